@@ -1,0 +1,24 @@
+// Pictures, named by key ("Icon/coin", "Piece/101"). Each is a recipe under assets/art.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace engine {
+
+/// A picture's key. Two sprites are the same picture when their keys are equal; the empty key is no picture.
+using Sprite = std::string;
+
+bool HasPicture(std::string_view key);
+/// The size that the picture was designed at.
+Vec2 PictureSize(std::string_view key);
+/// All keys that begin with `prefix`, sorted.
+std::vector<Sprite> PictureKeys(std::string_view prefix = {});
+
+/// Makes a picture of downloaded image bytes. None when they are no image or an unreasonably large one.
+Sprite PictureFromBytes(std::string_view bytes);
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// The scene's root, and making nodes from layouts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// Fills the design size.
+Node SceneRoot();
+
+/// A layout's key is the base name of its file, anywhere under assets/ui: "ConfirmPage" is ConfirmPage.qml.
+bool HasLayout(std::string_view key);
+
+/// Builds the layout as the last child of `parent`, named after its key. A missing or broken layout is a logged error
+/// and gives a null node.
+Node Instantiate(std::string_view key, const Node& parent);
+
+/// The same on the next frame, unless `owner` has ended by then. `done` gets a null node on failure.
+void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done);
+
+}  // namespace engine
