@@ -1,0 +1,38 @@
+// The town's three-dimensional space under one fixed oblique projection: x to the right, y up, z along the ground away
+// from the viewer. A camera rig pans over the ground and moves along its forward axis to zoom.
+#pragma once
+
+#include <optional>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+struct CameraPose {
+  Vec3 rig;              ///< The point on the ground that the camera looks at.
+  float distance = 0;    ///< Along the rig's forward axis; larger is nearer, so things look bigger.
+  float fieldOfView = 40;  ///< Degrees, vertical.
+};
+
+/// A `WorldLayer` in a layout. Its children carry world positions and are placed and drawn far to near.
+class World : public Node {
+ public:
+  World(Node node = {}) : Node(std::move(node)) {}
+
+  CameraPose Camera() const;
+  void SetCamera(const CameraPose& pose) const;
+
+  /// Where a world point shows, in the pointer's units.
+  Vec2 ToScreen(Vec3 point) const;
+  /// The scale at which something standing at `point` is drawn.
+  float ScaleAt(Vec3 point) const;
+  /// The ground point (y = 0) under a screen position; none when the ray misses it.
+  std::optional<Vec3> ToGround(Vec2 screen) const;
+
+  /// Makes `node` (a child of this layer) stand at `point`: placed, scaled and sorted by depth.
+  void Place(const Node& node, Vec3 point) const;
+  Vec3 PlaceOf(const Node& node) const;
+};
+
+}  // namespace engine

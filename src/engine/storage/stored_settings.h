@@ -1,0 +1,49 @@
+// The device's stored settings: text values by key, kept in one SQLite file.
+//
+// Writes are seen by reads at once and are committed together at the end of the frame, in one transaction, before any
+// request of that frame leaves; so a kill leaves every key as it was after some whole frame. A failed commit is logged
+// and tried again at the next frame.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Names the file and what went wrong.
+struct StorageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+namespace StoredSettings {
+
+/// Opens (or creates) the store. Throws `StorageError` when another process has it open, or when the folder cannot be
+/// written. A file that is not a readable store is moved aside to "<path>.broken-<time>", never overwritten, and a new
+/// one is begun; `MovedAside` then names it.
+void Open(const std::string& path);
+/// Commits what is pending and closes the file. A kill is `Abandon`: pending writes are dropped.
+void Close();
+void Abandon();
+bool IsOpen();
+/// The file that `Open` moved aside; empty when none was.
+const std::string& MovedAside();
+
+/// An absent key differs from one that holds the empty text.
+bool Has(std::string_view key);
+std::optional<std::string> Find(std::string_view key);
+std::string Get(std::string_view key, std::string_view fallback = {});
+void Set(std::string_view key, std::string_view value);
+void Delete(std::string_view key);
+/// All keys that begin with `prefix`, sorted.
+std::vector<std::string> Keys(std::string_view prefix = {});
+
+/// Stores the frame's writes; called by the frame loop. False when the commit failed and will be tried again.
+bool Commit();
+/// Whether writes wait for a commit.
+bool HasPending();
+
+}  // namespace StoredSettings
+}  // namespace engine
