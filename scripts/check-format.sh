@@ -29,7 +29,7 @@ if [ ${#qml[@]} -gt 0 ]; then
         status=1
       fi
     done
-    if ! "$qtbin/qmllint" -I assets/ui -I src/engine/scene/qml "${qml[@]}" >/tmp/qmllint.$$ 2>&1; then
+    if ! "$qtbin/qmllint" -I assets/ui "${qml[@]}" >/tmp/qmllint.$$ 2>&1; then
       head -n 60 /tmp/qmllint.$$ >&2
       echo "qmllint found problems" >&2
       status=1
