@@ -1,0 +1,41 @@
+// What a test or the playtest shell needs to act like a player and see what a player sees. Positions are in design
+// units from the top left (as a person points at the screen), not the game's y-up world.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/node.h"
+
+namespace engine::probe {
+
+// ---- Real pointer and key events, delivered through the window as a device would ----
+
+void PointerDown(Vec2 topLeftPosition);
+void PointerMove(Vec2 topLeftPosition);
+void PointerUp(Vec2 topLeftPosition);
+/// Key presses for each character; Chinese text arrives as committed input-method text.
+void TypeText(const std::string& text);
+void Wheel(Vec2 topLeftPosition, float notches);
+
+// ---- What is on the screen ----
+
+struct ShownControl {
+  std::string name;  ///< The objectName.
+  std::string path;  ///< Names from the layout's root down, "ShopPage/closeBtn".
+  Rect rect;         ///< In design units from the top left (min is the top-left corner).
+  bool interactable = true;
+  bool covered = false;  ///< Another control or a touch blocker takes taps at its centre.
+};
+
+/// Every tap target that is shown, in drawing order.
+std::vector<ShownControl> ShownControls();
+/// The texts of every shown label, in drawing order.
+std::vector<std::string> ShownTexts();
+/// Whether a touch blocker covers the whole screen.
+bool InputBlocked();
+/// The centre of a shown node, in design units from the top left.
+Vec2 TopLeftCenter(const Node& node);
+
+}  // namespace engine::probe
