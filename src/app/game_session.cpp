@@ -1,0 +1,61 @@
+#include "app/game_session.h"
+
+#include <filesystem>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/motion/clock.h"
+#include "engine/storage/stored_settings.h"
+
+namespace app {
+
+GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
+  std::error_code error;
+  std::filesystem::create_directories(this->options.home, error);
+  if (error) {
+    throw engine::StorageError(
+        fmt::format("cannot create the home folder {}: {}", this->options.home, error.message()));
+  }
+  engine::SetLogFile(this->options.home + "/shellbay.log");
+  OpenSave();
+  if (this->options.steppedAt) engine::UseSteppedClock(*this->options.steppedAt);
+  engine::SeedRandom(this->options.seed ? this->options.seed : static_cast<uint64_t>(engine::DeviceTime()));
+  host = std::make_unique<engine::Host>(engine::Host::Options{
+      .display = this->options.display,
+      .title = "贝壳湾",
+      .icon = "Icon/app",
+      .begin = [] { BeginGameRun(); },
+  });
+}
+
+GameSession::~GameSession() {
+  if (host && host->Running()) host->EndRun();
+  host.reset();
+  if (engine::StoredSettings::IsOpen()) engine::StoredSettings::Close();
+  engine::SetLogFile("");
+}
+
+engine::Host& GameSession::Host() { return *host; }
+
+std::string GameSession::SavePath() const { return options.home + "/save.db"; }
+
+void GameSession::Begin() { host->BeginRun(); }
+
+void GameSession::Kill() {
+  if (host->Running()) host->EndRun();
+}
+
+bool GameSession::Running() const { return host->Running(); }
+
+void GameSession::CloseSave() {
+  if (engine::StoredSettings::IsOpen()) engine::StoredSettings::Close();
+}
+
+void GameSession::OpenSave() {
+  if (!engine::StoredSettings::IsOpen()) engine::StoredSettings::Open(SavePath());
+  if (const std::string& moved = engine::StoredSettings::MovedAside(); !moved.empty()) {
+    engine::LogWarning("the save could not be read; it was kept as {} and a new one begun", moved);
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+// One process's game: its home folder (save, log), the backend it talks to, and the host that runs the frames.
+// The program and the test harness both stand on it, so a test runs the game exactly as a player does.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/host.h"
+
+namespace app {
+
+struct SessionOptions {
+  std::string home;
+  engine::Display display = engine::Display::kWindow;
+  /// The stepped clock, starting at this Unix second; the real clock when absent.
+  std::optional<int64_t> steppedAt;
+  uint64_t seed = 0;
+};
+
+class GameSession {
+ public:
+  /// Opens the save; throws `engine::StorageError` with a clear message when another process has it.
+  explicit GameSession(SessionOptions options);
+  ~GameSession();
+
+  engine::Host& Host();
+  const SessionOptions& Options() const { return options; }
+
+  /// Begins a run at the login screen.
+  void Begin();
+  /// As a kill would: nothing more is stored or sent.
+  void Kill();
+  bool Running() const;
+
+  /// Closes the save so that the stored documents can be changed from outside, and opens it again.
+  void CloseSave();
+  void OpenSave();
+
+  std::string SavePath() const;
+
+ private:
+  SessionOptions options;
+  std::unique_ptr<engine::Host> host;
+};
+
+/// Builds the first screen of a run. Called by the host at every run's start.
+void BeginGameRun();
+
+}  // namespace app
