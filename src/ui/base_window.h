@@ -1,0 +1,76 @@
+// The base of every page and window: one pop-in, one close path that reports to the pop-up queue, the HUD hidden
+// while any window is open, and a once-a-second refresh hook.
+//
+//   class VipPage final : public ui::BaseWindow {
+//    public:
+//     explicit VipPage(engine::Node root) : BaseWindow(root) { payBtn.OnClick([] { ... }); }
+//     void RefreshTime() override { daysLeft.SetText(...); }
+//    private:
+//     engine::Button payBtn = Find("payBtn");
+//     engine::Label daysLeft = Find("daysLeft");
+//   };
+//   SHELLBAY_WINDOW(VipPage);   // in the .cpp: the layout "VipPage" gets this class
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/widgets.h"
+#include "ui/window_args.h"
+
+namespace ui {
+
+class BaseWindow : public engine::Component {
+ public:
+  explicit BaseWindow(engine::Node root);
+
+  /// Shows (or shows again) the window with new arguments; `action` runs when the pop-in ends.
+  virtual void PopUpWindow(WindowArgs args, engine::Action action = {});
+  /// Redraws the content from the save.
+  virtual void RefreshWindow() {}
+  /// The page reads its arguments here.
+  virtual void ActionWhenOpenWindow(const WindowArgs& args) { (void)args; }
+  /// The base brings the HUD back when no other window is open; pages that override it call it.
+  virtual void ActionWhenCloseWindow();
+  /// Once a second while open, and once at each opening.
+  virtual void RefreshTime() {}
+
+  /// Hides the window and reports the close to the pop-up queue.
+  void CloseWindow();
+  bool IsOpen() const { return Root().Active(); }
+  /// The window's name: its layout, its registry key and its root's name.
+  std::string Name() const { return Root().Name(); }
+
+ protected:
+  /// The visible panel, the root's first child: what the pop-in scales.
+  engine::Node Panel() const;
+
+  void OnStart() override;
+  void OnTick() override { RefreshTime(); }
+  void OnHidden() override;
+
+  engine::Button closeBtn = Root().TryFind("closeBtn");
+
+ private:
+  bool closing = false;
+};
+
+// ---- The classes of the windows, by layout name ----
+
+using WindowFactory = std::function<BaseWindow&(engine::Node root)>;
+/// Called by `SHELLBAY_WINDOW`. A layout without a class gets a plain `BaseWindow`.
+bool RegisterWindowClass(std::string name, WindowFactory factory);
+/// The registered factory for a window name; variants ("SpecialPage_1") fall back to the longest registered prefix
+/// that ends in "_" ("SpecialPage_").
+const WindowFactory* FindWindowClass(std::string_view name);
+/// Every registered window name, sorted.
+std::vector<std::string> RegisteredWindowClasses();
+
+}  // namespace ui
+
+#define SHELLBAY_WINDOW_NAMED(Class, name)                \
+  [[maybe_unused]] static const bool kRegistered##Class = \
+      ::ui::RegisterWindowClass(name, [](::engine::Node root) -> ::ui::BaseWindow& { return root.Add<Class>(); })
+#define SHELLBAY_WINDOW(Class) SHELLBAY_WINDOW_NAMED(Class, #Class)

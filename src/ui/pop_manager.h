@@ -1,0 +1,29 @@
+// The pop-up queue: windows that want the screen at the same time open one at a time, by priority.
+#pragma once
+
+#include <string>
+
+#include "engine/base/scope.h"
+#include "ui/window_args.h"
+
+namespace PopManager {
+
+/// Queues a window; `closeEvent` runs when it closes as the queue's current window.
+void PopWindow(const std::string& windowName, ui::WindowArgs args = {}, engine::Action closeEvent = {});
+/// Opens at once over whatever is shown, outside the queue.
+void PopWindowImmediate(const std::string& windowName, ui::WindowArgs args = {});
+/// Every window's close reports here with its name.
+void OnPopWindowClose(const std::string& windowName);
+/// Parks the pending entries while a feature's tutorial runs.
+void OnSceneSwitch();
+/// Unparks them and opens the next.
+void Resume();
+/// Drops every entry of that name, pending or parked.
+void RemovePopWindow(const std::string& windowName);
+
+/// The window the queue opened last and waits on; empty when none.
+std::string CurrentWindow();
+/// Pending entries, in the order they will open.
+std::vector<std::string> PendingWindows();
+
+}  // namespace PopManager
