@@ -86,7 +86,9 @@ void Harness::RequireRunning(std::string_view command) const {
 std::vector<std::string> Harness::TakeErrors() {
   std::vector<std::string> errors;
   for (const engine::LogLine& line : engine::TakeLogLines()) {
-    if (line.level == engine::LogLevel::kError) errors.push_back(line.text);
+    if (line.level == engine::LogLevel::kError || (options.strict && line.level == engine::LogLevel::kWarning)) {
+      errors.push_back(line.text);
+    }
   }
   return errors;
 }

@@ -31,6 +31,8 @@ class Harness {
     std::string home;  ///< Empty: a fresh folder that is removed afterwards.
     uint64_t seed = 1;
     int64_t at = kDefaultStart;
+    /// Warnings fail a command too, as errors always do.
+    bool strict = false;
   };
 
   explicit Harness(Options options);
@@ -75,7 +77,7 @@ class Harness {
   Json Screen() const;
   void Shot(const std::string& file);
 
-  /// Errors logged since the last call; each command throws on them, so tests rarely need this.
+  /// Errors (and, when strict, warnings) logged since the last call; each command throws on them.
   std::vector<std::string> TakeErrors();
   const std::string& Home() const { return home; }
 

@@ -1,0 +1,105 @@
+// gallery: opens every window with sample state and writes one PNG each, contact sheets of all windows, and sheets of
+// every board piece by chain. Exits 1 when a window does not show or the game logs a warning or an error.
+//
+//   build/bin/gallery OUT_DIR [WINDOW...]
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/art/picture.h"
+#include "samples.h"
+#include "sheet.h"
+#include "support/harness.h"
+#include "ui/base_window.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+/// Windows that have a class of their own, with their samples; variant families only through their samples.
+std::vector<gallery::Sample> WindowsToShow(const std::set<std::string>& only) {
+  std::map<std::string, gallery::Sample> chosen;
+  for (const std::string& name : ui::RegisteredWindowClasses()) {
+    if (!name.ends_with('_')) chosen[name] = {name, {}, {}};
+  }
+  for (const gallery::Sample& sample : gallery::Samples()) chosen[sample.window] = sample;
+  std::vector<gallery::Sample> windows;
+  for (auto& [name, sample] : chosen) {
+    if (only.empty() || only.contains(name)) windows.push_back(sample);
+  }
+  return windows;
+}
+
+bool ShowWindow(test::Harness& harness, const gallery::Sample& sample, const std::string& file) {
+  try {
+    if (sample.prepare) sample.prepare();
+    PopManager::PopWindowImmediate(sample.window, sample.args ? sample.args() : ui::WindowArgs{});
+    harness.Wait(0.8);
+    if (!UIManager::IsWindowOpen(sample.window)) {
+      fmt::print(stderr, "gallery: {} is registered but did not show\n", sample.window);
+      return false;
+    }
+    harness.Shot(file);
+    if (ui::BaseWindow* window = UIManager::FindWindow(sample.window)) window->CloseWindow();
+    harness.Wait(0.3);
+    return true;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "gallery: {}: {}\n", sample.window, error.what());
+    return false;
+  }
+}
+
+std::vector<gallery::SheetEntry> PiecesByChain() {
+  std::map<int, std::vector<std::string>> chains;
+  for (const std::string& key : engine::PictureKeys("Piece/")) {
+    const std::string id = key.substr(6);
+    if (id.empty() || !std::all_of(id.begin(), id.end(), ::isdigit)) continue;
+    chains[std::stoi(id) / 100].push_back(key);
+  }
+  constexpr size_t kColumns = 12;
+  std::vector<gallery::SheetEntry> entries;
+  for (auto& [chain, keys] : chains) {
+    std::sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) {
+      return std::stoi(a.substr(6)) < std::stoi(b.substr(6));
+    });
+    for (const std::string& key : keys) entries.push_back({key.substr(6), "", key});
+    while (entries.size() % kColumns != 0) entries.push_back({});
+  }
+  return entries;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]) == "--help") {
+    fmt::print(stderr, "Usage: gallery OUT_DIR [WINDOW...]\n");
+    return argc < 2 ? 2 : 0;
+  }
+  const std::filesystem::path out = argv[1];
+  std::filesystem::create_directories(out);
+  const std::set<std::string> only(argv + 2, argv + argc);
+
+  test::Harness harness(test::Harness::Options{.strict = true});
+  harness.NewSave();
+  if (!harness.Start()) {
+    fmt::print(stderr, "gallery: the game did not enter\n");
+    return 1;
+  }
+  int failures = 0;
+  std::vector<gallery::SheetEntry> shots;
+  for (const gallery::Sample& sample : WindowsToShow(only)) {
+    const std::string file = (out / (sample.window + ".png")).string();
+    if (ShowWindow(harness, sample, file)) {
+      shots.push_back({sample.window, file, ""});
+    } else {
+      ++failures;
+    }
+  }
+  gallery::WriteSheets(shots, (out / "windows").string(), 4, 2, 300, 600);
+  if (only.empty()) gallery::WriteSheets(PiecesByChain(), (out / "pieces").string(), 12, 10, 105, 105);
+  fmt::print("gallery: {} window(s) shown, {} failed, pictures in {}\n", shots.size(), failures, out.string());
+  return failures ? 1 : 0;
+}

@@ -1,0 +1,29 @@
+// Sample state for the windows that gallery opens. A window joins with one line in the samples file of its feature:
+//
+//   GALLERY_SAMPLE(ConfirmPage, {}, [] { return ui::WindowArgs{std::string("标题"), std::string("内容")}; });
+//
+// The second argument may prepare the save before the window opens (a function taking nothing), or be {}.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/window_args.h"
+
+namespace gallery {
+
+struct Sample {
+  std::string window;
+  std::function<void()> prepare;
+  std::function<ui::WindowArgs()> args;
+};
+
+bool AddSample(Sample sample);
+const std::vector<Sample>& Samples();
+
+}  // namespace gallery
+
+#define GALLERY_SAMPLE(Window, ...)                                                                          \
+  [[maybe_unused]] static const bool kGallerySample##Window = ::gallery::AddSample(::gallery::Sample{#Window, \
+                                                                                                    __VA_ARGS__})
