@@ -24,6 +24,6 @@ const std::vector<Sample>& Samples();
 
 }  // namespace gallery
 
-#define GALLERY_SAMPLE(Window, ...)                                                                          \
-  [[maybe_unused]] static const bool kGallerySample##Window = ::gallery::AddSample(::gallery::Sample{#Window, \
-                                                                                                    __VA_ARGS__})
+#define GALLERY_SAMPLE(Window, ...)                           \
+  [[maybe_unused]] static const bool kGallerySample##Window = \
+      ::gallery::AddSample(::gallery::Sample{#Window, __VA_ARGS__})

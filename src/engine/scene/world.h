@@ -10,8 +10,8 @@
 namespace engine {
 
 struct CameraPose {
-  Vec3 rig;              ///< The point on the ground that the camera looks at.
-  float distance = 0;    ///< Along the rig's forward axis; larger is nearer, so things look bigger.
+  Vec3 rig;                ///< The point on the ground that the camera looks at.
+  float distance = 0;      ///< Along the rig's forward axis; larger is nearer, so things look bigger.
   float fieldOfView = 40;  ///< Degrees, vertical.
 };
 
