@@ -1,0 +1,49 @@
+import QtQuick
+
+// A picture by key, rasterised at the size it is shown. The software renderer has no shaders, so the tint and the
+// grey are baked into the pixels; only the tint's alpha is an opacity.
+Item {
+    id: root
+
+    property string key
+    property color tint: "white"
+    property bool grey: false
+    // The share that is drawn, 0 to 1.
+    property real fill: 1
+    // Where the drawn share grows from: "left", "right", "bottom", "top", or "radial" (clockwise from the top).
+    property string fillMode: "left"
+    // Off: the picture is not drawn, but the children are.
+    property bool drawn: true
+    readonly property size designSize: Native.engine && key !== "" ? Native.engine.pictureSize(key) : Qt.size(0, 0)
+    readonly property bool clipped: fillMode !== "radial" && fill < 1
+    readonly property real shownFill: Math.max(0, Math.min(1, fill))
+
+    implicitWidth: designSize.width
+    implicitHeight: designSize.height
+
+    Item {
+        id: shownPart
+
+        objectName: "engine.part"
+        visible: root.drawn && root.key !== "" && root.shownFill > 0
+        clip: root.clipped
+        x: root.fillMode === "right" ? root.width * (1 - shownPart.share) : 0
+        y: root.fillMode === "bottom" ? root.height * (1 - shownPart.share) : 0
+        width: root.fillMode === "left" || root.fillMode === "right" ? root.width * share : root.width
+        height: root.fillMode === "top" || root.fillMode === "bottom" ? root.height * share : root.height
+
+        readonly property real share: root.clipped ? root.shownFill : 1
+
+        Image {
+            x: -shownPart.x
+            y: -shownPart.y
+            width: root.width
+            height: root.height
+            opacity: root.tint.a
+            smooth: true
+            sourceSize.width: Math.ceil(root.width * Native.pixelScale)
+            sourceSize.height: Math.ceil(root.height * Native.pixelScale)
+            source: root.key === "" ? "" : "image://picture/" + root.key + "?tint=" + Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 1).toString().slice(1) + (root.grey ? "&grey=1" : "") + (root.fillMode === "radial" && root.shownFill < 1 ? "&radial=" + Math.round(root.shownFill * 360) : "")
+        }
+    }
+}
