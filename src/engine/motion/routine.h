@@ -41,7 +41,8 @@ class [[nodiscard]] Routine {
     if (handle) handle.destroy();
   }
 
-  bool await_ready() const { return false; }
+  /// A routine that was moved away, or given to `Start`, is nothing to wait for.
+  bool await_ready() const { return !handle; }
   void await_suspend(Handle caller) const;
   void await_resume() const;
 

@@ -71,8 +71,9 @@ class Sequence : public Tween {
   Sequence CallAt(float seconds, Action action) const;
 };
 
-/// Kills the tweens and sequences that `owner` owns. A node owns the tweens that move it.
-void KillTweens(const Scope& owner);
+/// Kills the tweens and sequences that `owner` owns. A node owns the tweens that move it. With `complete`, each first
+/// jumps to its end and runs its callbacks.
+void KillTweens(const Scope& owner, bool complete = false);
 
 // ---- Tweens of a node, from the value that it has when the tween starts ----
 
@@ -94,6 +95,8 @@ Tween TintTo(const Image& image, Color tint, float seconds);
 Tween FillTo(const Image& image, float fill, float seconds);
 Tween SlideTo(const Slider& slider, float value, float seconds);
 Tween ScrollTo(const ScrollView& view, Vec2 normalizedPosition, float seconds);
+/// Counts the label's number from `from` to `to`, showing each number once; linear unless eased otherwise.
+Tween CountTo(const Label& label, int64_t from, int64_t to, float seconds);
 
 // ---- Tweens of anything ----
 

@@ -1,0 +1,116 @@
+#include "engine/motion/clock.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/base/run_state.h"
+#include "engine/motion/motion_steps.h"
+#include "engine/storage/stored_settings.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPhaseCount = static_cast<int>(Phase::kSettle) + 1;
+
+// Everything here belongs to one run; a new run starts at frame 0 with the time scale at 1.
+struct RunClock {
+  std::array<Event<>, kPhaseCount> phases;
+  float timeScale = 1;
+  // Counted in frames so that whole seconds come out exact at the usual scales.
+  double scaledFrames = 0;
+  int64_t ticks = 0;
+  int64_t frames = 0;
+};
+
+RunClock& Run() { return RunState<RunClock>(); }
+
+// The device's clock outlives runs: a restart in the same process does not turn back time.
+struct DeviceClock {
+  bool stepped = false;
+  int64_t setTime = 0;
+  int64_t framesSinceSet = 0;
+};
+
+DeviceClock& Device() {
+  static DeviceClock clock;
+  return clock;
+}
+
+std::vector<void (*)()>& Animators() {
+  static std::vector<void (*)()> animators;
+  return animators;
+}
+
+void Raise(RunClock& clock, Phase phase) { clock.phases[static_cast<int>(phase)].Raise(); }
+
+}  // namespace
+
+Event<>& On(Phase phase) { return Run().phases[static_cast<int>(phase)]; }
+
+float TimeScale() { return Run().timeScale; }
+
+void SetTimeScale(float scale) { Run().timeScale = std::isfinite(scale) && scale > 0 ? scale : 0; }
+
+float DeltaSeconds() { return kFrameSeconds * Run().timeScale; }
+
+double GameSeconds() { return Run().scaledFrames / kFramesPerSecond; }
+
+int64_t FrameCount() { return Run().frames; }
+
+double detail::ScaledFrames() { return Run().scaledFrames; }
+
+void detail::AddAnimator(void (*step)()) {
+  for (auto known : Animators()) {
+    if (known == step) return;
+  }
+  Animators().push_back(step);
+}
+
+void AdvanceFrame() {
+  RunClock& clock = Run();
+  ++clock.frames;
+  clock.scaledFrames += clock.timeScale;
+  if (Device().stepped) ++Device().framesSinceSet;
+
+  Raise(clock, Phase::kDeliver);
+  Raise(clock, Phase::kInput);
+  const auto seconds = static_cast<int64_t>(std::floor(clock.scaledFrames / kFramesPerSecond + 1e-9));
+  if (seconds > clock.ticks) {
+    // One tick a frame at most: a fast time scale makes the seconds shorter, not the ticks more.
+    clock.ticks = seconds;
+    Raise(clock, Phase::kTick);
+  }
+  Raise(clock, Phase::kUpdate);
+  detail::StepRoutines();
+  detail::StepTweens();
+  for (auto step : Animators()) step();
+  Raise(clock, Phase::kAnimate);
+  Raise(clock, Phase::kLate);
+  Raise(clock, Phase::kCommit);
+  // Called here rather than subscribed, so that no run reset can lose it.
+  if (StoredSettings::IsOpen()) StoredSettings::Commit();
+  Raise(clock, Phase::kSend);
+  if (Device().stepped) Raise(clock, Phase::kSettle);
+}
+
+int64_t DeviceTime() {
+  const DeviceClock& device = Device();
+  if (device.stepped) return device.setTime + device.framesSinceSet / kFramesPerSecond;
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+void UseSteppedClock(int64_t time) {
+  Device().stepped = true;
+  SetDeviceTime(time);
+}
+
+bool IsSteppedClock() { return Device().stepped; }
+
+void SetDeviceTime(int64_t time) {
+  Device().setTime = time;
+  Device().framesSinceSet = 0;
+}
+
+}  // namespace engine
