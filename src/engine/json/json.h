@@ -37,6 +37,8 @@ class Json {
   template <std::integral T>
   requires(!std::same_as<T, bool>) Json(T value) : Json(OfInt(static_cast<int64_t>(value))) {}
   Json(double value);
+  /// Stored as the double that reads back as the same float, so 0.1f is written as 0.1.
+  Json(float value);
   Json(std::string value);
   Json(std::string_view value) : Json(std::string(value)) {}
   Json(const char* value) : Json(std::string(value)) {}
