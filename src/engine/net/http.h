@@ -37,6 +37,7 @@ struct HttpRequest {
   std::string contentType = "application/json";
   /// Sent as a multipart form in place of `body`.
   std::optional<HttpFile> file;
+  /// Real milliseconds; 0 or less takes the default, so that no request waits for good.
   int timeoutMs = 10000;
 };
 
