@@ -1,0 +1,126 @@
+#include "engine/art/effects.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine::art {
+namespace {
+
+/// Calls `change(r, g, b)` with the straight (not premultiplied) colour of every pixel that is not clear.
+template <class Change>
+void EachPixel(QImage& image, Change change) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = line[x];
+      const int alpha = qAlpha(pixel);
+      if (alpha == 0) continue;
+      float r = qRed(pixel) * 255.f / alpha;
+      float g = qGreen(pixel) * 255.f / alpha;
+      float b = qBlue(pixel) * 255.f / alpha;
+      change(r, g, b);
+      auto channel = [alpha](float value) {
+        return static_cast<int>(std::clamp(value, 0.f, 255.f) * alpha / 255.f + 0.5f);
+      };
+      line[x] = qRgba(channel(r), channel(g), channel(b), alpha);
+    }
+  }
+}
+
+float Luma(float r, float g, float b) { return 0.299f * r + 0.587f * g + 0.114f * b; }
+
+}  // namespace
+
+void TurnHue(QImage& image, float degrees) {
+  // A rotation about the grey axis of the RGB cube: cheap, and close enough to a turn of the hue.
+  const float angle = degrees * std::numbers::pi_v<float> / 180;
+  const float c = std::cos(angle);
+  const float s = std::sin(angle);
+  const float k = (1 - c) / 3;
+  const float q = std::sqrt(1.f / 3) * s;
+  const float m[3][3] = {{c + k, k - q, k + q}, {k + q, c + k, k - q}, {k - q, k + q, c + k}};
+  EachPixel(image, [&](float& r, float& g, float& b) {
+    const float in[3] = {r, g, b};
+    r = m[0][0] * in[0] + m[0][1] * in[1] + m[0][2] * in[2];
+    g = m[1][0] * in[0] + m[1][1] * in[1] + m[1][2] * in[2];
+    b = m[2][0] * in[0] + m[2][1] * in[1] + m[2][2] * in[2];
+  });
+}
+
+void Grey(QImage& image, float amount) {
+  amount = std::clamp(amount, 0.f, 1.f);
+  EachPixel(image, [&](float& r, float& g, float& b) {
+    const float luma = Luma(r, g, b);
+    r += (luma - r) * amount;
+    g += (luma - g) * amount;
+    b += (luma - b) * amount;
+  });
+}
+
+void RepaintInShades(QImage& image, QColor colour) {
+  const float strength = colour.alphaF();
+  const float tint[3] = {static_cast<float>(colour.red()), static_cast<float>(colour.green()),
+                         static_cast<float>(colour.blue())};
+  EachPixel(image, [&](float& r, float& g, float& b) {
+    const float luma = Luma(r, g, b) / 255;
+    float* channels[3] = {&r, &g, &b};
+    for (int i = 0; i < 3; ++i) {
+      const float shade = luma < 0.5f ? tint[i] * luma * 2 : tint[i] + (255 - tint[i]) * (luma - 0.5f) * 2;
+      *channels[i] += (shade - *channels[i]) * strength;
+    }
+  });
+}
+
+void Silhouette(QImage& image, QColor colour) {
+  const float strength = colour.alphaF();
+  EachPixel(image, [&](float& r, float& g, float& b) {
+    r += (colour.red() - r) * strength;
+    g += (colour.green() - g) * strength;
+    b += (colour.blue() - b) * strength;
+  });
+}
+
+void AddOutline(QImage& image, QColor colour, float width) {
+  if (width <= 0 || colour.alpha() == 0) return;
+  QImage rim = image;
+  Silhouette(rim, QColor(colour.red(), colour.green(), colour.blue()));
+  QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter painter(&out);
+  // The shape stamped round circles of growing radius, so that thin parts get a full rim too.
+  const int rings = std::max(1, static_cast<int>(std::ceil(width / 2)));
+  for (int ring = 1; ring <= rings; ++ring) {
+    const float radius = width * ring / rings;
+    const int steps = std::max(8, static_cast<int>(radius * 4));
+    for (int i = 0; i < steps; ++i) {
+      const float angle = 2 * std::numbers::pi_v<float> * i / steps;
+      painter.drawImage(QPointF(radius * std::cos(angle), radius * std::sin(angle)), rim);
+    }
+  }
+  if (colour.alpha() < 255) {
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.fillRect(out.rect(), QColor(0, 0, 0, colour.alpha()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+  painter.drawImage(0, 0, image);
+  painter.end();
+  image = out;
+}
+
+void Multiply(QImage& image, QColor colour) {
+  const int m[4] = {colour.red(), colour.green(), colour.blue(), colour.alpha()};
+  if (m[0] == 255 && m[1] == 255 && m[2] == 255 && m[3] == 255) return;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = line[x];
+      // Premultiplied, so the colour channels take the alpha factor as well.
+      line[x] = qRgba(qRed(p) * m[0] * m[3] / 65025, qGreen(p) * m[1] * m[3] / 65025, qBlue(p) * m[2] * m[3] / 65025,
+                      qAlpha(p) * m[3] / 255);
+    }
+  }
+}
+
+}  // namespace engine::art

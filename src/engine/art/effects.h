@@ -1,0 +1,22 @@
+// Colour effects on drawn layers and pictures. Each works in place on a premultiplied ARGB32 image. Internal.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace engine::art {
+
+/// Turns every colour round the colour wheel.
+void TurnHue(QImage& image, float degrees);
+/// Takes `amount` (0..1) of the colour out.
+void Grey(QImage& image, float amount);
+/// Repaints in shades of `colour`: dark parts darker, light parts lighter; its alpha is the strength.
+void RepaintInShades(QImage& image, QColor colour);
+/// Repaints in one flat colour; its alpha is the strength.
+void Silhouette(QImage& image, QColor colour);
+/// A rim of `width` pixels round everything drawn, under it.
+void AddOutline(QImage& image, QColor colour, float width);
+/// Multiplies every channel, alpha included.
+void Multiply(QImage& image, QColor colour);
+
+}  // namespace engine::art

@@ -1,0 +1,392 @@
+#include "engine/art/renderer.h"
+
+#include <fmt/core.h>
+
+#include <QFont>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/art/effects.h"
+#include "engine/assets/assets.h"
+
+namespace engine::art {
+namespace {
+
+/// A picture may show others, but not without end.
+constexpr size_t kMaxDepth = 24;
+/// Letters of the emoji font are bitmaps of this size; smaller pictures are scaled down from it.
+constexpr int kGlyphPixels = 109;
+
+/// Members that every kind of layer takes.
+const std::vector<std::string_view> kCommonMembers = {
+    "at",   "scale",      "rotate",  "flip",         "copies", "opacity", "hue",  "grey",
+    "tint", "silhouette", "outline", "outlineWidth", "blend",  "with",    "params", "size"};
+
+/// The kind of a layer: the one member that names a kind.
+const LayerKind& KindOf(const Json& layer) {
+  const LayerKind* kind = nullptr;
+  for (const auto& [name, value] : layer.Members()) {
+    if (const LayerKind* found = LayerKind::Find(name)) {
+      if (kind) throw RecipeError(fmt::format("a layer has both \"{}\" and \"{}\"", kind->name, name));
+      kind = found;
+    }
+  }
+  if (!kind) throw RecipeError(fmt::format("a layer names no kind: {}", layer.Dump()));
+  return *kind;
+}
+
+void CheckMembers(const LayerKind& kind, const Json& layer) {
+  for (const auto& [name, value] : layer.Members()) {
+    if (name == kind.name) continue;
+    if (std::find(kCommonMembers.begin(), kCommonMembers.end(), name) != kCommonMembers.end()) continue;
+    if (std::find(kind.options.begin(), kind.options.end(), name) != kind.options.end()) continue;
+    throw RecipeError(fmt::format("{} layer: unknown member \"{}\"", kind.name, name));
+  }
+}
+
+/// Applies `params` defaults and `with` settings of a layer to the parameters in force.
+Params ParamsOf(const Json& layer, const Params& outer) {
+  Params params = outer;
+  for (const auto& [name, value] : layer["params"].Members()) {
+    if (!params.contains(name)) params[name] = Resolve(value, params);
+  }
+  Params settings;
+  for (const auto& [name, value] : layer["with"].Members()) settings[name] = Resolve(value, params);
+  for (auto& [name, value] : settings) params[name] = value;
+  return params;
+}
+
+void ApplyPlacement(QPainter& painter, const Layer& layer) {
+  if (layer.Has("at")) {
+    const std::vector<float> at = layer.Numbers("at", 2);
+    painter.translate(at[0], at[1]);
+  }
+  if (layer.Has("rotate")) painter.rotate(layer.Number("rotate", 0));
+  float sx = 1;
+  float sy = 1;
+  if (layer.Member("scale").IsArray()) {
+    const std::vector<float> scale = layer.Numbers("scale", 2);
+    sx = scale[0];
+    sy = scale[1];
+  } else {
+    sx = sy = layer.Number("scale", 1);
+  }
+  const std::string flip = layer.Text("flip");
+  if (flip == "x") {
+    sx = -sx;
+  } else if (flip == "y") {
+    sy = -sy;
+  } else if (!flip.empty()) {
+    layer.Fail("\"flip\" is \"x\" or \"y\"");
+  }
+  painter.scale(sx, sy);
+}
+
+/// Each copy's placement: [x, y, scale, degrees]; one plain copy when the layer gives none.
+std::vector<std::vector<float>> CopiesOf(const Layer& layer) {
+  if (!layer.Has("copies")) return {{0, 0, 1, 0}};
+  std::vector<std::vector<float>> copies;
+  const Json list = layer.Member("copies");
+  if (!list.IsArray()) layer.Fail("\"copies\" must be a list of [x, y, scale, degrees]");
+  for (const Json& item : list.Items()) {
+    std::vector<float> copy;
+    for (const Json& number : item.Items()) {
+      if (!number.IsNumber()) layer.Fail("\"copies\" must be a list of [x, y, scale, degrees]");
+      copy.push_back(number.Float());
+    }
+    if (copy.size() < 2 || copy.size() > 4) layer.Fail("a copy is [x, y], [x, y, scale] or [x, y, scale, degrees]");
+    copy.resize(4, 0);
+    if (item.Size() < 3) copy[2] = 1;
+    copies.push_back(copy);
+  }
+  return copies;
+}
+
+bool NeedsOwnImage(const Layer& layer) {
+  for (std::string_view effect : {"hue", "grey", "tint", "silhouette", "outline", "blend"}) {
+    if (layer.Has(effect)) return true;
+  }
+  return layer.Number("opacity", 1) < 1;
+}
+
+QImage BlankLike(const QPainter& painter) {
+  const QPaintDevice* device = painter.device();
+  QImage image(device->width(), device->height(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+void PrepareHints(QPainter& painter) {
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+}
+
+float PixelsPerUnitOf(const QPainter& painter) {
+  return static_cast<float>(std::sqrt(std::abs(painter.worldTransform().determinant())));
+}
+
+}  // namespace
+
+void DrawCaches::Clear() {
+  glyphs.clear();
+  scaledGlyphs.clear();
+  svgs.clear();
+  shapeFiles.clear();
+  sizes.clear();
+}
+
+// ---- Pictures ----
+
+const Recipe& Renderer::Find(std::string_view key) const {
+  const Recipe* recipe = catalogue.Find(key);
+  if (!recipe) throw RecipeError(fmt::format("no picture \"{}\"", key));
+  return *recipe;
+}
+
+QImage Renderer::Draw(std::string_view key, QSize size) {
+  const Vec2 design = SizeOf(key);
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  PrepareHints(painter);
+  painter.translate(size.width() / 2.0, size.height() / 2.0);
+  painter.scale(size.width() / design.x, size.height() / design.y);
+  DrawPicture(painter, key, {});
+  painter.end();
+  return image;
+}
+
+Vec2 Renderer::SizeOf(std::string_view key) {
+  if (auto known = caches.sizes.find(key); known != caches.sizes.end()) return known->second;
+  const Recipe& recipe = Find(key);
+  if (drawing.size() > kMaxDepth) throw RecipeError(fmt::format("\"{}\" shows itself", key));
+  drawing.emplace_back(key);
+  Vec2 size{128, 128};
+  const Json& body = recipe.body;
+  if (body["size"].Exists()) {
+    const std::vector<int> numbers = body["size"].Ints();
+    if (!body["size"].IsArray() || numbers.size() != 2 || numbers[0] <= 0 || numbers[1] <= 0) {
+      throw RecipeError(fmt::format("\"{}\": \"size\" must be [width, height]", key));
+    }
+    size = {static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+  } else if (body.IsObject()) {
+    const LayerKind& kind = KindOf(body);
+    if (kind.size) {
+      const Params params = ParamsOf(body, recipe.row);
+      QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+      QPainter painter(&scratch);
+      Canvas canvas(painter, *this);
+      size = kind.size(Layer(kind.name, Resolve(body, params), params), canvas);
+    }
+  }
+  drawing.pop_back();
+  caches.sizes.emplace(std::string(key), size);
+  return size;
+}
+
+void Renderer::DrawPicture(QPainter& painter, std::string_view key, const Params& params) {
+  const Recipe& recipe = Find(key);
+  if (drawing.size() > kMaxDepth) throw RecipeError(fmt::format("\"{}\" shows itself", key));
+  Params inForce = params;
+  for (const auto& [name, value] : recipe.row) inForce[name] = value;
+  drawing.emplace_back(key);
+  try {
+    DrawRecipe(painter, recipe.body, inForce);
+  } catch (const RecipeError& error) {
+    if (drawing.size() == 1) throw;
+    throw RecipeError(fmt::format("in \"{}\" ({}): {}", key, recipe.file, error.what()));
+  }
+  drawing.pop_back();
+}
+
+// ---- Layers ----
+
+void Renderer::DrawRecipe(QPainter& painter, const Json& recipe, const Params& params) {
+  if (recipe.IsString()) {
+    const std::string text = SpliceText(recipe.String(), params);
+    if (!text.empty()) DrawEmoji(painter, text, 120);
+  } else if (recipe.IsArray()) {
+    DrawList(painter, recipe, params);
+  } else if (recipe.IsObject()) {
+    DrawLayer(painter, recipe, params);
+  } else {
+    throw RecipeError(fmt::format("a recipe is a layer, a list of layers or an emoji text, not {}", recipe.Dump()));
+  }
+}
+
+void Renderer::DrawList(QPainter& painter, const Json& list, const Params& params) {
+  const std::vector<Json> layers = list.Items();
+  const bool blends = std::any_of(layers.begin(), layers.end(), [](const Json& layer) { return layer.Has("blend"); });
+  if (!blends) {
+    for (const Json& layer : layers) DrawRecipe(painter, layer, params);
+    return;
+  }
+  // A blend works on the earlier layers of its own list only, so the list is drawn apart.
+  QImage own = BlankLike(painter);
+  QPainter inner(&own);
+  PrepareHints(inner);
+  inner.setWorldTransform(painter.worldTransform());
+  for (const Json& layer : layers) DrawRecipe(inner, layer, params);
+  inner.end();
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(0, 0, own);
+  painter.restore();
+}
+
+void Renderer::DrawLayer(QPainter& painter, const Json& recipe, const Params& outer) {
+  const LayerKind& kind = KindOf(recipe);
+  CheckMembers(kind, recipe);
+  const Params params = ParamsOf(recipe, outer);
+  Json members = Json::Object();
+  for (const auto& [name, value] : recipe.Members()) {
+    if (name == "params" || name == "with") continue;
+    // Nested layers meet their parameters when they are drawn, after their own `params` and `with`.
+    members.Set(name, name == "layers" ? value : Resolve(value, params));
+  }
+  const Layer layer(kind.name, members, params);
+  if (layer.Value().IsString() && layer.Value().String().empty()) return;
+
+  auto drawCopies = [&](QPainter& target) {
+    for (const std::vector<float>& copy : CopiesOf(layer)) {
+      target.save();
+      target.translate(copy[0], copy[1]);
+      target.rotate(copy[3]);
+      target.scale(copy[2], copy[2]);
+      ApplyPlacement(target, layer);
+      Canvas canvas(target, *this);
+      kind.draw(layer, canvas);
+      target.restore();
+    }
+  };
+  if (!NeedsOwnImage(layer)) {
+    drawCopies(painter);
+    return;
+  }
+
+  QImage own = BlankLike(painter);
+  QPainter inner(&own);
+  PrepareHints(inner);
+  inner.setWorldTransform(painter.worldTransform());
+  drawCopies(inner);
+  inner.end();
+  if (layer.Has("hue")) TurnHue(own, layer.Number("hue", 0));
+  if (layer.Has("grey")) Grey(own, layer.Number("grey", 0));
+  if (layer.Has("tint")) RepaintInShades(own, ParseColour(layer.Text("tint")));
+  if (layer.Has("silhouette")) Silhouette(own, ParseColour(layer.Text("silhouette")));
+  if (layer.Has("outline")) {
+    AddOutline(own, ParseColour(layer.Text("outline")), layer.Number("outlineWidth", 3) * PixelsPerUnitOf(painter));
+  }
+  painter.save();
+  painter.resetTransform();
+  painter.setOpacity(painter.opacity() * std::clamp(layer.Number("opacity", 1), 0.f, 1.f));
+  const std::string blend = layer.Text("blend");
+  if (blend == "inside") {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+  } else if (blend == "erase") {
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+  } else if (!blend.empty()) {
+    layer.Fail("\"blend\" is \"inside\" or \"erase\"");
+  }
+  painter.drawImage(0, 0, own);
+  painter.restore();
+}
+
+// ---- Shapes and letters ----
+
+std::string Renderer::ShapeSource(std::string_view name) {
+  if (auto known = caches.shapeFiles.find(name); known != caches.shapeFiles.end()) return known->second;
+  const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '/';
+  });
+  if (!plain || name.find("//") != std::string_view::npos || name.front() == '/') {
+    throw RecipeError(fmt::format("\"{}\" is no shape name", name));
+  }
+  const std::string path = fmt::format("art/shapes/{}.svg", name);
+  if (!HasAsset(path)) throw RecipeError(fmt::format("no shape \"{}\" ({})", name, path));
+  std::string source = ReadAsset(path);
+  caches.shapeFiles.emplace(std::string(name), source);
+  return source;
+}
+
+QSvgRenderer& Renderer::Svg(const std::string& source) {
+  if (auto known = caches.svgs.find(source); known != caches.svgs.end()) return *known->second;
+  // Many colour variants of the people's shapes pass through here; the cache is only a shortcut.
+  if (caches.svgs.size() > 4000) caches.svgs.clear();
+  auto svg = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(source));
+  if (!svg->isValid()) throw RecipeError("a shape is no valid SVG");
+  return *caches.svgs.emplace(source, std::move(svg)).first->second;
+}
+
+const QImage& Renderer::Glyph(std::string_view text) {
+  if (auto known = caches.glyphs.find(text); known != caches.glyphs.end()) return known->second;
+  QFont font("Noto Color Emoji");
+  font.setPixelSize(kGlyphPixels);
+  const int side = kGlyphPixels * 3;
+  QImage canvas(side * 2, side, QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  painter.setFont(font);
+  painter.drawText(QRect(0, 0, canvas.width(), canvas.height()), Qt::AlignCenter, QString::fromUtf8(text));
+  painter.end();
+  // Cropped to what was drawn, so that every glyph fills its box alike.
+  int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (qAlpha(line[x]) > 8) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  if (right < 0) throw RecipeError(fmt::format("the emoji font has no glyph for \"{}\"", text));
+  return caches.glyphs.emplace(std::string(text), canvas.copy(left, top, right - left + 1, bottom - top + 1))
+      .first->second;
+}
+
+void Renderer::DrawEmoji(QPainter& painter, std::string_view text, float box) {
+  const QImage& glyph = Glyph(text);
+  const float fit = box / std::max(glyph.width(), glyph.height());
+  const QRectF target(-glyph.width() * fit / 2, -glyph.height() * fit / 2, glyph.width() * fit,
+                      glyph.height() * fit);
+  // Scaled ahead to about the pixels it will cover, so that small pictures stay smooth.
+  const int pixels = std::max(4, static_cast<int>(std::ceil(box * PixelsPerUnitOf(painter) / 4)) * 4);
+  const QImage* source = &glyph;
+  if (pixels < std::max(glyph.width(), glyph.height())) {
+    auto cacheKey = std::make_pair(std::string(text), pixels);
+    auto known = caches.scaledGlyphs.find(cacheKey);
+    if (known == caches.scaledGlyphs.end()) {
+      if (caches.scaledGlyphs.size() > 6000) caches.scaledGlyphs.clear();
+      known = caches.scaledGlyphs
+                  .emplace(cacheKey, glyph.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+                  .first;
+    }
+    source = &known->second;
+  }
+  painter.drawImage(target, *source);
+}
+
+// ---- Canvas ----
+
+void Canvas::DrawRecipe(const Json& recipe, const Params& params) { renderer.DrawRecipe(painter, recipe, params); }
+void Canvas::DrawPicture(std::string_view key, const Params& params) { renderer.DrawPicture(painter, key, params); }
+std::string Canvas::ShapeSource(std::string_view name) { return renderer.ShapeSource(name); }
+void Canvas::DrawEmoji(std::string_view text, float box) { renderer.DrawEmoji(painter, text, box); }
+Vec2 Canvas::PictureSize(std::string_view key) { return renderer.SizeOf(key); }
+float Canvas::PixelsPerUnit() const { return PixelsPerUnitOf(painter); }
+
+void Canvas::DrawSvg(const std::string& source) {
+  QSvgRenderer& svg = renderer.Svg(source);
+  const QRectF box = svg.viewBoxF();
+  svg.render(&painter, QRectF(-box.width() / 2, -box.height() / 2, box.width(), box.height()));
+}
+
+Vec2 Canvas::SvgSize(const std::string& source) {
+  const QRectF box = renderer.Svg(source).viewBoxF();
+  return {static_cast<float>(box.width()), static_cast<float>(box.height())};
+}
+
+}  // namespace engine::art
