@@ -63,7 +63,8 @@ std::string SharedPrefix(const std::vector<std::string>& keys) {
   if (keys.empty()) return {};
   std::string shared = keys.front().substr(0, keys.front().rfind('/') + 1);
   for (const std::string& key : keys) {
-    while (!shared.empty() && !key.starts_with(shared)) shared = shared.substr(0, shared.rfind('/', shared.size() - 2) + 1);
+    while (!shared.empty() && !key.starts_with(shared))
+      shared = shared.substr(0, shared.rfind('/', shared.size() - 2) + 1);
   }
   return shared;
 }

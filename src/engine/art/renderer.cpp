@@ -20,7 +20,7 @@ constexpr int kGlyphPixels = 109;
 
 /// Members that every kind of layer takes.
 const std::vector<std::string_view> kCommonMembers = {
-    "at",   "scale",      "rotate",  "flip",         "copies", "opacity", "hue",  "grey",
+    "at",   "scale",      "rotate",  "flip",         "copies", "opacity", "hue",    "grey",
     "tint", "silhouette", "outline", "outlineWidth", "blend",  "with",    "params", "size"};
 
 /// The kind of a layer: the one member that names a kind.
@@ -121,6 +121,18 @@ void PrepareHints(QPainter& painter) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
 }
 
+/// Keeps the painter's state balanced when a fault of a recipe leaves in the middle of a layer.
+class SavedState {
+ public:
+  explicit SavedState(QPainter& painter) : painter(painter) { painter.save(); }
+  ~SavedState() { painter.restore(); }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+
+ private:
+  QPainter& painter;
+};
+
 float PixelsPerUnitOf(const QPainter& painter) {
   return static_cast<float>(std::sqrt(std::abs(painter.worldTransform().determinant())));
 }
@@ -136,6 +148,13 @@ void DrawCaches::Clear() {
 }
 
 // ---- Pictures ----
+
+void Renderer::CheckNotDrawing(std::string_view key) const {
+  if (drawing.size() < kMaxDepth && std::find(drawing.begin(), drawing.end(), key) == drawing.end()) return;
+  std::string chain;
+  for (const std::string& outer : drawing) chain += outer + " > ";
+  throw RecipeError(fmt::format("a picture shows itself: {}{}", chain, key));
+}
 
 const Recipe& Renderer::Find(std::string_view key) const {
   const Recipe* recipe = catalogue.Find(key);
@@ -159,7 +178,7 @@ QImage Renderer::Draw(std::string_view key, QSize size) {
 Vec2 Renderer::SizeOf(std::string_view key) {
   if (auto known = caches.sizes.find(key); known != caches.sizes.end()) return known->second;
   const Recipe& recipe = Find(key);
-  if (drawing.size() > kMaxDepth) throw RecipeError(fmt::format("\"{}\" shows itself", key));
+  CheckNotDrawing(key);
   drawing.emplace_back(key);
   Vec2 size{128, 128};
   const Json& body = recipe.body;
@@ -186,14 +205,15 @@ Vec2 Renderer::SizeOf(std::string_view key) {
 
 void Renderer::DrawPicture(QPainter& painter, std::string_view key, const Params& params) {
   const Recipe& recipe = Find(key);
-  if (drawing.size() > kMaxDepth) throw RecipeError(fmt::format("\"{}\" shows itself", key));
+  CheckNotDrawing(key);
   Params inForce = params;
   for (const auto& [name, value] : recipe.row) inForce[name] = value;
   drawing.emplace_back(key);
   try {
     DrawRecipe(painter, recipe.body, inForce);
   } catch (const RecipeError& error) {
-    if (drawing.size() == 1) throw;
+    // Named once, at the innermost picture; the caller names the outermost.
+    if (drawing.size() == 1 || std::string_view(error.what()).starts_with("in \"")) throw;
     throw RecipeError(fmt::format("in \"{}\" ({}): {}", key, recipe.file, error.what()));
   }
   drawing.pop_back();
@@ -228,10 +248,9 @@ void Renderer::DrawList(QPainter& painter, const Json& list, const Params& param
   inner.setWorldTransform(painter.worldTransform());
   for (const Json& layer : layers) DrawRecipe(inner, layer, params);
   inner.end();
-  painter.save();
+  SavedState saved(painter);
   painter.resetTransform();
   painter.drawImage(0, 0, own);
-  painter.restore();
 }
 
 void Renderer::DrawLayer(QPainter& painter, const Json& recipe, const Params& outer) {
@@ -249,14 +268,13 @@ void Renderer::DrawLayer(QPainter& painter, const Json& recipe, const Params& ou
 
   auto drawCopies = [&](QPainter& target) {
     for (const std::vector<float>& copy : CopiesOf(layer)) {
-      target.save();
+      SavedState saved(target);
       target.translate(copy[0], copy[1]);
       target.rotate(copy[3]);
       target.scale(copy[2], copy[2]);
       ApplyPlacement(target, layer);
       Canvas canvas(target, *this);
       kind.draw(layer, canvas);
-      target.restore();
     }
   };
   if (!NeedsOwnImage(layer)) {
@@ -277,7 +295,7 @@ void Renderer::DrawLayer(QPainter& painter, const Json& recipe, const Params& ou
   if (layer.Has("outline")) {
     AddOutline(own, ParseColour(layer.Text("outline")), layer.Number("outlineWidth", 3) * PixelsPerUnitOf(painter));
   }
-  painter.save();
+  SavedState saved(painter);
   painter.resetTransform();
   painter.setOpacity(painter.opacity() * std::clamp(layer.Number("opacity", 1), 0.f, 1.f));
   const std::string blend = layer.Text("blend");
@@ -289,7 +307,6 @@ void Renderer::DrawLayer(QPainter& painter, const Json& recipe, const Params& ou
     layer.Fail("\"blend\" is \"inside\" or \"erase\"");
   }
   painter.drawImage(0, 0, own);
-  painter.restore();
 }
 
 // ---- Shapes and letters ----
@@ -350,8 +367,7 @@ const QImage& Renderer::Glyph(std::string_view text) {
 void Renderer::DrawEmoji(QPainter& painter, std::string_view text, float box) {
   const QImage& glyph = Glyph(text);
   const float fit = box / std::max(glyph.width(), glyph.height());
-  const QRectF target(-glyph.width() * fit / 2, -glyph.height() * fit / 2, glyph.width() * fit,
-                      glyph.height() * fit);
+  const QRectF target(-glyph.width() * fit / 2, -glyph.height() * fit / 2, glyph.width() * fit, glyph.height() * fit);
   // Scaled ahead to about the pixels it will cover, so that small pictures stay smooth.
   const int pixels = std::max(4, static_cast<int>(std::ceil(box * PixelsPerUnitOf(painter) / 4)) * 4);
   const QImage* source = &glyph;

@@ -45,6 +45,7 @@ class Renderer {
 
  private:
   const Recipe& Find(std::string_view key) const;
+  void CheckNotDrawing(std::string_view key) const;
   void DrawLayer(QPainter& painter, const Json& layer, const Params& params);
   void DrawList(QPainter& painter, const Json& list, const Params& params);
   const QImage& Glyph(std::string_view text);

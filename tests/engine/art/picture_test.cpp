@@ -1,0 +1,278 @@
+#include "engine/art/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QGuiApplication>
+
+#include "engine/art/raster.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+constexpr char kFixture[] = "art/zz_test/fixture.json";
+
+/// Pictures need the application object; the suite has none of its own.
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "engine_tests";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);
+}
+
+class PictureTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    TakeLogLines();
+  }
+  void TearDown() override {
+    ClearAssetOverrides();
+    ReloadPictures();
+  }
+
+  static void Use(const std::string& recipes, const std::string& file = kFixture) {
+    OverrideAsset(file, recipes);
+    ReloadPictures();
+  }
+
+  static std::vector<std::string> Errors() {
+    std::vector<std::string> errors;
+    for (const LogLine& line : TakeLogLines()) {
+      if (line.level == LogLevel::kError) errors.push_back(line.text);
+    }
+    return errors;
+  }
+
+  /// The straight colour at a point, from the top left, of the picture drawn at 100 x 100.
+  static QColor At(const std::string& key, int x, int y, Color tint = {}, bool grey = false) {
+    const QImage image = Rasterise(key, QSize(100, 100), tint, grey);
+    if (image.isNull()) return QColor(0, 0, 0, 0);
+    return QColor::fromRgba(image.convertToFormat(QImage::Format_ARGB32).pixel(x, y));
+  }
+};
+
+bool Near(QColor a, QColor b, int slack = 3) {
+  return std::abs(a.red() - b.red()) <= slack && std::abs(a.green() - b.green()) <= slack &&
+         std::abs(a.blue() - b.blue()) <= slack && std::abs(a.alpha() - b.alpha()) <= slack;
+}
+
+TEST_F(PictureTest, ShapesFillTheirPlaceInTheColourGiven) {
+  Use(R"({
+    "T/box": {"size": [100, 100], "layers": [{"rect": [50, 100], "at": [-25, 0], "fill": "#ff0000"}]},
+    "T/darker": {"size": [100, 100], "layers": [{"rect": [100, 100], "fill": "#c86432-50"}]},
+    "T/lighter": {"size": [100, 100], "layers": [{"rect": [100, 100], "fill": "#000000+50"}]},
+    "T/ramp": {"size": [100, 100], "layers": [{"rect": [100, 100], "fill": ["#000000", "#ffffff"]}]},
+    "T/turned": {"size": [100, 100], "layers": [{"rect": [50, 100], "at": [-25, 0], "fill": "#ff0000", "flip": "x"}]}
+  })");
+  EXPECT_TRUE(Near(At("T/box", 20, 50), QColor("#ff0000")));
+  EXPECT_EQ(At("T/box", 80, 50).alpha(), 0);
+  EXPECT_TRUE(Near(At("T/darker", 50, 50), QColor(100, 50, 25)));
+  EXPECT_TRUE(Near(At("T/lighter", 50, 50), QColor(128, 128, 128), 2));
+  EXPECT_LT(At("T/ramp", 50, 5).red(), 30);
+  EXPECT_GT(At("T/ramp", 50, 95).red(), 225);
+  // A flip turns the layer round its own place, not the picture's centre.
+  EXPECT_TRUE(Near(At("T/turned", 20, 50), QColor("#ff0000")));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PictureTest, ParametersComeFromRowsWithAndDefaults) {
+  Use(R"({
+    "T/swatch": {"size": [100, 100], "params": {"main": "#0000ff"}, "layers": [{"rect": [100, 100], "fill": "$main"}]},
+    "T/red": {"use": "T/swatch", "with": {"main": "#ff0000"}},
+    "T/lit": {"use": "T/swatch", "with": {"main": "#000000"}, "layers": []},
+    "flags": {"rows": {"green": {"main": "#00ff00"}, "grey": {"main": "#808080"}},
+              "keys": {"T/flag_*": {"use": "T/swatch"}, "T/flag_*_light": {"use": "T/swatch", "with": {"main": "$main+50"}}}}
+  })");
+  EXPECT_TRUE(Near(At("T/swatch", 50, 50), QColor("#0000ff")));
+  EXPECT_TRUE(Near(At("T/red", 50, 50), QColor("#ff0000")));
+  EXPECT_TRUE(Near(At("T/flag_green", 50, 50), QColor("#00ff00")));
+  EXPECT_TRUE(Near(At("T/flag_grey_light", 50, 50), QColor(192, 192, 192), 2));
+  // A layer with two kinds is a fault of the recipe.
+  EXPECT_TRUE(Rasterise("T/lit", QSize(10, 10)).isNull());
+  EXPECT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(PictureKeys("T/flag_"),
+            (std::vector<std::string>{"T/flag_green", "T/flag_green_light", "T/flag_grey", "T/flag_grey_light"}));
+}
+
+TEST_F(PictureTest, SizesComeFromTheRecipeOrWhatItShows) {
+  Use(R"({
+    "T/plain": "⭐",
+    "T/wide": {"size": [300, 100], "layers": [{"rect": [10, 10], "fill": "#ffffff"}]},
+    "T/shown": {"use": "T/wide", "opacity": 0.5},
+    "T/chest": {"shape": "kit/chest"}
+  })");
+  EXPECT_EQ(PictureSize("T/plain"), (Vec2{128, 128}));
+  EXPECT_EQ(PictureSize("T/wide"), (Vec2{300, 100}));
+  EXPECT_EQ(PictureSize("T/shown"), (Vec2{300, 100}));
+  EXPECT_EQ(PictureSize("T/chest"), (Vec2{120, 110}));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PictureTest, BlendsWorkOnTheEarlierLayersOfTheirList) {
+  Use(R"({
+    "T/inside": {"size": [100, 100], "layers": [
+      {"ellipse": [50, 50], "fill": "#ffffff"},
+      {"rect": [100, 100], "fill": "#ff0000", "blend": "inside"}]},
+    "T/erase": {"size": [100, 100], "layers": [
+      {"rect": [100, 100], "fill": "#00ff00"},
+      {"rect": [20, 20], "fill": "#000000", "blend": "erase"}]},
+    "T/nested": {"size": [100, 100], "layers": [
+      {"rect": [100, 100], "fill": "#0000ff"},
+      {"layers": [{"ellipse": [20, 20], "fill": "#ffffff"}, {"rect": [100, 100], "fill": "#ff0000", "blend": "inside"}]}]}
+  })");
+  EXPECT_TRUE(Near(At("T/inside", 50, 50), QColor("#ff0000")));
+  EXPECT_EQ(At("T/inside", 5, 5).alpha(), 0);
+  EXPECT_EQ(At("T/erase", 50, 50).alpha(), 0);
+  EXPECT_TRUE(Near(At("T/erase", 10, 10), QColor("#00ff00")));
+  // The inner list's blend leaves the blue of the outer list alone.
+  EXPECT_TRUE(Near(At("T/nested", 50, 50), QColor("#ff0000")));
+  EXPECT_TRUE(Near(At("T/nested", 5, 5), QColor("#0000ff")));
+}
+
+TEST_F(PictureTest, ColourEffectsAndCopies) {
+  Use(R"({
+    "T/shadow": {"size": [100, 100], "layers": [{"rect": [40, 40], "fill": "#ff0000", "silhouette": "#000000"}]},
+    "T/grey": {"size": [100, 100], "layers": [{"rect": [100, 100], "fill": "#ff0000", "grey": 1}]},
+    "T/hue": {"size": [100, 100], "layers": [{"rect": [100, 100], "fill": "#ff0000", "hue": 120}]},
+    "T/faint": {"size": [100, 100], "layers": [{"rect": [100, 100], "fill": "#ff0000", "opacity": 0.5}]},
+    "T/rim": {"size": [100, 100], "layers": [{"rect": [40, 40], "fill": "#ff0000", "outline": "#0000ff", "outlineWidth": 10}]},
+    "T/pair": {"size": [100, 100], "layers": [{"rect": [20, 20], "fill": "#ff0000", "copies": [[-30, 0], [30, 0, 2]]}]}
+  })");
+  EXPECT_TRUE(Near(At("T/shadow", 50, 50), QColor("#000000")));
+  EXPECT_TRUE(Near(At("T/grey", 50, 50), QColor(76, 76, 76), 2));
+  EXPECT_GT(At("T/hue", 50, 50).green(), 200);
+  EXPECT_NEAR(At("T/faint", 50, 50).alpha(), 128, 2);
+  EXPECT_TRUE(Near(At("T/rim", 50, 50), QColor("#ff0000")));
+  EXPECT_TRUE(Near(At("T/rim", 26, 50), QColor("#0000ff")));
+  EXPECT_EQ(At("T/rim", 10, 50).alpha(), 0);
+  EXPECT_TRUE(Near(At("T/pair", 20, 50), QColor("#ff0000")));
+  EXPECT_EQ(At("T/pair", 50, 50).alpha(), 0);
+  EXPECT_TRUE(Near(At("T/pair", 89, 50), QColor("#ff0000")));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PictureTest, TintAndGreyAreAppliedToTheDrawnImage) {
+  Use(R"({"T/red": {"size": [100, 100], "layers": [{"rect": [100, 100], "fill": "#ff8040"}]}})");
+  EXPECT_TRUE(Near(At("T/red", 50, 50, Color{1, 1, 1, 1}), QColor("#ff8040")));
+  EXPECT_TRUE(Near(At("T/red", 50, 50, Color{0.5f, 1, 1, 1}), QColor(128, 128, 64)));
+  EXPECT_NEAR(At("T/red", 50, 50, Color{1, 1, 1, 0.3f}).alpha(), 77, 2);
+  const QColor grey = At("T/red", 50, 50, Color{}, true);
+  EXPECT_EQ(grey.red(), grey.green());
+  EXPECT_EQ(grey.green(), grey.blue());
+  // The plain picture is unchanged by the recoloured ones drawn from it.
+  EXPECT_TRUE(Near(At("T/red", 50, 50), QColor("#ff8040")));
+}
+
+TEST_F(PictureTest, ShapesTakeParametersAndTheirOwnDefaults) {
+  OverrideAsset("art/shapes/zz_test/square.svg",
+                R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" data-main="#00ff00">)"
+                R"(<rect x="0" y="0" width="50" height="100" fill="$main"/>)"
+                R"(<rect x="50" y="0" width="50" height="100" fill="$main-50"/></svg>)");
+  Use(R"({
+    "T/default": {"shape": "zz_test/square"},
+    "T/blue": {"shape": "zz_test/square", "with": {"main": "#0000ff"}},
+    "T/escape": {"shape": "../tables/Level"}
+  })");
+  EXPECT_TRUE(Near(At("T/default", 25, 50), QColor("#00ff00")));
+  EXPECT_TRUE(Near(At("T/default", 75, 50), QColor(0, 128, 0), 2));
+  EXPECT_TRUE(Near(At("T/blue", 25, 50), QColor("#0000ff")));
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(Rasterise("T/escape", QSize(10, 10)).isNull());
+  EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(PictureTest, FaultsAreLoggedErrorsWithTheirPlace) {
+  Use(R"({
+    "T/typo": {"size": [100, 100], "layers": [{"rect": [10, 10], "fil": "#ffffff"}]},
+    "T/unset": {"size": [100, 100], "layers": [{"rect": [10, 10], "fill": "$nothing"}]},
+    "T/loop": {"use": "T/loop2"},
+    "T/loop2": {"layers": [{"use": "T/loop"}]},
+    "T/twice": "⭐"
+  })");
+  Use(R"({"T/twice": "🌙"})", "art/zz_test/second.json");
+  const std::vector<std::string> loading = Errors();
+  ASSERT_EQ(loading.size(), 0u);  // Files are read on first use.
+  EXPECT_TRUE(HasPicture("T/twice"));
+  const std::vector<std::string> duplicate = Errors();
+  ASSERT_EQ(duplicate.size(), 1u);
+  EXPECT_NE(duplicate[0].find("T/twice"), std::string::npos);
+
+  for (const char* key : {"T/typo", "T/unset", "T/loop", "T/missing"}) {
+    EXPECT_TRUE(Rasterise(key, QSize(20, 20)).isNull()) << key;
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u) << key;
+    EXPECT_NE(errors[0].find(key), std::string::npos) << errors[0];
+  }
+  EXPECT_FALSE(HasPicture("T/missing"));
+  // The empty key is no picture, and no fault.
+  EXPECT_TRUE(Rasterise("", QSize(20, 20)).isNull());
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PictureTest, EmojiAndLettersDraw) {
+  Use(R"({
+    "T/emoji": "🐚",
+    "T/word": {"size": [200, 100], "layers": [{"text": "贝壳湾", "fontSize": 60, "fill": "#ff0000", "stroke": "#000000"}]}
+  })");
+  for (const char* key : {"T/emoji", "T/word"}) {
+    const QImage image = Rasterise(key, QSize(100, 100));
+    ASSERT_FALSE(image.isNull());
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 128;
+    }
+    EXPECT_GT(drawn, 1000) << key;
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+uint32_t Crc32(const char* data, size_t size) {
+  uint32_t crc = 0xffffffff;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= static_cast<uint8_t>(data[i]);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+  }
+  return ~crc;
+}
+
+std::string PngOf(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+TEST_F(PictureTest, DownloadedPicturesAreBoundedAndNamedByContent) {
+  QImage image(40, 20, QImage::Format_ARGB32);
+  image.fill(QColor("#336699"));
+  const std::string png = PngOf(image);
+  const Sprite sprite = PictureFromBytes(png);
+  ASSERT_FALSE(sprite.empty());
+  EXPECT_EQ(PictureFromBytes(png), sprite);
+  EXPECT_TRUE(HasPicture(sprite));
+  EXPECT_EQ(PictureSize(sprite), (Vec2{40, 20}));
+  EXPECT_TRUE(Near(At(sprite, 50, 50), QColor("#336699")));
+
+  // A header that claims a huge picture is refused before anything is decoded.
+  std::string huge = png;
+  const char wide[] = {0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20};  // 20000 x 20000
+  huge.replace(16, 8, wide, 8);
+  const uint32_t crc = Crc32(huge.data() + 12, 17);  // The header chunk's type and data.
+  const char crcBytes[] = {static_cast<char>(crc >> 24), static_cast<char>(crc >> 16), static_cast<char>(crc >> 8),
+                           static_cast<char>(crc)};
+  huge.replace(29, 4, crcBytes, 4);
+  EXPECT_TRUE(PictureFromBytes(huge).empty());
+  EXPECT_TRUE(PictureFromBytes("not a picture").empty());
+  EXPECT_TRUE(PictureFromBytes("").empty());
+  EXPECT_TRUE(PictureFromBytes(std::string(9 << 20, 'x')).empty());
+  EXPECT_TRUE(Errors().empty());  // Bad downloads come from outside: warnings, not errors.
+}
+
+}  // namespace
+}  // namespace engine
