@@ -1,0 +1,327 @@
+#include "engine/storage/stored_settings.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/base/log.h"
+
+namespace engine::StoredSettings {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A failed commit is retried every frame; the log hears of it when it begins, now and then while it lasts, and when
+// it ends.
+constexpr int kFailuresBetweenNotes = 600;
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+// The store belongs to the process, not to a run: the session opens it once and a restart goes on with it.
+struct Store {
+  std::string path;
+  sqlite3* db = nullptr;
+  int lockFile = -1;
+  Statement put;
+  Statement erase;
+  // Every key and value, so reads never touch the disk; and the writes since the last commit, none for a deletion.
+  std::map<std::string, std::string, std::less<>> values;
+  std::map<std::string, std::optional<std::string>, std::less<>> pending;
+  std::string movedAside;
+  int failures = 0;
+};
+
+Store& TheStore() {
+  static Store* store = new Store();
+  return *store;
+}
+
+std::string SqlError(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+// Thrown inside `Open` for a file that is there but cannot serve as the store.
+struct Unreadable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void Execute(sqlite3* db, const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    const std::string text = message ? message : SqlError(db);
+    sqlite3_free(message);
+    throw Unreadable(text);
+  }
+}
+
+Statement Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) throw Unreadable(SqlError(db));
+  return Statement(statement);
+}
+
+void CloseDatabase(Store& store) {
+  store.put.reset();
+  store.erase.reset();
+  if (store.db) sqlite3_close_v2(store.db);
+  store.db = nullptr;
+}
+
+void Unlock(Store& store) {
+  if (store.lockFile >= 0) close(store.lockFile);
+  store.lockFile = -1;
+}
+
+// Another running copy of the game on the same save would overwrite this one's frames with its own.
+void Lock(Store& store, const std::string& path) {
+  const fs::path folder = fs::absolute(fs::path(path)).parent_path();
+  if (access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw StorageError(
+        fmt::format("cannot use the save {}: its folder cannot be written: {}", path, std::strerror(errno)));
+  }
+  const std::string lockPath = path + ".lock";
+  store.lockFile = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (store.lockFile < 0) {
+    throw StorageError(
+        fmt::format("cannot use the save {}: cannot write {}: {}", path, lockPath, std::strerror(errno)));
+  }
+  if (flock(store.lockFile, LOCK_EX | LOCK_NB) != 0) {
+    Unlock(store);
+    throw StorageError(
+        fmt::format("the save {} is in use by another running copy of the game; close that one first", path));
+  }
+}
+
+// Opens the file and reads every value into `values`. Throws `Unreadable` for a file that is damaged, is not a store
+// or cannot be written to; in the last case `values` holds all that the file held.
+void OpenDatabase(Store& store, std::map<std::string, std::string, std::less<>>& values) {
+  if (sqlite3_open_v2(store.path.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    throw Unreadable(SqlError(store.db));
+  }
+  sqlite3_extended_result_codes(store.db, 1);
+  sqlite3_busy_timeout(store.db, 200);
+  {
+    const Statement check = Prepare(store.db, "PRAGMA quick_check");
+    if (sqlite3_step(check.get()) != SQLITE_ROW) throw Unreadable(SqlError(store.db));
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::strcmp(verdict, "ok") != 0) throw Unreadable(verdict ? verdict : "damaged");
+  }
+  const bool hasTable = [&] {
+    const Statement find = Prepare(store.db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    return sqlite3_step(find.get()) == SQLITE_ROW;
+  }();
+  std::map<std::string, std::string, std::less<>> read;
+  if (hasTable) {
+    const Statement all = Prepare(store.db, "SELECT key, value FROM settings");
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(all.get())) == SQLITE_ROW) {
+      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0));
+      const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 1));
+      if (!key) continue;
+      read.emplace(std::string(key, sqlite3_column_bytes(all.get(), 0)),
+                   value ? std::string(value, sqlite3_column_bytes(all.get(), 1)) : std::string());
+    }
+    if (step != SQLITE_DONE) throw Unreadable(SqlError(store.db));
+  }
+  values = std::move(read);
+  if (sqlite3_db_readonly(store.db, "main") == 1) throw Unreadable("the file cannot be written");
+  // WAL keeps every commit whole across a kill; NORMAL syncs at checkpoints only, which a kill cannot undo.
+  Execute(store.db, "PRAGMA journal_mode = WAL");
+  Execute(store.db, "PRAGMA synchronous = NORMAL");
+  Execute(store.db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+  store.put = Prepare(store.db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
+  store.erase = Prepare(store.db, "DELETE FROM settings WHERE key = ?");
+}
+
+std::string AsideName(const std::string& path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  const std::string name = fmt::format("{}.broken-{}", path, stamp);
+  if (!fs::exists(name)) return name;
+  for (int n = 2;; ++n) {
+    if (const std::string numbered = fmt::format("{}-{}", name, n); !fs::exists(numbered)) return numbered;
+  }
+}
+
+// Keeps the damaged file, and the journal files that belong to it, under a new name.
+void MoveAside(Store& store, const std::string& reason) {
+  const std::string aside = AsideName(store.path);
+  std::error_code error;
+  fs::rename(store.path, aside, error);
+  if (error) {
+    throw StorageError(fmt::format("the save {} cannot be used ({}) and cannot be moved aside: {}", store.path, reason,
+                                   error.message()));
+  }
+  for (const char* journal : {"-wal", "-shm", "-journal"}) {
+    if (fs::exists(store.path + journal)) fs::rename(store.path + journal, aside + journal, error);
+  }
+  store.movedAside = aside;
+  LogWarning("the save {} cannot be used ({}); it was moved to {}", store.path, reason, aside);
+}
+
+bool WritePending(Store& store) {
+  if (sqlite3_exec(store.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  for (const auto& [key, value] : store.pending) {
+    sqlite3_stmt* statement = value ? store.put.get() : store.erase.get();
+    sqlite3_reset(statement);
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) sqlite3_bind_text(statement, 2, value->data(), static_cast<int>(value->size()), SQLITE_STATIC);
+    const int step = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (step != SQLITE_DONE) {
+      sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  if (sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  return true;
+}
+
+void RequireOpen(std::string_view what) {
+  if (!TheStore().db) throw StorageError(fmt::format("cannot {}: no save is open", what));
+}
+
+}  // namespace
+
+void Open(const std::string& path) {
+  Store& store = TheStore();
+  if (store.db) Close();
+  store.path = path;
+  store.movedAside.clear();
+  store.values.clear();
+  store.pending.clear();
+  store.failures = 0;
+  Lock(store, path);
+  std::map<std::string, std::string, std::less<>> rescued;
+  try {
+    OpenDatabase(store, rescued);
+    store.values = std::move(rescued);
+    return;
+  } catch (const Unreadable& problem) {
+    CloseDatabase(store);
+    try {
+      MoveAside(store, problem.what());
+    } catch (...) {
+      Unlock(store);
+      throw;
+    }
+  }
+  // A new file in place of the old one, holding whatever could still be read from it.
+  try {
+    std::map<std::string, std::string, std::less<>> none;
+    OpenDatabase(store, none);
+  } catch (const Unreadable& problem) {
+    CloseDatabase(store);
+    Unlock(store);
+    throw StorageError(fmt::format("cannot begin a new save {}: {}", path, problem.what()));
+  }
+  for (auto& [key, value] : rescued) store.pending.emplace(key, value);
+  store.values = std::move(rescued);
+  if (!store.pending.empty()) {
+    LogWarning("{} settings were read from the old save and carried over", store.pending.size());
+    Commit();
+  }
+}
+
+void Close() {
+  Store& store = TheStore();
+  if (!store.db) return;
+  if (!Commit()) {
+    LogWarning("the save {} was closed with {} writes that could not be stored", store.path, store.pending.size());
+  }
+  Abandon();
+}
+
+void Abandon() {
+  Store& store = TheStore();
+  CloseDatabase(store);
+  Unlock(store);
+  store.values.clear();
+  store.pending.clear();
+}
+
+bool IsOpen() { return TheStore().db != nullptr; }
+
+const std::string& MovedAside() { return TheStore().movedAside; }
+
+bool Has(std::string_view key) { return TheStore().values.contains(key); }
+
+std::optional<std::string> Find(std::string_view key) {
+  const auto& values = TheStore().values;
+  const auto found = values.find(key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string Get(std::string_view key, std::string_view fallback) {
+  const auto& values = TheStore().values;
+  const auto found = values.find(key);
+  return found == values.end() ? std::string(fallback) : found->second;
+}
+
+void Set(std::string_view key, std::string_view value) {
+  RequireOpen("store a setting");
+  Store& store = TheStore();
+  const auto found = store.values.find(key);
+  if (found != store.values.end()) {
+    found->second.assign(value);
+  } else {
+    store.values.emplace(std::string(key), std::string(value));
+  }
+  store.pending.insert_or_assign(std::string(key), std::string(value));
+}
+
+void Delete(std::string_view key) {
+  RequireOpen("delete a setting");
+  Store& store = TheStore();
+  const auto found = store.values.find(key);
+  if (found == store.values.end()) return;
+  store.values.erase(found);
+  store.pending.insert_or_assign(std::string(key), std::nullopt);
+}
+
+std::vector<std::string> Keys(std::string_view prefix) {
+  std::vector<std::string> keys;
+  const auto& values = TheStore().values;
+  for (auto at = values.lower_bound(prefix); at != values.end() && at->first.starts_with(prefix); ++at) {
+    keys.push_back(at->first);
+  }
+  return keys;
+}
+
+bool Commit() {
+  Store& store = TheStore();
+  if (!store.db || store.pending.empty()) return true;
+  if (!WritePending(store)) {
+    if (store.failures++ % kFailuresBetweenNotes == 0) {
+      LogWarning("cannot store the settings in {} ({}); trying again", store.path, SqlError(store.db));
+    }
+    return false;
+  }
+  if (store.failures > 0) LogInfo("the settings are stored again after {} failed tries", store.failures);
+  store.failures = 0;
+  store.pending.clear();
+  return true;
+}
+
+bool HasPending() { return !TheStore().pending.empty(); }
+
+}  // namespace engine::StoredSettings
