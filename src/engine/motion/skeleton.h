@@ -40,6 +40,10 @@ class Skeleton : public Node {
 
   /// Swaps the rig, and drops what was playing.
   void SetData(std::string_view key) const;
+  /// The same on a later frame, as a download would; `done` then tells whether the data exists (the rig is left empty
+  /// when not). A later `SetData`, `LoadData` or `CancelLoad` drops it.
+  void LoadData(std::string key, std::function<void(bool found)> done = {}) const;
+  void CancelLoad() const;
   void SetSkin(std::string_view skin) const;
   void SetSpeed(float speed) const;
   /// Multiplies the colours of the rig's pictures.

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+/// The camera looks down at the rig at a fixed angle; the rig shows at the layer's centre. With the default field of
+/// view, a world unit at the rig is a design unit at distance 0, and three at distance 390.
 struct CameraPose {
   Vec3 rig;                ///< The point on the ground that the camera looks at.
   float distance = 0;      ///< Along the rig's forward axis; larger is nearer, so things look bigger.
@@ -30,7 +32,8 @@ class World : public Node {
   /// The ground point (y = 0) under a screen position; none when the ray misses it.
   std::optional<Vec3> ToGround(Vec2 screen) const;
 
-  /// Makes `node` (a child of this layer) stand at `point`: placed, scaled and sorted by depth.
+  /// Makes `node` (a child of this layer) stand at `point`: placed, scaled and sorted by depth, now and whenever the
+  /// camera moves. The node's own scale keeps its signs, so a mirrored node stays mirrored.
   void Place(const Node& node, Vec3 point) const;
   Vec3 PlaceOf(const Node& node) const;
 };
