@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Writes assets/art/pieces/pieces.json: one picture recipe for every piece of every chain in the piece catalogue.
+
+Each chain has a motif for each of its levels (the table below) and a colour of its own. The level decides how the
+piece grows: the motif gets bigger, a glow and then a ring appear behind it, the last level sparkles, and a badge
+shows the level. Run it again after changing a chain here or in assets/tables/GroupDatabase:
+
+    scripts/make_piece_art.py && build/bin/art_sheet /tmp/pieces.png --board Piece/
+
+A motif is a small text:
+    "🥐"            an emoji                  "🥐~#c8955a"   the emoji repainted in shades of a colour
+    "🪙*3"          three in a heap           "🥐&☕"        two side by side (or three)
+    "🛍️+🌾"         a small mark at the lower right
+    "coin", "chest:#e8503a:⚡", "crate:#c98a4b:🎣", "oven:#c0c8d0", "pack:#5fcb3f", "medal:🌷", "frame:🌊"
+                    the kit's own shapes, with a colour and an emblem
+"""
+import colorsys
+import glob
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+MOTIFS = {
+    0: ["📄~#c8955a", "🛍️~#c8955a", "🛍️", "🛍️+🌾", "👜", "👜~#4a90e2", "🧺", "🧺+🥕", "🛒", "🛒+🍉"],
+    1: ["🌾", "🥣", "🫓", "🍞", "🥖", "🥐", "🥯", "🥪", "🧇", "🥞", "🍕", "🍳&🥐"],
+    2: ["🥔", "🍠", "🍟", "🍛", "🍲"],
+    3: ["📃", "🏺", "⚙️+🫘", "🫖~#b0b8c0", "🫖+☕", "oven:#e8503a:☕", "oven:#c0c8d0:☕", "oven:#3a3a48:☕", "oven:#ffc93c:☕"],
+    4: ["🫘", "🫘*3", "☕~#7a4a2a", "☕", "☕+❤️", "🥤~#a0703a", "🥤+🧊", "☕+🍦", "🍧", "🍨", "☕&🍰"],
+    5: ["🍃", "🍃+🏷️", "🍵", "🧋", "🫖+🌸"],
+    6: ["🪝", "🪀", "🧵", "🎣~#c8a060", "🎣", "🪣+🐟", "🛶", "🚢"],
+    7: ["🐟~#9ad0ff", "🐟", "🐠", "🐡", "🥩~#ff9a6a", "🍣", "🍱", "🛶+🍣"],
+    8: ["🦪~#e0c090", "🦪", "🦐", "🍤", "🦑", "🐙", "🦀", "🦞", "🍝", "🦞&🦀"],
+    9: ["🌰", "🌱", "🪴", "🌳", "🌳+🍊", "🌳+🧺", "🌳~#ffc93c"],
+    10: ["🍋~#ff8c1a", "🍊", "🧃", "🍯~#ff8c1a", "🍹", "🧺+🍊"],
+    11: ["🔑", "🧣", "🪣~#ff6b7d", "🧺~#4db6f0", "🧳", "🗄️", "🛖", "🏡+🛟"],
+    12: ["🏐", "💪+🛟", "🛟~#4db6f0", "🛟", "🛟+🍉", "🛟+🍩", "🛟+🐤", "🦩", "🦄", "🐲"],
+    13: ["🥽", "🩴", "🤿", "🩱", "🧯~#ffce45", "🪖~#d0a040", "🛥️"],
+    14: ["🪵", "🛋️", "🏠~#c8955a", "🏡+🐕"],
+    15: ["🐾", "🦴", "🎾", "🥣~#f5644d", "🐶", "🐕", "🐩+⭐"],
+    16: ["🪨", "🪨+🌿", "🌱~#ff8fa3", "🪸", "🪸~#f5483b", "🪸*3", "🪸&🐠", "🏰~#ff8fa3"],
+    17: ["🐚~#e8a070", "🐚~#ff9a6a", "⭐~#ff8c5a", "🐚", "🐚+🌈", "🐚+🫧", "📿", "🎐", "👑"],
+    18: ["📦~#b08a5a", "📦", "📦+🪀", "🧸&🪁"],
+    19: ["🟥", "🟥&🟦", "⛩️", "🏠", "🚂", "🗼", "🏯"],
+    20: ["coin", "coin*2", "coin*3", "coin*5", "💰"],
+    21: ["💎", "💎*2", "💎*3", "💰~#4db6f0+💎"],
+    22: ["🥤~#5fcb3f+⚡", "🧪~#5fcb3f+⚡", "🥫~#5fcb3f+⚡", "🍾~#5fcb3f+⚡", "🛢️~#5fcb3f+⚡"],
+    23: ["chest:#e8503a:", "chest:#e8503a:🌟"],
+    24: ["chest:#5fcb3f:", "chest:#5fcb3f:🌟"],
+    25: ["chest:#4db6f0:⚡", "chest:#4db6f0:⚡"],
+    26: ["chest:#a47fd6:❓", "chest:#a47fd6:🎉"],
+    27: ["chest:#ffb020:🪙", "chest:#ffb020:💰"],
+    28: ["chest:#ff7f6b:🎊", "chest:#ff7f6b:🎉"],
+    29: ["medal:🌷", "medal:🌸", "medal:🍁", "medal:❄️", "medal:🌙", "medal:🌻", "medal:🎵", "medal:🦋",
+         "medal:🍓", "medal:🏮", "medal:🎃", "medal:🔔", "medal:🍀", "medal:🐬", "medal:🪁", "medal:🍉",
+         "medal:🍄", "medal:🌈", "medal:🎆", "medal:⛄", "medal:🍇", "medal:🐝", "medal:⛵", "medal:🌴",
+         "medal:🍬", "medal:🪶", "medal:🪷", "medal:⚓", "medal:🖌️", "medal:🪐", "medal:🧧", "medal:👑"],
+    30: ["chest:#f5a94a:🍳"],
+    31: ["chest:#ff9db4:🧁"],
+    32: ["chest:#35c2b5:⛱️"],
+    33: ["chest:#b36ad9:🍽️"],
+    34: ["chest:#a0703a:👵"],
+    35: ["🖍️", "🖌️", "🎨", "🖼️"],
+    36: ["use:Icon/coin", "use:Icon/gem", "use:Icon/energy", "🎫", "🎁+🌱", "💳~#ffc93c+👑", "📅", "🎫~#a47fd6",
+         "🍾~#8fd6ff+📜", "🎖️", "🏅", "use:Icon/exp", "🐱+🎫", "🐱+🎟️", "⏩", "🗺️", "🗝️", "🎫+🗝️", "🧭",
+         "🎲", "🏄", "⛏️", "🪱"],
+    37: ["🎁~#ff8fa3"],
+    38: ["🎁~#a47fd6+✨"],
+    39: ["crate:#c98a4b:🎣", "crate:#c98a4b:🎣"],
+    40: ["crate:#d9a05b:🍊", "crate:#d9a05b:🍊"],
+    41: ["✂️", "✂️~#c0c8d0", "✂️~#ffc93c"],
+    42: ["🔧", "🔧~#c0c8d0", "🔧~#ffc93c"],
+    43: ["📷", "📷~#c0c8d0", "📷~#ffc93c"],
+    44: ["🪄", "🪄~#c0c8d0", "🪄~#ffc93c"],
+    45: ["crate:#e8c27a:⛱️", "crate:#e8c27a:⛱️"],
+    46: ["🥄~#ff6b7d", "🥄~#c0c8d0", "🥄~#ffc93c"],
+    47: ["🎀", "🎁+🎀"],
+    48: ["chest:#b07a45:", "chest:#c0c8d0:", "chest:#ffc93c:"],
+    49: ["chest:#35c2b5:📅", "chest:#35c2b5:📅"],
+    50: ["chest:#8a6fd8:🎖️", "chest:#8a6fd8:🎖️"],
+    51: ["🎈", "🎈*2", "🎈*3", "🎈*5"],
+    52: ["🌼", "🍫", "📕", "💐", "🧸", "🎻"],
+    53: ["🖼️+🐶", "📜+🏰", "🖼️+🎂"],
+    54: ["👝+💎", "🗃️~#4db6f0+💎", "chest:#4db6f0:💎"],
+    55: ["🎵", "🎶", "💿~#ffc93c"],
+    56: ["⚡", "⚡*2", "⚡*3", "⛈️"],
+    57: ["🧰", "🧰+✨"],
+    58: ["🧧", "👝~#f5483b", "💰~#f5483b", "💰~#f5483b+🎏"],
+    59: ["chest:#7fd6e6:💠", "chest:#7fd6e6:💠"],
+    60: ["🧶", "🐭", "🪶"],
+    61: ["🧩", "🧩*2", "📦+🃏", "chest:#f5a94a:🃏"],
+    62: ["chest:#8a6fd8:❔"],
+    63: ["chest:#6a4fc8:❓"],
+    64: ["🍔", "🍔*2", "🍔&🍟"],
+    65: ["🫘~#e8c060", "🌾*2", "🧺+🌾", "🚜"],
+    66: ["oven:#c0c8d0:🔥", "🧱+🔥", "oven:#ffc93c:🔥"],
+    67: ["🥚", "🧈", "🍪", "🍩", "🧁", "🍰", "🎂", "🍮", "🥧", "🎂~#ff9db4", "🎂+🎊"],
+    68: ["frame:🌊", "frame:🌺", "frame:🌟", "frame:👑"],
+    69: ["⏳", "⏳~#c0c8d0", "⏳~#ffc93c"],
+    70: ["⏱️", "⏱️~#c0c8d0", "⏱️~#ffc93c"],
+    71: ["🪝~#ffb020", "🪝*2", "🧰+🪝"],
+    72: ["pack:#5fcb3f", "pack:#4db6f0", "pack:#a47fd6", "pack:#ff9a2e", "pack:#f5483b"],
+}
+
+# Chains whose entries are things of their own rather than stages of one thing: no growth, no level badge.
+NOT_GROWING = {29, 36, 52, 53, 68, 72}
+
+HEAPS = {
+    2: [[-20, 10, 0.78], [20, -10, 0.78]],
+    3: [[-24, 16, 0.7], [24, 16, 0.7], [0, -18, 0.74]],
+    5: [[-30, 22, 0.58], [0, 26, 0.6], [30, 22, 0.58], [-16, -12, 0.6], [16, -14, 0.62]],
+}
+SIDE_BY_SIDE = {
+    2: [[-26, 8, 0.68], [26, -8, 0.68]],
+    3: [[-30, 14, 0.6], [30, 14, 0.6], [0, -20, 0.64]],
+}
+
+
+def chain_colour(chain):
+    """A colour of the chain's own: hues spread by the golden angle, so neighbours differ."""
+    r, g, b = colorsys.hsv_to_rgb((chain * 0.381966) % 1.0, 0.55, 0.92)
+    return "#{:02x}{:02x}{:02x}".format(round(r * 255), round(g * 255), round(b * 255))
+
+
+def kit_item(text):
+    kind, _, rest = text.partition(":")
+    colour, _, emblem = rest.partition(":")
+    if kind == "coin":
+        return {"shape": "kit/coin", "scale": 0.9}
+    if kind == "use":
+        return {"use": rest}
+    if kind == "chest":
+        layers = [{"shape": "kit/chest", "with": {"main": colour}}]
+        if emblem:
+            layers.append({"emoji": emblem, "at": [0, 30], "scale": 0.36, "outline": "#ffffff", "outlineWidth": 4})
+        return {"layers": layers}
+    if kind == "crate":
+        return {"layers": [{"shape": "kit/crate", "with": {"main": colour}},
+                           {"emoji": emblem, "at": [0, 4], "scale": 0.44, "outline": "#ffffff", "outlineWidth": 4}]}
+    if kind == "oven":
+        return {"layers": [
+            {"rect": [104, 96], "radius": 16, "fill": [colour + "+25", colour + "-10"], "stroke": "#5a3a26",
+             "strokeWidth": 4},
+            {"rect": [72, 46], "at": [0, 8], "radius": 10, "fill": ["#3a2a24", "#6a4a34"], "stroke": "#5a3a26",
+             "strokeWidth": 3},
+            {"ellipse": [10, 10], "at": [-34, -34], "fill": "#5a3a26", "copies": [[0, 0], [16, 0]]},
+            {"emoji": emblem, "at": [0, 10], "scale": 0.32}]}
+    if kind == "pack":
+        return {"layers": [
+            {"rect": [84, 108], "radius": 12, "fill": [colour + "+35", colour + "-15"], "stroke": "#ffffff",
+             "strokeWidth": 6, "rotate": -8, "at": [-8, 0]},
+            {"rect": [84, 108], "radius": 12, "fill": [colour + "+20", colour + "-25"], "stroke": "#ffffff",
+             "strokeWidth": 6, "rotate": 6, "at": [8, 2]},
+            {"emoji": "⭐", "at": [8, 2], "scale": 0.4}]}
+    if kind == "medal":
+        return {"layers": [
+            {"polygon": [-26, -58, -8, -58, 0, -30, 8, -58, 26, -58, 12, -20, -12, -20], "fill": ["#f5483b", "#c22f25"],
+             "stroke": "#7a2a1f", "strokeWidth": 3},
+            {"ellipse": [92, 92], "at": [0, 12], "fill": ["#ffe08a", "#f0a830"], "stroke": "#a0600f", "strokeWidth": 4},
+            {"ellipse": [70, 70], "at": [0, 12], "fill": ["#fff6dc", "#ffe7b0"]},
+            {"emoji": rest, "at": [0, 12], "scale": 0.46}]}
+    if kind == "frame":
+        return {"layers": [
+            {"ellipse": [100, 100], "fill": "none", "stroke": "#ffc93c", "strokeWidth": 12},
+            {"ellipse": [100, 100], "fill": "none", "stroke": "#a0600f", "strokeWidth": 2},
+            {"emoji": rest, "at": [0, 44], "scale": 0.42, "outline": "#ffffff", "outlineWidth": 3},
+            {"emoji": rest, "at": [0, -46], "scale": 0.3}]}
+    return None
+
+
+def emoji_item(text):
+    """One emoji, maybe repainted, maybe heaped."""
+    count = 1
+    if "*" in text:
+        text, _, number = text.partition("*")
+        count = int(number)
+    glyph, _, tint = text.partition("~")
+    layer = kit_item(glyph) or {"emoji": glyph}
+    if tint:
+        layer["tint"] = tint
+    if count > 1:
+        layer["copies"] = HEAPS[count]
+    return layer
+
+
+def motif_layers(spec):
+    main, _, accent = spec.partition("+")
+    parts = main.split("&")
+    layers = []
+    if len(parts) == 1:
+        layers.append(emoji_item(parts[0]))
+    else:
+        for part, (x, y, scale) in zip(parts, SIDE_BY_SIDE[len(parts)]):
+            layer = emoji_item(part)
+            layer["at"] = [x, y]
+            layer["scale"] = scale
+            layers.append(layer)
+    if accent:
+        layers.append({"emoji": accent, "at": [34, 34], "scale": 0.4, "outline": "#ffffff", "outlineWidth": 4})
+    return layers
+
+
+def piece_recipe(chain, level, count, spec):
+    colour = chain_colour(chain)
+    grows = chain not in NOT_GROWING and count > 1
+    stage = level / (count - 1) if grows else 1.0
+    layers = []
+    if grows and stage >= 0.3:
+        size = round(78 + 36 * stage)
+        layers.append({"ellipse": [size, size], "fill": [colour + "+75", colour + "+35"], "gradient": "radial",
+                       "opacity": round(0.45 + 0.3 * stage, 2)})
+    if grows and stage >= 0.65:
+        layers.append({"ellipse": [112, 112], "fill": "none", "stroke": "#ffffff", "strokeWidth": 4, "opacity": 0.8})
+    scale = round(0.66 + 0.3 * stage, 3) if grows else 0.92
+    layers.append({"layers": motif_layers(spec), "scale": scale, "outline": "#ffffff", "outlineWidth": 3})
+    if grows and level == count - 1 and count >= 3:
+        layers.append({"emoji": "✨", "scale": 0.3, "copies": [[46, -44], [-48, 40, 0.7]]})
+    if grows:
+        layers.append({"ellipse": [34, 34], "at": [-45, -45], "fill": [colour + "+10", colour + "-25"],
+                       "stroke": "#ffffff", "strokeWidth": 3})
+        layers.append({"text": str(level + 1), "at": [-45, -45], "fontSize": 24, "fill": "#ffffff",
+                       "stroke": colour + "-55", "strokeWidth": 2})
+    return layers
+
+
+def main():
+    chains = {}
+    for path in sorted(glob.glob(os.path.join(ROOT, "assets/tables/GroupDatabase/*.json"))):
+        chain = int(os.path.basename(path).split("_")[0])
+        with open(path, encoding="utf-8") as file:
+            chains[chain] = len(json.load(file)["items"])
+    problems = [f"chain {c}: {len(MOTIFS.get(c, []))} motifs for {n} pieces" for c, n in chains.items()
+                if len(MOTIFS.get(c, [])) != n]
+    if problems:
+        raise SystemExit("\n".join(problems))
+    lines = []
+    for chain, count in sorted(chains.items()):
+        for level, spec in enumerate(MOTIFS[chain]):
+            key = f"Piece/{chain * 100 + level}"
+            recipe = {"size": [128, 128], "layers": piece_recipe(chain, level, count, spec)}
+            lines.append(f"  {json.dumps(key)}: {json.dumps(recipe, ensure_ascii=False, separators=(',', ':'))}")
+    out = os.path.join(ROOT, "assets/art/pieces/pieces.json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w", encoding="utf-8") as file:
+        file.write("{\n" + ",\n".join(lines) + "\n}\n")
+    print(f"{out}: {len(lines)} pieces")
+
+
+if __name__ == "__main__":
+    main()
