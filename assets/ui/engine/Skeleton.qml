@@ -4,4 +4,6 @@ import QtQuick
 Item {
     property string skeleton
     property string animation
+    // For a rig made of the item's own children: their pictures bind to it.
+    property color tint: "white"
 }
