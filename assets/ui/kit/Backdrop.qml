@@ -1,12 +1,7 @@
-import QtQuick
 import engine
 
 // The dimmed layer behind a window: it fills the screen and swallows the taps that miss the window.
 TouchBlocker {
     anchors.fill: parent
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.dim
-    }
+    color: Theme.dim
 }

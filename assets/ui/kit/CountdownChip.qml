@@ -44,6 +44,7 @@ Item {
 
             anchors.verticalCenter: parent.verticalCenter
             fontSize: Theme.fontSmall
+            bold: true
             color: Theme.text
         }
     }

@@ -28,6 +28,8 @@ TapArea {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        // Held down, the face sinks onto its lip.
+        anchors.topMargin: root.pressed ? Theme.lip - 2 : 0
         height: parent.height - Theme.lip
         radius: Theme.radius
         border.color: root.shade.lip
@@ -74,7 +76,7 @@ TapArea {
         anchors.centerIn: face
         text: root.text
         fontSize: root.fontSize
-        outline: String(root.shade.ink)
+        outline: root.shade.ink
         horizontalAlignment: Text.AlignHCenter
     }
 }

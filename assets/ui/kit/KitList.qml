@@ -1,16 +1,17 @@
 import QtQuick
 import engine
 
-// A scrolling list in a sunken well: rows, cards or reward slots one after another, down the page or, with `vertical`
-// off, across it. The rows go into the group named `content`, where a Template fills them; the list itself is named
-// by `listName`, which is the name the game knows it by.
+// A scrolling list in a sunken well: rows, cards or reward slots one after another, down the page or, with
+// `horizontal`, across it, or in a grid of `columns`. The rows go into the list's group named `content`, where a
+// Template fills them; the list itself is named by `listName`, the name of the member that holds it.
 Rectangle {
     id: root
 
     property alias listName: list.objectName
-    property bool vertical: true
-    property int spacing: Theme.spacing
-    default property alias rows: content.data
+    property alias horizontal: list.horizontal
+    property alias columns: list.columns
+    property alias spacing: list.spacing
+    default property alias rows: list.rows
 
     implicitWidth: 560
     implicitHeight: 400
@@ -23,18 +24,8 @@ Rectangle {
         id: list
 
         anchors.fill: parent
-        anchors.margins: Theme.spacing
-        vertical: root.vertical
-        contentWidth: content.width
-        contentHeight: content.height
-
-        Grid {
-            id: content
-
-            objectName: "content"
-            columns: root.vertical ? 1 : -1
-            rows: root.vertical ? -1 : 1
-            spacing: root.spacing
-        }
+        anchors.margins: 6
+        padding: Theme.spacing - 6
+        spacing: Theme.spacing
     }
 }

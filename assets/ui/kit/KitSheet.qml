@@ -41,6 +41,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "每日特惠"
                     fontSize: Theme.fontHeading
+                    bold: true
                     color: Theme.text
                 }
                 CountdownChip {
@@ -147,7 +148,7 @@ Rectangle {
                 listName: "rewardList"
                 width: parent.width
                 height: 196
-                vertical: false
+                horizontal: true
 
                 RewardSlot {
                     iconSize: 72

@@ -48,13 +48,12 @@ Item {
         border.color: Theme.red.ink
         border.width: 2
     }
-    Label {
+    Caption {
         id: price
 
         anchors.centerIn: face
         anchors.horizontalCenterOffset: 10
         fontSize: Theme.fontBody
-        color: Theme.white
-        outline: String(Theme.red.ink)
+        outline: Theme.red.ink
     }
 }

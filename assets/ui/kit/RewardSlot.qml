@@ -35,6 +35,7 @@ Column {
         objectName: "count"
         anchors.horizontalCenter: parent.horizontalCenter
         fontSize: Theme.fontBody
+        bold: true
         color: Theme.text
     }
 }

@@ -66,6 +66,6 @@ Item {
         text: root.text
         anchors.centerIn: band
         fontSize: root.fontSize
-        outline: String(Theme.ribbon.ink)
+        outline: Theme.ribbon.ink
     }
 }

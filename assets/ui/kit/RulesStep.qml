@@ -48,7 +48,7 @@ Item {
             anchors.centerIn: parent
             text: root.row + 1
             fontSize: Theme.fontCaption
-            outline: String(Theme.orange.ink)
+            outline: Theme.orange.ink
         }
     }
     Label {
@@ -58,8 +58,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - tile.width - Theme.padding
         fontSize: Theme.fontBody
+        bold: true
         color: Theme.text
-        wrap: true
+        wrapMode: Text.Wrap
         horizontalAlignment: root.onLeft ? Text.AlignLeft : Text.AlignRight
     }
 }

@@ -42,7 +42,9 @@ TapArea {
         anchors.centerIn: face
         text: root.text
         fontSize: Theme.fontHeading
+        bold: true
         color: root.checked ? Theme.white : Theme.textSoft
-        outline: root.checked ? String(root.shade.ink) : ""
+        outline: root.checked ? root.shade.ink : "transparent"
+        outlineWidth: Theme.rim
     }
 }

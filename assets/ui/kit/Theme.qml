@@ -92,6 +92,7 @@ QtObject {
         })
 
     // ---- Letters; nothing is drawn smaller than `fontMin` ----
+    // Labels are plain unless they say `bold`; captions are bold with a rim `rim` wide.
     readonly property int fontMin: 22
     readonly property int fontSmall: 24
     readonly property int fontBody: 28
@@ -102,6 +103,7 @@ QtObject {
     readonly property int fontBig: 52
 
     // ---- Measures, in design pixels (the screen is 750 wide) ----
+    readonly property int rim: 3
     readonly property int tapMin: 64
     readonly property int radiusSmall: 12
     readonly property int radius: 20

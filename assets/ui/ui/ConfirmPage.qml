@@ -51,8 +51,9 @@ Item {
                 width: parent.width
                 text: "你正在出售的物品比较难获得，确定要这么做吗？"
                 fontSize: Theme.fontBody
+                bold: true
                 color: Theme.text
-                wrap: true
+                wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
             }
         }
