@@ -277,7 +277,7 @@ Rectangle {
             RulesStep {
                 objectName: "top"
                 row: 0
-                key: "Piece/101"
+                key: "Icon/chest"
                 text: "拖动两个相同的物品，合成更高级的物品"
             }
             RulesArrow {

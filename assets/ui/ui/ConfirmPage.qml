@@ -29,7 +29,8 @@ Item {
             spacing: Theme.spacing
             topPadding: Theme.spacing
 
-            // The piece's frame; its picture is the bubble, which the game leaves out for a piece that is not in one.
+            // The piece's frame, a pale disc; its picture is the bubble, which the game leaves out for a piece that is
+            // not in one.
             Picture {
                 objectName: "confirmBubble"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -37,13 +38,19 @@ Item {
                 height: 180
                 key: "Board/bubble"
 
+                Rectangle {
+                    z: -1
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.disc
+                }
+
                 Picture {
                     objectName: "confirmIcon"
                     anchors.centerIn: parent
                     width: 180
                     height: 180
                     scale: 0.85
-                    key: "Piece/101"
                 }
             }
             Label {
