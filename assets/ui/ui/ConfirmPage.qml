@@ -51,6 +51,7 @@ Item {
                     width: 180
                     height: 180
                     scale: 0.85
+                    key: "Piece/101"
                 }
             }
             Label {
