@@ -1,5 +1,8 @@
 #include "engine/motion/clock.h"
 
+#include <QAbstractAnimation>
+#include <QCoreApplication>
+#include <QPointer>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -31,6 +34,7 @@ struct DeviceClock {
   bool stepped = false;
   int64_t setTime = 0;
   int64_t framesSinceSet = 0;
+  double gameMilliseconds = 0;  ///< Only ever grows, across runs too: Qt's animations count on it.
 };
 
 DeviceClock& Device() {
@@ -44,6 +48,35 @@ std::vector<void (*)()>& Animators() {
 }
 
 void Raise(RunClock& clock, Phase phase) { clock.phases[static_cast<int>(phase)].Raise(); }
+
+// Qt's own animations (a layout's transitions and behaviours) run on game time too, so that they stop with the time
+// scale and keep pace with a stepped clock.
+class GameAnimationDriver final : public QAnimationDriver {
+ public:
+  using QAnimationDriver::QAnimationDriver;
+  /// Since Qt last started the driver, as Qt expects.
+  qint64 elapsed() const override { return static_cast<qint64>(std::llround(Device().gameMilliseconds - since)); }
+
+ protected:
+  void start() override {
+    since = Device().gameMilliseconds;
+    QAnimationDriver::start();
+  }
+
+ private:
+  double since = 0;
+};
+
+void AdvanceQtAnimations() {
+  static QPointer<GameAnimationDriver> driver;
+  if (!driver) {
+    // Made once the application object exists; it goes with it.
+    if (!QCoreApplication::instance()) return;
+    driver = new GameAnimationDriver(QCoreApplication::instance());
+    driver->install();
+  }
+  if (driver->isRunning()) driver->advance();
+}
 
 }  // namespace
 
@@ -86,6 +119,8 @@ void AdvanceFrame() {
   detail::StepRoutines();
   detail::StepTweens();
   for (auto step : Animators()) step();
+  Device().gameMilliseconds += 1000.0 * DeltaSeconds();
+  AdvanceQtAnimations();
   Raise(clock, Phase::kAnimate);
   Raise(clock, Phase::kLate);
   Raise(clock, Phase::kCommit);

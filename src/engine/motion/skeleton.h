@@ -31,7 +31,8 @@ namespace engine {
 
 enum class Loop { kOnce, kForever };
 
-/// A `Skeleton { skeleton: "Hammer"; animation: "idle" }` in a layout; `animation`, if given, loops from the start.
+/// A `Skeleton { skeleton: "Hammer"; animation: "idle" }` in a layout; `animation`, if given, loops from the start
+/// (the scene hands every one it builds to `detail::SkeletonBuilt`).
 /// Time passes, and completions fire, whether or not it is shown. An unknown skeleton or animation is a logged error
 /// and completes on the next frame.
 class Skeleton : public Node {

@@ -1,5 +1,7 @@
 #include "engine/motion/clock.h"
 
+#include <QGuiApplication>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -96,6 +98,38 @@ TEST_F(ClockTest, SteppedDeviceTimeFollowsFramesAcrossRunsWhateverTheTimeScale) 
   SetDeviceTime(1'700'086'400);
   Step(60);
   EXPECT_EQ(DeviceTime(), 1'700'086'401);
+}
+
+TEST_F(ClockTest, QtAnimationsRunOnGameTime) {
+  if (!QCoreApplication::instance()) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "engine_tests";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+  }
+  // As the host does: Qt's events between frames, where Qt begins its animations.
+  const auto frames = [](int count) {
+    for (int i = 0; i < count; ++i) {
+      QCoreApplication::processEvents();
+      AdvanceFrame();
+    }
+  };
+  QVariantAnimation animation;
+  animation.setStartValue(0.0);
+  animation.setEndValue(100.0);
+  animation.setDuration(1000);
+  animation.start();
+  frames(31);
+  EXPECT_NEAR(animation.currentValue().toDouble(), 50, 4);
+  SetTimeScale(0);
+  const double held = animation.currentValue().toDouble();
+  frames(30);
+  EXPECT_EQ(animation.currentValue().toDouble(), held);
+  SetTimeScale(1);
+  frames(40);
+  EXPECT_EQ(animation.state(), QAbstractAnimation::Stopped);
+  EXPECT_EQ(animation.currentValue().toDouble(), 100);
 }
 
 }  // namespace
