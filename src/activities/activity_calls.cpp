@@ -1,0 +1,63 @@
+#include "activities/activity_calls.h"
+
+namespace GameData {
+
+void GetOneDayTaskPoint(int) {
+  // TODO(unbuilt)
+}
+
+void GetActivityCurrency(int) {
+  // TODO(unbuilt)
+}
+
+void GetLotteryActivityCurrency(int) {
+  // TODO(unbuilt)
+}
+
+void GetMonopolyPoint(int) {
+  // TODO(unbuilt)
+}
+
+void GetMonopolyCurrency(int) {
+  // TODO(unbuilt)
+}
+
+}  // namespace GameData
+
+namespace UIManager {
+
+void CheckOneDayTaskActive() {
+  // TODO(unbuilt)
+}
+
+void CalculateActivityDate() {
+  // TODO(unbuilt)
+}
+
+void CheckActivityActive() {
+  // TODO(unbuilt)
+}
+
+void CheckFloorRedPoint() {
+  // TODO(unbuilt)
+}
+
+}  // namespace UIManager
+
+namespace FloorPage {
+void BuyFloorPack(int) {
+  // TODO(unbuilt)
+}
+}  // namespace FloorPage
+
+namespace TreasureHuntPage {
+void BuyPassPack() {
+  // TODO(unbuilt)
+}
+}  // namespace TreasureHuntPage
+
+namespace ChestActivityPage {
+void BuyPassPack() {
+  // TODO(unbuilt)
+}
+}  // namespace ChestActivityPage

@@ -1,0 +1,150 @@
+#include "core/save/game_data.h"
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "core/clock/timer_manager.h"
+#include "core/config/deployment.h"
+#include "core/config/game_config.h"
+#include "engine/base/log.h"
+#include "engine/base/run_state.h"
+#include "engine/base/text.h"
+#include "engine/motion/routine.h"
+#include "engine/storage/stored_settings.h"
+#include "online/backend/qv_interface.h"
+
+namespace GameData {
+namespace {
+
+namespace Store = engine::StoredSettings;
+
+constexpr std::string_view kPlayerKey = "PlayerData";
+constexpr std::string_view kBoardKey = "ChessBoard";
+constexpr std::string_view kSaveTimeKey = "SaveT";
+/// Damaged texts are kept under their key with this in front, so that nothing overwrites them.
+constexpr std::string_view kBrokenPrefix = "Broken";
+
+struct LoadState {
+  bool brokenReported = false;
+};
+
+std::string Key(std::string_view name) { return std::string(name) + SaveKeySuffix(); }
+
+const std::string& UserId() {
+  RunData& run = Run();
+  if (run.uId.empty()) run.uId = GameConfig::Deploy().defaultUserId;
+  return run.uId;
+}
+
+/// What the stored settings hold of the save.
+struct StoredSave {
+  enum class State { kNone, kUsable, kBroken };
+  State state = State::kNone;
+  std::string playerText;
+  std::string boardText;
+  Json player;
+  Json board;
+};
+
+/// A save is there when both documents are; it is usable when both are JSON objects and the player's holds a game.
+StoredSave Inspect() {
+  StoredSave save;
+  const std::optional<std::string> player = Store::Find(Key(kPlayerKey));
+  const std::optional<std::string> board = Store::Find(Key(kBoardKey));
+  if (!player || !board) return save;
+  save.playerText = *player;
+  save.boardText = *board;
+  save.player = Json::TryParse(save.playerText);
+  save.board = Json::TryParse(save.boardText);
+  const bool usable = save.player.IsObject() && !save.player.Empty() && save.board.IsObject();
+  save.state = usable ? StoredSave::State::kUsable : StoredSave::State::kBroken;
+  return save;
+}
+
+int64_t StoredSaveTime() { return engine::ParseInt(engine::Trim(Store::Get(Key(kSaveTimeKey)))).value_or(0); }
+
+}  // namespace
+
+RunData& Run() { return engine::RunState<RunData>(); }
+
+Json PlayerData() { return Run().playerData; }
+Json ChessBoard() { return Run().chessBoard; }
+
+void SaveData(const Json& document, std::string_view name) {
+  Store::Set(Key(name), document.Dump());
+  Store::Set(Key(kSaveTimeKey), std::to_string(TimerManager::NowT()));
+}
+
+void SavePlayer() { SaveData(PlayerData(), kPlayerKey); }
+void SaveBoard() { SaveData(ChessBoard(), kBoardKey); }
+
+std::string SaveKeySuffix() {
+  const std::string& prefix = GameConfig::Deploy().developmentPrefix;
+  if (!prefix.empty() && GameConfig::HttpAddress().starts_with(prefix)) return "2_";
+  return "_" + UserId();
+}
+
+int64_t GetSaveT() { return Inspect().state == StoredSave::State::kUsable ? StoredSaveTime() : 0; }
+
+void ClearDocuments() {
+  Run().playerData = Json::Object();
+  Run().chessBoard = Json::Object();
+}
+
+bool ReportBrokenSave() {
+  const StoredSave save = Inspect();
+  if (save.state != StoredSave::State::kBroken) return false;
+  LoadState& state = engine::RunState<LoadState>();
+  if (state.brokenReported) return true;
+  state.brokenReported = true;
+
+  const int64_t saveTime = StoredSaveTime();
+  engine::LogWarning("the stored save cannot be read; its texts are kept under {}*", kBrokenPrefix);
+  Store::Set(std::string(kBrokenPrefix) + Key(kPlayerKey), save.playerText);
+  Store::Set(std::string(kBrokenPrefix) + Key(kBoardKey), save.boardText);
+  Store::Set(std::string(kBrokenPrefix) + Key(kSaveTimeKey), std::to_string(saveTime));
+  engine::Start(TimerManager::Scope(), QVInterface::SendRecord("读取本地存档失败",
+                                                               fmt::format("PlayerData:{}，ChessBoard:{}，存档时间:{}",
+                                                                           save.playerText, save.boardText, saveTime),
+                                                               ""));
+  return true;
+}
+
+void GetSaveData() {
+  const StoredSave save = Inspect();
+  if (save.state == StoredSave::State::kUsable) {
+    Run().playerData = save.player;
+    Run().chessBoard = save.board;
+  } else if (save.state == StoredSave::State::kBroken) {
+    ReportBrokenSave();
+  }
+  if (!HasSave()) GetNewSaveData();
+}
+
+bool TakeCloudCopy(const Json& playerData, const Json& chessBoard) {
+  if (!playerData.IsObject() || playerData.Empty() || !chessBoard.IsObject()) return false;
+  Run().playerData = playerData.Clone();
+  Run().chessBoard = chessBoard.Clone();
+  return true;
+}
+
+void GetNewSaveData() {
+  Run().playerData = GameConfig::ReadTable("PlayerData");
+  Run().chessBoard = GameConfig::ReadTable("ChessBoard");
+  Run().chessBoard.Set("OrderReserves", 100);
+}
+
+bool HasSave() { return PlayerData().IsObject() && !PlayerData().Empty(); }
+
+void PushDataList(std::string_view key) { PushDataList(key, PlayerData()[key]); }
+
+void PushDataList(std::string_view key, const Json& value) {
+  Run().dataList.Push(Json::Object({{"key", key}, {"value", value.Clone()}}));
+}
+
+void DropSentRecords(int count) {
+  for (int i = 0; i < count && !Run().dataList.Empty(); ++i) Run().dataList.RemoveAt(0);
+}
+
+}  // namespace GameData

@@ -1,0 +1,71 @@
+// Small records that tables, events, packs and the message bus share.
+#pragma once
+
+#include <vector>
+
+#include "engine/json/mapping.h"
+#include "engine/scene/widgets.h"
+
+namespace NetApis {
+
+/// One entry of a reward list: a currency, token or piece id and how many.
+struct Reward {
+  int id = 0;
+  int count = 0;
+  Reward() = default;
+  Reward(int id, int count) : id(id), count(count) {}
+  friend bool operator==(const Reward&, const Reward&) = default;
+  void Members(engine::JsonMembers& map) { map("id", id)("count", count); }
+};
+
+/// One reward slot of an event page or a reward pop-up: its icon and "x" + count.
+struct RewardItem {
+  engine::Image img_icon;
+  engine::Label tmp_count;
+};
+
+/// A reward slot of a pack page, with a button that opens the piece's detail.
+struct RewardMono {
+  engine::Image img_coin;
+  engine::Label tmp_count;
+  engine::Button btn_detail;
+};
+
+/// One real-money row of an event's gift shop.
+struct GiftShopGoods {
+  engine::Node goodsPanel;
+  engine::Button payBtn;
+  engine::Label price;
+};
+
+/// One rarity that a card of a pack may have, and its weight in the draw.
+struct CardSpawnItem {
+  int rare = 0;  ///< Green 0, Blue 1, Purple 2, Orange 3, Color 4.
+  int weight = 0;
+};
+
+/// The draw weights of one card of a pack.
+struct CardSpawnList {
+  std::vector<CardSpawnItem> spawnList;
+};
+
+/// The messages of the bus. The numbers are part of no save, but keep them stable anyway.
+enum class EventId {
+  Gewl_ChangeMask = 0,
+  Gewl_ExtraShopBuy = 1,
+  All_ExtraShopBuy = 2,
+  All_ChangeMask = 3,
+  Puggsy_SettleGate = 4,
+  Personal_UpdateBottom = 5,
+  Fish_PassportBuy = 6,
+  Fish_ExtraShop = 7,
+  Fish_ChangeMask = 8,
+  Fish_PageRedPoint = 9,
+  Fish_ShowRewardDetail = 10,
+  BuyEndPassSucess = 11,
+  Bake_AddChess = 12,
+  Bake_RefreshGainSlot = 13,
+  Card_RefreshGroup = 14,
+};
+
+}  // namespace NetApis
