@@ -1,0 +1,113 @@
+// The main load: once per run, when the backend login and the remote switches have both answered.
+#include <fmt/core.h>
+
+#include "activities/activity_calls.h"
+#include "core/audio/audio_manager.h"
+#include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/login/login.h"
+#include "core/login/role_info.h"
+#include "core/migration/update_save_data.h"
+#include "core/resets/resets.h"
+#include "core/save/game_data.h"
+#include "engine/base/calendar.h"
+#include "engine/base/log.h"
+#include "engine/motion/routine.h"
+#include "online/backend/qv_interface.h"
+#include "online/backend/web_socket_controller.h"
+#include "online/sdk/krov_agent.h"
+#include "online/sdk/sdk_controller.h"
+#include "online/shop/vorsk_interface.h"
+#include "town/map/map_manager.h"
+#include "town/story/plot_manager.h"
+#include "ui/pop_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/window_registry.h"
+
+namespace TimerManager {
+namespace {
+
+constexpr float kPushChannelDelay = 3;
+
+/// The last login as an instant; none when the save's text is no date.
+std::optional<int64_t> LastLogin() { return FromSaveText(GameData::PlayerData()["LoginT"].String()); }
+
+/// A new player's template holds the instant of second 0; a save rebuilt from an old version holds second 1.
+bool IsFirstStart() { return LastLogin() == 0; }
+
+/// Renews the day's counters when today's local date is later than that of the last login, after the week's when a
+/// new week has begun too. A login time that cannot be read counts as long ago.
+void RunResets(int64_t now) {
+  const int64_t lastLogin = LastLogin().value_or(0);
+  if (engine::LocalMidnight(now) <= engine::LocalMidnight(lastLogin)) return;
+  if (!InSameWeek(lastLogin, now)) GameData::GetNewWeekData();
+  GameData::GetNewDayData();
+}
+
+void EnterFirstTime() {
+  KROVAgent::SetRoleInfo(GameData::RoleInfo(), "createrole");
+  // The cut-scene removes the login screen, turns the town's input back on and starts the music when it closes.
+  PopManager::PopWindowImmediate("OpeningPage");
+  engine::Start(Scope(), QVInterface::CreateGiveGiftCompensation());
+  MapManager::SetMouseEnable(false);
+}
+
+void EnterAgain(int64_t now) {
+  KROVAgent::SetRoleInfo(GameData::RoleInfo(), "enterServer");
+  Login::RemoveScreen();
+  engine::Start(Scope(), VorskInterface::PushLoginEvent());
+  AudioManager::Init();
+  const Json player = GameData::PlayerData();
+  if (player["Level"].Int() < GameConfig::Get().activityUnlockLevel) return;
+  UIManager::CheckOneDayTaskActive();
+  if (now < player["Activity"]["endT"].Long()) {
+    UIManager::CalculateActivityDate();
+  } else {
+    UIManager::CheckActivityActive();
+  }
+}
+
+void RunMainLoad() {
+  State& clock = Clock();
+  LoadingPage::ShowLoading(false);
+  GameConfig::Init();
+  GameData::UpdateSaveData();
+  SDKController::CreateRewardedVideoAd();
+  Delay(kPushChannelDelay, [] { WebSocketController::Init(); });
+  engine::Start(Scope(), MapManager::LoadRenovate());
+  MapManager::Init();
+  PlotManager::BuildInit();
+  RunResets(clock.nowT);
+  UIManager::Init();
+  engine::Start(Scope(), QVInterface::GetEventList());
+
+  if (IsFirstStart()) {
+    EnterFirstTime();
+  } else {
+    EnterAgain(clock.nowT);
+  }
+
+  GameData::PlayerData().Set("LoginT", ToSaveText(clock.nowT));
+  GameData::SavePlayer();
+  SDKController::PlayCustomAd(true);
+  QVInterface::PushEvent("HomeStartGame", 0, -1);
+  clock.dayEndT = NextDayEnd(clock.nowT);
+  clock.weekEndT = NextWeekEnd(clock.nowT);
+  clock.loadFinished = true;
+}
+
+}  // namespace
+
+void LoadMain() {
+  if (Clock().loadFinished) return;
+  // A step that fails (a table that is missing or breaks its schema) ends the load there: the clock never starts
+  // and the player stays on the login screen.
+  try {
+    RunMainLoad();
+  } catch (const std::exception& error) {
+    engine::LogError("the game cannot start: {}", error.what());
+  }
+}
+
+}  // namespace TimerManager

@@ -1,0 +1,98 @@
+#include "core/login/login.h"
+
+#include <fmt/core.h>
+
+#include "core/clock/timer_manager.h"
+#include "core/config/deployment.h"
+#include "core/save/game_data.h"
+#include "engine/base/log.h"
+#include "engine/json/json.h"
+#include "engine/motion/clock.h"
+#include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
+#include "engine/platform/system.h"
+#include "online/backend/qv_interface.h"
+#include "online/sdk/krov_agent.h"
+#include "online/sdk/sdk_controller.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+/// The bar runs to its end in this time whatever the login does; the figure under it stops at 99.
+constexpr float kProgressSeconds = 3;
+constexpr int kShownPercent = 99;
+
+/// The SDK's account, or none when its answer is not one.
+struct Account {
+  std::string token;
+  std::string userId;
+};
+
+std::optional<Account> ReadAccount(const std::string& text) {
+  const Json answer = Json::TryParse(text);
+  if (!answer.IsObject()) return std::nullopt;
+  const Json token = answer["token"];
+  const Json userId = answer["userId"];
+  if (!token.IsString() && !token.IsNumber()) return std::nullopt;
+  if (!userId.IsString() && !userId.IsNumber()) return std::nullopt;
+  Account account{token.String(), userId.String()};
+  if (account.token.empty() || account.userId.empty()) return std::nullopt;
+  return account;
+}
+
+}  // namespace
+
+Login::Login(engine::Node root) : Component(std::move(root)) {
+  TimerManager::Begin();
+  LoadingPage::ShowLoading(true);
+  login.SetActive(true);
+  updateWindow.SetActive(false);
+
+  engine::SlideTo(loginProgress, 1, kProgressSeconds).Eased(engine::Ease::kLinear);
+  const engine::Label percent = loginProgressTxt;
+  engine::TweenInt(this, 0, kShownPercent, kProgressSeconds, [percent](int64_t value) {
+    percent.SetText(fmt::format("{}%", value));
+  }).Eased(engine::Ease::kLinear);
+
+  const GameConfig::Deployment& deployment = GameConfig::Deploy();
+  std::string notice;
+  for (const std::string& line : deployment.notice) notice += (notice.empty() ? "" : "\n") + line;
+  info.SetText(notice);
+  updateConfirmBtn.OnClick([] { engine::OpenUrl(GameConfig::Deploy().storeUrl); });
+
+  KROVAgent::Login(engine::Scoped(this, [this](bool success, const std::string& text) { OnLogin(success, text); }));
+  KROVAgent::SetLogoutCallback(
+      engine::Scoped(this, [this](bool success, const std::string& text) { OnLogout(success, text); }));
+}
+
+void Login::OnLogin(bool success, const std::string& text) {
+  const std::optional<Account> account = success ? ReadAccount(text) : std::nullopt;
+  if (!account) {
+    // The answer of a failure carries the SDK's reason; a success that is no account is not shown, as it may hold
+    // the token.
+    engine::LogWarning("the channel login failed: {}", success ? "its answer holds no account" : text);
+    return;
+  }
+  engine::LogInfo("the channel login succeeded after {:.1f} s", engine::GameSeconds());
+  SDKController::Init();
+  GameData::Run().vorskToken = account->token;
+  GameData::Run().uId = account->userId;
+  engine::Start(this, QVInterface::KROVLogin({}));
+  engine::Start(this, QVInterface::GetConfigList());
+}
+
+void Login::OnLogout(bool success, const std::string& text) {
+  if (success) {
+    KROVAgent::Logout();
+  } else {
+    engine::LogWarning("the channel logout failed: {}", text);
+  }
+}
+
+void Login::RemoveScreen() {
+  if (Login* screen = Instance(); screen && screen->login) screen->login.Destroy();
+}
+
+void Login::ShowUpdateWindow() {
+  if (Login* screen = Instance(); screen && screen->updateWindow) screen->updateWindow.SetActive(true);
+}
