@@ -70,13 +70,17 @@ RootProperties ReadProperties(const Json& json, std::string_view where) {
 
 struct Library {
   Library() {
-    std::map<std::string, Json> entries;
+    ClipFiles files;
     for (const std::string& path : ListAssets("clips", ".json")) {
-      Guarded(path, [&] { ReadClipFile(ReadJsonAsset(path), clips, entries); });
+      // A broken file is read as far as it goes: its other clips still play.
+      Guarded(path, [&] { ReadClipFile(ReadJsonAsset(path), files); });
     }
-    skeletons = ResolveSkeletons(entries);
+    clips = std::move(files.clips);
+    curves = std::move(files.curves);
+    skeletons = ResolveSkeletons(files.skeletons);
   }
   std::map<std::string, Clip> clips;
+  std::map<std::string, std::vector<Vec2>> curves;
   std::map<std::string, SkeletonData> skeletons;
 };
 
@@ -90,15 +94,28 @@ const Clip* SkeletonData::Find(std::string_view animation) const {
   return FindClip(mapped == animations.end() ? animation : std::string_view(mapped->second));
 }
 
-void ReadClipFile(const Json& file, std::map<std::string, Clip>& clips, std::map<std::string, Json>& skeletons) {
+void ReadClipFile(const Json& file, ClipFiles& into) {
   for (const auto& [name, clip] : file["clips"].Members()) {
-    if (clips.contains(name)) throw JsonError(fmt::format("clip \"{}\" is given twice", name));
-    clips[name] = ReadClip(name, clip);
+    if (into.clips.contains(name)) throw JsonError(fmt::format("clip \"{}\" is given twice", name));
+    into.clips[name] = ReadClip(name, clip);
   }
   for (const auto& [key, entry] : file["skeletons"].Members()) {
-    if (skeletons.contains(key)) throw JsonError(fmt::format("skeleton \"{}\" is given twice", key));
+    if (into.skeletons.contains(key)) throw JsonError(fmt::format("skeleton \"{}\" is given twice", key));
     if (!entry.IsObject()) throw JsonError(fmt::format("skeleton \"{}\" is no object", key));
-    skeletons[key] = entry;
+    into.skeletons[key] = entry;
+  }
+  for (const auto& [name, keys] : file["curves"].Members()) {
+    const std::string where = fmt::format("curve \"{}\"", name);
+    if (into.curves.contains(name)) throw JsonError(where + " is given twice");
+    std::vector<Vec2> points;
+    for (const Json& key : keys.Items()) {
+      if (!key.IsArray() || key.Size() != 2 || !key[1].IsNumber()) throw JsonError(where + ": a key is [time, value]");
+      const float time = TimeOf(key[0], where);
+      if (!points.empty() && time <= points.back().x) throw JsonError(where + ": keys out of order");
+      points.push_back({time, key[1].Float()});
+    }
+    if (points.empty()) throw JsonError(where + ": no keys");
+    into.curves[name] = std::move(points);
   }
 }
 
@@ -144,6 +161,12 @@ const Clip* FindClip(std::string_view name) {
   return found == clips.end() ? nullptr : &found->second;
 }
 
+const std::vector<Vec2>* FindCurve(std::string_view name) {
+  const auto& curves = TheLibrary().curves;
+  const auto found = curves.find(std::string(name));
+  return found == curves.end() ? nullptr : &found->second;
+}
+
 const SkeletonData* FindSkeleton(std::string_view key) {
   const auto& skeletons = TheLibrary().skeletons;
   const auto found = skeletons.find(std::string(key));
@@ -151,3 +174,15 @@ const SkeletonData* FindSkeleton(std::string_view key) {
 }
 
 }  // namespace engine::detail
+
+namespace engine {
+
+Curve CurveByName(std::string_view name) {
+  if (const auto* keys = detail::FindCurve(name)) return Curve(*keys);
+  LogError("No curve \"{}\"", name);
+  return Curve{{0, 0}, {1, 1}};
+}
+
+bool HasCurve(std::string_view name) { return detail::FindCurve(name) != nullptr; }
+
+}  // namespace engine

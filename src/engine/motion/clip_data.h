@@ -56,13 +56,21 @@ struct SkeletonData {
   const Clip* Find(std::string_view animation) const;
 };
 
-/// Reads one file's "clips" and "skeletons" into the library. Throws `JsonError` on content that is not a clip.
-void ReadClipFile(const Json& file, std::map<std::string, Clip>& clips, std::map<std::string, Json>& skeletons);
+/// What the files of assets/clips hold.
+struct ClipFiles {
+  std::map<std::string, Clip> clips;
+  std::map<std::string, Json> skeletons;  ///< As written, before "like" is followed.
+  std::map<std::string, std::vector<Vec2>> curves;
+};
+
+/// Reads one file's "clips", "skeletons" and "curves". Throws `JsonError` on content that cannot play.
+void ReadClipFile(const Json& file, ClipFiles& into);
 /// Builds skeletons from their entries, following "like" (a loop or an unknown parent is a logged error).
 std::map<std::string, SkeletonData> ResolveSkeletons(const std::map<std::string, Json>& entries);
 
 /// All of assets/clips, read on first use in a run.
 const Clip* FindClip(std::string_view name);
+const std::vector<Vec2>* FindCurve(std::string_view name);
 const SkeletonData* FindSkeleton(std::string_view key);
 
 }  // namespace engine::detail

@@ -106,6 +106,10 @@ std::optional<Ease> EaseByName(std::string_view name) {
   return std::nullopt;
 }
 
+Curve::Curve(std::vector<Vec2> keys) : keys(std::move(keys)) {
+  std::stable_sort(this->keys.begin(), this->keys.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+}
+
 float Curve::operator()(float t) const {
   if (keys.empty()) return 0;
   if (t <= keys.front().x) return keys.front().y;

@@ -35,11 +35,18 @@ std::optional<Ease> EaseByName(std::string_view name);
 class Curve {
  public:
   Curve(std::initializer_list<Vec2> keys) : keys(keys) {}
+  /// Sorted by time.
+  explicit Curve(std::vector<Vec2> keys);
   float operator()(float t) const;
 
  private:
   float Slope(size_t index) const;
   std::vector<Vec2> keys;
 };
+
+/// An authored curve from the "curves" of assets/clips/**/*.json (`"scaleAnima": [[0, 0], [0.5, 1.2], [1, 1]]`). A
+/// missing one is a logged error and gives the straight line from 0 to 1.
+Curve CurveByName(std::string_view name);
+bool HasCurve(std::string_view name);
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/base/scope.h"
@@ -77,6 +79,21 @@ inline Wait NextFrame() { return Frames(1); }
 Wait Seconds(float seconds);
 /// Until the tween has ended, however it does.
 Wait Finished(Tween tween);
+
+/// Builds the layout `key` as the last child of `parent` on a later frame: `Node row = co_await Instantiated(key,
+/// list);` A null node when it could not be built.
+class Instantiated {
+ public:
+  Instantiated(std::string key, Node parent);
+  bool await_ready() const { return false; }
+  void await_suspend(Routine::Handle caller);
+  Node await_resume() const;
+
+ private:
+  struct Result;
+  std::shared_ptr<Result> result;
+  Wait wait;
+};
 
 /// Asked once a frame. The condition must be a named local: GCC 12 destroys a temporary lambda in a co_await twice.
 template <class Condition>
