@@ -8,7 +8,6 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
 #include "engine/motion/motion_steps.h"
-#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -124,24 +123,6 @@ Wait Seconds(float seconds) {
   const double frames = static_cast<double>(seconds) * kFramesPerSecond;
   return Wait([start, frames] { return detail::ScaledFrames() - start + 1e-3 >= frames; });
 }
-
-struct Instantiated::Result {
-  bool done = false;
-  Node node;
-};
-
-// The load belongs to the run, not to the routine: a routine that is stopped meanwhile leaves only the result behind.
-Instantiated::Instantiated(std::string key, Node parent)
-    : result(std::make_shared<Result>()), wait([result = result] { return result->done; }) {
-  InstantiateLater(RunScope(), std::move(key), std::move(parent), [result = result](Node node) {
-    result->node = std::move(node);
-    result->done = true;
-  });
-}
-
-void Instantiated::await_suspend(Routine::Handle caller) { wait.await_suspend(caller); }
-
-Node Instantiated::await_resume() const { return result->node; }
 
 Wait Finished(Tween tween) {
   return Wait([tween = std::move(tween)] { return !tween.Running(); });
