@@ -62,7 +62,7 @@ MOTIFS = {
     34: ["chest:#a0703a:👵"],
     35: ["🖍️", "🖌️", "🎨", "🖼️"],
     36: ["use:Icon/coin", "use:Icon/gem", "use:Icon/energy", "🎫", "🎁+🌱", "💳~#ffc93c+👑", "📅", "🎫~#a47fd6",
-         "🍾~#8fd6ff+📜", "🎖️", "🏅", "use:Icon/exp", "🐱+🎫", "🐱+🎟️", "⏩", "🗺️", "🗝️", "🎫+🗝️", "🧭",
+         "🍾~#8fd6ff+📜", "🎖️", "🏅", "use:Icon/exp", "🐱+🎫", "🐈+🎟️", "⏩", "🗺️", "🗝️", "🎫+🗝️", "🧭",
          "🎲", "🏄", "⛏️", "🪱"],
     37: ["🎁~#ff8fa3"],
     38: ["🎁~#a47fd6+✨"],
@@ -77,7 +77,7 @@ MOTIFS = {
     47: ["🎀", "🎁+🎀"],
     48: ["chest:#b07a45:", "chest:#c0c8d0:", "chest:#ffc93c:"],
     49: ["chest:#35c2b5:📅", "chest:#35c2b5:📅"],
-    50: ["chest:#8a6fd8:🎖️", "chest:#8a6fd8:🎖️"],
+    50: ["chest:#3f6db3:🎖️", "chest:#3f6db3:🎖️"],
     51: ["🎈", "🎈*2", "🎈*3", "🎈*5"],
     52: ["🌼", "🍫", "📕", "💐", "🧸", "🎻"],
     53: ["🖼️+🐶", "📜+🏰", "🖼️+🎂"],
@@ -93,12 +93,12 @@ MOTIFS = {
     63: ["chest:#6a4fc8:❓"],
     64: ["🍔", "🍔*2", "🍔&🍟"],
     65: ["🫘~#e8c060", "🌾*2", "🧺+🌾", "🚜"],
-    66: ["oven:#c0c8d0:🔥", "🧱+🔥", "oven:#ffc93c:🔥"],
+    66: ["oven:#c0c8d0:🔥", "🧱+🔥", "oven:#ff6b7d:🎂"],
     67: ["🥚", "🧈", "🍪", "🍩", "🧁", "🍰", "🎂", "🍮", "🥧", "🎂~#ff9db4", "🎂+🎊"],
     68: ["frame:🌊", "frame:🌺", "frame:🌟", "frame:👑"],
     69: ["⏳", "⏳~#c0c8d0", "⏳~#ffc93c"],
     70: ["⏱️", "⏱️~#c0c8d0", "⏱️~#ffc93c"],
-    71: ["🪝~#ffb020", "🪝*2", "🧰+🪝"],
+    71: ["🪝~#4db6f0", "🪝*2", "🧰+🪝"],
     72: ["pack:#5fcb3f", "pack:#4db6f0", "pack:#a47fd6", "pack:#ff9a2e", "pack:#f5483b"],
 }
 
@@ -153,12 +153,16 @@ def kit_item(text):
              "strokeWidth": 6, "rotate": 6, "at": [8, 2]},
             {"emoji": "⭐", "at": [8, 2], "scale": 0.4}]}
     if kind == "medal":
+        # Each badge has a ribbon and a face of its own, so that the emblem is not all that tells them apart.
+        number = MOTIFS[29].index(text)
+        ribbon = ["#f5483b", "#4db6f0", "#5fcb3f", "#a47fd6", "#ff9a2e", "#35c2b5", "#ff6b9d", "#6b7be0"][number % 8]
+        face = ["#fff6dc", "#e3f6ff", "#eaffdf", "#ffe6f0"][number // 8 % 4]
         return {"layers": [
-            {"polygon": [-26, -58, -8, -58, 0, -30, 8, -58, 26, -58, 12, -20, -12, -20], "fill": ["#f5483b", "#c22f25"],
-             "stroke": "#7a2a1f", "strokeWidth": 3},
-            {"ellipse": [92, 92], "at": [0, 12], "fill": ["#ffe08a", "#f0a830"], "stroke": "#a0600f", "strokeWidth": 4},
-            {"ellipse": [70, 70], "at": [0, 12], "fill": ["#fff6dc", "#ffe7b0"]},
-            {"emoji": rest, "at": [0, 12], "scale": 0.46}]}
+            {"polygon": [-26, -58, -8, -58, 0, -30, 8, -58, 26, -58, 12, -20, -12, -20], "fill": [ribbon, ribbon + "-20"],
+             "stroke": ribbon + "-50", "strokeWidth": 3},
+            {"ellipse": [96, 96], "at": [0, 12], "fill": ["#ffe08a", "#f0a830"], "stroke": "#a0600f", "strokeWidth": 4},
+            {"ellipse": [76, 76], "at": [0, 12], "fill": [face, face + "-8"]},
+            {"emoji": rest, "at": [0, 12], "scale": 0.52}]}
     if kind == "frame":
         return {"layers": [
             {"ellipse": [100, 100], "fill": "none", "stroke": "#ffc93c", "strokeWidth": 12},
