@@ -36,7 +36,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 180
                 height: 180
-                key: "Board/bubble"
+                key: "Icon/bubble"
 
                 Rectangle {
                     z: -1
@@ -50,7 +50,7 @@ Item {
                     anchors.centerIn: parent
                     width: 180
                     height: 180
-                    scale: 0.85
+                    scale: 0.6
                     key: "Piece/101"
                 }
             }
