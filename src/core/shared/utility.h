@@ -12,8 +12,9 @@
 namespace Utility {
 
 /// Index i with a chance that grows with weight i: a draw r from 0 to the sum of the weights, both included, picks
-/// the first index whose running sum reaches r. So index 0 has one value more than its weight, and an entry of weight
-/// 0 is never picked unless every weight before it is 0 too. -1 for an empty list.
+/// the first index whose running sum reaches r. So index 0 has one value more than its weight (some tables rely on a
+/// first entry of weight 0 coming up now and then), and no later entry of weight 0 is ever picked. -1 for an empty
+/// list.
 int GetWeightRandom(const std::vector<int>& weights);
 /// `size` distinct indices, drawn one after another by weight; none (and an error logged) when there are fewer.
 std::optional<std::vector<int>> GetWeightRandomArray(int size, const std::vector<int>& weights);

@@ -1,0 +1,90 @@
+#include "core/resets/resets.h"
+
+#include <gtest/gtest.h>
+
+#include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/save/game_data.h"
+#include "core_fixture.h"
+
+namespace core_test {
+namespace {
+
+using Resets = CoreTest;
+
+Json Player() { return GameData::PlayerData(); }
+
+TEST_F(Resets, TheWeekStepsTheCyclePackBackButNotBelowTheSpendingFloor) {
+  struct Case {
+    int round;
+    int spent;
+    int after;
+  };
+  for (const Case& c : {Case{3, 50, 2}, Case{0, 0, 0}, Case{6, 0, 3}, Case{1, 600, 2}, Case{0, 1500, 3}}) {
+    Player().Set("CyclePack", Json::Object({{"round", c.round}, {"free", 1}, {"step", 9}}));
+    GameData::Run().totalRecharge = c.spent;
+    GameData::GetNewWeekData();
+    EXPECT_EQ(Player()["CyclePack"], Json::Object({{"round", c.after}, {"free", 0}, {"step", 0}}))
+        << c.round << " " << c.spent;
+  }
+  EXPECT_TRUE(Player()["WeeklySpecial"].Bool());
+}
+
+TEST_F(Resets, TheDayRenewsCountersAndOnlyTheFirstClubReward) {
+  for (const auto& [before, after] : {std::pair{7, 1}, std::pair{6, 0}}) {
+    Player().Set("BuyEnergyCount", 3);
+    Player().Set("LoginCount", 4);
+    Player()["GameClub"].Set("receive", before);
+    GameData::ChessBoard().Set("OrderRefreshCount", 2);
+    GameData::GetNewDayData();
+    EXPECT_EQ(Player()["GameClub"]["receive"].Int(), after);
+    EXPECT_EQ(Player()["BuyEnergyCount"].Int(), 0);
+    EXPECT_EQ(Player()["LoginCount"].Int(), 0);
+    EXPECT_EQ(GameData::ChessBoard()["OrderRefreshCount"].Int(), 0);
+  }
+  EXPECT_EQ(StoredDocument("PlayerData"), Player());
+  EXPECT_EQ(StoredDocument("ChessBoard"), GameData::ChessBoard());
+}
+
+TEST_F(Resets, TheDayEndsWhatHasRunOut) {
+  Player().Set("StarterReward", kNow - 1);
+  Player().Set("Weekly", Json::Object({{"start", 1}, {"end", kNow}, {"receive", 3}}));
+  Player().Set("VipPack", kNow + 100);
+  Player()["AdCard"].Set("pay", 1);
+  GameData::GetNewDayData();
+  EXPECT_EQ(Player()["StarterReward"].Long(), 0);
+  EXPECT_EQ(Player()["Weekly"], Json::Object({{"start", 0}, {"end", 0}, {"receive", 0}}));
+  EXPECT_EQ(Player()["AdCard"]["pay"].Int(), 6);
+  EXPECT_TRUE(Player()["Event"]["shop"][0].Bool());
+}
+
+TEST_F(Resets, UnlockedFeaturesAreRenewedFromTheirLevels) {
+  GameConfig::Init();
+  const Json tasks = Json::Array();
+  for (int i = 0; i < 4; ++i) tasks.Push(Json::Object({{"value", 5}, {"step", 2}}));
+  Player()["Season"].Set("task", tasks);
+  Player()["Season"].Set("daily", 8);
+  Player()["Season"].Set("rankReward", true);
+  Player()["Community"]["reward"].Set("id", 5203);
+
+  Player().Set("Level", 4);
+  GameData::GetNewDayData();
+  EXPECT_EQ(Player()["Season"]["daily"].Int(), 8);
+  EXPECT_EQ(Player()["Community"]["reward"]["id"].Int(), 5203);
+
+  Player().Set("Level", 20);
+  GameData::GetNewDayData();
+  EXPECT_EQ(Player()["Season"]["task"][0], Json::Object({{"value", 0}, {"step", 0}}));
+  EXPECT_EQ(Player()["Season"]["task"][3], Json::Object({{"value", 5}, {"step", 2}}));
+  EXPECT_EQ(Player()["Season"]["daily"].Int(), 0);
+  EXPECT_FALSE(Player()["Season"]["rankReward"].Bool(true));
+  EXPECT_EQ(Player()["Community"]["reward"]["id"].Int(), -1);
+  const Json shop = Player()["Community"]["shop"];
+  EXPECT_GE(shop[0]["id"].Int(), 5200);
+  EXPECT_LT(shop[0]["id"].Int(), 5206);
+  EXPECT_EQ(shop[1], Json::Object({{"id", 5200}, {"count", 3}}));
+  EXPECT_EQ(shop[2], Json::Object({{"id", 5201}, {"count", 3}}));
+}
+
+}  // namespace
+}  // namespace core_test

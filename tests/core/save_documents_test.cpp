@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
+#include "core/config/deployment.h"
+#include "core/save/game_data.h"
+#include "core_fixture.h"
+#include "engine/assets/assets.h"
+#include "engine/base/run_state.h"
+#include "engine/storage/stored_settings.h"
+
+namespace core_test {
+namespace {
+
+namespace Store = engine::StoredSettings;
+
+class SaveDocuments : public CoreTest {
+ protected:
+  /// Stores raw texts under the account's keys; an absent text leaves its key out.
+  static void StoreSave(std::optional<std::string> player, std::optional<std::string> board, std::string saveT) {
+    const std::string suffix = GameData::SaveKeySuffix();
+    if (player) Store::Set("PlayerData" + suffix, *player);
+    if (board) Store::Set("ChessBoard" + suffix, *board);
+    Store::Set("SaveT" + suffix, saveT);
+  }
+};
+
+TEST_F(SaveDocuments, KeysCarryTheAccountOrTheDevelopmentServersMark) {
+  GameData::Run().uId = "42";
+  EXPECT_EQ(GameData::SaveKeySuffix(), "_42");
+
+  engine::OverrideAsset("config/deployment.json",
+                        R"({"host": "//dev.shellbay.example/", "developmentPrefix": "https://dev."})");
+  engine::ResetRunState();
+  GameData::Run().uId = "42";
+  EXPECT_EQ(GameData::SaveKeySuffix(), "2_");
+}
+
+TEST_F(SaveDocuments, AWriteStoresTheWholeDocumentAndTheSecond) {
+  GameData::PlayerData().Set("Coin", 75);
+  TimerManager::SetNow(kNow + 9);
+  GameData::SavePlayer();
+  EXPECT_EQ(Stored("PlayerData"), GameData::PlayerData().Dump());
+  EXPECT_EQ(Stored("SaveT"), std::to_string(kNow + 9));
+  EXPECT_EQ(Stored("PlayerData").find('\n'), std::string::npos);
+  EXPECT_EQ(StoredDocument("PlayerData")["Coin"].Int(), 75);
+}
+
+TEST_F(SaveDocuments, ALoadTakesAUsableSaveAndReplacesAnyOther) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> player;
+    std::optional<std::string> board;
+    bool loaded;
+    bool keptAside;  // damaged: reported, and its texts kept under keys of their own
+  };
+  const Case cases[] = {
+      {"nothing stored", std::nullopt, std::nullopt, false, false},
+      {"no board", R"({"Coin": 5})", std::nullopt, false, false},
+      {"an empty player text", "", R"({"Slot": []})", false, true},
+      {"an empty board text", R"({"Coin": 5})", "", false, true},
+      {"a player text that is no JSON", R"({"Coin": 5)", R"({"Slot": []})", false, true},
+      {"a player text that is no object", "[1, 2]", R"({"Slot": []})", false, true},
+      {"both documents", R"({"Coin": 5})", R"({"Slot": []})", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    StoreSave(c.player, c.board, "1700000000");
+    EXPECT_EQ(GameData::GetSaveT(), c.loaded ? 1700000000 : 0);
+    GameData::ClearDocuments();
+    GameData::GetSaveData();
+    ASSERT_TRUE(GameData::HasSave());
+    EXPECT_EQ(GameData::PlayerData()["Coin"].Int(), c.loaded ? 5 : 0);
+    if (!c.loaded) {
+      EXPECT_EQ(GameData::PlayerData()["Version"].String(), "2.7.2");
+    }
+    EXPECT_EQ(Store::Has("BrokenPlayerData" + GameData::SaveKeySuffix()), c.keptAside);
+    if (c.keptAside) {
+      EXPECT_EQ(Stored("BrokenPlayerData"), c.player.value_or(""));
+      EXPECT_EQ(Stored("BrokenChessBoard"), c.board.value_or(""));
+      EXPECT_FALSE(TakeLog().empty());
+    }
+  }
+}
+
+TEST_F(SaveDocuments, ANewSaveIsTheTemplatesWithFullOrderReserves) {
+  const Json player = GameData::PlayerData();
+  EXPECT_EQ(player["Version"].String(), "2.7.2");
+  EXPECT_EQ(TimerManager::FromSaveText(player["LoginT"].String()), 0);
+  EXPECT_EQ(player["Level"].Int(), 1);
+  EXPECT_EQ(GameData::ChessBoard()["OrderReserves"].Int(), 100);
+  EXPECT_EQ(GameData::ChessBoard()["Slot"].Size(), 63);
+  EXPECT_FALSE(Store::Has("PlayerData" + GameData::SaveKeySuffix()));
+}
+
+TEST_F(SaveDocuments, ACloudCopyMustHoldBothDocuments) {
+  GameData::PlayerData().Set("Coin", 1);
+  EXPECT_FALSE(GameData::TakeCloudCopy(Json::Object({{"Coin", 9}}), Json()));
+  EXPECT_FALSE(GameData::TakeCloudCopy(Json::Object(), Json::Object()));
+  EXPECT_EQ(GameData::PlayerData()["Coin"].Int(), 1);
+  EXPECT_TRUE(GameData::TakeCloudCopy(Json::Object({{"Coin", 9}}), Json::Object({{"Slot", Json::Array()}})));
+  EXPECT_EQ(GameData::PlayerData()["Coin"].Int(), 9);
+}
+
+TEST_F(SaveDocuments, TheChangeLogKeepsValuesOfTheirMomentAndLosesNoLateRecord) {
+  GameData::PlayerData().Set("Coin", 10);
+  GameData::PushDataList("Coin");
+  GameData::PlayerData().Set("Coin", 20);
+  GameData::PushDataList("Coin");
+  EXPECT_EQ(GameData::Run().dataList[0]["value"].Int(), 10);
+
+  // The upload sent two records; one more came while it was on its way.
+  GameData::PushDataList("Gem");
+  GameData::DropSentRecords(2);
+  ASSERT_EQ(GameData::Run().dataList.Size(), 1);
+  EXPECT_EQ(GameData::Run().dataList[0]["key"].String(), "Gem");
+}
+
+}  // namespace
+}  // namespace core_test
