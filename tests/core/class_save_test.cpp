@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/shared/net_apis.h"
 #include "core/shared/singleton.h"
 #include "core_fixture.h"
 
@@ -66,6 +67,27 @@ TEST_F(ClassSaves, APlainSingletonIsMadeOncePerRun) {
   Counted::Initialize();
   EXPECT_EQ(&Counted::Instance(), &Counted::Instance());
   EXPECT_EQ(Counted::Instance().initialised, 1);
+}
+
+}  // namespace
+}  // namespace core_test
+
+namespace core_test {
+namespace {
+
+TEST(PassRecords, APassOfSeveralLinesKeepsItsBaseKeys) {
+  NetApis::MutiPassPortData pass;
+  pass.point = 40;
+  pass.receive = {5, 0, 0};
+  pass.unLocks = {true, false};
+  const Json stored = engine::ToJson(pass);
+  EXPECT_EQ(stored, Json::Object({{"point", 40},
+                                  {"step", 0},
+                                  {"receive", Json::Array({5, 0, 0})},
+                                  {"unlock", false},
+                                  {"unLocks", Json::Array({true, false})},
+                                  {"finalGain", false}}));
+  EXPECT_EQ(engine::FromJson<NetApis::MutiPassPortData>(stored).unLocks, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

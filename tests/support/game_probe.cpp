@@ -1,22 +1,53 @@
 // The harness's questions to the game, answered by the features that own the answers.
 #include "support/game_probe.h"
 
+#include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/migration/update_save_data.h"
+#include "core/save/game_data.h"
 #include "engine/scene/scene.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
 
 namespace test::game {
+namespace {
 
-bool MainLoadFinished() { return false; }
+/// Every side tutorial's bit.
+constexpr int kAllSideGuides = (1 << 14) - 1;
 
-std::string CurrentArea() { return engine::SceneRoot().TryFind("Login") ? "login" : ""; }
+}  // namespace
 
-std::vector<std::string> OpenWindows() { return {}; }
+bool MainLoadFinished() { return TimerManager::Clock().loadFinished; }
 
-bool QueueWindow(const std::string&) { return false; }
+std::string CurrentArea() {
+  if (!MainLoadFinished()) return engine::SceneRoot().TryFind("Login") ? "login" : "";
+  return "town";
+}
 
-std::string SaveKeySuffix() { return "_"; }
+std::vector<std::string> OpenWindows() { return UIManager::OpenWindowNames(); }
 
-Json NewPlayerDocument(int64_t) { return Json::Object(); }
+bool QueueWindow(const std::string& name) {
+  if (!engine::HasLayout(name)) return false;
+  PopManager::PopWindow(name);
+  return true;
+}
 
-Json NewBoardDocument(int64_t) { return Json::Object(); }
+std::string SaveKeySuffix() { return GameData::SaveKeySuffix(); }
+
+Json NewPlayerDocument(int64_t now) {
+  Json player = GameConfig::ReadTable("PlayerData");
+  player.Set("Version", GameData::kSaveVersion);
+  player.Set("LoginT", TimerManager::ToSaveText(now));
+  player.Set("Guide", -1);
+  player.Set("SideGuide", kAllSideGuides);
+  return player;
+}
+
+Json NewBoardDocument(int64_t) {
+  Json board = GameConfig::ReadTable("ChessBoard");
+  board.Set("OrderReserves", 100);
+  return board;
+}
 
 }  // namespace test::game

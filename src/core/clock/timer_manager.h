@@ -21,6 +21,8 @@ struct State : engine::Owner {
   std::string dayCountDown;
   /// False until the main load has ended; the tick does nothing before.
   bool loadFinished = false;
+  /// The board's idle counter for its hints; the board counts it, and switching to the town zeroes it.
+  int idleT = 0;
   /// Raised with the new `nowT` at the end of every tick.
   engine::Event<int64_t> timeUpdateEvent;
 };

@@ -30,6 +30,9 @@ namespace {
 
 constexpr float kPushChannelDelay = 3;
 
+/// Each step is noted in the developer's log, so that a run shows the order in which the load went.
+void Note(std::string_view step) { engine::LogInfo("main load: {}", step); }
+
 /// The last login as an instant; none when the save's text is no date.
 std::optional<int64_t> LastLogin() { return FromSaveText(GameData::PlayerData()["LoginT"].String()); }
 
@@ -41,7 +44,11 @@ bool IsFirstStart() { return LastLogin() == 0; }
 void RunResets(int64_t now) {
   const int64_t lastLogin = LastLogin().value_or(0);
   if (engine::LocalMidnight(now) <= engine::LocalMidnight(lastLogin)) return;
-  if (!InSameWeek(lastLogin, now)) GameData::GetNewWeekData();
+  if (!InSameWeek(lastLogin, now)) {
+    Note("a new week");
+    GameData::GetNewWeekData();
+  }
+  Note("a new day");
   GameData::GetNewDayData();
 }
 
@@ -70,24 +77,35 @@ void EnterAgain(int64_t now) {
 
 void RunMainLoad() {
   State& clock = Clock();
+  Note("hide the loading overlay");
   LoadingPage::ShowLoading(false);
+  Note("load the configuration");
   GameConfig::Init();
+  Note("bring the save up to date");
   GameData::UpdateSaveData();
   SDKController::CreateRewardedVideoAd();
+  Note("open the push channel in 3 s");
   Delay(kPushChannelDelay, [] { WebSocketController::Init(); });
+  Note("build the town");
   engine::Start(Scope(), MapManager::LoadRenovate());
   MapManager::Init();
   PlotManager::BuildInit();
+  Note("renew the day and the week");
   RunResets(clock.nowT);
+  Note("set up the main screen");
   UIManager::Init();
+  Note("ask for the event calendar");
   engine::Start(Scope(), QVInterface::GetEventList());
 
   if (IsFirstStart()) {
+    Note("first start: the opening");
     EnterFirstTime();
   } else {
+    Note("later start: enter the town");
     EnterAgain(clock.nowT);
   }
 
+  Note("record the login");
   GameData::PlayerData().Set("LoginT", ToSaveText(clock.nowT));
   GameData::SavePlayer();
   SDKController::PlayCustomAd(true);
@@ -95,6 +113,7 @@ void RunMainLoad() {
   clock.dayEndT = NextDayEnd(clock.nowT);
   clock.weekEndT = NextWeekEnd(clock.nowT);
   clock.loadFinished = true;
+  Note("the clock runs");
 }
 
 }  // namespace

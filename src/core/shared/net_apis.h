@@ -38,6 +38,28 @@ struct GiftShopGoods {
   engine::Label price;
 };
 
+/// The progress of an event's pass: points, steps reached, claim masks and whether it was bought.
+struct PassPortData {
+  int point = 0;
+  int step = 0;
+  std::vector<int> receive;  ///< Bit masks of claimed step rewards, three words per block of 32 steps.
+  bool unlock = false;
+  virtual ~PassPortData() = default;
+  virtual void Members(engine::JsonMembers& map) {
+    map("point", point)("step", step)("receive", receive)("unlock", unlock);
+  }
+};
+
+/// A pass of several paid lines.
+struct MutiPassPortData : PassPortData {
+  std::vector<bool> unLocks;  ///< One per paid line.
+  bool finalGain = false;     ///< The final reward was claimed.
+  void Members(engine::JsonMembers& map) override {
+    PassPortData::Members(map);
+    map("unLocks", unLocks)("finalGain", finalGain);
+  }
+};
+
 /// One rarity that a card of a pack may have, and its weight in the draw.
 struct CardSpawnItem {
   int rare = 0;  ///< Green 0, Blue 1, Purple 2, Orange 3, Color 4.

@@ -1,0 +1,85 @@
+// The game from the login screen into the town, through the harness: first start, later starts, old saves.
+#include <gtest/gtest.h>
+
+#include "core/clock/time_helpers.h"
+#include "engine/storage/stored_settings.h"
+#include "support/game_probe.h"
+#include "support/harness.h"
+
+namespace core_test {
+namespace {
+
+constexpr int64_t kStart = test::kDefaultStart;
+
+/// The player's document without what every start rewrites.
+Json Lasting(Json player) {
+  player = player.Clone();
+  player.Remove("LoginT");
+  return player;
+}
+
+bool HasWindow(const Json& screen, std::string_view name) {
+  for (const Json& window : screen["windows"].Items()) {
+    if (window.String() == name) return true;
+  }
+  return false;
+}
+
+TEST(MainLoad, ANewPlayerEntersThroughTheOpening) {
+  test::Harness harness;
+  ASSERT_TRUE(harness.Start());
+  const Json screen = harness.Screen();
+  EXPECT_TRUE(HasWindow(screen, "OpeningPage"));
+  const Json player = harness.Get("player");
+  EXPECT_EQ(TimerManager::FromSaveText(player["LoginT"].String()), kStart);
+  EXPECT_EQ(player["Version"].String(), "2.7.2");
+  EXPECT_EQ(player["LoginCount"].Int(), 0);
+  EXPECT_EQ(harness.Get("board")["Slot"].Size(), 63);
+}
+
+TEST(MainLoad, ALaterStartOnTheSameDayRenewsNothing) {
+  test::Harness harness;
+  harness.NewSave();
+  harness.SetDocument("player", "/BuyEnergyCount", 3);
+  ASSERT_TRUE(harness.Start());
+  EXPECT_FALSE(HasWindow(harness.Screen(), "OpeningPage"));
+  EXPECT_EQ(harness.Get("player", "/BuyEnergyCount").Int(), 3);
+  harness.Stop();
+
+  // The next morning is a new day.
+  harness.SetClock(kStart + 20 * 3600);
+  ASSERT_TRUE(harness.Start());
+  EXPECT_EQ(harness.Get("player", "/BuyEnergyCount").Int(), 0);
+}
+
+TEST(MainLoad, AnOldSaveMigratesOnceAndASecondStartChangesNothingMore) {
+  test::Harness harness;
+  harness.NewSave();
+  harness.SetDocument("player", "/Version", "2.3.5");
+  harness.SetDocument("player", "/Level", 41);
+  harness.SetDocument("board", "/Reward", Json::Array({Json::Object({{"id", 103}, {"count", 2}}), 205}));
+  ASSERT_TRUE(harness.Start());
+  harness.Stop();
+  const Json first = harness.Get("player");
+  const Json board = harness.Get("board");
+  EXPECT_EQ(first["Version"].String(), "2.7.2");
+  EXPECT_EQ(board["Reward"], Json::Array({103, 103, 205}));
+  EXPECT_EQ(board["OrderReserves"].Int(), 12);
+
+  ASSERT_TRUE(harness.Start());
+  harness.Stop();
+  EXPECT_EQ(Lasting(harness.Get("player")), Lasting(first));
+  EXPECT_EQ(harness.Get("board"), board);
+}
+
+TEST(MainLoad, ADamagedSaveIsKeptAsideAndTheGameStillStarts) {
+  test::Harness harness;
+  harness.NewSave();
+  harness.Store("PlayerData", "{\"Coin\": 12");
+  ASSERT_TRUE(harness.Start());
+  EXPECT_EQ(harness.Get("player", "/Version").String(), "2.7.2");
+  EXPECT_EQ(engine::StoredSettings::Get("BrokenPlayerData" + test::game::SaveKeySuffix()), "{\"Coin\": 12");
+}
+
+}  // namespace
+}  // namespace core_test
