@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/clock/time_helpers.h"
+#include "engine/assets/assets.h"
 #include "engine/storage/stored_settings.h"
 #include "support/game_probe.h"
 #include "support/harness.h"
@@ -53,6 +54,7 @@ TEST(MainLoad, ALaterStartOnTheSameDayRenewsNothing) {
 }
 
 TEST(MainLoad, AnOldSaveMigratesOnceAndASecondStartChangesNothingMore) {
+  if (!engine::HasAsset("tables/Order/Order_31.json")) engine::OverrideAsset("tables/Order/Order_31.json", "[]");
   test::Harness harness;
   harness.NewSave();
   harness.SetDocument("player", "/Version", "2.3.5");
@@ -70,6 +72,7 @@ TEST(MainLoad, AnOldSaveMigratesOnceAndASecondStartChangesNothingMore) {
   harness.Stop();
   EXPECT_EQ(Lasting(harness.Get("player")), Lasting(first));
   EXPECT_EQ(harness.Get("board"), board);
+  engine::ClearAssetOverrides();
 }
 
 TEST(MainLoad, ADamagedSaveIsKeptAsideAndTheGameStillStarts) {

@@ -16,21 +16,21 @@ Item {
             anchors.fill: parent
             key: "Login/poster"
         }
-        KitBar {
-            id: bar
-
-            objectName: "loginProgress"
+        Column {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 1150
-            width: 560
-        }
-        Caption {
-            objectName: "loginProgressTxt"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: bar.bottom
-            anchors.topMargin: Theme.spacing
-            text: "0%"
-            fontSize: Theme.fontCaption
+            spacing: Theme.spacing
+
+            KitBar {
+                objectName: "loginProgress"
+                width: 560
+            }
+            Caption {
+                objectName: "loginProgressTxt"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "0%"
+                fontSize: Theme.fontCaption
+            }
         }
         Label {
             objectName: "info"
@@ -82,8 +82,6 @@ Item {
             Backdrop {
             }
             Rectangle {
-                id: updatePanel
-
                 anchors.centerIn: parent
                 width: 620
                 height: 460
