@@ -86,3 +86,27 @@ TEST(MainLoad, ADamagedSaveIsKeptAsideAndTheGameStillStarts) {
 
 }  // namespace
 }  // namespace core_test
+
+#include "core/login/login.h"
+#include "core/save/game_data.h"
+
+namespace core_test {
+namespace {
+
+TEST(LoginScreen, AnAnswerThatHoldsNoAccountIsAFailedLogin) {
+  test::Harness harness;
+  ASSERT_TRUE(harness.Start());
+  Login* login = Login::Instance();
+  ASSERT_TRUE(login);
+  const std::string userId = GameData::Run().uId;
+  for (const char* answer :
+       {"", "not json", "[]", R"({"token": "t"})", R"({"userId": "9"})", R"({"token": "", "userId": "9"})"}) {
+    login->OnLogin(true, answer);
+    EXPECT_EQ(GameData::Run().uId, userId) << answer;
+  }
+  login->OnLogin(false, "cancelled");
+  EXPECT_EQ(GameData::Run().uId, userId);
+}
+
+}  // namespace
+}  // namespace core_test
