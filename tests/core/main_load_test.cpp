@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/clock/time_helpers.h"
+#include "core/login/login.h"
+#include "core/save/game_data.h"
 #include "engine/assets/assets.h"
 #include "engine/storage/stored_settings.h"
 #include "support/game_probe.h"
@@ -86,9 +88,6 @@ TEST(MainLoad, ADamagedSaveIsKeptAsideAndTheGameStillStarts) {
 
 }  // namespace
 }  // namespace core_test
-
-#include "core/login/login.h"
-#include "core/save/game_data.h"
 
 namespace core_test {
 namespace {
