@@ -1,7 +1,7 @@
 import QtQuick
 
 // A scrolling list. Its rows go into the group named "content": a column, a row (`horizontal`) or a grid (`columns`).
-// The engine drags it; layouts hold no mouse areas.
+// The engine drags it (`interactive` off holds it still); layouts hold no mouse areas.
 Flickable {
     id: root
 
@@ -16,7 +16,6 @@ Flickable {
     property alias rightPadding: content.rightPadding
 
     clip: true
-    interactive: false
     contentWidth: horizontal ? content.width : width
     contentHeight: horizontal ? height : content.height
     flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick

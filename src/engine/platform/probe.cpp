@@ -1,0 +1,189 @@
+// The probe acts through the host's window, with the events a device would send, and reads the screen as drawn.
+#include "engine/platform/probe.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/platform/host_access.h"
+#include "engine/scene/hit_test.h"
+#include "engine/scene/node_data.h"
+#include "engine/scene/rich_text.h"
+
+namespace engine::probe {
+namespace {
+
+// A shown thing is at least this opaque.
+constexpr double kSeen = 0.01;
+
+HostWindow* Window() {
+  HostWindow* window = CurrentWindow();
+  if (!window) LogError("the probe needs a host");
+  return window;
+}
+
+bool mouseHeld = false;
+
+void SendMouse(QEvent::Type type, Vec2 topLeft) {
+  HostWindow* window = Window();
+  if (!window) return;
+  const QPointF at = window->FromStage(QPointF(topLeft.x, topLeft.y));
+  if (type == QEvent::MouseButtonPress) mouseHeld = true;
+  if (type == QEvent::MouseButtonRelease) mouseHeld = false;
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons buttons = mouseHeld ? Qt::LeftButton : Qt::NoButton;
+  QMouseEvent event(type, at, at, window->mapToGlobal(at), button, buttons, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &event);
+}
+
+void SendKey(int key, const QString& text) {
+  HostWindow* window = Window();
+  if (!window) return;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(window, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(window, &release);
+}
+
+int KeyOf(char32_t c) {
+  if (c >= 'a' && c <= 'z') return Qt::Key_A + static_cast<int>(c - 'a');
+  if (c >= 'A' && c <= 'Z') return Qt::Key_A + static_cast<int>(c - 'A');
+  if (c >= '0' && c <= '9') return Qt::Key_0 + static_cast<int>(c - '0');
+  if (c == ' ') return Qt::Key_Space;
+  if (c == '\n') return Qt::Key_Return;
+  return c < 0x80 ? static_cast<int>(c) : Qt::Key_unknown;
+}
+
+double OpacityOf(const QQuickItem* item) {
+  double opacity = 1;
+  for (const QQuickItem* step = item; step; step = step->parentItem()) opacity *= step->opacity();
+  return opacity;
+}
+
+/// The part of the item that can be seen: its bounds in stage units, cut by the clips above it and the screen.
+QRectF SeenRect(const QQuickItem* item) {
+  QQuickItem* stage = StageItem();
+  QRectF rect = item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
+  for (const QQuickItem* step = item->parentItem(); step && step != stage; step = step->parentItem()) {
+    if (step->clip()) rect &= step->mapRectToItem(stage, QRectF(0, 0, step->width(), step->height()));
+  }
+  return rect & QRectF(0, 0, kScreenSize.x, kScreenSize.y);
+}
+
+bool Seen(const QQuickItem* item) { return item->isVisible() && OpacityOf(item) >= kSeen && !SeenRect(item).isEmpty(); }
+
+/// Every item in drawing order, back to front.
+void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+  if (!item->isVisible()) return;
+  visit(item);
+  for (QQuickItem* child : PaintOrder(item)) {
+    if (KindOf(child) != NodeKind::kPart) Walk(child, visit);
+  }
+}
+
+std::string PathOf(QQuickItem* item) {
+  std::string path = item->objectName().toStdString();
+  for (QQuickItem* step = LogicalParent(item); step && step != StageItem(); step = LogicalParent(step)) {
+    const auto data = ExistingData(step);
+    if (data && data->layoutRoot) path = step->objectName().toStdString() + "/" + path;
+  }
+  return path;
+}
+
+Rect TopLeftRect(const QRectF& rect) {
+  return {{static_cast<float>(rect.left()), static_cast<float>(rect.top())},
+          {static_cast<float>(rect.right()), static_cast<float>(rect.bottom())}};
+}
+
+}  // namespace
+
+void PointerDown(Vec2 topLeftPosition) { SendMouse(QEvent::MouseButtonPress, topLeftPosition); }
+
+void PointerMove(Vec2 topLeftPosition) { SendMouse(QEvent::MouseMove, topLeftPosition); }
+
+void PointerUp(Vec2 topLeftPosition) { SendMouse(QEvent::MouseButtonRelease, topLeftPosition); }
+
+void TypeText(const std::string& text) {
+  HostWindow* window = Window();
+  if (!window) return;
+  for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+    const QString character = QString::fromUcs4(&c, 1);
+    if (c < 0x80) {
+      SendKey(KeyOf(c), c == '\n' ? QString() : character);
+    } else {
+      // Letters beyond ASCII come from the input method, committed whole.
+      QInputMethodEvent event;
+      event.setCommitString(character);
+      QCoreApplication::sendEvent(window, &event);
+    }
+  }
+}
+
+void Wheel(Vec2 topLeftPosition, float notches) {
+  HostWindow* window = Window();
+  if (!window) return;
+  const QPointF at = window->FromStage(QPointF(topLeftPosition.x, topLeftPosition.y));
+  QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, static_cast<int>(notches * 120)), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(window, &event);
+}
+
+std::vector<ShownControl> ShownControls() {
+  std::vector<ShownControl> controls;
+  QQuickItem* stage = StageItem();
+  if (!stage) return controls;
+  Walk(stage, [&](QQuickItem* item) {
+    if (!IsControl(item) || !Seen(item)) return;
+    const QRectF rect = SeenRect(item);
+    const bool touchable = Touchable(item);
+    const bool interactable =
+        touchable && (KindOf(item) != NodeKind::kTapArea || item->property("interactable").toBool());
+    controls.push_back({.name = item->objectName().toStdString(),
+                        .path = PathOf(item),
+                        .rect = TopLeftRect(rect),
+                        .interactable = interactable,
+                        .covered = ControlOf(CatcherAt(rect.center())) != item});
+  });
+  return controls;
+}
+
+std::vector<std::string> ShownTexts() {
+  std::vector<std::string> texts;
+  QQuickItem* stage = StageItem();
+  if (!stage) return texts;
+  Walk(stage, [&](QQuickItem* item) {
+    const NodeKind kind = KindOf(item);
+    if ((kind != NodeKind::kLabel && kind != NodeKind::kInputBox) || !Seen(item)) return;
+    std::string text = item->property("text").toString().toStdString();
+    if (kind == NodeKind::kLabel) text = TagsToPlainText(text);
+    if (!text.empty()) texts.push_back(std::move(text));
+  });
+  return texts;
+}
+
+bool InputBlocked() {
+  QQuickItem* stage = StageItem();
+  if (!stage) return false;
+  bool blocked = false;
+  const QRectF screen(0, 0, kScreenSize.x, kScreenSize.y);
+  Walk(stage, [&](QQuickItem* item) {
+    if (blocked || KindOf(item) != NodeKind::kTouchBlocker || !Touchable(item)) return;
+    const QRectF rect = item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
+    blocked = rect.adjusted(-1, -1, 1, 1).contains(screen);
+  });
+  return blocked;
+}
+
+Vec2 TopLeftCenter(const Node& node) {
+  QQuickItem* item = ItemOf(node);
+  QQuickItem* stage = StageItem();
+  if (!item || !stage) return {};
+  const QPointF center = item->mapToItem(stage, QPointF(item->width() / 2, item->height() / 2));
+  return {static_cast<float>(center.x()), static_cast<float>(center.y())};
+}
+
+}  // namespace engine::probe

@@ -1,0 +1,192 @@
+// The scene's root and the layouts under assets/ui, found by the base names of their files.
+#include "engine/scene/scene.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <map>
+
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/run_state.h"
+#include "engine/motion/clock.h"
+#include "engine/motion/motion_steps.h"
+#include "engine/scene/component_hooks.h"
+#include "engine/scene/node_data.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+namespace {
+
+// The engine's own module is no layout.
+constexpr std::string_view kModuleFolder = "ui/engine/";
+
+struct LayoutIndex {
+  std::map<std::string, std::string, std::less<>> paths;
+  std::map<std::string, QQmlComponent*, std::less<>> components;
+};
+
+LayoutIndex& Index() {
+  static LayoutIndex index;
+  // A new host has a new engine, and the old one took its components with it.
+  static QPointer<QQmlEngine> builtFor;
+  if (builtFor != LayoutEngine() || !builtFor) {
+    builtFor = LayoutEngine();
+    index = {};
+  }
+  return index;
+}
+
+void Rescan(LayoutIndex& index) {
+  index.paths.clear();
+  for (const std::string& path : ListAssets("ui", ".qml")) {
+    if (path.starts_with(kModuleFolder)) continue;
+    const size_t slash = path.rfind('/');
+    std::string key = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    key.resize(key.size() - 4);
+    if (auto [at, added] = index.paths.emplace(key, path); !added) {
+      LogError("two layouts are called {}: {} and {}", key, at->second, path);
+    }
+  }
+}
+
+/// The layout's file; the folder is read again for a key it does not know, since packs and tests add layouts.
+const std::string* LayoutPath(std::string_view key) {
+  LayoutIndex& index = Index();
+  auto found = index.paths.find(key);
+  if (found == index.paths.end()) {
+    Rescan(index);
+    found = index.paths.find(key);
+  }
+  return found == index.paths.end() ? nullptr : &found->second;
+}
+
+QQmlComponent* ComponentFor(std::string_view key) {
+  LayoutIndex& index = Index();
+  if (auto found = index.components.find(key); found != index.components.end()) return found->second;
+  const std::string* path = LayoutPath(key);
+  if (!path) return nullptr;
+  std::string text;
+  try {
+    text = ReadAsset(*path);
+  } catch (const AssetError& error) {
+    LogError("layout {}: {}", key, error.what());
+    return nullptr;
+  }
+  auto* component = new QQmlComponent(LayoutEngine(), LayoutEngine());
+  // The file's own address lets it use the layouts beside it.
+  component->setData(QByteArray::fromStdString(text), QUrl::fromLocalFile(QString::fromStdString(AssetPath(*path))));
+  index.components.emplace(std::string(key), component);
+  return component;
+}
+
+QQuickItem* Nursery() {
+  static QPointer<QQuickItem> nursery;
+  if (!nursery) {
+    nursery = new QQuickItem();
+    nursery->setParent(LayoutEngine());
+  }
+  return nursery;
+}
+
+struct Later {
+  Scope owner;
+  std::string key;
+  Node parent;
+  std::function<void(Node)> done;
+  int64_t frame;
+};
+
+struct LaterQueue {
+  std::vector<Later> waiting;
+
+  LaterQueue() {
+    On(Phase::kDeliver).Add(RunScope(), [this] {
+      std::vector<Later> due;
+      std::erase_if(waiting, [&](Later& later) {
+        if (later.frame >= FrameCount()) return false;
+        due.push_back(std::move(later));
+        return true;
+      });
+      for (Later& later : due) {
+        if (!later.owner.Alive()) continue;
+        const Node made = later.parent ? Instantiate(later.key, later.parent) : Node();
+        if (later.done) Guarded("InstantiateLater", [&] { later.done(made); });
+      }
+    });
+  }
+};
+
+}  // namespace
+
+QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* container, std::string_view what) {
+  if (component.isError()) {
+    LogError("{} cannot be built: {}", what, component.errorString().trimmed().toStdString());
+    return nullptr;
+  }
+  // It grows up in a shown item of its parent's size, where Qt tells its own flags truly, and then moves in.
+  QQuickItem* nursery = Nursery();
+  nursery->setSize(container->size());
+  QObject* object = component.beginCreate(context);
+  auto* item = qobject_cast<QQuickItem*>(object);
+  if (!item) {
+    if (object) component.completeCreate();
+    delete object;
+    LogError("{} cannot be built{}", what,
+             component.isError() ? ": " + component.errorString().trimmed().toStdString() : ": its root is no item");
+    return nullptr;
+  }
+  item->setParentItem(nursery);
+  component.completeCreate();
+  RecordOwnFlags(item);
+  {
+    ComponentHooks::Batch quiet;
+    item->setParent(container);
+    item->setParentItem(container);
+  }
+  std::vector<QQuickItem*> skeletons;
+  WalkLogical(item, [&](QQuickItem* each) {
+    if (KindOf(each) == NodeKind::kSkeleton) skeletons.push_back(each);
+    return true;
+  });
+  for (QQuickItem* skeleton : skeletons) detail::SkeletonBuilt(NodeOf(skeleton));
+  return item;
+}
+
+Node SceneRoot() {
+  QQuickItem* stage = StageItem();
+  if (!stage) {
+    LogError("there is no scene without a host");
+    return {};
+  }
+  return NodeOf(stage);
+}
+
+bool HasLayout(std::string_view key) { return LayoutEngine() && LayoutPath(key); }
+
+Node Instantiate(std::string_view key, const Node& parent) {
+  QQuickItem* target = ItemOf(parent);
+  if (!target) return {};
+  if (!LayoutEngine()) {
+    LogError("layout {} needs a host", key);
+    return {};
+  }
+  QQmlComponent* component = ComponentFor(key);
+  if (!component) {
+    if (!LayoutPath(key)) LogError("there is no layout {}", key);
+    return {};
+  }
+  QQuickItem* item =
+      Build(*component, LayoutEngine()->rootContext(), ContainerOf(target), fmt::format("layout {}", key));
+  if (!item) return {};
+  item->setObjectName(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+  const auto data = DataFor(item);
+  data->layoutRoot = true;
+  return Node(data);
+}
+
+void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done) {
+  RunState<LaterQueue>().waiting.push_back(
+      {std::move(owner), std::move(key), std::move(parent), std::move(done), FrameCount()});
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#include "engine/scene/widgets.h"
+
+#include "scene_fixture.h"
+
+namespace scene_test {
+namespace {
+
+using engine::Node;
+
+TEST_F(SceneTest, LabelsTurnTagsIntoRichTextAndShowOutsideTextAsItStands) {
+  const Node page = Make("LabelPage", R"(Item { Label { objectName: "price"; text: "<color=#ff0000>9</color>" } })");
+  const engine::Label price = page.Find("price");
+  EXPECT_EQ(price.GetString("richText"), R"(<span style="color:#ff0000">9</span>)");
+  price.SetText("<sprite=0>x<size=50>y</size>");
+  EXPECT_EQ(
+      price.GetString("richText"),
+      R"(<img src="image://picture/Icon/gem" width="35" height="35" align="middle">x<span style="font-size:50px">y</span>)");
+  price.SetPlainText("<b>&</b>");
+  EXPECT_EQ(price.GetString("richText"), "&lt;b&gt;&amp;&lt;/b&gt;");
+  price.SetColor(engine::Color::Hex(0x2c7ac3));
+  EXPECT_EQ(price.GetString("color"), "#2c7ac3");
+}
+
+TEST_F(SceneTest, AButtonClickedFromCodeRunsItsListenersEvenHiddenOrSwitchedOff) {
+  const Node page =
+      Make("ButtonPage", R"(Item { TapArea { objectName: "closeBtn"; visible: false; interactable: false } })");
+  const engine::Button close = page.Find("closeBtn");
+  int clicks = 0;
+  close.OnClick([&] { ++clicks; });
+  close.OnClick([&] { clicks += 10; });
+  close.Click();
+  EXPECT_EQ(clicks, 11);
+  close.SetOnClick([&] { clicks += 100; });
+  close.Click();
+  EXPECT_EQ(clicks, 111);
+  close.RemoveListeners();
+  close.Click();
+  EXPECT_EQ(clicks, 111);
+  EXPECT_FALSE(close.Interactable());
+}
+
+TEST_F(SceneTest, TogglesOfAGroupExcludeEachOtherAndTellTheOneGoingOffFirst) {
+  const Node page = Make("TabPage", R"(
+Row {
+  id: tabs
+  TapArea { objectName: "day"; checkable: true; checked: true; group: tabs }
+  TapArea { objectName: "week"; checkable: true; group: tabs }
+  TapArea { objectName: "alone"; checkable: true }
+})");
+  const engine::Toggle day = page.Find("day"), week = page.Find("week"), alone = page.Find("alone");
+  std::vector<std::string> told;
+  day.OnChange([&](bool on) { told.push_back(on ? "day on" : "day off"); });
+  week.OnChange([&](bool on) { told.push_back(on ? "week on" : "week off"); });
+  week.SetOn(true);
+  EXPECT_EQ(told, (std::vector<std::string>{"day off", "week on"}));
+  EXPECT_FALSE(day.IsOn());
+  EXPECT_FALSE(alone.IsOn());
+  day.SetOnSilently(true);
+  EXPECT_FALSE(week.IsOn());
+  EXPECT_EQ(told.size(), 2u);
+  day.Notify();
+  EXPECT_EQ(told.back(), "day on");
+}
+
+TEST_F(SceneTest, SlidersClampAndImagesKeepTheirTint) {
+  const Node page =
+      Make("BarPage", R"(Item { ProgressBar { objectName: "bar" } Picture { objectName: "icon"; key: "Icon/coin" } })");
+  const engine::Slider bar = page.Find("bar");
+  bar.SetValue(1.5f);
+  EXPECT_EQ(bar.Value(), 1);
+  bar.SetValue(-1);
+  EXPECT_EQ(bar.Value(), 0);
+  const engine::Image icon = page.Find("icon");
+  icon.SetTint({1, 1, 1, 0.3f});
+  EXPECT_NEAR(icon.Tint().a, 0.3f, 0.01f);
+  icon.SetFill(0.25f);
+  EXPECT_EQ(icon.Fill(), 0.25f);
+  EXPECT_EQ(icon.GetSprite(), "Icon/coin");
+}
+
+TEST_F(SceneTest, TemplatesFillAListAndItsNormalisedPositionRunsFromTheTop) {
+  const Node page = Make("ListPage", R"(
+Item {
+  width: 750; height: 1500
+  ScrollList {
+    objectName: "list"; width: 300; height: 400; spacing: 0
+    Template { objectName: "rowTemplate"; Item { objectName: "row"; width: 300; height: 100 } }
+  }
+})");
+  const engine::ScrollView list = page.Find("list");
+  const engine::Template rows = page.Find("rowTemplate");
+  std::vector<Node> shown = rows.Fill(list, 10);
+  ASSERT_EQ(shown.size(), 10u);
+  EXPECT_EQ(list.Content().ChildCount(), 10);
+  list.ForceLayout();
+  EXPECT_EQ(list.Range(), (engine::Vec2{0, 600}));
+  EXPECT_EQ(list.NormalizedPosition(), (engine::Vec2{0, 1}));
+  list.SetNormalizedPosition({0, 0});
+  EXPECT_EQ(list.GetNumber("contentY"), 600);
+  EXPECT_NEAR(list.PositionCentering(shown[4]).y, 1 - 250.f / 600, 1e-4);
+  list.ScrollToStart();
+  EXPECT_EQ(list.GetNumber("contentY"), 0);
+  shown = rows.Fill(list, 3);
+  EXPECT_EQ(list.Content().ChildCount(), 10);
+  int active = 0;
+  for (const Node& row : list.Content().Children()) active += row.Active();
+  EXPECT_EQ(active, 3);
+}
+
+}  // namespace
+}  // namespace scene_test
