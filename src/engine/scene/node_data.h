@@ -49,6 +49,9 @@ struct NodeData : Owner {
   bool anchorsCleared = false;
   /// Built by `Instantiate`: a layout's root, which names the start of a control's path.
   bool layoutRoot = false;
+  /// Built by the engine (a layout or a template's copy), so that it can be deleted alone: the items that a layout
+  /// declares inside go only with the whole, since their neighbours' bindings may name them.
+  bool built = false;
 
   std::vector<std::unique_ptr<Component>> components;
 

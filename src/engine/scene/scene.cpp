@@ -138,6 +138,7 @@ QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* co
   item->setParentItem(nursery);
   component.completeCreate();
   RecordOwnFlags(item);
+  DataFor(item)->built = true;
   {
     ComponentHooks::Batch quiet;
     item->setParent(container);

@@ -74,6 +74,8 @@ NodeKind KindOfMeta(const QMetaObject* meta) {
 }
 
 constexpr const char* kPartName = "engine.part";
+// A destroyed item that its layout declared: hidden and out of every walk until the layout goes.
+constexpr const char* kGoneName = "engine.gone";
 constexpr const char* kLiftName = "engine.lift";
 
 bool IsScrolling(NodeKind kind) { return kind == NodeKind::kFlickable || kind == NodeKind::kScrollList; }
@@ -115,7 +117,7 @@ void WalkFrom(QQuickItem* item, const std::function<bool(QQuickItem*)>& visit) {
 NodeKind KindOf(const QQuickItem* item) {
   const QString& name = item->objectName();
   if (name.startsWith(QLatin1String("engine."))) {
-    if (name == QLatin1String(kPartName)) return NodeKind::kPart;
+    if (name == QLatin1String(kPartName) || name == QLatin1String(kGoneName)) return NodeKind::kPart;
     if (name == QLatin1String(kLiftName)) return NodeKind::kLift;
   }
   return KindOfMeta(item->metaObject());
@@ -251,8 +253,14 @@ void Node::Destroy() const {
     item->setVisible(false);
   }
   Registry& registry = Records();
+  const auto own = ExistingData(item);
+  const bool built = own && own->built;
   for (const auto& data : dying) registry.records.remove(data->item.data());
-  registry.doomed.emplace_back(item);
+  if (built) {
+    registry.doomed.emplace_back(item);
+  } else {
+    item->setObjectName(QLatin1String(kGoneName));
+  }
 }
 
 void FinishSceneFrame() {
@@ -272,7 +280,10 @@ void ClearScene() {
     for (QQuickItem* child : LogicalChildren(stage)) NodeOf(child).Destroy();
   }
   FinishSceneFrame();
-  // Items that the scene made outside the stage (held by no one) go with the records.
+  // What is left on the stage was declared by no layout of this run.
+  if (stage) {
+    for (QQuickItem* child : stage->childItems()) delete child;
+  }
   Records().records.clear();
 }
 

@@ -105,6 +105,23 @@ TEST_F(SceneTest, ADestroyedNodeTestsFalseAndItsUseIsAReportedError) {
   EXPECT_TRUE(engine::SceneRoot().Children().empty());
 }
 
+TEST_F(SceneTest, APartOfALayoutGoesWithoutUpsettingTheBindingsOfItsNeighbours) {
+  const Node page = Make("BindPage", R"(
+Item {
+  Item { objectName: "login"
+    Item { id: bar; objectName: "bar"; height: 10 }
+    Item { objectName: "caption"; anchors.top: bar.bottom; width: bar.width }
+  }
+})");
+  page.Find("login").Destroy();
+  Frames(1);
+  EXPECT_FALSE(page.TryFind("login"));
+  EXPECT_FALSE(page.TryFind("caption"));
+  EXPECT_EQ(page.ChildCount(), 0);
+  page.Destroy();
+  Frames(1);
+}
+
 TEST_F(SceneTest, ReparentingMovesToTheEndAndInPlaceKeepsTheScreenPlace) {
   const Node page = Make("ParentPage", R"(
 Item {
