@@ -11,6 +11,8 @@ Item {
     property string person: "Mira"
     // smile, talk, happy, calm, surprise or sad.
     property string mood: "smile"
+    // Multiplies every part's colours; a skeleton's tint arrives here.
+    property color tint: "white"
     readonly property string parts: "Person/" + root.person + "/"
 
     implicitWidth: 200
@@ -28,6 +30,7 @@ Item {
         scale: head.scale
         transformOrigin: Item.Bottom
         key: root.parts + "hair"
+        tint: root.tint
     }
     Picture {
         objectName: "legL"
@@ -37,6 +40,7 @@ Item {
         height: 70
         transformOrigin: Item.Top
         key: root.parts + "leg"
+        tint: root.tint
     }
     // The right side is the left one mirrored inside its part, so that clips can turn and move it like any other.
     Item {
@@ -50,6 +54,7 @@ Item {
         Picture {
             anchors.fill: parent
             key: root.parts + "leg"
+            tint: root.tint
 
             transform: Scale {
                 origin.x: 20
@@ -65,6 +70,7 @@ Item {
         height: 76
         transformOrigin: Item.TopRight
         key: root.parts + "arm"
+        tint: root.tint
     }
     Item {
         objectName: "armR"
@@ -77,6 +83,7 @@ Item {
         Picture {
             anchors.fill: parent
             key: root.parts + "arm"
+            tint: root.tint
 
             transform: Scale {
                 origin.x: 22
@@ -92,6 +99,7 @@ Item {
         height: 120
         transformOrigin: Item.Bottom
         key: root.parts + "torso"
+        tint: root.tint
     }
     Picture {
         id: head
@@ -103,6 +111,7 @@ Item {
         height: 200
         transformOrigin: Item.Bottom
         key: root.parts + "head"
+        tint: root.tint
 
         Picture {
             objectName: "face"
@@ -111,6 +120,7 @@ Item {
             width: 100
             height: 80
             key: "Face/" + root.mood
+            tint: root.tint
         }
     }
 }
