@@ -40,6 +40,13 @@ std::string SafeHeaderWord(std::string_view text) {
   return safe;
 }
 
+/// A connection or protocol fault, as opposed to an HTTP status that came with a whole answer. A status read before
+/// the connection broke does not make the answer whole.
+bool CutOff(QNetworkReply::NetworkError error) {
+  const int code = static_cast<int>(error);
+  return (code >= 1 && code < 200) || (code >= 300 && code < 400);
+}
+
 QByteArray ToBytes(std::string_view text) { return QByteArray(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
@@ -180,7 +187,7 @@ struct HttpState {
       Fail(call, fmt::format("no answer within {} ms", TimeoutMs(call->request)));
     } else if (call->tooLarge) {
       Fail(call, "the answer is too large");
-    } else if (!status.isValid() || status.toInt() == 0) {
+    } else if (!status.isValid() || status.toInt() == 0 || CutOff(reply->error())) {
       Fail(call, reply->errorString().toStdString());
     } else {
       const QByteArray body = reply->readAll();

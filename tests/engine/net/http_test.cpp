@@ -53,6 +53,14 @@ class EchoServer {
     });
     // One request a connection, so that stopping need not wait for an idle client to go.
     server.set_keep_alive_max_count(1);
+    // Sends its status and headers, then hangs up halfway through the body.
+    server.Get("/cut", [this](const httplib::Request&, httplib::Response& response) {
+      ++hits;
+      response.set_content_provider(100, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
+        sink.write(R"({"code":)", 8);
+        return false;
+      });
+    });
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
   }
@@ -138,6 +146,7 @@ TEST_F(HttpTest, EveryFailureEndsTheRequestOnceAndNeverShowsAHeader) {
       {"refused", {.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/echo"}, 0, "refused"},
       {"server error", {.url = server.Url("/fail")}, 500, "HTTP 500"},
       {"time-out", {.url = server.Url("/slow"), .timeoutMs = 300}, 0, "no answer within 300 ms"},
+      {"cut off after the headers", {.url = server.Url("/cut")}, 0, ""},
       {"plain text off the machine", {.url = "http://example.com/echo"}, 0, "not allowed"},
       {"no scheme", {.url = "ftp://127.0.0.1/echo"}, 0, "not allowed"},
       {"header with a line break",
@@ -166,7 +175,7 @@ TEST_F(HttpTest, EveryFailureEndsTheRequestOnceAndNeverShowsAHeader) {
     EXPECT_EQ(seen.error.find("Injected"), std::string::npos) << seen.error;
     EXPECT_EQ(HttpInFlight(), 0);
   }
-  EXPECT_EQ(server.hits, 2) << "only the 500 and the time-out reached the server";
+  EXPECT_EQ(server.hits, 3) << "only the 500, the time-out and the cut answer reached the server";
 }
 
 TEST_F(HttpTest, AnEndedOwnerHearsNothingButTheRequestStillEnds) {
