@@ -1,0 +1,59 @@
+#include "local_services/calendar.h"
+
+#include <algorithm>
+
+#include "engine/base/calendar.h"
+#include "engine/base/text.h"
+
+namespace local_services {
+namespace {
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+template <class T>
+const T& Cycled(const std::vector<T>& items, int64_t index) {
+  const auto size = static_cast<int64_t>(items.size());
+  return items[static_cast<size_t>(((index % size) + size) % size)];
+}
+
+std::string CodeOf(const CalendarRule& rule, int64_t index) {
+  if (!rule.codes.empty()) return Cycled(rule.codes, index);
+  if (rule.numbers.empty()) return rule.code;
+  return engine::ReplaceAll(rule.code, "{n}", std::to_string(Cycled(rule.numbers, index)));
+}
+
+}  // namespace
+
+std::string WireTime(int64_t time) { return engine::FormatLocalTime(time, "yyyy-MM-dd HH:mm:sszzz"); }
+
+engine::Json CalendarEntries(const std::vector<CalendarRule>& rules, const std::vector<std::string>& built,
+                             int64_t now) {
+  engine::Json entries = engine::Json::Array();
+  for (const CalendarRule& rule : rules) {
+    if (std::find(built.begin(), built.end(), rule.feature) == built.end()) continue;
+    const int64_t current = FloorDiv(now - rule.epoch, rule.everySeconds);
+    const auto start = [&](int64_t index) { return rule.epoch + index * rule.everySeconds; };
+    std::optional<int64_t> chosen;
+    if (current >= 0 && now < start(current) + rule.lengthSeconds) {
+      chosen = current;
+    } else if (now >= start(current + 1) - rule.noticeSeconds) {
+      chosen = current + 1;
+    } else if (rule.keepEnded && current >= 0) {
+      chosen = current;
+    }
+    if (!chosen) continue;
+    const int64_t begins = start(*chosen);
+    engine::Json entry = engine::Json::Object({
+        {"id", rule.idBase + *chosen},
+        {"code", CodeOf(rule, *chosen)},
+        {"startTime", WireTime(begins)},
+        {"endTime", WireTime(begins + rule.lengthSeconds)},
+        {"noticeTime",
+         rule.noticeSeconds > 0 ? engine::Json(WireTime(begins - rule.noticeSeconds)) : engine::Json(nullptr)},
+    });
+    entries.Push(entry);
+  }
+  return entries;
+}
+
+}  // namespace local_services

@@ -1,0 +1,84 @@
+// The local backend's rules, read once from its JSON file: remote switches, the calendar, gift codes, mails, the
+// nickname bank and the simulated ranking players.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/json/json.h"
+
+namespace local_services {
+
+/// One rolling series of calendar entries: back to back windows from `epoch`, numbered from 0.
+struct CalendarRule {
+  /// The entry's code; "{n}" is replaced by the window's number from `numbers`, cycled ("season_{n}").
+  std::string code;
+  /// Codes cycled window by window instead of one code (week events need a new code each time).
+  std::vector<std::string> codes;
+  std::vector<int> numbers;
+  /// Unix seconds of the first window's start.
+  int64_t epoch = 0;
+  /// A new window begins every `everySeconds`; each lasts `lengthSeconds` and is announced `noticeSeconds` early.
+  int64_t everySeconds = 0;
+  int64_t lengthSeconds = 0;
+  int64_t noticeSeconds = 0;
+  /// The newest window stays listed after it ended, until the next one begins (events that settle after their end).
+  bool keepEnded = false;
+  /// The calendar lists the rule only when this name is in the built list.
+  std::string feature;
+  /// Entry ids are `idBase` plus the window's number.
+  int64_t idBase = 0;
+};
+
+struct MailTemplate {
+  std::string key;
+  std::string title;
+  std::string content;
+  /// [{"id", "count"}], or empty.
+  engine::Json reward;
+  int days = 30;
+  /// "welcome": created by the gift-compensation request, once per member; "all": given to every member once.
+  std::string to;
+};
+
+struct GiftCode {
+  std::string code;
+  MailTemplate mail;
+  /// Redemptions over all members; 0 is no limit.
+  int limit = 0;
+  /// Unix seconds; 0 is open-ended.
+  int64_t startsAt = 0;
+  int64_t endsAt = 0;
+};
+
+struct Config {
+  /// [{"englishFieldName", "defaultValue"}] in the file's order.
+  engine::Json switches;
+  std::string stopServiceStart;
+  std::string stopServiceEnd;
+  /// A login with an older client version ("iv") is asked to update.
+  std::string minVersion;
+  std::vector<std::string> built;
+  std::vector<CalendarRule> calendar;
+  std::vector<MailTemplate> mails;
+  std::vector<GiftCode> giftCodes;
+  std::vector<std::string> nicknames;
+  int rankingPlayers = 0;
+  int rankingDailyGroup = 0;
+  int rankingTopScore = 0;
+  int invitedFriends = 0;
+  /// The rank score's key, agreed with the client.
+  std::string rankKey;
+  /// "accept", "cancel" or "ask".
+  std::string pay = "ask";
+  std::string ad = "ask";
+};
+
+/// Throws std::runtime_error naming what is wrong.
+Config ReadConfig(const std::string& path);
+Config ParseConfig(const engine::Json& document);
+/// Unix seconds of a local date-time text such as "2027-01-04 00:00"; throws on anything else.
+int64_t ConfigTime(const std::string& text);
+
+}  // namespace local_services
