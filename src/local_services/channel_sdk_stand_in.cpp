@@ -1,0 +1,153 @@
+// One worker thread carries out the calls in order and calls the listeners from there. On the stepped clock the
+// frame's settle step waits until the worker is idle, so that an answer reaches the game on the same frame each run.
+#include <QCoreApplication>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/base/scope.h"
+#include "engine/motion/clock.h"
+#include "local_services/platform_client.h"
+#include "local_services/sdk_stand_ins.h"
+
+namespace local_services {
+namespace {
+
+constexpr int kSettleLimitMs = 10000;
+
+class ChannelSdkStandIn final : public engine::ChannelSdk {
+ public:
+  ChannelSdkStandIn(std::string backend, Sheets sheets)
+      : backend(std::move(backend)), sheets(std::move(sheets)), worker([this] { Work(); }) {}
+
+  ~ChannelSdkStandIn() override {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    worker.join();
+  }
+
+  void Login(TextListener listener) override {
+    Post([this, listener] {
+      const engine::Json guest = AskPlatform(backend, "/platform/guest", engine::Json::Object());
+      if (!guest["token"].IsString()) return listener(kSdkUnreachable, "模拟平台无法连接");
+      {
+        const std::lock_guard lock(mutex);
+        account = guest.Clone();
+      }
+      listener(0, engine::Json::Object({{"token", guest["token"]}, {"userId", guest["userId"]}}).Dump());
+    });
+  }
+
+  void Pay(const engine::SdkOrder& order, const engine::SdkRole&, CodeListener listener) override {
+    Post([this, order, listener] {
+      const engine::Json body = PayBody(order);
+      const engine::Json answer = AskPlatform(backend, "/platform/pay", body);
+      const std::string said = answer["answer"].String();
+      if (said == "accept") return listener(0);
+      if (said == "cancel") return listener(kSdkCancelled);
+      if (said != "ask" || !sheets.pay) return listener(kSdkUnreachable);
+      // The player decides on the game's thread; the answer goes back through the worker.
+      OnGameThread([this, order, body, listener] {
+        sheets.pay(order, [this, body, listener](bool confirmed) {
+          Post([this, body, confirmed, listener] {
+            engine::Json decision = body.Clone();
+            decision.Set("confirm", confirmed);
+            const engine::Json answer = AskPlatform(backend, "/platform/pay/confirm", decision);
+            listener(answer["answer"].String() == "accept" ? 0 : confirmed ? kSdkUnreachable : kSdkCancelled);
+          });
+        });
+      });
+    });
+  }
+
+  void SetLogoutListener(TextListener listener) override {
+    const std::lock_guard lock(mutex);
+    logout = std::move(listener);
+  }
+
+  void SetGameRoleInfo(const engine::SdkRole& role, const std::string& key) override {
+    engine::LogInfo("channel SDK stand-in: role {} at level {} ({})", role.roleId, role.roleLevel, key);
+  }
+
+  void AgreePrivacy(CodeListener listener) override {
+    Post([listener] { listener(0); });
+  }
+
+  bool GetRealNameResult() override { return true; }
+  void PlayVideo() override {}
+  std::string GetPackageName() override { return "com.shellbay.game"; }
+
+ private:
+  engine::Json PayBody(const engine::SdkOrder& order) {
+    const std::lock_guard lock(mutex);
+    return engine::Json::Object(
+        {{"userId", account["userId"].String()}, {"token", account["token"].String()}, {"orderId", order.cpOrderId}});
+  }
+
+  void Post(std::function<void()> work) {
+    JoinSettle();
+    {
+      const std::lock_guard lock(mutex);
+      queue.push_back(std::move(work));
+    }
+    wake.notify_all();
+  }
+
+  static void OnGameThread(std::function<void()> work) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+      QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+    }
+  }
+
+  void Work() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [this] { return stopping || !queue.empty(); });
+      if (stopping) return;
+      std::function<void()> work = std::move(queue.front());
+      queue.pop_front();
+      busy = true;
+      lock.unlock();
+      engine::Guarded("channel SDK stand-in", work);
+      lock.lock();
+      busy = false;
+      idle.notify_all();
+    }
+  }
+
+  /// Joins the current run's settle step once.
+  void JoinSettle() {
+    if (settleScope.Alive()) return;
+    settleScope = engine::RunScope();
+    engine::On(engine::Phase::kSettle).Add(settleScope, [this] {
+      std::unique_lock lock(mutex);
+      idle.wait_for(lock, std::chrono::milliseconds(kSettleLimitMs), [this] { return !busy && queue.empty(); });
+    });
+  }
+
+  std::string backend;
+  Sheets sheets;
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable idle;
+  std::deque<std::function<void()>> queue;
+  bool busy = false;
+  bool stopping = false;
+  engine::Json account = engine::Json::Object();
+  TextListener logout;
+  engine::Scope settleScope;
+  std::thread worker;
+};
+
+}  // namespace
+
+std::shared_ptr<engine::ChannelSdk> MakeChannelSdkStandIn(std::string backend, Sheets sheets) {
+  return std::make_shared<ChannelSdkStandIn>(std::move(backend), std::move(sheets));
+}
+
+}  // namespace local_services
