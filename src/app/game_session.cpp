@@ -26,11 +26,13 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
       .icon = "Icon/app",
       .begin = [] { BeginGameRun(); },
   });
+  backend = std::make_unique<BackendLink>(this->options.home);
 }
 
 GameSession::~GameSession() {
   if (host && host->Running()) host->EndRun();
   host.reset();
+  backend.reset();
   if (engine::StoredSettings::IsOpen()) engine::StoredSettings::Close();
   engine::SetLogFile("");
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/backend_link.h"
 #include "engine/platform/host.h"
 
 namespace app {
@@ -26,6 +27,8 @@ class GameSession {
   ~GameSession();
 
   engine::Host& Host();
+  /// The backend this session talks to.
+  const BackendLink& Backend() const { return *backend; }
   const SessionOptions& Options() const { return options; }
 
   /// Begins a run at the login screen.
@@ -43,6 +46,7 @@ class GameSession {
  private:
   SessionOptions options;
   std::unique_ptr<engine::Host> host;
+  std::unique_ptr<BackendLink> backend;
 };
 
 /// Builds the first screen of a run. Called by the host at every run's start.

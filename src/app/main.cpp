@@ -7,6 +7,7 @@
 #include "app/game_session.h"
 #include "engine/base/log.h"
 #include "engine/storage/stored_settings.h"
+#include "local_services/local_services.h"
 
 int main(int argc, char** argv) {
   const app::ParsedOptions parsed = app::ParseOptions({argv + 1, argv + argc});
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     session.Host().Run();
   } catch (const engine::StorageError& error) {
     fmt::print(stderr, "shellbay: {}\n", error.what());
+    return 1;
+  } catch (const local_services::StartError& error) {
+    fmt::print(stderr, "shellbay: the local backend cannot start: {}\n", error.what());
     return 1;
   }
   return 0;

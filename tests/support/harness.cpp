@@ -15,6 +15,7 @@
 #include "engine/platform/host.h"
 #include "engine/platform/probe.h"
 #include "engine/storage/stored_settings.h"
+#include "local_services/local_services.h"
 #include "support/game_probe.h"
 
 namespace test {
@@ -269,6 +270,26 @@ Json Harness::Screen() const {
       {"blocked", engine::probe::InputBlocked()},
   });
 }
+
+namespace {
+
+local_services::Services& LocalServices(const app::GameSession& session) {
+  local_services::Services* local = session.Backend().Local();
+  if (!local) throw HarnessError("the backend is another program (SHELLBAY_BACKEND): it cannot be steered from here");
+  return *local;
+}
+
+}  // namespace
+
+void Harness::Server(const Json& commands) {
+  try {
+    LocalServices(*session).Steer(commands);
+  } catch (const std::invalid_argument& error) {
+    throw HarnessError(error.what());
+  }
+}
+
+Json Harness::Requests() { return LocalServices(*session).TakeRequests(); }
 
 void Harness::Shot(const std::string& file) {
   RequireRunning("shot");

@@ -77,6 +77,12 @@ class Harness {
   Json Screen() const;
   void Shot(const std::string& file);
 
+  /// Steers the local services: switches, calendar, mail, unpushed goods, pay and ad answers, push and faults
+  /// (docs/local_backend.md). Works stopped or running.
+  void Server(const Json& commands);
+  /// The requests that reached the local services since the last call: [{"method", "path", "authorised", "body"}].
+  Json Requests();
+
   /// Errors (and, when strict, warnings) logged since the last call; each command throws on them.
   std::vector<std::string> TakeErrors();
   const std::string& Home() const { return home; }

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kHelp =
     "new | set player|board POINTER JSON | store KEY TEXT | clock UNIX_SECOND | start | stop | wait SECONDS | "
     "tap TARGET | drag TARGET TARGET | type TEXT | open WINDOW | get player|board [POINTER] | screen | shot FILE | "
-    "quit";
+    "server JSON | requests | quit";
 
 struct Line {
   std::string command;
@@ -75,6 +75,8 @@ Json Run(test::Harness& harness, const Line& line) {
   }
   if (c == "screen") return harness.Screen();
   if (c == "shot") return harness.Shot(line.rest), Json(nullptr);
+  if (c == "server") return harness.Server(Json::Parse(line.rest)), Json(nullptr);
+  if (c == "requests") return harness.Requests();
   throw test::HarnessError(fmt::format("unknown command '{}'; say help", c));
 }
 

@@ -1,0 +1,62 @@
+#include "app/backend_link.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "app/simulated_sheets.h"
+#include "engine/base/log.h"
+#include "engine/motion/clock.h"
+#include "engine/net/http.h"
+#include "engine/platform/backend_address.h"
+#include "local_services/local_services.h"
+#include "local_services/sdk_stand_ins.h"
+
+namespace app {
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string WithSlash(std::string address) {
+  if (!address.empty() && !address.ends_with('/')) address += '/';
+  return address;
+}
+
+/// The server's time is the device's: on the stepped clock the two move together, so runs repeat.
+int64_t ServerClockMs() {
+  if (engine::IsSteppedClock()) return engine::DeviceTime() * 1000;
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+BackendLink::BackendLink(const std::string& home) {
+  engine::BackendAddress address;
+  if (const std::string remote = Environment("SHELLBAY_BACKEND"); !remote.empty()) {
+    address.http = WithSlash(remote);
+    address.socket = WithSlash(Environment("SHELLBAY_SOCKET"));
+    if (!engine::IsAllowedAddress(address.http)) {
+      engine::LogWarning("the backend {} is refused: plain http only reaches this machine", address.http);
+    }
+    engine::LogInfo("using the backend at {}", address.http);
+  } else {
+    local = std::make_unique<local_services::Services>(
+        local_services::Options{.dataDir = home + "/backend", .clock = ServerClockMs});
+    address.http = local->Address().http;
+    address.socket = local->Address().socket;
+  }
+  engine::SetChannelSdk(local_services::MakeChannelSdkStandIn(address.http, SimulatedSheets()));
+  engine::SetAdSdk(local_services::MakeAdSdkStandIn(address.http, SimulatedSheets()));
+  engine::SetBackendAddress(address);
+}
+
+BackendLink::~BackendLink() {
+  engine::SetChannelSdk(nullptr);
+  engine::SetAdSdk(nullptr);
+  engine::SetBackendAddress({});
+}
+
+}  // namespace app

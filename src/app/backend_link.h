@@ -1,0 +1,31 @@
+// The backend that a session talks to: another program named by the environment, or the local services started in
+// this process. Either way the engine learns the addresses, and the SDK stand-ins are put in place.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace local_services {
+class Services;
+}
+
+namespace app {
+
+class BackendLink {
+ public:
+  /// SHELLBAY_BACKEND (and SHELLBAY_SOCKET for the push channel) name a backend that runs elsewhere, such as a
+  /// `shellbay-server`. Without them the local services start here, with their data in `home`/backend.
+  /// Throws local_services::StartError when they cannot start.
+  explicit BackendLink(const std::string& home);
+  ~BackendLink();
+  BackendLink(const BackendLink&) = delete;
+  BackendLink& operator=(const BackendLink&) = delete;
+
+  /// The services in this process; null when the backend is another program.
+  local_services::Services* Local() const { return local.get(); }
+
+ private:
+  std::unique_ptr<local_services::Services> local;
+};
+
+}  // namespace app
