@@ -68,7 +68,9 @@ TEST(Calendar, EachRuleGivesTheRunningWindowTheAnnouncedOneOrTheLastEnded) {
     EXPECT_EQ(engine::ParseDateTime(entry["startTime"].String()), c.start);
     EXPECT_EQ(engine::ParseDateTime(entry["endTime"].String()), c.start + c.rule.lengthSeconds);
     EXPECT_EQ(entry["noticeTime"].IsNull(), !c.hasNotice);
-    if (c.hasNotice) EXPECT_EQ(engine::ParseDateTime(entry["noticeTime"].String()), c.start - c.rule.noticeSeconds);
+    if (c.hasNotice) {
+      EXPECT_EQ(engine::ParseDateTime(entry["noticeTime"].String()), c.start - c.rule.noticeSeconds);
+    }
     EXPECT_EQ(entry["id"].Long(), c.rule.idBase + (c.start - epoch) / c.rule.everySeconds);
   }
   EXPECT_EQ(CalendarEntries({Week(), Fishing()}, {}, epoch + kDay).Size(), 0) << "nothing is built";

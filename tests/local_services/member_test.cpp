@@ -53,7 +53,9 @@ TEST_F(BackendTest, GiftCodesAreCheckedAndPaidAsMail) {
     const Reply reply =
         Call("POST", "member/exchangeCode/receive", engine::Json::Object({{"code", c.code}}).Dump(), token);
     EXPECT_EQ(reply.Code(), c.expected) << c.code;
-    if (c.expected != 200) EXPECT_FALSE(reply.envelope["msg"].String().empty()) << "the player reads why";
+    if (c.expected != 200) {
+      EXPECT_FALSE(reply.envelope["msg"].String().empty()) << "the player reads why";
+    }
   }
   const engine::Json mails = Call("GET", "member/email/thirdMonths", "", token).Data();
   ASSERT_EQ(mails.Size(), 3);

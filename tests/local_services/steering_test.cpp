@@ -65,7 +65,9 @@ TEST_F(BackendTest, SteeringChecksEverythingBeforeItChangesAnything) {
     EXPECT_THROW(services->Steer(engine::Json::Parse(command)), std::invalid_argument) << command;
   }
   for (const engine::Json& entry : Call("GET", "game/config/appid/shellbay/show").Data().Items()) {
-    if (entry["englishFieldName"].String() == "controlPaySwitch") EXPECT_EQ(entry["defaultValue"].Int(), 0);
+    if (entry["englishFieldName"].String() == "controlPaySwitch") {
+      EXPECT_EQ(entry["defaultValue"].Int(), 0);
+    }
   }
 }
 
