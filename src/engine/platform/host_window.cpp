@@ -32,6 +32,9 @@ HostWindow::HostWindow(QQuickRenderControl* control) : QQuickWindow(control), st
   stage->setTransformOrigin(QQuickItem::TopLeft);
   stage->setClip(true);
   setColor(QColor(0x2a, 0x1d, 0x14));
+  // A window that is not shown yet gets no resize events, but its size changes all the same.
+  connect(this, &QWindow::widthChanged, this, [this] { Fit(); });
+  connect(this, &QWindow::heightChanged, this, [this] { Fit(); });
 }
 
 void HostWindow::Fit() {
@@ -46,11 +49,6 @@ double HostWindow::PixelsPerUnit() const { return stage->scale() * effectiveDevi
 QPointF HostWindow::ToStage(QPointF windowPoint) const { return stage->mapFromScene(windowPoint); }
 
 QPointF HostWindow::FromStage(QPointF stagePoint) const { return stage->mapToScene(stagePoint); }
-
-void HostWindow::resizeEvent(QResizeEvent* event) {
-  QQuickWindow::resizeEvent(event);
-  Fit();
-}
 
 bool HostWindow::event(QEvent* event) {
   // The engine routes the pointer itself, so the layouts hold no mouse areas and Qt's own delivery is left out.
@@ -77,7 +75,8 @@ bool HostWindow::event(QEvent* event) {
       auto* touch = static_cast<QTouchEvent*>(event);
       for (const QEventPoint& point : touch->points()) {
         const int id = kFirstFinger + point.id();
-        const QPointF at = ToStage(point.position());
+        const QPointF at = ToStage(point.scenePosition());
+        if (point.state() == QEventPoint::Stationary && event->type() != QEvent::TouchCancel) continue;
         if (event->type() == QEvent::TouchCancel || point.state() == QEventPoint::Released) {
           QueuePointer(id, PointerAction::kRelease, at);
         } else if (point.state() == QEventPoint::Pressed) {

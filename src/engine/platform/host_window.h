@@ -28,7 +28,6 @@ class HostWindow : public QQuickWindow {
 
  protected:
   bool event(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QQuickItem* stage;

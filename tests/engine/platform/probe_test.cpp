@@ -1,0 +1,75 @@
+#include "engine/platform/probe.h"
+
+#include "engine/scene/scene_fixture.h"
+#include "engine/scene/widgets.h"
+
+namespace scene_test {
+namespace {
+
+using engine::Node;
+namespace probe = engine::probe;
+
+const probe::ShownControl* Control(const std::vector<probe::ShownControl>& controls, const std::string& path) {
+  for (const probe::ShownControl& control : controls) {
+    if (control.path == path) return &control;
+  }
+  return nullptr;
+}
+
+TEST_F(SceneTest, TheProbeSeesTheControlsAPlayerSeesAndWhatCoversThem) {
+  const Node page = Make("ProbePage", R"(
+Item {
+  width: 750; height: 1500
+  Item { objectName: "panel"
+    TapArea { objectName: "closeBtn"; x: 600; y: 100; width: 100; height: 80 }
+    TapArea { objectName: "payBtn"; x: 100; y: 300; width: 200; height: 100; interactable: false }
+    TapArea { objectName: "hiddenBtn"; visible: false; width: 100; height: 100 }
+    TapArea { objectName: "clearBtn"; opacity: 0; width: 100; height: 100 }
+    Item { objectName: "frozen"; TapArea { objectName: "frozenBtn"; x: 400; y: 300; width: 100; height: 100 } }
+    TapArea { objectName: "underBtn"; x: 100; y: 600; width: 200; height: 200 }
+    Picture { x: 150; y: 650; width: 100; height: 100; key: "Icon/coin" }
+    Item { clip: true; x: 0; y: 1000; width: 100; height: 100; TapArea { objectName: "cutBtn"; y: 200; width: 50; height: 50 } }
+  }
+})");
+  const Node inner =
+      Make("InnerPage", R"(Item { TapArea { objectName: "okBtn"; x: 10; y: 1200; width: 100; height: 100 } })", page);
+  ASSERT_TRUE(inner);
+  page.Find("frozen").SetTouchable(false);
+  const std::vector<probe::ShownControl> controls = probe::ShownControls();
+  std::vector<std::string> paths;
+  for (const probe::ShownControl& control : controls) paths.push_back(control.path);
+  EXPECT_EQ(paths, (std::vector<std::string>{"ProbePage/closeBtn", "ProbePage/payBtn", "ProbePage/frozenBtn",
+                                             "ProbePage/underBtn", "ProbePage/InnerPage/okBtn"}));
+  const probe::ShownControl* close = Control(controls, "ProbePage/closeBtn");
+  ASSERT_TRUE(close);
+  EXPECT_EQ(close->name, "closeBtn");
+  EXPECT_EQ(close->rect.min, (engine::Vec2{600, 100}));
+  EXPECT_EQ(close->rect.max, (engine::Vec2{700, 180}));
+  EXPECT_TRUE(close->interactable);
+  EXPECT_FALSE(close->covered);
+  EXPECT_FALSE(Control(controls, "ProbePage/payBtn")->interactable);
+  EXPECT_FALSE(Control(controls, "ProbePage/frozenBtn")->interactable);
+  EXPECT_TRUE(Control(controls, "ProbePage/underBtn")->covered);  // The picture lies on its centre.
+  EXPECT_EQ(probe::TopLeftCenter(page.Find("closeBtn")), (engine::Vec2{650, 140}));
+}
+
+TEST_F(SceneTest, TheProbeReadsShownTextsWithoutTagsAndTellsAFullScreenBlock) {
+  const Node page = Make("TextPage", R"(
+Item {
+  width: 750; height: 1500
+  Label { text: "<color=#ff0000>买</color><sprite=0>100" }
+  Label { text: "hidden"; visible: false }
+  Label { text: "" }
+  Label { objectName: "last"; y: 100; text: "第二\\n行" }
+  TouchBlocker { objectName: "mask"; visible: false; anchors.fill: parent }
+})");
+  EXPECT_EQ(probe::ShownTexts(), (std::vector<std::string>{"买100", "第二\n行"}));
+  EXPECT_FALSE(probe::InputBlocked());
+  page.Find("mask").SetActive(true);
+  EXPECT_TRUE(probe::InputBlocked());
+  page.Find("mask").SetSize({750, 1000});
+  EXPECT_FALSE(probe::InputBlocked());
+}
+
+}  // namespace
+}  // namespace scene_test
