@@ -1,5 +1,6 @@
 #include "engine/platform/host_window.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QTouchEvent>
@@ -18,11 +19,6 @@ constexpr int kFirstFinger = 1;
 constexpr float kNotch = 120;
 // A pinch on a touchpad counts as this many notches per doubling of the zoom.
 constexpr float kNotchesPerZoom = 10;
-
-bool TypingInto(const QQuickWindow* window) {
-  const QQuickItem* focused = window->activeFocusItem();
-  return focused && (focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit"));
-}
 
 }  // namespace
 
@@ -102,10 +98,17 @@ bool HostWindow::event(QEvent* event) {
       event->accept();
       return true;
     }
-    case QEvent::KeyPress: {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod: {
+      // Typing goes to the input box that has the keyboard, and is no key press of the game's.
+      if (QQuickItem* field = TypingTarget()) {
+        QCoreApplication::sendEvent(field, event);
+        return true;
+      }
       auto* key = static_cast<QKeyEvent*>(event);
-      const int code = key->key();
-      if (!key->isAutoRepeat() && !TypingInto(this)) {
+      if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+        const int code = key->key();
         if (code >= Qt::Key_A && code <= Qt::Key_Z) QueueKey(static_cast<char>('A' + (code - Qt::Key_A)));
         if (code >= Qt::Key_0 && code <= Qt::Key_9) QueueKey(static_cast<char>('0' + (code - Qt::Key_0)));
       }

@@ -229,25 +229,27 @@ class InputRun {
     Scroll(list, fling);
   }
 
-  static void Focus(QQuickItem* box) {
-    QQuickItem* stage = StageItem();
-    QQuickWindow* window = stage ? stage->window() : nullptr;
-    if (!window) return;
-    if (box) {
-      for (QQuickItem* child : box->childItems()) {
-        if (child->inherits("QQuickTextInput")) {
-          child->forceActiveFocus(Qt::MouseFocusReason);
-          QGuiApplication::inputMethod()->show();
-          return;
-        }
-      }
+  void Focus(QQuickItem* box) {
+    QQuickItem* field = nullptr;
+    for (QQuickItem* child : box ? box->childItems() : QList<QQuickItem*>()) {
+      if (child->inherits("QQuickTextInput")) field = child;
     }
-    if (QQuickItem* focused = window->activeFocusItem(); focused && focused->inherits("QQuickTextInput")) {
-      focused->setFocus(false);
+    if (field == typing) return;
+    if (typing) {
+      typing->setFocus(false);
       QGuiApplication::inputMethod()->hide();
+    }
+    typing = field;
+    if (field) {
+      field->forceActiveFocus(Qt::MouseFocusReason);
+      QGuiApplication::inputMethod()->show();
     }
   }
 
+ public:
+  QPointer<QQuickItem> typing;
+
+ private:
   int primary = -1;
   QPointer<QQuickItem> pressed;
   QPointer<QQuickItem> list;
@@ -273,6 +275,11 @@ void QueueWheel(QPointF stagePoint, float notches) {
 void QueueKey(char key) { Input().queue.push_back({.type = Queued::Type::kKey, .key = key}); }
 
 void StartInput() { Input(); }
+
+QQuickItem* TypingTarget() {
+  QQuickItem* field = Input().typing;
+  return field && field->isVisible() ? field : nullptr;
+}
 
 const PointerState& Pointer() { return Input().pointer; }
 

@@ -53,8 +53,14 @@ constexpr KindRule kKindRules[] = {
     {"ProgressBar_QMLTYPE_", "value", NodeKind::kProgressBar},
 };
 
-NodeKind KindOfMeta(const QMetaObject* meta) {
+// The types of an engine go with it, and a later one may take the same address.
+std::unordered_map<const QMetaObject*, NodeKind>& KnownKinds() {
   static std::unordered_map<const QMetaObject*, NodeKind> known;
+  return known;
+}
+
+NodeKind KindOfMeta(const QMetaObject* meta) {
+  auto& known = KnownKinds();
   if (auto found = known.find(meta); found != known.end()) return found->second;
   NodeKind kind = NodeKind::kPlain;
   for (const QMetaObject* step = meta; step && kind == NodeKind::kPlain; step = step->superClass()) {
@@ -202,6 +208,7 @@ QQuickItem* StageItem() { return Stage().stage; }
 QQmlEngine* LayoutEngine() { return Stage().engine; }
 
 void SetStage(QQuickItem* stage, QQmlEngine* engine) {
+  KnownKinds().clear();
   Stage().stage = stage;
   Stage().engine = engine;
 }
