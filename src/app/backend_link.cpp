@@ -33,7 +33,7 @@ int64_t ServerClockMs() {
 
 }  // namespace
 
-BackendLink::BackendLink(const std::string& home) {
+BackendLink::BackendLink(const std::string& dataDir) {
   engine::BackendAddress address;
   if (const std::string remote = Environment("SHELLBAY_BACKEND"); !remote.empty()) {
     address.http = WithSlash(remote);
@@ -43,8 +43,8 @@ BackendLink::BackendLink(const std::string& home) {
     }
     engine::LogInfo("using the backend at {}", address.http);
   } else {
-    local = std::make_unique<local_services::Services>(
-        local_services::Options{.dataDir = home + "/backend", .clock = ServerClockMs});
+    local =
+        std::make_unique<local_services::Services>(local_services::Options{.dataDir = dataDir, .clock = ServerClockMs});
     address.http = local->Address().http;
     address.socket = local->Address().socket;
   }

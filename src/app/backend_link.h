@@ -14,9 +14,9 @@ namespace app {
 class BackendLink {
  public:
   /// SHELLBAY_BACKEND (and SHELLBAY_SOCKET for the push channel) name a backend that runs elsewhere, such as a
-  /// `shellbay-server`. Without them the local services start here, with their data in `home`/backend.
+  /// `shellbay-server`. Without them the local services start here, with their data in `dataDir`.
   /// Throws local_services::StartError when they cannot start.
-  explicit BackendLink(const std::string& home);
+  explicit BackendLink(const std::string& dataDir);
   ~BackendLink();
   BackendLink(const BackendLink&) = delete;
   BackendLink& operator=(const BackendLink&) = delete;

@@ -26,7 +26,8 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
       .icon = "Icon/app",
       .begin = [] { BeginGameRun(); },
   });
-  backend = std::make_unique<BackendLink>(this->options.home);
+  backend = std::make_unique<BackendLink>(this->options.backendData.empty() ? this->options.home + "/backend"
+                                                                            : this->options.backendData);
 }
 
 GameSession::~GameSession() {

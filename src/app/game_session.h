@@ -18,6 +18,8 @@ struct SessionOptions {
   /// The stepped clock, starting at this Unix second; the real clock when absent.
   std::optional<int64_t> steppedAt;
   uint64_t seed = 0;
+  /// The local backend's data folder; empty: `home`/backend. Two homes that name one folder share its accounts.
+  std::string backendData;
 };
 
 class GameSession {

@@ -56,7 +56,7 @@ class AdSdkStandIn final : public engine::AdSdk {
  private:
   /// A video of a run that has ended is gone with it.
   void ForgetEndedRun() {
-    if (frameScope.Alive()) return;
+    if (runScope.Alive()) return;
     showing = false;
     asking = false;
     pending.clear();
@@ -65,9 +65,10 @@ class AdSdkStandIn final : public engine::AdSdk {
   /// Runs `work` at the next frame's delivery step, and ticks the video on the frames after.
   void Later(std::function<void()> work) {
     pending.push_back(std::move(work));
-    if (frameScope.Alive()) return;
-    frameScope = engine::RunScope();
-    engine::On(engine::Phase::kDeliver).Add(frameScope, [this] { Step(); });
+    if (runScope.Alive()) return;
+    runScope = engine::RunScope();
+    // Subscribed for this object's life, within the run's; each run's steps are new.
+    engine::On(engine::Phase::kDeliver).Add(&owner, [this] { Step(); });
   }
 
   void Step() {
@@ -91,7 +92,8 @@ class AdSdkStandIn final : public engine::AdSdk {
   Events events;
   std::set<std::string> placements;
   std::vector<std::function<void()>> pending;
-  engine::Scope frameScope;
+  engine::Scope runScope;
+  engine::Owner owner;
   bool showing = false;
   bool asking = false;
   bool rewardAtEnd = false;

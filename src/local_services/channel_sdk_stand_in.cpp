@@ -1,10 +1,11 @@
-// One worker thread carries out the calls in order and calls the listeners from there. On the stepped clock the
-// frame's settle step waits until the worker is idle, so that an answer reaches the game on the same frame each run.
-#include <QCoreApplication>
+// One worker thread carries out the calls in order and calls the listeners from there; a sheet for the player is
+// shown on the game's thread at a frame's delivery step. On the stepped clock the frame's settle step waits until the
+// worker is idle, so that an answer or a sheet reaches the game on the same frame in every run.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/scope.h"
@@ -98,10 +99,19 @@ class ChannelSdkStandIn final : public engine::ChannelSdk {
     wake.notify_all();
   }
 
-  static void OnGameThread(std::function<void()> work) {
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-      QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+  /// Runs `work` on the game's thread at the next frame's delivery step.
+  void OnGameThread(std::function<void()> work) {
+    const std::lock_guard lock(mutex);
+    forGame.push_back(std::move(work));
+  }
+
+  void Deliver() {
+    std::vector<std::function<void()>> now;
+    {
+      const std::lock_guard lock(mutex);
+      now.swap(forGame);
     }
+    for (const auto& work : now) engine::Guarded("channel SDK stand-in", work);
   }
 
   void Work() {
@@ -120,11 +130,17 @@ class ChannelSdkStandIn final : public engine::ChannelSdk {
     }
   }
 
-  /// Joins the current run's settle step once.
+  /// Joins the current run's delivery and settle steps once.
   void JoinSettle() {
-    if (settleScope.Alive()) return;
-    settleScope = engine::RunScope();
-    engine::On(engine::Phase::kSettle).Add(settleScope, [this] {
+    if (runScope.Alive()) return;
+    runScope = engine::RunScope();
+    {
+      const std::lock_guard lock(mutex);
+      forGame.clear();  // Sheets of an ended run have nowhere to show.
+    }
+    // Subscribed for this object's life, within the run's; each run's steps are new.
+    engine::On(engine::Phase::kDeliver).Add(&owner, [this] { Deliver(); });
+    engine::On(engine::Phase::kSettle).Add(&owner, [this] {
       std::unique_lock lock(mutex);
       idle.wait_for(lock, std::chrono::milliseconds(kSettleLimitMs), [this] { return !busy && queue.empty(); });
     });
@@ -136,11 +152,13 @@ class ChannelSdkStandIn final : public engine::ChannelSdk {
   std::condition_variable wake;
   std::condition_variable idle;
   std::deque<std::function<void()>> queue;
+  std::vector<std::function<void()>> forGame;
   bool busy = false;
   bool stopping = false;
   engine::Json account = engine::Json::Object();
   TextListener logout;
-  engine::Scope settleScope;
+  engine::Scope runScope;
+  engine::Owner owner;
   std::thread worker;
 };
 

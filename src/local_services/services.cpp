@@ -49,7 +49,11 @@ engine::Json LoggedBody(const httplib::Request& request) {
   }
   if (request.body.empty()) return nullptr;
   if (request.body.size() <= kLoggedBodyBytes) {
-    if (engine::Json json = engine::Json::TryParse(request.body); json.Exists()) return json;
+    if (engine::Json json = engine::Json::TryParse(request.body); json.Exists()) {
+      // The list is shown to testers: a login's secret keeps its key and loses its value.
+      if (json["token"].IsString()) json.Set("token", "");
+      return json;
+    }
   }
   return request.body.substr(0, kLoggedBodyBytes);
 }

@@ -84,7 +84,10 @@ TEST_F(StandInTest, TheChannelSdkAnswersFromItsOwnThreadAndPaysAsThePlatformSays
     sdk->Pay({.goodsId = "117", .goodsName = "117", .amount = 12, .cpOrderId = id}, {},
              [&](int code) { paid.Take(code); });
     if (std::string(c.answer) == "ask") {
-      ASSERT_TRUE(PumpUntil([&] { return sheetAnswer != nullptr; })) << "the sheet shows on the game's thread";
+      ASSERT_TRUE(PumpUntil([&] {
+        engine::AdvanceFrame();
+        return sheetAnswer != nullptr;
+      })) << "the sheet shows on the game's thread, at a frame";
       EXPECT_EQ(shown.cpOrderId, id);
       EXPECT_FALSE(paid.came) << "nothing is decided before the player";
       sheetAnswer(c.confirmOnSheet);

@@ -63,8 +63,11 @@ Harness::Harness(Options options) : options(options) {
   ownsHome = options.home.empty();
   engine::InitGraphics(engine::Display::kHeadless);
   engine::SetConsoleLevel(engine::LogLevel::kError);
-  session = std::make_unique<app::GameSession>(app::SessionOptions{
-      .home = home, .display = engine::Display::kHeadless, .steppedAt = options.at, .seed = options.seed});
+  session = std::make_unique<app::GameSession>(app::SessionOptions{.home = home,
+                                                                   .display = engine::Display::kHeadless,
+                                                                   .steppedAt = options.at,
+                                                                   .seed = options.seed,
+                                                                   .backendData = options.backendData});
   TakeErrors();
 }
 

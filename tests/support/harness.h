@@ -33,6 +33,9 @@ class Harness {
     int64_t at = kDefaultStart;
     /// Warnings fail a command too, as errors always do.
     bool strict = false;
+    /// The local backend's data; empty: inside the home. Harnesses run one after another on one folder share an
+    /// account, as two devices would.
+    std::string backendData;
   };
 
   explicit Harness(Options options);
