@@ -122,6 +122,22 @@ Item {
   Frames(1);
 }
 
+TEST_F(SceneTest, ALayoutBuiltLaterArrivesOnTheNextFrameUnlessItsOwnerHasGone) {
+  engine::OverrideAsset("ui/test/LaterRow.qml", "import QtQuick\nItem { objectName: \"row\" }\n");
+  const Node page = Make("LaterPage", R"(Item { Item { objectName: "gone" } })");
+  std::vector<std::string> arrived;
+  engine::InstantiateLater(page, "LaterRow", page, [&](Node node) { arrived.push_back(node ? node.Parent().Name() : "none"); });
+  engine::InstantiateLater(page, "LaterRow", page.Find("gone"), [&](Node node) { arrived.push_back(node ? "built" : "none"); });
+  engine::Owner owner;
+  engine::InstantiateLater(&owner, "LaterRow", page, [&](Node) { arrived.push_back("ended owner"); });
+  owner.EndScope();
+  page.Find("gone").Destroy();
+  EXPECT_TRUE(arrived.empty());
+  Frames(1);
+  EXPECT_EQ(arrived, (std::vector<std::string>{"LaterPage", "none"}));
+  EXPECT_EQ(page.Children().back().Name(), "LaterRow");  // Named after its key.
+}
+
 TEST_F(SceneTest, ReparentingMovesToTheEndAndInPlaceKeepsTheScreenPlace) {
   const Node page = Make("ParentPage", R"(
 Item {
