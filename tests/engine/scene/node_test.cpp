@@ -126,8 +126,10 @@ TEST_F(SceneTest, ALayoutBuiltLaterArrivesOnTheNextFrameUnlessItsOwnerHasGone) {
   engine::OverrideAsset("ui/test/LaterRow.qml", "import QtQuick\nItem { objectName: \"row\" }\n");
   const Node page = Make("LaterPage", R"(Item { Item { objectName: "gone" } })");
   std::vector<std::string> arrived;
-  engine::InstantiateLater(page, "LaterRow", page, [&](Node node) { arrived.push_back(node ? node.Parent().Name() : "none"); });
-  engine::InstantiateLater(page, "LaterRow", page.Find("gone"), [&](Node node) { arrived.push_back(node ? "built" : "none"); });
+  engine::InstantiateLater(page, "LaterRow", page,
+                           [&](Node node) { arrived.push_back(node ? node.Parent().Name() : "none"); });
+  engine::InstantiateLater(page, "LaterRow", page.Find("gone"),
+                           [&](Node node) { arrived.push_back(node ? "built" : "none"); });
   engine::Owner owner;
   engine::InstantiateLater(&owner, "LaterRow", page, [&](Node) { arrived.push_back("ended owner"); });
   owner.EndScope();
