@@ -64,10 +64,15 @@ void InitGraphics(Display display) {
   qputenv("QT_QUICK_BACKEND", "software");
   if (display == Display::kHeadless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    noDisplay = true;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+      noDisplay = true;
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else {
+      // A display that cannot be reached leaves a program without a window instead of ending it.
+      qputenv("QT_QPA_PLATFORM",
+              qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb;offscreen" : "wayland;xcb;offscreen");
+    }
   }
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   static int argc = 1;

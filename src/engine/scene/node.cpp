@@ -97,7 +97,9 @@ Node::operator bool() const {
 NodeData* Node::Live() const {
   const auto record = data.lock();
   if (!record || record->dying || !record->item) {
-    LogError("a destroyed or empty node was used");
+    // A handle that never named a node is most often a look-up that found nothing.
+    const bool empty = !data.owner_before(std::weak_ptr<NodeData>()) && !std::weak_ptr<NodeData>().owner_before(data);
+    LogError("{}", empty ? "an empty node (found by no look-up) was used" : "a destroyed node was used");
     return nullptr;
   }
   return record.get();
