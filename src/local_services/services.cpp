@@ -147,6 +147,10 @@ struct Services::Impl {
                                         : (options.httpPort = server.bind_to_any_port("127.0.0.1")) > 0;
     if (!bound) throw StartError(fmt::format("the backend cannot listen on port {}", options.httpPort));
     thread = std::thread([this] { server.listen_after_bind(); });
+    // A stop that came before the loop had begun would be missed, and the loop would never end.
+    for (int waited = 0; !server.is_running() && waited < 5000; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     addresses.http = fmt::format("http://127.0.0.1:{}/", options.httpPort);
     addresses.socket = fmt::format("ws://127.0.0.1:{}/websocket/", push->Port());
     engine::LogInfo("local services: backend at {}, push channel at {}", addresses.http, addresses.socket);
