@@ -41,6 +41,7 @@ BackendLink::BackendLink(const std::string& dataDir) {
     if (!engine::IsAllowedAddress(address.http)) {
       engine::LogWarning("the backend {} is refused: plain http only reaches this machine", address.http);
     }
+    if (address.socket.empty()) engine::LogWarning("SHELLBAY_SOCKET is not set: the push channel stays closed");
     engine::LogInfo("using the backend at {}", address.http);
   } else {
     local =

@@ -7,6 +7,7 @@ namespace local_services {
 namespace {
 
 constexpr int64_t kMaxPrice = 100000;
+constexpr int64_t kUnpaidOrderSeconds = 7 * 86400;
 
 engine::Json CreateOrder(Exchange& exchange) {
   const engine::Json body = exchange.Body();
@@ -15,6 +16,9 @@ engine::Json CreateOrder(Exchange& exchange) {
     throw Refusal(400, "订单参数错误");
   }
   const std::string orderId = RandomHex(12);
+  // Orders never paid are of no use after a week; they go, so that a client cannot fill the disc.
+  exchange.backend.db.Run("DELETE FROM orders WHERE paid = 0 AND created < ?",
+                          {exchange.backend.Now() - kUnpaidOrderSeconds});
   exchange.backend.db.Run(
       "INSERT INTO orders (id, member_id, good_code, price, created) VALUES (?, ?, ?, ?, ?)",
       {orderId, exchange.Member(), body["goodCode"].Long(), body["totalPrice"].Long(), exchange.backend.Now()});
