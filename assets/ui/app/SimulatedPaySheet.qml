@@ -29,7 +29,7 @@ Item {
             Label {
                 objectName: "simulatedNote"
                 width: parent.width
-                text: "这是本地模拟的支付，不会产生任何真实扣款"
+                text: "本地模拟支付，不会真实扣款"
                 fontSize: Theme.fontBody
                 bold: true
                 color: Theme.alert
