@@ -130,7 +130,8 @@ struct HttpState {
     }
     if (!manager) manager = new QNetworkAccessManager();
 
-    QNetworkRequest out(QUrl(QString::fromStdString(request.url)));
+    // Parsed as strictly as the address check parsed it, so that both read the same host.
+    QNetworkRequest out(QUrl(QString::fromStdString(request.url), QUrl::StrictMode));
     // A redirect could lead plain text off the machine, and the backend never sends one.
     out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, value] : request.headers) out.setRawHeader(ToBytes(name), ToBytes(value));

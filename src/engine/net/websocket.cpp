@@ -93,7 +93,7 @@ struct WebSocket::Impl {
       note(Report{Report::kClosed});
       s->abort();
     });
-    s->open(QNetworkRequest(QUrl(QString::fromStdString(address))));
+    s->open(QNetworkRequest(QUrl(QString::fromStdString(address), QUrl::StrictMode)));
   }
 
   // ---- The game's side ----
