@@ -170,6 +170,10 @@ void Node::SetParent(const Node& parent) const {
   QQuickItem* item = ItemOf(*this);
   QQuickItem* target = ItemOf(parent);
   if (!item || !target) return;
+  if (item == StageItem()) {
+    LogError("the scene's root has no parent to change");
+    return;
+  }
   for (QQuickItem* step = target; step; step = step->parentItem()) {
     if (step == item) {
       LogError("{} cannot become a child of its own descendant {}", Describe(item), Describe(target));

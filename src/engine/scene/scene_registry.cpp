@@ -241,6 +241,10 @@ void RecordOwnFlags(QQuickItem* root) {
 void Node::Destroy() const {
   QQuickItem* item = ItemOf(*this);
   if (!item) return;
+  if (item == StageItem()) {
+    LogError("the scene's root lasts as long as its host and cannot be destroyed");
+    return;
+  }
   std::vector<std::shared_ptr<NodeData>> dying;
   WalkLogical(item, [&](QQuickItem* each) {
     if (auto data = ExistingData(each)) dying.push_back(std::move(data));
