@@ -31,8 +31,13 @@ engine::Json CalendarEntries(const std::vector<CalendarRule>& rules, const std::
   engine::Json entries = engine::Json::Array();
   for (const CalendarRule& rule : rules) {
     if (std::find(built.begin(), built.end(), rule.feature) == built.end()) continue;
-    const int64_t current = FloorDiv(now - rule.epoch, rule.everySeconds);
-    const auto start = [&](int64_t index) { return rule.epoch + index * rule.everySeconds; };
+    // Counted in local days, so that windows keep their time of day across a change of summer time.
+    const auto start = [&](int64_t index) {
+      return engine::AddLocalDays(rule.epoch, static_cast<int>(index * rule.everyDays));
+    };
+    int64_t current = FloorDiv(now - rule.epoch, int64_t{rule.everyDays} * 86400);
+    while (start(current + 1) <= now) ++current;
+    while (start(current) > now) --current;
     std::optional<int64_t> chosen;
     if (current >= 0 && now < start(current) + rule.lengthSeconds) {
       chosen = current;

@@ -57,7 +57,7 @@ CalendarRule ReadRule(const engine::Json& node, std::string_view where) {
                     .codes = Texts(node["codes"], fmt::format("{}.codes", where)),
                     .numbers = node["numbers"].Ints(),
                     .epoch = ConfigTime(Text(node, "epoch", where)),
-                    .everySeconds = node["everyDays"].Long() * kDay,
+                    .everyDays = node["everyDays"].Int(),
                     .lengthSeconds = node["lengthDays"].Long() * kDay + node["lengthHours"].Long() * kHour,
                     .noticeSeconds = node["noticeHours"].Long() * kHour,
                     .keepEnded = node["keepEnded"].Bool(),
@@ -66,10 +66,12 @@ CalendarRule ReadRule(const engine::Json& node, std::string_view where) {
   if (rule.feature.empty()) Bad(fmt::format("{} needs the feature that it belongs to", where));
   if (rule.code.empty() == rule.codes.empty()) Bad(fmt::format("{} needs either a code or a list of codes", where));
   if (rule.code.find("{n}") != std::string::npos && rule.numbers.empty()) Bad(fmt::format("{} needs numbers", where));
-  if (rule.everySeconds <= 0 || rule.lengthSeconds <= 0 || rule.lengthSeconds > rule.everySeconds) {
+  if (rule.everyDays <= 0 || rule.lengthSeconds <= 0 || rule.lengthSeconds > rule.everyDays * kDay) {
     Bad(fmt::format("{}: a window must last from an hour up to everyDays", where));
   }
-  if (rule.noticeSeconds < 0 || rule.noticeSeconds >= rule.everySeconds) Bad(fmt::format("{}: bad noticeHours", where));
+  if (rule.noticeSeconds < 0 || rule.noticeSeconds >= rule.everyDays * kDay) {
+    Bad(fmt::format("{}: bad noticeHours", where));
+  }
   return rule;
 }
 

@@ -19,8 +19,9 @@ struct CalendarRule {
   std::vector<int> numbers;
   /// Unix seconds of the first window's start.
   int64_t epoch = 0;
-  /// A new window begins every `everySeconds`; each lasts `lengthSeconds` and is announced `noticeSeconds` early.
-  int64_t everySeconds = 0;
+  /// A new window begins every `everyDays` at the epoch's local time of day; each lasts `lengthSeconds` and is
+  /// announced `noticeSeconds` early.
+  int everyDays = 0;
   int64_t lengthSeconds = 0;
   int64_t noticeSeconds = 0;
   /// The newest window stays listed after it ended, until the next one begins (events that settle after their end).

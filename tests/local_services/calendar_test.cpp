@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <set>
 
 #include "engine/assets/assets.h"
@@ -17,7 +19,7 @@ constexpr int64_t kDay = 86400;
 CalendarRule Week() {
   return {.codes = {"Bingo_1", "Floor_1", "Hamburger_1"},
           .epoch = 1800000000,
-          .everySeconds = 7 * kDay,
+          .everyDays = 7,
           .lengthSeconds = 6 * kDay,
           .noticeSeconds = 12 * kHour,
           .feature = "week",
@@ -27,7 +29,7 @@ CalendarRule Week() {
 CalendarRule Fishing() {
   return {.code = "FishActivity_0",
           .epoch = 1800000000,
-          .everySeconds = 7 * kDay,
+          .everyDays = 7,
           .lengthSeconds = 3 * kDay,
           .keepEnded = true,
           .feature = "fishing",
@@ -71,7 +73,7 @@ TEST(Calendar, EachRuleGivesTheRunningWindowTheAnnouncedOneOrTheLastEnded) {
     if (c.hasNotice) {
       EXPECT_EQ(engine::ParseDateTime(entry["noticeTime"].String()), c.start - c.rule.noticeSeconds);
     }
-    EXPECT_EQ(entry["id"].Long(), c.rule.idBase + (c.start - epoch) / c.rule.everySeconds);
+    EXPECT_EQ(entry["id"].Long(), c.rule.idBase + (c.start - epoch) / (c.rule.everyDays * kDay));
   }
   EXPECT_EQ(CalendarEntries({Week(), Fishing()}, {}, epoch + kDay).Size(), 0) << "nothing is built";
 }
@@ -79,6 +81,17 @@ TEST(Calendar, EachRuleGivesTheRunningWindowTheAnnouncedOneOrTheLastEnded) {
 // The packaged rules: with every feature built, a player always finds each kind listed once, the week events change
 // code from one week to the next, and the shops of bake, key and dig have time to open.
 TEST(Calendar, ThePackagedRulesAlwaysListSomethingOfEachKind) {
+  // In a zone with summer time, so that windows are seen to keep their time of day across the change.
+  const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  struct RestoreZone {
+    std::string zone;
+    ~RestoreZone() {
+      zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+      tzset();
+    }
+  } restore{zone};
   const Config config = ReadConfig(PackagedConfigFile());
   EXPECT_TRUE(config.built.empty()) << "no live event is built yet";
   std::vector<std::string> everything;
@@ -100,6 +113,7 @@ TEST(Calendar, ThePackagedRulesAlwaysListSomethingOfEachKind) {
       const auto start = engine::ParseDateTime(entry["startTime"].String());
       const auto end = engine::ParseDateTime(entry["endTime"].String());
       ASSERT_TRUE(start && end) << entry.Dump();
+      EXPECT_EQ(engine::ToLocalTime(*start).hour, 0) << entry.Dump();
       for (const char* week : {"Hamburger", "TreasureHunt", "Floor", "Bingo", "LotteryActivity"}) {
         if (!code.starts_with(week) || *start == lastWeekStart) continue;
         EXPECT_NE(code, lastWeekCode) << "successive week events need different codes";
