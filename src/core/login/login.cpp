@@ -49,8 +49,9 @@ Login::Login(engine::Node root) : Component(std::move(root)) {
   updateWindow.SetActive(false);
 
   engine::SlideTo(loginProgress, 1, kProgressSeconds).Eased(engine::Ease::kLinear);
+  // Owned by the label, so that the count ends when the screen is removed.
   const engine::Label percent = loginProgressTxt;
-  engine::TweenInt(this, 0, kShownPercent, kProgressSeconds, [percent](int64_t value) {
+  engine::TweenInt(percent, 0, kShownPercent, kProgressSeconds, [percent](int64_t value) {
     percent.SetText(fmt::format("{}%", value));
   }).Eased(engine::Ease::kLinear);
 
