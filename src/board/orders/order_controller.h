@@ -3,6 +3,10 @@
 
 class Order;
 
+namespace ui {
+class ScrollViewNevigation;
+}
+
 class OrderController {
  public:
   /// Builds the bar into the board's `orderPanel` and shows the saved orders; once, at the board's start.
@@ -26,4 +30,16 @@ class OrderController {
   static void RefreshReward(bool show, int id);
   /// Queues the push orders of a piece just made by a merge.
   static void CheckPushOrder(int id);
+
+  // ---- What the main screen asks of the orders ----
+
+  /// true: the customers of the order cards walk in one after another; false: they leave.
+  static void RefreshAllOrderAni(bool enter);
+  static void StopAllOrderAni();
+  /// Fills the community's order slot when it is empty.
+  static void IssueCommunityOrder();
+  /// Whether every good of the first order card is on the board.
+  static bool FirstOrderCompleted();
+  /// The order bar's scroller; null until the board is built.
+  static ui::ScrollViewNevigation* Scroll();
 };

@@ -1,6 +1,7 @@
 // Visual feedback that changes no game state: floating tips and the icons that fly to the HUD.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ class GameUtil {
   /// A text that pops up at `start`, rises and fades.
   static void ShowTip(const std::string& text, Vec2 start, int fontSize);
   /// One icon that bursts from `start` and flies to `target`; several icons of one gain take index 0, 1, 2, ...
+  /// Flies an icon from `start`, first about 100 up, then to `target`; `done` runs on arrival.
+  static void ShowRewardToolAni(const engine::Sprite& picture, float size, Vec2 start, Vec2 target,
+                                std::function<void()> done);
+  /// Returns every fly-in under way to its pool.
+  static void StopCollectAni();
   static void ShowCollectAni(const engine::Sprite& picture, Vec2 start, const engine::Node& target, int index,
                              float size);
   /// One season-point icon from `start` to `target`; five of one gain take index 0 to 4.

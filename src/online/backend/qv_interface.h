@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "engine/base/geometry.h"
 #include "engine/base/scope.h"
+#include "engine/json/json.h"
 #include "engine/motion/routine.h"
 
 namespace QVInterface {
@@ -31,6 +34,15 @@ engine::Routine SendCloudSaveData();
 engine::Routine SendPlotData();
 /// A client log record, such as the report of a damaged local save.
 engine::Routine SendRecord(std::string type, std::string content, std::string url);
+
+// ---- The settings and profile pages ----
+
+/// Redeems a gift code; the answer shows as a tip at `pos`.
+engine::Routine CheckCdKey(std::string code, Vec2 pos);
+/// The account's profile; `callback` gets the whole answer when its code is 200, `failCall` any other code.
+engine::Routine GetProfileInfo(std::function<void(Json)> callback, engine::Action failCall);
+/// Stores the chosen avatar's number with the account.
+engine::Routine SaveUserInfoLocal(int appIcon);
 
 // ---- Analytics: sent, never awaited. `source` -1 sends no level and no source ----
 

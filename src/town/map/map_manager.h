@@ -1,7 +1,9 @@
 // The town map: its build over the first frames, its renovation controls, and the pointer gate that the board shares.
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "engine/motion/routine.h"
+#include "engine/scene/widgets.h"
 
 class MapManager {
  public:
@@ -12,4 +14,11 @@ class MapManager {
   /// Whether the town map and the board read the pointer.
   static bool MouseEnable();
   static void SetMouseEnable(bool enable);
+  /// The last pointer position of a drag on the map; (0, 0) means none, so setting it ends a drag in progress.
+  static Vec2 LastPos();
+  static void SetLastPos(Vec2 position);
+  /// The story-task button on the map, with its price and its dots; null until the map is built.
+  static engine::Button TaskBtn();
+  /// The button that changes built renovations; null until the map is built.
+  static engine::Node ChangeRenovateBtn();
 };

@@ -1,0 +1,9 @@
+#include "activities/houseboat/houseboat_controller.h"
+
+namespace HouseBoatController {
+
+void Init() {
+  // TODO(unbuilt)
+}
+
+}  // namespace HouseBoatController

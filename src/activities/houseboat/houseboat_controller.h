@@ -1,0 +1,10 @@
+// The houseboat race, as the main screen reaches it.
+#pragma once
+
+namespace HouseBoatController {
+
+/// Once per run, from the race's level: its save and, while it runs, its goods and listeners. Called on entering
+/// the board.
+void Init();
+
+}  // namespace HouseBoatController

@@ -1,0 +1,13 @@
+#include "events/framework/event_modules.h"
+
+namespace UIManager {
+
+void UnLockModuleData(bool) {
+  // TODO(unbuilt)
+}
+
+void CheckChestActivityActive() {
+  // TODO(unbuilt)
+}
+
+}  // namespace UIManager

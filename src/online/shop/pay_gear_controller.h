@@ -1,0 +1,17 @@
+// The price-tier packs, as the main screen reaches them.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/widgets.h"
+
+namespace PayGearController {
+
+/// Registers a pack's entry button and countdown under its page's name; either may be null.
+void BindComponent(const std::string& key, const engine::Button& button, const engine::Label& countDown);
+/// Once per run: loads the packs and their save and starts refreshing the registered buttons.
+void Init();
+/// Schedules the pack's next offer when `level` is one of its trigger levels; whether it did.
+bool UpdateRechareLevelByLevel(int level, const std::string& key);
+
+}  // namespace PayGearController
