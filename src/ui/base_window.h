@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
@@ -32,8 +33,9 @@ class BaseWindow : public engine::Component {
   virtual void RefreshWindow() {}
   /// The page reads its arguments here.
   virtual void ActionWhenOpenWindow(const WindowArgs& args) { (void)args; }
-  /// The base brings the HUD back when no other window is open; pages that override it call it.
-  virtual void ActionWhenCloseWindow();
+  /// The page's close hook. Whatever a page does here, the close brings the HUD back afterwards once no window is
+  /// left open, so a page over another one cannot leave the HUD out when the page beneath has gone meanwhile.
+  virtual void ActionWhenCloseWindow() {}
   /// Once a second while open, and once at each opening.
   virtual void RefreshTime() {}
 
@@ -44,18 +46,17 @@ class BaseWindow : public engine::Component {
   std::string Name() const { return Root().Name(); }
 
  protected:
-  /// The visible panel, the root's first child: what the pop-in scales.
+  /// The visible panel, named "panel" (else the root's first child): what the pop-in scales.
   engine::Node Panel() const;
 
   void OnStart() override;
   void OnTick() override { RefreshTime(); }
-  void OnHidden() override;
 
   engine::Button closeBtn = Root().TryFind("closeBtn");
-
- private:
-  bool closing = false;
 };
+
+/// Slides the HUD back in when no child of the page panel is active. Every window's close runs it after its hook.
+void RestoreHudWhenNoWindow();
 
 // ---- The classes of the windows, by layout name ----
 

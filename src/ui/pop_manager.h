@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/scope.h"
 #include "ui/window_args.h"
@@ -14,6 +15,8 @@ void PopWindow(const std::string& windowName, ui::WindowArgs args = {}, engine::
 void PopWindowImmediate(const std::string& windowName, ui::WindowArgs args = {});
 /// Every window's close reports here with its name.
 void OnPopWindowClose(const std::string& windowName);
+/// The loader reports a window that could not be loaded: when it was the current entry, the queue moves on.
+void OnWindowLoadFailed(const std::string& windowName);
 /// Parks the pending entries while a feature's tutorial runs.
 void OnSceneSwitch();
 /// Unparks them and opens the next.
@@ -25,5 +28,7 @@ void RemovePopWindow(const std::string& windowName);
 std::string CurrentWindow();
 /// Pending entries, in the order they will open.
 std::vector<std::string> PendingWindows();
+/// Entries parked by a feature's tutorial.
+std::vector<std::string> ParkedWindows();
 
 }  // namespace PopManager

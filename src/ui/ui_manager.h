@@ -1,8 +1,10 @@
-// The main screen's share of `UIManager`: its one-time set-up, the HUD parts that other features write, and the red
-// dots and buttons that they refresh. (The window registry's share is in window_registry.h.)
+// The main screen's share of `UIManager`: its one-time set-up, the HUD parts that other features write, the switch
+// between the town and the board, and the HUD's slides. (The window registry's share is in window_registry.h, the
+// red dots' in main_screen/red_dots.h.)
 #pragma once
 
 #include "engine/scene/widgets.h"
+#include "ui/main_screen/red_dots.h"
 
 namespace UIManager {
 
@@ -27,13 +29,49 @@ struct Hud {
 };
 const Hud& HudParts();
 
-// ---- Refreshes ----
+// ---- The two areas ----
 
-/// The story-task button: the current task's cost against the coins held, and its red dots.
-void CheckTaskRedPoint();
-/// All red dots of the main screen.
-void CheckRedPoint();
-/// The ad-card button: its picture and the count of free and paid cards.
-void RefreshAdCard();
+/// Switches between the town and the board behind the curtain.
+void ChangeArea(bool enterCook);
+/// Switches at once, without the curtain.
+void ChangeAreaFast(bool enterCook);
+/// Plays the curtain and blocks touches for 2 s.
+void Curtainfall();
+/// The board has opened.
+void EnterCookEvent();
+/// Whether the board is shown, not the town.
+bool InCookArea();
+/// False while a curtain runs, and from the start until the first one has ended.
+bool IsCurtainFinish();
+
+// ---- The HUD ----
+
+/// Slides the side and bottom bars in or out, and turns the town's and the board's input with them.
+void ShowHideHud(bool show);
+/// Shows or hides the whole main-screen interface, for story scenes and previews.
+void ShowHideUI(bool show);
+/// Lifts the currency bar above a page and makes it untouchable, or puts it back.
+void ShowHideMidHud(bool isShow);
+/// Closes the drop-down menu.
+void HideDropDownList();
+
+// ---- The profile on the HUD ----
+
+/// The avatar button: asks for the account's own picture, then queues the profile window.
+void OnPersonalClick();
+/// Shows the chosen avatar and frame; with `loadAvatar`, the account's picture when it is the chosen one.
+void UpdateAvatar(bool loadAvatar);
+
+/// Registers the price-tier pack buttons with their controller and starts it.
+void InitPayGearData();
+/// A test action: experience 9999, shown at once; the level-up comes with the next gain.
+void OnGMExpTest();
 
 }  // namespace UIManager
+
+namespace Curtain {
+
+/// Runs the switch that waits for the curtain, once; the curtain's clip calls it when it covers the screen.
+void ChangeArea();
+
+}  // namespace Curtain

@@ -28,4 +28,8 @@ T Arg(const WindowArgs& args, size_t index, T fallback = {}) {
   return fallback;
 }
 
+/// The argument at `index` as text, whatever it holds: texts as they are, numbers and flags written out; empty for
+/// anything else.
+std::string ArgText(const WindowArgs& args, size_t index);
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 // `UIManager`; the main screen's own share is in ui_manager.h.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,14 +17,33 @@ class BaseWindow;
 
 namespace UIManager {
 
-/// Opens a single window; loads it first if needed. `action` is accepted and never used, as callers expect.
+// ---- Opening by name ----
+
+/// Opens a single window; loads it first if needed. `action` is accepted and never used, as callers expect. While a
+/// window's first load runs, further openings of it wait for that load and are applied in order when it ends.
 void OpenWindow(const std::string& windowName, ui::WindowArgs args = {}, engine::Action action = {});
-/// Opens a copy of a repeatable window ("DetailPage"), re-showing the lowest hidden copy.
+/// Opens a copy of a repeatable window ("DetailPage"), re-showing the lowest hidden copy. Copies are registered as
+/// the name, "_" and their number from 0.
 void OpenWindowCanRepeat(const std::string& windowName, ui::WindowArgs args = {});
 /// The detail of a board piece or chest: the probability page for chests that show odds, else a detail copy.
 void ShowDetail(int id, bool showSell);
 /// Shows or hides a sub-page inside a window, with the pop-in or the fade-out.
 void ChangePage(const engine::Node& page, bool isShow);
+
+/// Builds the window layout of `name` under `panel` on a later frame. A variant ("SeasonPage_3") without a layout of
+/// its own uses its family's ("SeasonPage_"). `complete` runs first, then `success` with the new node, named `name`,
+/// or `fail`.
+void LoadResourceFromADB(const std::string& name, const engine::Node& panel, engine::Action complete,
+                         std::function<void(engine::Node)> success, engine::Action fail);
+/// Whether a layout exists for that window name, its own or its family's.
+bool HasWindowLayout(std::string_view windowName);
+
+/// Loads a layout under the page panel and registers nothing: with the loading overlay and `callback` on success,
+/// or without the overlay and with both outcomes.
+void LoadPage(const std::string& page, engine::Action callback);
+void LoadPage(const std::string& page, std::function<void(engine::Node)> success, engine::Action fail);
+
+// ---- The registry ----
 
 /// The loaded window of that registry key, or null; a window whose object was destroyed counts as not loaded.
 ui::BaseWindow* FindWindow(std::string_view windowName);
@@ -33,6 +53,8 @@ bool IsWindowOpen(std::string_view windowName);
 std::vector<std::string> OpenWindowNames();
 /// Calls `RefreshWindow` on that window if it is loaded.
 void RefreshWindow(std::string_view windowName);
+/// Clicks that window's close button if it is loaded and shown.
+void CloseIfOpen(std::string_view windowName);
 /// The parent of every window.
 engine::Node PagePanel();
 

@@ -8,6 +8,7 @@
 #include "core/save/game_data.h"
 #include "engine/scene/scene.h"
 #include "ui/pop_manager.h"
+#include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
 namespace test::game {
@@ -22,13 +23,13 @@ bool MainLoadFinished() { return TimerManager::Clock().loadFinished; }
 
 std::string CurrentArea() {
   if (!MainLoadFinished()) return engine::SceneRoot().TryFind("Login") ? "login" : "";
-  return "town";
+  return UIManager::InCookArea() ? "board" : "town";
 }
 
 std::vector<std::string> OpenWindows() { return UIManager::OpenWindowNames(); }
 
 bool QueueWindow(const std::string& name) {
-  if (!engine::HasLayout(name)) return false;
+  if (!UIManager::HasWindowLayout(name)) return false;
   PopManager::PopWindow(name);
   return true;
 }

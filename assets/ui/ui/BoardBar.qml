@@ -1,0 +1,197 @@
+import QtQuick
+import engine
+import kit
+
+// The board's copies of the main screen's buttons: a strip of event buttons under the HUD that scrolls sideways when
+// many show, and at the foot of the board the storage, the story task and the way back to the town. Their taps run
+// the main screen's handlers.
+Item {
+    id: root
+
+    ScrollList {
+        objectName: "boardEvents"
+        x: 150
+        y: 150
+        width: parent.width - 160
+        height: 112
+        horizontal: true
+        spacing: 4
+
+        HudButton {
+            objectName: "oneDayBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/one_day"
+            captionName: "oneDayCountDown"
+            caption: "1时1分"
+        }
+        HudButton {
+            objectName: "activityBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/activity_CashDash"
+            captionName: "activityCountdown"
+            caption: "1日1时"
+        }
+        HudButton {
+            objectName: "monopolyBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/dice"
+            captionName: "monopolyCountDown"
+            caption: "1日1时"
+        }
+        HudButton {
+            objectName: "hamburgBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/hamburger"
+            captionName: "hamburgCountDown"
+            caption: "1日1时"
+        }
+        HudButton {
+            objectName: "lotteryActivityBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/lottery"
+            captionName: "lotteryActivityCountdown"
+            caption: "1日1时"
+        }
+        HudButton {
+            objectName: "eventBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/decor"
+            captionName: "eventCountDown"
+            caption: "1日1时"
+        }
+        HudButton {
+            objectName: "mainDecorMultiple"
+            visible: false
+            tileSize: 72
+            icon: "Hud/boost"
+            captionName: "mainDecorMultipleCountDown"
+            caption: "1时1分"
+        }
+        HudButton {
+            objectName: "specialBtn"
+            visible: false
+            tileSize: 72
+            icon: "Special/Special_0"
+            caption: "特殊订单"
+        }
+        HudButton {
+            objectName: "floorBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/floor"
+            caption: "爬塔"
+        }
+        HudButton {
+            objectName: "treasureHuntBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/treasure_hunt_0"
+            caption: "寻宝"
+        }
+        HudButton {
+            objectName: "chestActivityBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/chest_ladder"
+            caption: "宝箱"
+        }
+        HudButton {
+            objectName: "bingoBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/bingo"
+            captionName: "bingoCountDown"
+            caption: "1日1时"
+        }
+        HudButton {
+            objectName: "seasonBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/season"
+            captionName: "seasonCountdown"
+            caption: "1日1时"
+        }
+        HudButton {
+            objectName: "costMultipleBtn"
+            visible: false
+            tileSize: 72
+            icon: "Hud/boost"
+            caption: "体力加倍"
+        }
+    }
+    Item {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 124
+
+        GlossButton {
+            objectName: "inventoryBtn"
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 104
+            height: 100
+            tone: "blue"
+
+            Picture {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -4
+                width: 76
+                height: 76
+                key: "Icon/storage"
+            }
+        }
+        GlossButton {
+            objectName: "taskBtn"
+            visible: false
+            anchors.right: exit.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 104
+            height: 100
+            tone: "orange"
+
+            Picture {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -4
+                width: 76
+                height: 76
+                key: "Icon/task"
+            }
+            Item {
+                objectName: "noteBoard"
+                anchors.fill: parent
+                visible: false
+
+                RedDot {
+                    visible: true
+                }
+            }
+        }
+        GlossButton {
+            id: exit
+
+            objectName: "exitBtn"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 104
+            height: 100
+            tone: "orange"
+
+            Picture {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -4
+                width: 76
+                height: 76
+                key: "Icon/home"
+            }
+        }
+    }
+}

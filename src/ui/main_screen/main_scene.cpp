@@ -1,0 +1,86 @@
+#include "ui/main_screen/main_scene.h"
+
+#include "board/chess_board.h"
+#include "engine/base/log.h"
+#include "engine/base/run_state.h"
+#include "engine/scene/scene.h"
+
+namespace ui {
+namespace {
+
+/// The board's own button when its layout has one; the main screen's stand-in then stays hidden.
+engine::Button Prefer(const engine::Node& boards, const engine::Node& ours) {
+  if (!boards) return ours;
+  ours.SetActive(false);
+  return boards;
+}
+
+struct Holder {
+  engine::Ref<MainScene> scene;
+};
+
+}  // namespace
+
+MainScene::MainScene(engine::Node root) : Component(std::move(root)) {
+  // Set up for a new run: the town shows, the bars hidden by their features, no window open.
+  cookArea.SetActive(false);
+  buildArea.SetActive(true);
+  dropDownList.SetActive(false);
+  curtain.SetActive(false);
+}
+
+TimedButton MainScene::Timed(const engine::Node& bar, std::string_view button, std::string_view countDown) {
+  TimedButton timed;
+  timed.button = bar.Find(button);
+  timed.countDown = timed.button.Find(countDown);
+  return timed;
+}
+
+BoardCopies MainScene::FindBoardCopies(const engine::Node& bar) {
+  BoardCopies copies;
+  const ChessBoard::Parts& own = ChessBoard::Widgets();
+  copies.root = bar;
+  copies.oneDayBtn = bar.Find("oneDayBtn");
+  copies.oneDayCountDown = copies.oneDayBtn.Find("oneDayCountDown");
+  copies.activityBtn = bar.Find("activityBtn");
+  copies.activityCountdown = copies.activityBtn.Find("activityCountdown");
+  copies.monopolyBtn = bar.Find("monopolyBtn");
+  copies.monopolyCountDown = copies.monopolyBtn.Find("monopolyCountDown");
+  copies.hamburgBtn = bar.Find("hamburgBtn");
+  copies.hamburgCountDown = copies.hamburgBtn.Find("hamburgCountDown");
+  copies.lotteryActivityBtn = bar.Find("lotteryActivityBtn");
+  copies.lotteryActivityCountdown = copies.lotteryActivityBtn.Find("lotteryActivityCountdown");
+  copies.eventBtn = bar.Find("eventBtn");
+  copies.eventCountDown = copies.eventBtn.Find("eventCountDown");
+  copies.mainDecorMultiple = Prefer(own.mainDecorMultiple, bar.Find("mainDecorMultiple"));
+  copies.mainDecorMultipleCountDown = copies.mainDecorMultiple.TryFind("mainDecorMultipleCountDown");
+  copies.specialBtn = Prefer(own.specialBtn, bar.Find("specialBtn"));
+  copies.taskBtn = Prefer(own.taskBtn, bar.Find("taskBtn"));
+  copies.inventoryBtn = Prefer(own.inventoryBtn, bar.Find("inventoryBtn"));
+  copies.floorBtn = bar.Find("floorBtn");
+  copies.treasureHuntBtn = bar.Find("treasureHuntBtn");
+  copies.chestActivityBtn = bar.Find("chestActivityBtn");
+  copies.bingoBtn = bar.Find("bingoBtn");
+  copies.bingoCountDown = copies.bingoBtn.Find("bingoCountDown");
+  copies.seasonBtn = bar.Find("seasonBtn");
+  copies.seasonCountdown = copies.seasonBtn.Find("seasonCountdown");
+  copies.costMultipleBtn = Prefer(own.costMultipleBtn, bar.Find("costMultipleBtn"));
+  copies.exitBtn = Prefer(own.exitCookButton, bar.Find("exitBtn"));
+  return copies;
+}
+
+MainScene& Scene() {
+  Holder& holder = engine::RunState<Holder>();
+  if (MainScene* scene = holder.scene.Get()) return *scene;
+  const engine::Node root = engine::Instantiate("MainScene", engine::SceneRoot());
+  if (!root) throw std::runtime_error("the main screen's layout cannot be built");
+  // Beneath the login screen and the overlays, which are built before it.
+  root.MoveToFirst();
+  MainScene& scene = root.Add<MainScene>();
+  holder.scene = &scene;
+  return scene;
+}
+
+bool SceneBuilt() { return engine::RunState<Holder>().scene.Get() != nullptr; }
+
+}  // namespace ui
