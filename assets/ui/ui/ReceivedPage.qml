@@ -1,0 +1,82 @@
+import QtQuick
+import engine
+import kit
+
+// "You received": a banner with its title, then a tray of rewards that pops in, and the hint that a tap anywhere
+// closes the window. The whole screen is the close button, enabled once the rewards are shown.
+Item {
+    anchors.fill: parent
+
+    Backdrop {
+    }
+    TapArea {
+        objectName: "closeBtn"
+        anchors.fill: parent
+    }
+    Item {
+        objectName: "panel"
+        anchors.centerIn: parent
+        width: 700
+        height: 760
+
+        Skeleton {
+            objectName: "rewardBanner"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            width: 520
+            height: 260
+            skeleton: "Banner"
+        }
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 190
+            text: " "
+            fontSize: Theme.fontBig
+
+            Caption {
+                objectName: "rewardTitle"
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -4
+                text: "领取成功"
+                fontSize: Theme.fontBig
+                outline: Theme.ribbon.ink
+            }
+        }
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 310
+            width: 660
+            height: rewards.height + 2 * Theme.padding
+            radius: Theme.radiusLarge
+            color: Theme.cream
+            border.color: Theme.frame
+            border.width: 8
+
+            Grid {
+                id: rewards
+
+                objectName: "rewardPanel"
+                anchors.centerIn: parent
+                columns: 4
+                spacing: Theme.spacing
+
+                Repeater {
+                    model: 8
+
+                    RewardSlot {
+                        iconSize: 96
+                        picture: "Icon/coin"
+                        amount: "x1"
+                    }
+                }
+            }
+        }
+        Caption {
+            objectName: "rewardTip"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            text: "点击任意位置继续"
+            fontSize: Theme.fontBody
+        }
+    }
+}

@@ -1,0 +1,98 @@
+#include "ui/shared_pages/received_page.h"
+
+#include <fmt/core.h>
+
+#include "core/audio/audio_manager.h"
+#include "core/config/game_config.h"
+#include "core/databases/databases.h"
+#include "engine/base/log.h"
+#include "engine/base/run_state.h"
+#include "engine/motion/tween.h"
+#include "town/map/map_manager.h"
+#include "ui/ui_manager.h"
+
+namespace ui {
+namespace {
+
+constexpr float kRewardsPopSeconds = 0.3f;
+/// The list form is chosen whenever the argument list has more than two entries.
+constexpr size_t kListFormArguments = 2;
+
+struct CloseEventHolder {
+  engine::Action closeEvent;
+};
+
+/// The banner's title by its animation: bought or claimed.
+std::string BannerTitle(const std::string& banner) { return banner == "goumaichenggong" ? "购买成功" : "领取成功"; }
+
+}  // namespace
+
+void ReceivedPage::SetCloseEvent(engine::Action action) {
+  engine::RunState<CloseEventHolder>().closeEvent = std::move(action);
+}
+
+void ReceivedPage::PopUpWindow(WindowArgs args, engine::Action) {
+  Root().SetActive(true);
+  MapManager::SetLastPos({0, 0});
+  UIManager::ShowHideHud(false);
+  UIManager::HideDropDownList();
+  AudioManager::PlaySound("sfxWindowPop");
+  Root().MoveToLast();
+
+  if (closeBtn) closeBtn.SetInteractable(false);
+  rewardTip.SetActive(false);
+  engine::KillTweens(rewardPanel);
+  rewardPanel.SetScale(0);
+
+  const std::string banner = ArgText(args, 1);
+  if (args.size() > kListFormArguments) {
+    RefreshImgs(Arg<std::vector<engine::Sprite>>(args, 2), Arg<std::vector<int>>(args, 3));
+  } else {
+    const Json rewards = Arg<Json>(args, 0);
+    const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+    std::vector<engine::Sprite> icons;
+    std::vector<int> counts;
+    for (const Json& reward : rewards.Items()) {
+      const int id = reward["id"].Int();
+      if (!catalogue.Has(id)) {
+        engine::LogError("the reward {} has no piece in the catalogue to show", id);
+        continue;
+      }
+      icons.push_back(catalogue.GetInfo(id).sprite);
+      counts.push_back(reward["count"].Int());
+    }
+    RefreshImgs(icons, counts);
+  }
+
+  rewardTitle.SetText(BannerTitle(banner));
+  rewardBanner.Clear();
+  rewardBanner.Play(banner, engine::Loop::kOnce, [this] { OnRewardBannerComplete(); });
+}
+
+void ReceivedPage::RefreshImgs(const std::vector<engine::Sprite>& icons, const std::vector<int>& counts) {
+  const std::vector<engine::Node> slots = rewardPanel.Children();
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const bool used = i < icons.size();
+    slots[i].SetActive(used);
+    if (!used) continue;
+    engine::Image(slots[i].Find("icon")).SetSprite(icons[i]);
+    engine::Label(slots[i].Find("count")).SetText(fmt::format("x{}", i < counts.size() ? counts[i] : 0));
+  }
+}
+
+void ReceivedPage::OnRewardBannerComplete() {
+  engine::ScaleTo(rewardPanel, 1, kRewardsPopSeconds).OnDone([this] {
+    if (closeBtn) closeBtn.SetInteractable(true);
+    rewardTip.SetActive(true);
+  });
+}
+
+void ReceivedPage::ActionWhenCloseWindow() {
+  // Taken before it runs: the action may set the next one, for a reward window that follows this one.
+  engine::Action run = std::exchange(engine::RunState<CloseEventHolder>().closeEvent, {});
+  if (run) run();
+}
+
+SHELLBAY_WINDOW(ReceivedPage);
+
+}  // namespace ui
