@@ -1,0 +1,24 @@
+// Sample state for the main screen's windows.
+#include "samples.h"
+
+#include "engine/json/json.h"
+#include "ui/shared_pages/confirm_page.h"
+
+namespace {
+
+ui::WindowArgs Rewards() {
+  return {Json::Array({Json::Object({{"id", 101}, {"count", 2}}), Json::Object({{"id", 303}, {"count", 1}}),
+                       Json::Object({{"id", 500}, {"count", 3}})}),
+          std::string("lingquchenggong")};
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(ConfirmPage, {}, [] {
+  return ui::WindowArgs{ui::ConfirmPage::Chess{false, 104}, std::string("你正在出售的物品比较难获得，确定要这么做吗？"),
+                        std::string("确定"), engine::Action{}};
+});
+GALLERY_SAMPLE(ReceivedPage, {}, Rewards);
+GALLERY_SAMPLE(SeasonRulesPage, {}, [] {
+  return ui::WindowArgs{std::vector<engine::Sprite>{"Icon/task", "Icon/season", "Icon/gift"}, engine::Action([] {})};
+});
