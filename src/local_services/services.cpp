@@ -117,6 +117,12 @@ struct Services::Impl {
     });
     b.push = push.get();
 
+    // Without the shared-port option that the library sets by default, so that a second server on a port in use is
+    // refused instead of quietly taking half of its connections.
+    server.set_socket_options([](socket_t sock) {
+      const int yes = 1;
+      setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server.set_payload_max_length(kMaxPayloadBytes);
     server.set_keep_alive_timeout(1);
     // A request is noted before it is answered, so that it is listed by the time its sender has the answer.

@@ -42,6 +42,13 @@ TEST_F(BackendTest, LoginIssuesCheckedTokensAndRemembersMembersAcrossRestarts) {
   }
 }
 
+TEST_F(BackendTest, APortInUseIsRefused) {
+  const std::string& http = services->Address().http;
+  const int port = std::stoi(http.substr(http.rfind(':') + 1));
+  EXPECT_THROW(Services({.dataDir = dir + "/other", .httpPort = port}), StartError);
+  EXPECT_EQ(Call("POST", "/platform/guest", "{}").Code(), 200) << "the first one still answers";
+}
+
 TEST_F(BackendTest, LoginRefusalsCarryTheirCodes) {
   const engine::Json guest = Call("POST", "/platform/guest").Data();
   auto login = [&](const engine::Json& body) {
