@@ -10,12 +10,19 @@ Item {
 
     TouchBlocker {
         anchors.fill: parent
-        color: "#f0203040"
+        color: "#203040"
     }
     Column {
         anchors.centerIn: parent
         spacing: Theme.padding
 
+        Picture {
+            objectName: "adIcon"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 200
+            height: 200
+            key: "Icon/video"
+        }
         Label {
             objectName: "adTitle"
             anchors.horizontalCenter: parent.horizontalCenter

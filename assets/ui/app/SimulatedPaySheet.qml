@@ -15,7 +15,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 620
+        height: 700
         title: "模拟支付"
         closeName: "cancelCornerBtn"
 
@@ -26,6 +26,13 @@ Item {
             spacing: Theme.spacing
             topPadding: Theme.spacing
 
+            Picture {
+                objectName: "payIcon"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 128
+                height: 128
+                key: "Icon/shop"
+            }
             Label {
                 objectName: "simulatedNote"
                 width: parent.width
