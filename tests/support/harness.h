@@ -22,7 +22,7 @@ struct HarnessError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// 2027-03-01 10:00 UTC: a Monday morning, so tests meet no week or day edge unless they ask for one.
+/// 2027-03-02 06:00 UTC: a Tuesday morning, so tests meet no week or day edge unless they ask for one.
 inline constexpr int64_t kDefaultStart = 1803967200;
 
 class Harness {

@@ -1,7 +1,6 @@
 // Sample state for the main screen's windows.
-#include "samples.h"
-
 #include "engine/json/json.h"
+#include "samples.h"
 #include "ui/shared_pages/confirm_page.h"
 
 namespace {

@@ -176,15 +176,17 @@ TEST_F(Input, TypedTextReachesTheInputBoxAndKeysOutsideItArePolled) {
 }
 
 TEST_F(Input, FingersHaveThePhasesOfATouchAndTheFirstOneIsThePointer) {
-  static QPointingDevice screen("test screen", 1, QInputDevice::DeviceType::TouchScreen,
-                                QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 2, 0);
+  // Left alive on purpose: Qt's device registry outlives the tests, and a static would die after it.
+  static QPointingDevice* const screen =
+      new QPointingDevice("test screen", 1, QInputDevice::DeviceType::TouchScreen, QPointingDevice::PointerType::Finger,
+                          QInputDevice::Capability::Position, 2, 0);
   QWindow* window = QGuiApplication::topLevelWindows().value(0);
   ASSERT_TRUE(window);
   const auto send = [&](QEvent::Type type, std::vector<std::pair<QEventPoint::State, QPointF>> points) {
     QList<QEventPoint> list;
     int id = 0;
     for (const auto& [state, at] : points) list.push_back(QEventPoint(id++, state, at, at));
-    QTouchEvent event(type, &screen, Qt::NoModifier, list);
+    QTouchEvent event(type, screen, Qt::NoModifier, list);
     QCoreApplication::sendEvent(window, &event);
   };
   send(QEvent::TouchBegin, {{QEventPoint::Pressed, {100, 100}}, {QEventPoint::Pressed, {200, 100}}});
