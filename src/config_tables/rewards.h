@@ -26,6 +26,11 @@ struct Reward {
   Reward() = default;
   Reward(int32_t id, int32_t count) : id(id), count(count) {}
   friend bool operator==(const Reward&, const Reward&) = default;
+  /// For saves that hold rewards (engine/json/mapping.h).
+  template <class Map>
+  void Members(Map& map) {
+    map("id", id)("count", count);
+  }
 };
 
 /// One rarity that a card of a pack may have, with its weight among the card's choices.
@@ -33,12 +38,20 @@ struct CardSpawnItem {
   cfg::CardRare rare = cfg::CardRare::Green;
   int32_t weight = 0;
   friend bool operator==(const CardSpawnItem&, const CardSpawnItem&) = default;
+  template <class Map>
+  void Members(Map& map) {
+    map("rare", rare)("weight", weight);
+  }
 };
 
 /// The rarity choices of one card of a pack.
 struct CardSpawnList {
   std::vector<CardSpawnItem> spawnList;
   friend bool operator==(const CardSpawnList&, const CardSpawnList&) = default;
+  template <class Map>
+  void Members(Map& map) {
+    map("spawnList", spawnList);
+  }
 };
 
 }  // namespace NetApis

@@ -1,30 +1,36 @@
 #include "core/config/calendar_windows.h"
 
-#include <map>
-
 #include "engine/base/run_state.h"
 
 namespace GameConfig {
 namespace {
 
 struct Calendar {
-  std::map<std::string, Activity, std::less<>> activityDict;
-  SeasonWindow tripleGift;
-  SeasonWindow monopoly;
+  std::map<std::string, Activity, std::less<>> entries;
 };
-
-Calendar& Slots() { return engine::RunState<Calendar>(); }
 
 }  // namespace
 
 const Activity* FindActivity(std::string_view slot) {
-  const auto found = Slots().activityDict.find(slot);
-  return found == Slots().activityDict.end() ? nullptr : &found->second;
+  const auto& entries = ActivityDict();
+  const auto found = entries.find(slot);
+  return found == entries.end() ? nullptr : &found->second;
 }
 
-void SetActivity(const std::string& slot, Activity activity) { Slots().activityDict[slot] = std::move(activity); }
+void SetActivity(const std::string& slot, Activity activity) {
+  engine::RunState<Calendar>().entries[slot] = std::move(activity);
+}
 
-SeasonWindow& TripleGift() { return Slots().tripleGift; }
-SeasonWindow& Monopoly() { return Slots().monopoly; }
+const std::map<std::string, Activity, std::less<>>& ActivityDict() { return engine::RunState<Calendar>().entries; }
+
+const SeasonWindow& TripleGift() {
+  static const SeasonWindow window{0, 0, 1704988800, 1705248000};
+  return window;
+}
+
+const SeasonWindow& Monopoly() {
+  static const SeasonWindow never;
+  return never;
+}
 
 }  // namespace GameConfig

@@ -1,7 +1,9 @@
-// The live-event calendar as the backend last sent it, and the windows of the triple gift and the dice board.
+// The time windows of the live features as the configuration holds them: the event calendar's entries by slot, the
+// typed form of the board activity's save node, the fixed window of the triple gift and the dice board's window.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -9,21 +11,51 @@
 
 namespace GameConfig {
 
-/// One slot of the calendar.
+// ---- The event calendar ----
+
+/// One calendar entry of a live event, kept under its slot name.
 struct Activity {
-  int id = 0;
-  std::string code;  ///< "WeekActivity": the activity's name, "_" and a number; "MainDecorActivity_" and a number.
-  int64_t noticeT = 0;
+  int id = 0;  ///< The backend's entry id.
+  /// "WeekActivity": the activity's name, "_" and a number; "MainDecorActivity": "MainDecorActivity_" and a number.
+  std::string code;
+  int64_t noticeT = 0;  ///< Only the "MainDecorActivity" slot has one; the start when the calendar gives none.
   int64_t startT = 0;
   int64_t endT = 0;
 };
+
+/// The slot names of the calendar.
+inline constexpr const char* kMainDecorActivitySlot = "MainDecorActivity";
+inline constexpr const char* kWeekActivitySlot = "WeekActivity";
 
 /// The calendar's slot of that name; null when the calendar has none.
 const Activity* FindActivity(std::string_view slot);
 /// Replaces or adds a slot.
 void SetActivity(const std::string& slot, Activity activity);
+/// All slots; empty at the start of a run.
+const std::map<std::string, Activity, std::less<>>& ActivityDict();
 
-SeasonWindow& TripleGift();
-SeasonWindow& Monopoly();
+// ---- The board activity ----
+
+/// The player document's "Activity" node, typed. "type" is "None" while no board activity runs.
+struct ThreeDayActivity {
+  int64_t startT = 0;
+  int64_t endT = 0;
+  int step = 0;  ///< Reward steps reached.
+  int coin = 0;  ///< Activity points held.
+  std::string type;
+  bool pop = false;  ///< Its notice has been shown.
+
+  template <class Map>
+  void Members(Map& map) {
+    map("startT", startT)("endT", endT)("step", step)("coin", coin)("type", type)("pop", pop);
+  }
+};
+
+// ---- Fixed windows ----
+
+/// The three days of the triple-gift offer: its button shows from `startT` up to, not including, `endT`.
+const SeasonWindow& TripleGift();
+/// The dice board's window. Nothing in the game sets it, so its readers always see 0.
+const SeasonWindow& Monopoly();
 
 }  // namespace GameConfig

@@ -1,22 +1,14 @@
-// Small records that tables, events, packs and the message bus share.
+// Small records that tables, events, packs and the message bus share. The reward and card-draw records come from the
+// configuration tables, which hold them too.
 #pragma once
 
 #include <vector>
 
+#include "config_tables/rewards.h"
 #include "engine/json/mapping.h"
 #include "engine/scene/widgets.h"
 
 namespace NetApis {
-
-/// One entry of a reward list: a currency, token or piece id and how many.
-struct Reward {
-  int id = 0;
-  int count = 0;
-  Reward() = default;
-  Reward(int id, int count) : id(id), count(count) {}
-  friend bool operator==(const Reward&, const Reward&) = default;
-  void Members(engine::JsonMembers& map) { map("id", id)("count", count); }
-};
 
 /// One reward slot of an event page or a reward pop-up: its icon and "x" + count.
 struct RewardItem {
@@ -58,17 +50,6 @@ struct MutiPassPortData : PassPortData {
     PassPortData::Members(map);
     map("unLocks", unLocks)("finalGain", finalGain);
   }
-};
-
-/// One rarity that a card of a pack may have, and its weight in the draw.
-struct CardSpawnItem {
-  int rare = 0;  ///< Green 0, Blue 1, Purple 2, Orange 3, Color 4.
-  int weight = 0;
-};
-
-/// The draw weights of one card of a pack.
-struct CardSpawnList {
-  std::vector<CardSpawnItem> spawnList;
 };
 
 /// The messages of the bus. The numbers are part of no save, but keep them stable anyway.

@@ -1,6 +1,6 @@
 #include "ui/widgets/snowflake.h"
 
-#include "core/shared/object_pool.h"
+#include "core/pool/object_pool.h"
 #include "engine/base/random.h"
 #include "engine/motion/tween.h"
 

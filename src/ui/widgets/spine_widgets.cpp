@@ -1,7 +1,7 @@
 #include "ui/widgets/spine_widgets.h"
 
 #include "core/clock/timer_manager.h"
-#include "core/shared/object_pool.h"
+#include "core/pool/object_pool.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/widgets.h"
