@@ -26,6 +26,7 @@ struct Hud {
   engine::Node levelPackBtn;
   engine::Node seasonBtn;
   engine::Node cookArea;  ///< The board's object.
+  engine::Node cardTip;   ///< The ad-card tip, hidden at rest.
 };
 const Hud& HudParts();
 

@@ -1,71 +1,65 @@
-// Visual feedback that changes no game state: floating tips and the icons that fly to the HUD.
+// Visual feedback that changes no game state: floating tips, and icons that fly from where something was gained to
+// the counter that holds it. The caller changes the save itself; these return at once and run on tweens.
+//
+//   GameData::ChangeCoin(30, ...);   // the gain first
+//   for (int i = 0; i < 9; ++i) GameUtil::ShowCollectAni(coin, from, hud.coinBar, i, 1);
+//
+// `GameUtil` also draws the board's hints (core/hints/board_hints.h), loads pictures by key (core/assets) and holds
+// the progress bars and small helpers (core/helpers).
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/hints/board_hints.h"
 #include "engine/art/picture.h"
 #include "engine/base/geometry.h"
+#include "engine/motion/routine.h"
 #include "engine/scene/node.h"
 
-class Slot;
+namespace GameUtil {
 
-class GameUtil {
- public:
-  /// The pictures of the fly-ins; the first frame of coins and of gems is that currency's picture.
-  struct Art {
-    std::vector<engine::Sprite> coinFrames;
-    std::vector<engine::Sprite> gemFrames;
-    engine::Sprite energyIcon;
-    engine::Sprite expIcon;
-  };
-  static const Art& Pictures();
+/// The letter size of refusal and gain tips.
+inline constexpr int kTipFontSize = 43;
 
-  /// A text that pops up at `start`, rises and fades.
-  static void ShowTip(const std::string& text, Vec2 start, int fontSize);
-  /// One icon that bursts from `start` and flies to `target`; several icons of one gain take index 0, 1, 2, ...
-  /// Flies an icon from `start`, first about 100 up, then to `target`; `done` runs on arrival.
-  static void ShowRewardToolAni(const engine::Sprite& picture, float size, Vec2 start, Vec2 target,
-                                std::function<void()> done);
-  /// Returns every fly-in under way to its pool.
-  static void StopCollectAni();
-  static void ShowCollectAni(const engine::Sprite& picture, Vec2 start, const engine::Node& target, int index,
-                             float size);
-  /// One season-point icon from `start` to `target`; five of one gain take index 0 to 4.
-  static void ShowCollectSeasonAni(Vec2 start, const engine::Node& target, int index);
-  /// A picture flies to an event's widget; no picture, nothing flies.
-  static void ShowOverflowRewardAni(const engine::Sprite& picture, Vec2 start, const engine::Node& target);
-
-  // ---- Board hints and markers. They find their parts by name in the board's layout (`ChessBoard::Widgets().root`):
-  // `selectedBox`, `mergeTargetTipsSpine`, `mergeToolTipsSpine`, `upgradeSpine`, `speedUpSpine`, `sandBreakPanel` ----
-
-  /// The selection frame on a cell, beneath the pieces; with no cell only its visibility changes.
-  static void RefreshSelectedBox(bool show, const Slot* cell);
-  static void PlaySelectBoxAni();
-  /// The idle hint: the two pieces nudge toward each other three times, rest, and again.
-  static void PlayMergeTipsAni(const Slot& cell1, const Slot& cell2);
-  /// The idle hint that a piece would fit into storage.
-  static void PlayInventoryInTipAni(const Slot& cell);
-  static void StopMergeTipsAni();
-  /// The mark on the cell where a dragged piece would merge.
-  static void RefreshMergeTargetTip(bool show, const Slot* cell);
-  static void HideMergeTipsAni();
-  /// The mark on the cell where a dragged tool would act.
-  static void RefreshToolTargetTip(bool show, const Slot* cell);
-  static void HideToolTipsAni();
-  static void PlaySpeedUpTipsAni(Vec2 position);
-  static void PlayUpgradeAni(Vec2 position);
-  static void PlaySandBreak(Vec2 position);
-  /// The reward button's pulse: advances one frame and gives the icon's scale.
-  static Vec2 PlayRewardAni();
-
-  /// Which markers show, and where, so that a drag does not restart one on the same cell.
-  struct BoardMarks {
-    bool mergeTargetTipShow = false;
-    const Slot* mergeTarget = nullptr;
-    bool mergeToolTipShow = false;
-    const Slot* toolTarget = nullptr;
-  };
-  static BoardMarks& Marks();
+/// The pictures of the fly-ins; the first frame of coins and of gems is that currency's picture.
+struct Art {
+  std::vector<engine::Sprite> coinFrames;
+  std::vector<engine::Sprite> gemFrames;
+  engine::Sprite energyIcon;
+  engine::Sprite expIcon;
 };
+const Art& Pictures();
+
+// ---- Floating tips ----
+
+/// A text that pops up 80 above `start`, rises and goes after 1.3 s.
+void ShowTip(const std::string& text, Vec2 start, int fontSize);
+/// The badge of a scratch token won on the board.
+void ShowLotteryActivityTip(Vec2 start);
+/// The HUD's ad-card tip, after an ad card was spent in place of a video.
+void ShowCardTip();
+
+// ---- Fly-ins. Icons of one gain take index 0, 1, 2, ...: the index staggers the flights and picks the sparkle ----
+
+/// A currency or token: bursts from `start`, then flies to `target`, which pulses. Coins and gems spin.
+void ShowCollectAni(const engine::Sprite& picture, Vec2 start, const engine::Node& target, int index, float size);
+/// A season-pass point leaving a board piece.
+void ShowCollectSeasonAni(Vec2 start, const engine::Node& target, int index);
+/// The points ladder's flower with "+grade"; the routine ends when it has arrived (or was recalled).
+engine::Routine ShowCollectButterFlyAni(Vec2 start, engine::Node target, int grade, int index);
+/// A community gift leaving its window; `done` runs on arrival.
+void ShowGiftToolAni(const engine::Sprite& picture, float size, Vec2 start, const engine::Node& target,
+                     std::function<void()> done);
+/// Pieces and rewards flying to a point; `done` runs on arrival.
+void ShowRewardToolAni(const engine::Sprite& picture, float size, Vec2 start, Vec2 target, std::function<void()> done);
+/// A piece that goes to the reward queue or an event counter instead of the board: it rises, holds, then flies.
+void ShowOverflowRewardAni(const engine::Sprite& picture, Vec2 start, const engine::Node& target);
+/// The story order's reward following a moving `target` over 41 frames; start it on an object that outlives it.
+engine::Routine ShowSpecialOrderAni(engine::Sprite picture, Vec2 start, engine::Node target);
+/// Returns every icon under way to the pool at once, when the screen switches between town and board. Each still
+/// runs its `done` and ends its routine, so that what waits for it goes on.
+void StopCollectAni();
+
+}  // namespace GameUtil

@@ -1,7 +1,11 @@
 // The town map: its build over the first frames, its renovation controls, and the pointer gate that the board shares.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/base/geometry.h"
+#include "engine/base/random.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/widgets.h"
 
@@ -21,4 +25,15 @@ class MapManager {
   static engine::Button TaskBtn();
   /// The button that changes built renovations; null until the map is built.
   static engine::Node ChangeRenovateBtn();
+
+  /// Shuffles in place by swapping each element with one drawn from all but the last place. Unlike a fair shuffle it
+  /// favours some orders; two elements always end swapped.
+  template <class T>
+  static void Outoforder(std::vector<T>& list) {
+    const int count = static_cast<int>(list.size());
+    for (int i = 0; i < count; ++i) {
+      const int j = engine::RandomInt(0, count - 1);
+      if (j != i) std::swap(list[i], list[j]);
+    }
+  }
 };
