@@ -18,6 +18,8 @@ inline constexpr int kSeasonLine1 = 3609;
 inline constexpr int kLotteryToken = 3610;
 inline constexpr int kFloorLine1 = 3612;
 inline constexpr int kFloorLine0 = 3613;
+/// Sold as a card pass; granting it has no effect.
+inline constexpr int kCardPass = 3614;
 inline constexpr int kHuntPass = 3615;
 /// Keys of the chest ladder: each is worth 50 of its points.
 inline constexpr int kChestKeys = 3616;

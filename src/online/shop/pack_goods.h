@@ -9,6 +9,9 @@ void BuyStarterPack();
 void BuyVipPack(int days);
 /// Starts the monthly card.
 void BuyWeeklyPack();
+/// Pays out the piggy bank's current step by its coins, or moves it on to the next step; nothing below the first
+/// milestone.
+void BuyBankPack();
 /// The free goods of the board shop.
 void RefreshFreeGood();
 /// A new hot-sale list of the board shop.

@@ -1,4 +1,4 @@
-// The price-tier packs, as the main screen reaches them.
+// The price-tier packs, as the main screen and the goods catalogue reach them.
 #pragma once
 
 #include <string>
@@ -13,5 +13,8 @@ void BindComponent(const std::string& key, const engine::Button& button, const e
 void Init();
 /// Schedules the pack's next offer when `level` is one of its trigger levels; whether it did.
 bool UpdateRechareLevelByLevel(int level, const std::string& key);
+
+/// Marks the player as a new user for the packs and returns the flag, which is always 1.
+int CheckNewUser();
 
 }  // namespace PayGearController

@@ -1,0 +1,376 @@
+#include "core/goods/goods_catalogue.h"
+
+#include <fmt/core.h>
+
+#include "core/config/game_config.h"
+#include "core/databases/piece_ids.h"
+#include "core/feedback/game_util.h"
+#include "core/goods/cycle_pack.h"
+#include "core/goods/goods_ids.h"
+#include "core/goods/goods_windows.h"
+#include "core/rewards/add_reward.h"
+#include "core/rewards/reward_ids.h"
+#include "core/save/game_data.h"
+#include "core/shared/data_reader.h"
+#include "core/tables/packaged_tables.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/run_state.h"
+#include "engine/base/text.h"
+#include "online/shop/pack_goods.h"
+#include "online/shop/track_page.h"
+#include "ui/main_screen/red_dots.h"
+#include "ui/pop_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/window_registry.h"
+
+namespace GameConfig {
+namespace {
+
+struct Catalogue {
+  std::map<int, Goods> goodsDict;
+};
+
+std::map<int, Goods>& Dict() { return engine::RunState<Catalogue>().goodsDict; }
+
+// ---- Grants ----
+
+Json Reward(int id, int count) { return Json::Object({{"id", id}, {"count", count}}); }
+
+/// A purchase's grant: shown with the "bought" banner, from the purchase source.
+void Grant(const Json& rewards) { GameData::AddReward(rewards, GameData::kBoughtBanner, GameData::kGrantSource); }
+
+Json Gems(int count) { return Json::Array({Reward(RewardId::kGem, count)}); }
+
+/// A node of the player document that an action writes, created with zeros when a save lacks it.
+Json PlayerNode(std::string_view key, const Json& zeros) {
+  Json player = GameData::PlayerData();
+  if (!player[key].IsObject()) player.Set(key, zeros.Clone());
+  return player[key];
+}
+
+void SetBit(const Json& node, std::string_view key, int mask) { node.Set(key, node[key].Int() | mask); }
+
+// ---- Table rows ----
+
+/// The rows of a table list that the build needs at least `count` of; fails naming the table.
+std::vector<Json> Rows(const Json& list, int count, const std::string& where) {
+  if (!list.IsArray() || list.Size() < count) {
+    throw engine::AssetError(fmt::format("{}: {} rows are required, found {}", where, count, list.Size()));
+  }
+  std::vector<Json> rows = list.Items();
+  rows.resize(count);
+  return rows;
+}
+
+int Price(const Json& row) { return row["price"].Int(); }
+
+// ---- The built-in entries ----
+
+void AddGemPacks() {
+  const std::pair<int, std::pair<int, int>> packs[] = {
+      {GoodsId::kGems120, {12, 120}},    {GoodsId::kGems330, {30, 330}},    {GoodsId::kGems750, {68, 750}},
+      {GoodsId::kGems1400, {128, 1400}}, {GoodsId::kGems3600, {328, 3600}}, {GoodsId::kGems7200, {648, 7200}},
+      {GoodsId::kGems880, {88, 880}},    {GoodsId::kGems400, {40, 400}},    {GoodsId::kGems180, {18, 180}},
+      {GoodsId::kGems60, {6, 60}},       {GoodsId::kGems80, {8, 80}},       {GoodsId::kGems250, {25, 250}},
+      {GoodsId::kGems30, {3, 30}},       {GoodsId::kGems980, {98, 980}},
+  };
+  for (const auto& [id, pack] : packs) {
+    const int gems = pack.second;
+    AddGoods(id, {pack.first, [gems] { Grant(Gems(gems)); }});
+  }
+}
+
+void AddDailyPack(int id, int price, Json rewards, int stateMask) {
+  AddGoods(id, {price, [rewards, stateMask] {
+                  Grant(rewards);
+                  const Json daily = PlayerNode("DailyPack", Json::Object({{"state", 0}, {"count", 0}}));
+                  SetBit(daily, "state", stateMask);
+                  daily.Add("count", 1);
+                  GameData::SavePlayer();
+                  UIManager::RefreshWindow("ShopPage");
+                  UIManager::RefreshWindow("DailyPage");
+                }});
+}
+
+void AddOneFromThree(int id, int price, int energy, int chest) {
+  AddGoods(id, {price, [energy, chest] {
+                  Grant(Json::Array({Reward(RewardId::kEnergy, energy), Reward(chest, 1)}));
+                  GameData::PlayerData().Set("OneFromThree", -1);
+                  GameData::SavePlayer();
+                  PopManager::RemovePopWindow("BuyEnergyPage");
+                  PopManager::RemovePopWindow("SweetPackPage");
+                  PopManager::RemovePopWindow("SubscribePage");
+                  CloseLoadedWindow("OneFromThreeGiftWindow");
+                }});
+}
+
+void AddFixedPacks(const Json& benefit) {
+  AddGoods(GoodsId::kVipPack, {18, [] {
+                                 Grant(Json::Array({Reward(RewardId::kGem, 150), Reward(RewardId::kVipPack, 1)}));
+                               }});
+  const Json weekly = benefit["Weekly"]["reward"];
+  const int weeklyGems = weekly["gem"].Int();
+  const int weeklyEnergy = weekly["energy"].Int();
+  AddGoods(GoodsId::kWeeklyPack,
+           {30, [weeklyGems, weeklyEnergy] {
+              Grant(Json::Array({Reward(RewardId::kGem, weeklyGems), Reward(RewardId::kEnergy, weeklyEnergy),
+                                 Reward(RewardId::kWeeklyPack, 1)}));
+            }});
+  AddGoods(GoodsId::kEnergyPack, {1, [] {
+                                    Grant(Json::Array({Reward(RewardId::kEnergy, 50), Reward(RewardId::kGem, 10)}));
+                                  }});
+  // The daily packs' state is a mask: the small pack's bit is 1, the large pack's 2.
+  AddDailyPack(
+      GoodsId::kDailyPackLarge, 18,
+      Json::Array({Reward(RewardId::kGem, 200), Reward(PieceId::kEnergyChest, 2), Reward(PieceId::kCoinChest, 1)}), 2);
+  AddGoods(GoodsId::kWeeklySpecial, {68, [] {
+                                       Grant(Json::Array({Reward(RewardId::kGem, 600), Reward(RewardId::kEnergy, 500),
+                                                          Reward(PieceId::kRedChest, 1)}));
+                                       GameData::PlayerData().Set("WeeklySpecial", false);
+                                       GameData::SavePlayer();
+                                       UIManager::RefreshWindow("ShopPage");
+                                     }});
+  AddGoods(GoodsId::kStarterPack, {12, [] {
+                                     Grant(Json::Array({Reward(RewardId::kGem, 100), Reward(RewardId::kEnergy, 200),
+                                                        Reward(RewardId::kStarterPack, 1)}));
+                                   }});
+}
+
+void AddBenefitPacks(const Json& benefit) {
+  const std::vector<Json> sweet = benefit["Sweet"].Items();
+  for (int k = 0; k < static_cast<int>(sweet.size()) && k < GoodsId::kSweetCount; ++k) {
+    const Json rewards = sweet[k]["reward"];
+    AddGoods(GoodsId::kSweetFirst + k, {Price(sweet[k]), [k, rewards] {
+                                          GameData::PlayerData().Set("Sweet", std::min(k + 1, 2));
+                                          GameData::SavePlayer();
+                                          Grant(rewards);
+                                          PopManager::RemovePopWindow("BuyEnergyPage");
+                                          PopManager::RemovePopWindow("SubscribePage");
+                                          CloseLoadedWindow("SweetPackPage");
+                                        }});
+  }
+  const std::vector<Json> treasure = benefit["Treasure"].Items();
+  for (int j = 0; j < static_cast<int>(treasure.size()) && j < GoodsId::kTreasureCount; ++j) {
+    const Json rewards = treasure[j]["reward"];
+    AddGoods(GoodsId::kTreasureFirst + j, {Price(treasure[j]), [rewards] {
+                                             GameData::PlayerData().Set("Treasure", 1);
+                                             GameData::SavePlayer();
+                                             Grant(rewards);
+                                             CloseLoadedWindow("TreasureHousePackPage");
+                                           }});
+  }
+  const std::vector<Json> level = benefit["Level"].Items();
+  for (int i = 0; i < static_cast<int>(level.size()) && i < GoodsId::kLevelPackCount; ++i) {
+    const Json rewards = level[i]["reward"];
+    AddGoods(GoodsId::kLevelPackFirst + i,
+             {Price(level[i]), [i, rewards] {
+                const Json pack = PlayerNode("LevelPack", Json::Object({{"endT", 0}, {"state", 0}}));
+                pack.Set("endT", 0);
+                SetBit(pack, "state", 1 << i);
+                GameData::SavePlayer();
+                Grant(rewards);
+                HideHudButton(UIManager::HudParts().levelPackBtn);
+                UIManager::RefreshWindow("LevelPackPage");
+                UIManager::RefreshWindow("BenefitPage");
+              }});
+  }
+  AddDailyPack(GoodsId::kDailyPackSmall, 6, Json::Array({Reward(RewardId::kEnergy, 100), Reward(RewardId::kGem, 90)}),
+               1);
+  AddOneFromThree(GoodsId::kOneFromThreeSmall, 3, 180, PieceId::kFreeChest);
+  AddOneFromThree(GoodsId::kOneFromThreeMiddle, 12, 800, PieceId::kFreeChest);
+  AddOneFromThree(GoodsId::kOneFromThreeLarge, 30, 2000, PieceId::kStarterChest);
+}
+
+/// A paid pack of the track. The open cycle-pack page delivers its own head; any other paid row (a late delivery of
+/// a pack that is no longer on offer) is granted as it was bought.
+void DeliverCyclePack(const Json& row) {
+  if (CyclePackList().Empty()) GenerateCyclePackList();
+  const bool isHead = CyclePackList()[0]["id"].Int() == row["id"].Int();
+  if (isHead) {
+    if (auto* page = dynamic_cast<TrackPage*>(UIManager::FindWindow("TrackPage"))) {
+      page->BuyGoods();
+      return;
+    }
+  }
+  Grant(row["reward"]);
+  if (!isHead) {
+    engine::LogWarning("cycle pack {} was delivered after it had left the offers", row["id"].Int());
+    return;
+  }
+  AdvanceCyclePack(GameData::PlayerData().Ensure("CyclePack"));
+  GameData::SavePlayer();
+  GenerateCyclePackList();
+}
+
+void AddCyclePacks() {
+  for (const Json& row : CyclePackTrack().Items()) {
+    if (Price(row) <= 0) continue;
+    AddGoods(row["id"].Int(), {Price(row), [row] { DeliverCyclePack(row); }});
+  }
+}
+
+/// The second paid line of every step reached, once the season is over.
+void DeliverSeasonFinalChoice() {
+  const Json season = GameData::PlayerData()["Season"];
+  const std::string code = season["code"].String();
+  const size_t mark = code.find('_');
+  const std::optional<int64_t> number =
+      mark == std::string::npos ? std::nullopt : engine::ParseInt(std::string_view(code).substr(mark + 1));
+  if (!number || *number < 0) {
+    engine::LogError("the season's final choice cannot be delivered: the saved season \"{}\" has no number", code);
+    return;
+  }
+  const Json table = ReadTableOf("Season/Season_" + std::to_string(*number), Json::Type::kObject);
+  Json rewards = Json::Array();
+  const int reached = season["step"].Int();
+  for (int step = 0; step < reached && step < table["Step"].Size(); ++step) {
+    for (const Json& reward : table["Step"][step]["reward"][2].Items()) rewards.Push(reward.Clone());
+  }
+  season.Ensure("unlock", Json::Array({false, false})).Set(1, true);
+  GameData::SavePlayer();
+  HideHudButton(UIManager::HudParts().seasonBtn);
+  GameData::AddReward(rewards, "", GameData::kGrantSource);
+  GameUtil::ShowTip("奖励已放入棋盘储物栏", UIManager::HudParts().cookArea.WorldPosition(), GameUtil::kTipFontSize);
+  CloseLoadedWindow("SeasonFinalChoicePage");
+}
+
+void AddSeasonPacks() {
+  AddGoods(GoodsId::kSeasonLine0, {30, [] { Grant(Json::Array({Reward(RewardId::kSeasonLine0, 1)})); }});
+  AddGoods(GoodsId::kSeasonLine1, {68, [] { Grant(Json::Array({Reward(RewardId::kSeasonLine1, 1)})); }});
+  AddGoods(GoodsId::kSeasonFinalChoice, {68, DeliverSeasonFinalChoice});
+}
+
+void AddPiggyBank() {
+  const std::vector<Json> steps = Rows(Table().bankTable, GoodsId::kPiggyBankCount, "tables/PiggyBank.json");
+  for (int n = 0; n < GoodsId::kPiggyBankCount; ++n) {
+    AddGoods(GoodsId::kPiggyBankFirst + n, {Price(steps[n]), [] { GameData::BuyBankPack(); }});
+  }
+}
+
+void AddGrowthFund() {
+  AddGoods(GoodsId::kGrowthFund, {128, [] {
+                                    const Json fund = GameData::PlayerData().Ensure("GrowthFund");
+                                    fund.Set("unlock", true);
+                                    const Json receive = fund.Ensure("receive", Json::Array({0, 0}));
+                                    receive.Set(0, receive[0].Int() | 1);
+                                    GameData::SavePlayer();
+                                    Grant(Table().growthFundTable[0]["reward"]);
+                                    UIManager::RefreshWindow("GrowthFundPage");
+                                    UIManager::CheckFundRedPoint();
+                                  }});
+}
+
+void AddEventShops() {
+  const Json lottery = ReadTableOf("LotteryActivity", Json::Type::kObject);
+  const std::vector<Json> lotteryShop = Rows(lottery["shop"], GoodsId::kShopRows, "tables/LotteryActivity.json shop");
+  for (int n = 0; n < GoodsId::kShopRows; ++n) {
+    const Json rewards = lotteryShop[n]["reward"];
+    AddGoods(GoodsId::kLotteryShopFirst + n, {Price(lotteryShop[n]), [rewards] {
+                                                Grant(rewards);
+                                                GameData::PlayerData().Ensure("WeekActivity").Set("isPay", true);
+                                                GameData::SavePlayer();
+                                                CloseLoadedWindow("LotteryActivityShopPage");
+                                                UIManager::RefreshWindow("LotteryActivityPage");
+                                              }});
+  }
+
+  const std::vector<Json> triple =
+      Rows(Table().shopTable["TripleGift"], GoodsId::kShopRows, "tables/Shop.json TripleGift");
+  for (int n = 0; n < GoodsId::kShopRows; ++n) {
+    const Json rewards = triple[n]["reward"];
+    AddGoods(GoodsId::kTripleGiftFirst + n, {Price(triple[n]), [n, rewards] {
+                                               Grant(rewards);
+                                               if (n != 0) return;
+                                               GameData::PlayerData().Ensure("TripleGift").Add("payCount", 1);
+                                               GameData::SavePlayer();
+                                               UIManager::RefreshWindow("TripleGiftPage");
+                                             }});
+  }
+  const std::vector<Json> chest =
+      Rows(Table().chestActivityTable["Shop"], GoodsId::kShopRows, "tables/ChestActivity.json Shop");
+  for (int n = 0; n < GoodsId::kShopRows; ++n) {
+    const Json rewards = chest[n]["reward"];
+    AddGoods(GoodsId::kChestShopFirst + n, {Price(chest[n]), [n, rewards] {
+                                              if (n == 0) {
+                                                GameData::PlayerData().Ensure("ChestActivity").Add("payCount", 1);
+                                                GameData::SavePlayer();
+                                              }
+                                              Grant(rewards);
+                                            }});
+  }
+  AddGoods(GoodsId::kFloorLine1, {30, [] { Grant(Json::Array({Reward(RewardId::kFloorLine1, 1)})); }});
+  AddGoods(GoodsId::kFloorLine0, {68, [] { Grant(Json::Array({Reward(RewardId::kFloorLine0, 1)})); }});
+  const std::vector<Json> adCards =
+      Rows(Table().benefitTable["AdCard"], GoodsId::kShopRows, "tables/Benefit.json AdCard");
+  for (int n = 0; n < GoodsId::kShopRows; ++n) {
+    const Json rewards = adCards[n]["reward"];
+    AddGoods(GoodsId::kAdCardFirst + n, {Price(adCards[n]), [rewards] { Grant(rewards); }});
+  }
+  AddGoods(GoodsId::kCardBoxPack, {30, [] {
+                                     Grant(Json::Array({Reward(RewardId::kEnergy, 268), Reward(RewardId::kGem, 50),
+                                                        Reward(PieceId::kTopCardBox, 5)}));
+                                     UIManager::RefreshWindow("CardPage");
+                                   }});
+  AddGoods(GoodsId::kCardPass, {68, [] { Grant(Json::Array({Reward(RewardId::kCardPass, 1)})); }});
+  const std::vector<Json> dice = Rows(Table().monopolyTable["Shop"], GoodsId::kShopRows, "tables/Monopoly.json Shop");
+  for (int n = 0; n < GoodsId::kShopRows; ++n) {
+    const Json rewards = dice[n]["reward"];
+    AddGoods(GoodsId::kMonopolyShopFirst + n, {Price(dice[n]), [n, rewards] {
+                                                 if (n == 0) {
+                                                   GameData::PlayerData().Ensure("Monopoly").Add("payCount", 1);
+                                                   GameData::SavePlayer();
+                                                   UIManager::RefreshWindow("MonopolyShopPage");
+                                                 }
+                                                 Grant(rewards);
+                                               }});
+  }
+  AddGoods(GoodsId::kHuntPass, {68, [] { Grant(Json::Array({Reward(RewardId::kHuntPass, 1)})); }});
+  AddGoods(GoodsId::kChestPass, {68, [] { Grant(Json::Array({Reward(RewardId::kChestPass, 1)})); }});
+}
+
+}  // namespace
+
+const std::map<int, Goods>& GoodsDict() { return Dict(); }
+
+const Goods* FindGoods(int id) {
+  const auto found = Dict().find(id);
+  return found == Dict().end() ? nullptr : &found->second;
+}
+
+void AddGoods(int id, Goods goods) {
+  if (!TryAddGoods(id, std::move(goods))) throw GoodsError(fmt::format("goods {} is in the catalogue twice", id));
+}
+
+bool TryAddGoods(int id, Goods goods) { return Dict().try_emplace(id, std::move(goods)).second; }
+
+void AddConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, std::function<void(int ii)> action) {
+  for (int ii = 0; ii < static_cast<int>(goodConfigs.size()); ++ii) {
+    AddGoods(goodConfigs[ii].id, {goodConfigs[ii].price, [action, ii] {
+                                    if (action) action(ii);
+                                  }});
+  }
+}
+
+void AddGearConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, const std::string& key,
+                        std::function<void(int ii, const std::string& key)> action) {
+  for (int ii = 0; ii < static_cast<int>(goodConfigs.size()); ++ii) {
+    AddGoods(goodConfigs[ii].id, {goodConfigs[ii].price, [action, ii, key] {
+                                    if (action) action(ii, key);
+                                  }});
+  }
+}
+
+void BuildGoodsCatalogue() {
+  const Json benefit = Table().benefitTable;
+  AddGemPacks();
+  AddFixedPacks(benefit);
+  AddBenefitPacks(benefit);
+  AddCyclePacks();
+  AddSeasonPacks();
+  AddPiggyBank();
+  AddGrowthFund();
+  AddEventShops();
+}
+
+}  // namespace GameConfig

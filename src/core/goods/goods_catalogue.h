@@ -1,0 +1,52 @@
+// Everything sold for real money: goods id -> price in whole yuan and the action that delivers it. The purchase road
+// knows only goods ids; when a payment is reported (or at once, with the remote switch "controlPaySwitch" at 1) the
+// entry's action runs. Ids are unique: the start-up build, the events' shops and the price-tier packs all insert
+// strictly, and a taken id is a data error.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config_tables/values.h"
+#include "engine/base/scope.h"
+
+namespace GameConfig {
+
+struct Goods {
+  int price = 0;  ///< Whole yuan.
+  engine::Action action;
+};
+
+/// An id that the catalogue holds already; the message names it.
+struct GoodsError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// ---- Look-up ----
+
+const std::map<int, Goods>& GoodsDict();
+/// Null for an id that the catalogue lacks.
+const Goods* FindGoods(int id);
+
+// ---- Adding ----
+
+/// Throws `GoodsError` when the id is taken.
+void AddGoods(int id, Goods goods);
+/// Leaves a taken id with its first entry; false then.
+bool TryAddGoods(int id, Goods goods);
+/// One entry per record, whose action calls `action` with the record's position in the list. Stops with
+/// `GoodsError` at the first id that is taken; the records before it stay.
+void AddConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, std::function<void(int ii)> action);
+/// The same for a price-tier pack, whose handler also gets the pack's key.
+void AddGearConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, const std::string& key,
+                        std::function<void(int ii, const std::string& key)> action);
+
+/// The game's own goods, from the tables that the configuration load has read ("Benefit", "PiggyBank", "Shop",
+/// "ChestActivity", "Monopoly", the growth fund) and "LotteryActivity". Throws `GoodsError` for a taken id and
+/// `engine::AssetError` for a table that lacks the rows it must have.
+void BuildGoodsCatalogue();
+
+}  // namespace GameConfig
