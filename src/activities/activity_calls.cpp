@@ -61,3 +61,28 @@ void BuyPassPack() {
   // TODO(unbuilt)
 }
 }  // namespace ChestActivityPage
+
+namespace GameData {
+
+void GetFloorPoint(int) {
+  // TODO(unbuilt)
+}
+void GetHamburgerPoint(int) {
+  // TODO(unbuilt)
+}
+void GetTreasureHuntCurrency(int) {
+  // TODO(unbuilt)
+}
+void ActivityNextStep() {
+  // TODO(unbuilt)
+}
+
+}  // namespace GameData
+
+namespace BubblyController {
+
+void UpdateSaveData() {
+  // TODO(unbuilt)
+}
+
+}  // namespace BubblyController

@@ -13,8 +13,23 @@ void GetLotteryActivityCurrency(int value);
 /// Points and dice of the dice board.
 void GetMonopolyPoint(int value);
 void GetMonopolyCurrency(int value);
+/// Floor points of the weekly floor event.
+void GetFloorPoint(int value);
+/// Hamburger points of the weekly hamburger event.
+void GetHamburgerPoint(int value);
+/// Treasure-hunt rewards and points.
+void GetTreasureHuntCurrency(int value);
+/// The serve button of the collect-and-serve activity.
+void ActivityNextStep();
 
 }  // namespace GameData
+
+namespace BubblyController {
+
+/// Reloads the Bubbly activity's copy of the player's "Activity" node.
+void UpdateSaveData();
+
+}  // namespace BubblyController
 
 namespace UIManager {
 

@@ -99,10 +99,11 @@ class Chess final : public engine::Component {
   int group() const { return id / 100; }
   int level() const { return id % 100; }
   bool isMaxId() const;
-  bool isProducer() const { return ChainType() == ItemDatabase::Type::Producer; }
-  bool isProduct() const { return ChainType() == ItemDatabase::Type::Product; }
-  bool isCurrency() const { return ChainType() == ItemDatabase::Type::Currency; }
-  bool isTool() const { return ChainType() == ItemDatabase::Type::Tool; }
+  /// The chain's kind in the catalogue.
+  bool isProducer() const;
+  bool isProduct() const;
+  bool isCurrency() const;
+  bool isTool() const;
   const ItemDatabase::BoxInfo* boxInfo() const;
   bool isUnlock() const { return state == ChessState::Unlock; }
   bool isLocked() const { return state == ChessState::Locked; }
@@ -123,6 +124,8 @@ class Chess final : public engine::Component {
   void Upgrade();
   void Degrade();
   void ChangeState(ChessState newState);
+  /// An emptied view forgets its state: no masks, no bubble, unlocked.
+  void ResetState();
   void Refresh();
   void AddIntoChessDict();
   void RemoveFromChessDict();

@@ -23,6 +23,8 @@ enum class Operation : uint8_t { None = 0, Delete = 1, Sell = 2, Speedup = 3, Un
 inline constexpr int kMaxRow = 9;
 inline constexpr int kMaxColumn = 7;
 inline constexpr float kCellSide = 105;
+/// The letters of the board's floating tips.
+inline constexpr int kTipSize = 43;
 
 /// The board's parts, found once when its layout is built. Null handles before that.
 struct Parts {
@@ -30,6 +32,9 @@ struct Parts {
   engine::Node slotPanel;    ///< The cells, row by row.
   engine::Node chessPanel;   ///< The piece views; they are not children of their cells.
   engine::Node effectPanel;  ///< Removal effects, sand breaks and markers, above the pieces.
+  engine::Template slotPre;
+  engine::Template chessPre;
+  engine::Template removeItem;
   engine::Node orderPanel;   ///< The order bar builds itself in here (`OrderController::Init`).
   engine::Node detailPanel;  ///< The selected-piece bar builds itself in here.
   engine::Button inventoryBtn;
@@ -70,6 +75,7 @@ struct State {
   engine::Rect backpackBounds;   ///< The storage button's drop area.
   bool inBackpackArea = false;
 
+  bool autoProduceRequested = false;
   int exitCount = 0;  ///< Exits counted for the triple-gift offer.
   bool started = false;
 };

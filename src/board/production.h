@@ -16,6 +16,10 @@ Slot* GetEmptySlot();
 void AutoProduce(Slot& producer);
 /// Every unlocked automatic producer on the board, in slot-id order.
 void GetAutoProducer();
+/// A cell was emptied: the automatic producers fill it once the operation under way has placed its own pieces, at
+/// the end of the frame's update.
+void RequestAutoProduce();
+void RunRequestedAutoProduce();
 /// The drops of the board events for one production that cost energy.
 void AddActivityExtraChess(Slot& source);
 /// An event piece of chain `groupId` at the producer's boost, near it or into the reward queue.

@@ -67,8 +67,8 @@ class Slot final : public engine::Component {
 
   // ---- Pieces in and out ----
 
-  /// Creates the cell's view and restores it from its record.
-  void Init(int id, const engine::Node& chessPanel);
+  /// Creates the cell's view under the board's piece panel and restores it from its record.
+  void Init(int id);
   void ChangeState(Chess::ChessState state);
   /// A new piece flies in from `source`.
   void AddElement(int id, Vec2 source);

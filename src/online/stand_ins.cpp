@@ -13,6 +13,7 @@
 #include "online/sdk/krov_agent.h"
 #include "online/sdk/sdk_controller.h"
 #include "online/shop/pack_goods.h"
+#include "online/shop/pay_gear_controller.h"
 #include "online/shop/vorsk_interface.h"
 
 namespace {
@@ -164,3 +165,12 @@ void RefreshHotSale() {
 }
 
 }  // namespace GameData
+
+namespace PayGearController {
+
+bool CheckShowShopPop() {
+  // TODO(unbuilt)
+  return false;
+}
+
+}  // namespace PayGearController

@@ -25,8 +25,9 @@ struct Hud {
   engine::Node starterRewardBtn;
   engine::Node levelPackBtn;
   engine::Node seasonBtn;
-  engine::Node cookArea;  ///< The board's object.
-  engine::Node cardTip;   ///< The ad-card tip, hidden at rest.
+  engine::Node cookArea;       ///< The board's object.
+  engine::Node cardTip;        ///< The ad-card tip, hidden at rest.
+  engine::Node tripleGiftBtn;  ///< Active while the triple-gift offer runs.
 };
 const Hud& HudParts();
 

@@ -20,6 +20,8 @@ class InventoryItem final : public engine::Component {
   void Refresh(const std::string& key, int packId);
   /// The tap: the stored piece goes to the first free board cell.
   void RemoveElement();
+  /// The page's purchase control, which empty cells gather before.
+  engine::Node expandPanel;
 
   /// The board cells that took a piece while the page was open; they play the leaving effect when it closes.
   static std::vector<Slot*>& backpackOutQueue();
@@ -46,6 +48,12 @@ class InventoryPage final : public ui::BaseWindow {
   void Expand();
   void ShowPrice();
   void ShowVipCountDown();
+  /// The shown cells of one row, made as they are needed.
+  InventoryItem& ItemOf(std::vector<engine::Node>& items, const engine::Node& panel, int index);
+  void ShowRow(std::vector<engine::Node>& items, const engine::Node& panel, const std::string& key);
+
+  std::vector<engine::Node> basicItems;
+  std::vector<engine::Node> vipItems;
 
   engine::Node inventoryPanel = Find("inventoryPanel");
   engine::Node expandPanel = Find("expandPanel");

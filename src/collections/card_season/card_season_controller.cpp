@@ -7,3 +7,22 @@ void AddExtraBag(int, int) {
 }
 
 }  // namespace CardSeasonController
+
+namespace CardSeasonController {
+
+int CheckCardBagExist() {
+  // TODO(unbuilt)
+  return -1;
+}
+int GetCardBagIdTop() {
+  // TODO(unbuilt)
+  return -1;
+}
+void OpenCardBag() {
+  // TODO(unbuilt)
+}
+void UpdateCardSprite(const std::string&, const engine::Image&) {
+  // TODO(unbuilt)
+}
+
+}  // namespace CardSeasonController

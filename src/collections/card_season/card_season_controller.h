@@ -1,9 +1,21 @@
 // The card season, as the rest of the game reaches it.
 #pragma once
 
+#include <string>
+
+#include "engine/scene/widgets.h"
+
 namespace CardSeasonController {
 
 /// Adds `count` card packs of that rarity while the card season is loaded.
 void AddExtraBag(int rarity, int count);
+/// The card packs waiting to be opened; -1 while the card season is not usable.
+int CheckCardBagExist();
+/// The rarity of the first waiting pack; -1 when none waits.
+int GetCardBagIdTop();
+/// Opens the oldest waiting pack.
+void OpenCardBag();
+/// Loads a card-season picture by path onto the image when it arrives.
+void UpdateCardSprite(const std::string& path, const engine::Image& image);
 
 }  // namespace CardSeasonController

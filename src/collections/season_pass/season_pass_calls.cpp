@@ -1,5 +1,7 @@
 #include "collections/season_pass/season_pass_calls.h"
 
+#include "board/chess_board.h"
+
 namespace SeasonPage {
 
 void BuySeasonPack(int) {
@@ -15,3 +17,22 @@ void CheckSeasonRedPoint() {
 }
 
 }  // namespace UIManager
+
+namespace GameData {
+
+void GetSeasonPoint(int, bool) {
+  // TODO(unbuilt)
+}
+
+}  // namespace GameData
+
+namespace ChessBoard {
+
+void CoinTaskCompleted(int) {
+  // TODO(unbuilt)
+}
+void GemTaskCompleted(int) {
+  // TODO(unbuilt)
+}
+
+}  // namespace ChessBoard

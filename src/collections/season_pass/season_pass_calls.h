@@ -8,6 +8,13 @@ void BuySeasonPack(int line);
 
 }  // namespace SeasonPage
 
+namespace GameData {
+
+/// Season points; in ranking seasons also the total and daily scores, uploaded when asked.
+void GetSeasonPoint(int point, bool upload);
+
+}  // namespace GameData
+
 namespace UIManager {
 
 /// The season pass's red dots.

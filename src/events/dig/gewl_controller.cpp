@@ -7,3 +7,24 @@ void AddPickaxeCount(int) {
 }
 
 }  // namespace GewlController
+
+namespace GewlController {
+
+int RandomGetGewlPoint() {
+  // TODO(unbuilt)
+  return -1;
+}
+
+}  // namespace GewlController
+
+namespace GewlCookSlider {
+
+void Refresh(bool) {
+  // TODO(unbuilt)
+}
+engine::Node Widget() {
+  // TODO(unbuilt)
+  return {};
+}
+
+}  // namespace GewlCookSlider

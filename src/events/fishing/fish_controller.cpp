@@ -7,3 +7,31 @@ void AddBait(int) {
 }
 
 }  // namespace FishController
+
+namespace FishController {
+
+void AddRandomBait(int) {
+  // TODO(unbuilt)
+}
+int RandomGetPoint() {
+  // TODO(unbuilt)
+  return -1;
+}
+bool CheckUnLock() {
+  // TODO(unbuilt)
+  return false;
+}
+
+}  // namespace FishController
+
+namespace FishCookSlider {
+
+void RefreshAddProgress(int) {
+  // TODO(unbuilt)
+}
+engine::Node Widget() {
+  // TODO(unbuilt)
+  return {};
+}
+
+}  // namespace FishCookSlider

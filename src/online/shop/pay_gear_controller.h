@@ -13,6 +13,8 @@ void BindComponent(const std::string& key, const engine::Button& button, const e
 void Init();
 /// Schedules the pack's next offer when `level` is one of its trigger levels; whether it did.
 bool UpdateRechareLevelByLevel(int level, const std::string& key);
+/// Whether to offer the shopping page now: at most once a run, while it has a pack to show and energy is low.
+bool CheckShowShopPop();
 
 /// Marks the player as a new user for the packs and returns the flag, which is always 1.
 int CheckNewUser();

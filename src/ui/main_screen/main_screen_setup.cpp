@@ -237,6 +237,7 @@ void Init() {
   hud = Hud{scene.coinText,         scene.gemText,       scene.energyText, scene.levelText, scene.levelProgress,
             scene.coinBar,          scene.gemBtn,        scene.energyBtn,  scene.levelBtn,  scene.starterReward.button,
             scene.levelPack.button, scene.season.button, scene.cookArea};
+  hud.tripleGiftBtn = scene.tripleGift.button;
   ShowFirstValues();
 
   Json player = GameData::PlayerData();

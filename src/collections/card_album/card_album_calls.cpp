@@ -1,0 +1,9 @@
+#include "collections/card_album/card_album_calls.h"
+
+namespace GameData {
+
+void CollectCard(int, int, int) {
+  // TODO(unbuilt)
+}
+
+}  // namespace GameData

@@ -1,0 +1,18 @@
+#include "events/key_treasure/salt_fish_controller.h"
+
+namespace SaltFishController {
+
+int RandomGetPoint() {
+  // TODO(unbuilt)
+  return -1;
+}
+
+}  // namespace SaltFishController
+
+namespace SaltFishCookSlider {
+
+void RefreshAddProgress(int) {
+  // TODO(unbuilt)
+}
+
+}  // namespace SaltFishCookSlider

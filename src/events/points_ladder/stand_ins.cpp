@@ -1,0 +1,10 @@
+// Stands in for the points-ladder event until it is built; delete it then.
+#include "events/points_ladder/butterfly_controller.h"
+
+namespace ButterFlyController {
+
+void MergeChess(int, Vec2) {
+  // TODO(unbuilt)
+}
+
+}  // namespace ButterFlyController

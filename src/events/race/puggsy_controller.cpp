@@ -1,0 +1,22 @@
+#include "events/race/puggsy_controller.h"
+
+namespace PuggsyController {
+
+int RandomGetPoint() {
+  // TODO(unbuilt)
+  return -1;
+}
+
+}  // namespace PuggsyController
+
+namespace PuggsyCookSlider {
+
+void Refresh(bool) {
+  // TODO(unbuilt)
+}
+engine::Node Widget() {
+  // TODO(unbuilt)
+  return {};
+}
+
+}  // namespace PuggsyCookSlider
