@@ -328,9 +328,7 @@ bool CheckPutInBackpack(Slot& moveSlot, std::optional<Vec2> point) {
   return false;
 }
 
-bool PackContainsPoint(Vec2 point) {
-  return Widgets().inventoryBtn.Shown() && Board().backpackBounds.Contains(point);
-}
+bool PackContainsPoint(Vec2 point) { return Widgets().inventoryBtn.Shown() && Board().backpackBounds.Contains(point); }
 
 void PlayBackpackTipAni(bool isIn) {
   State& board = Board();

@@ -65,9 +65,7 @@ bool Chess::isProduct() const { return id >= 0 && ChainType() == ItemDatabase::T
 bool Chess::isCurrency() const { return id >= 0 && ChainType() == ItemDatabase::Type::Currency; }
 bool Chess::isTool() const { return id >= 0 && ChainType() == ItemDatabase::Type::Tool; }
 
-const ItemDatabase::BoxInfo* Chess::boxInfo() const {
-  return info && info->boxInfo ? &*info->boxInfo : nullptr;
-}
+const ItemDatabase::BoxInfo* Chess::boxInfo() const { return info && info->boxInfo ? &*info->boxInfo : nullptr; }
 
 bool Chess::canChangeCostMultiple() const {
   const auto within = [this](int low, int high) { return id >= low && id <= high; };

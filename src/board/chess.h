@@ -169,7 +169,6 @@ class Chess final : public engine::Component {
 
   // ---- Parts of the piece's layout ----
 
-  engine::Node body = Find("body");  ///< Everything that moves with the picture.
   engine::Image icon = Find("icon");
   engine::Image halfMask = Find("halfMask");
   engine::Image fullMask = Find("fullMask");

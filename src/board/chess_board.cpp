@@ -14,6 +14,7 @@
 #include "board/selected_bar/selected_bar.h"
 #include "board/slot.h"
 #include "board/storage/inventory.h"
+#include "collections/card_season/card_season_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
@@ -22,13 +23,12 @@
 #include "core/settings/player_settings.h"
 #include "engine/base/run_state.h"
 #include "engine/scene/scene.h"
-#include "collections/card_season/card_season_controller.h"
 #include "events/board_events.h"
 #include "online/shop/pay_gear_controller.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
-#include "ui/ui_manager.h"
 #include "ui/pop_manager.h"
+#include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
 namespace ChessBoard {
@@ -129,12 +129,6 @@ void BoardScene::WireButtons() {
     MapManager::SetMouseEnable(true);
   });
   parts.costMultipleBtn.OnClick([] { PopManager::PopWindow("CostMultipleWindow"); });
-  parts.mainDecorMultiple.OnClick([] {
-    const std::string code = GameData::PlayerData()["MainDecorActivity"]["code"].String();
-    const size_t cut = code.find('_');
-    PopManager::PopWindow("MainDecorActivityMultipleWindow_" +
-                          (cut == std::string::npos ? std::string() : code.substr(cut + 1)));
-  });
   parts.activityServeBtn.OnClick([] { GameData::ActivityNextStep(); });
 }
 
@@ -149,37 +143,41 @@ Slot* SlotAt(int slotId) {
   return slotId >= 0 && slotId < static_cast<int>(slots.size()) ? slots[slotId] : nullptr;
 }
 
-void Build(const engine::Node& cookArea) {
-  const engine::Node root = engine::Instantiate("ChessBoard", cookArea);
+void Build(const engine::Node& holder) {
+  const engine::Node root = engine::Instantiate("ChessBoard", holder);
   if (!root) return;
   Parts& parts = Self().parts;
   parts.root = root;
   parts.slotPanel = root.Find("slotPanel");
   parts.chessPanel = root.Find("chessPanel");
   parts.effectPanel = root.Find("effectPanel");
+  // Taps go through the pieces and effects to the cells beneath.
+  parts.chessPanel.SetTouchable(false);
+  parts.effectPanel.SetTouchable(false);
   parts.slotPre = root.Find("SlotPre");
   parts.chessPre = root.Find("ChessPre");
   parts.removeItem = root.Find("removeItem");
   parts.orderPanel = root.Find("orderPanel");
   parts.detailPanel = root.Find("detailPanel");
-  parts.inventoryBtn = root.Find("inventoryBtn");
-  parts.inventoryIcon = root.Find("inventoryIcon");
-  parts.inventorySpine = root.Find("inventorySpine");
   parts.rewardBtn = root.Find("rewardBtn");
   parts.rewardIcon = root.Find("rewardIcon");
   parts.rewardRedPoinNum = root.Find("rewardRedPoinNum");
   parts.rewardNum = root.Find("rewardNum");
   parts.rewardScrollMask = root.Find("rewardScrollMask");
+  parts.activityServeBtn = root.Find("activityServeBtn");
+  parts.piggyAmount = root.Find("piggyAmount");
+  parts.piggySlider = root.Find("piggySlider");
+  parts.inventoryBtn = root.Find("inventoryBtn");
+  parts.inventoryIcon = root.Find("inventoryIcon");
+  parts.inventorySpine = root.Find("inventorySpine");
   parts.costMultipleBtn = root.Find("costMultipleBtn");
   parts.costMultipleIcon = root.Find("costMultipleIcon");
   parts.exitCookButton = root.Find("exitCookButton");
   parts.taskBtn = root.Find("taskBtn");
-  parts.specialBtn = root.Find("specialBtn");
-  parts.mainDecorMultiple = root.Find("mainDecorMultiple");
-  parts.activityServeBtn = root.Find("activityServeBtn");
-  parts.piggyAmount = root.Find("piggyAmount");
-  parts.piggySlider = root.Find("piggySlider");
-  parts.seasonBtn = root.Find("seasonBtn");
+  // The events' buttons stay the board bar's, beside this layout; season points fly to its season button.
+  const engine::Node area = holder.Parent();
+  const engine::Node bar = area ? area.TryFind("boardBar") : engine::Node();
+  parts.seasonBtn = bar ? bar.TryFind("seasonBtn") : engine::Node();
   root.Add<BoardScene>();
 }
 
@@ -229,8 +227,8 @@ void RemoveAllChess(const std::vector<int>& group) {
         }
       }
     }
-    for (const auto& [key, cells] : {std::pair{GameData::kVipInventory, vipInventory},
-                                     std::pair{GameData::kInventory, inventory}}) {
+    for (const auto& [key, cells] :
+         {std::pair{GameData::kVipInventory, vipInventory}, std::pair{GameData::kInventory, inventory}}) {
       for (int index = 0; index < cells.Size(); ++index) {
         if (cells[index]["id"].Int() / 100 == chain) GameData::RemoveInventoryItem(key, index);
       }

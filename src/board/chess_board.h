@@ -48,8 +48,9 @@ struct Parts {
   engine::Button costMultipleBtn;
   engine::Image costMultipleIcon;
   engine::Button exitCookButton;
-  engine::Button taskBtn;     ///< The story task; the main screen binds it.
-  engine::Button specialBtn;  ///< The story order; the main screen binds it.
+  engine::Button taskBtn;  ///< The story task; the main screen binds it.
+  /// The board bar's: null here, so that the main screen keeps its own.
+  engine::Button specialBtn;
   engine::Button mainDecorMultiple;
   engine::Button activityServeBtn;
   engine::Label piggyAmount;
@@ -85,8 +86,8 @@ const Parts& Widgets();
 
 // ---- Start-up ----
 
-/// Builds the board's layout inside `cookArea`; the board starts the first time it is shown.
-void Build(const engine::Node& cookArea);
+/// Builds the board's layout inside `holder`, in the board's area; the board starts the first time it is shown.
+void Build(const engine::Node& holder);
 bool Started();
 /// The cell of a slot id; null before the start or outside the grid.
 Slot* SlotAt(int slotId);

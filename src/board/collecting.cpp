@@ -86,7 +86,7 @@ bool HoldsSeason(const Json& album, int season, int groups, int cards, int upTo)
 std::optional<std::array<int, 3>> DrawCard() {
   const CardGroupDatabase& cards = GameConfig::Database().cardGroupDatabase;
   const Json album = GameData::PlayerData()["Card"]["collect"].IsNull() ? GameData::PlayerData()["Card"]
-                                                                         : GameData::PlayerData()["Card"]["collect"];
+                                                                        : GameData::PlayerData()["Card"]["collect"];
   const int perGroup = static_cast<int>(cards.cardBack.size());
   const int seasonCount = static_cast<int>(cards.seasons.size());
   if (seasonCount == 0 || perGroup == 0) return std::nullopt;
@@ -121,7 +121,8 @@ std::optional<std::array<int, 3>> DrawCard() {
   }
   if (candidates[rarity].empty()) {
     // An album without cards of that rarity still gives a card of another.
-    const auto other = std::find_if(candidates.begin(), candidates.end(), [](const auto& list) { return !list.empty(); });
+    const auto other =
+        std::find_if(candidates.begin(), candidates.end(), [](const auto& list) { return !list.empty(); });
     if (other == candidates.end()) return std::nullopt;
     rarity = static_cast<int>(other - candidates.begin());
   }

@@ -2,8 +2,8 @@
 
 #include "activities/activity_calls.h"
 #include "board/board_document.h"
-#include "board/chess_board.h"
 #include "board/board_input.h"
+#include "board/chess_board.h"
 #include "board/orders/order_controller.h"
 #include "board/orders/taking_goods.h"
 #include "board/production.h"
@@ -32,7 +32,9 @@ constexpr int kUpgradeEffectLevel = 3;
 constexpr int kGuideFirstMerge = 2;
 
 /// The highest target level that a tool of level 0, 1 or 2 works on; a tool of another level works on nothing.
-int ToolReach(int toolLevel, int base, int step) { return toolLevel >= 0 && toolLevel <= 2 ? base + step * toolLevel : -1; }
+int ToolReach(int toolLevel, int base, int step) {
+  return toolLevel >= 0 && toolLevel <= 2 ? base + step * toolLevel : -1;
+}
 
 bool CopyableChain(int group) { return group != Chess::Dog && group != Chess::ToyBrick; }
 
@@ -101,8 +103,8 @@ bool CheckDegradeChess(const Slot& moveSlot, const Slot& hitNode) {
   const int level = hitNode.chess->level();
   const int reach = ToolReach(moveSlot.chess->level(), 4, 3);
   if (group == Chess::Scissors) {
-    return hitNode.isProduct() && hitNode.specialBoxState() == Chess::SpecialBoxState::NotSpecialBox &&
-           level >= 1 && level <= reach;
+    return hitNode.isProduct() && hitNode.specialBoxState() == Chess::SpecialBoxState::NotSpecialBox && level >= 1 &&
+           level <= reach;
   }
   if (group == Chess::Pliers) return hitNode.isProducer() && level >= 1 && level <= reach;
   return false;

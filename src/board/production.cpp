@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/activity_calls.h"
+#include "activities/board_widgets.h"
+#include "board/board_art.h"
 #include "board/board_input.h"
 #include "board/chess_board.h"
 #include "board/orders/taking_goods.h"
@@ -16,9 +19,6 @@
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "engine/base/random.h"
-#include "activities/activity_calls.h"
-#include "activities/board_widgets.h"
-#include "board/board_art.h"
 #include "events/bake/bake_controller.h"
 #include "events/dig/gewl_controller.h"
 #include "events/fishing/fish_controller.h"

@@ -56,9 +56,7 @@ bool Slot::isAllowMerge() const {
 
 bool Slot::isAllowMove() const { return isUnlock() || isBubble(); }
 
-bool Slot::isAllowPutInBackpack() const {
-  return !isBubble() && specialBoxState() != Chess::SpecialBoxState::Opening;
-}
+bool Slot::isAllowPutInBackpack() const { return !isBubble() && specialBoxState() != Chess::SpecialBoxState::Opening; }
 
 Chess::SpecialBoxState Slot::specialBoxState() const {
   const ItemDatabase::BoxInfo* box = boxInfo();
@@ -332,12 +330,13 @@ void Slot::ResetElementPos(bool isAni, bool isProduce) {
   const Vec2 end = distance < 0.00001f ? centre : centre + away * (kLandShort / distance);
   Chess* landing = chess;
   engine::Sequence sequence(this);
-  sequence.Then(engine::TweenValue(view, 0, 1, kFlightSeconds,
-                                   [view, start, end](float t) {
-                                     const float height = engine::CurveByName(BoardArt::kProduceCurve)(t);
-                                     view.SetWorldPosition(Lerp(start, end, t) + Vec2{0, height});
-                                   })
-                    .Eased(engine::Ease::kLinear))
+  sequence
+      .Then(engine::TweenValue(view, 0, 1, kFlightSeconds,
+                               [view, start, end](float t) {
+                                 const float height = engine::CurveByName(BoardArt::kProduceCurve)(t);
+                                 view.SetWorldPosition(Lerp(start, end, t) + Vec2{0, height});
+                               })
+                .Eased(engine::Ease::kLinear))
       .At(kFlightSeconds, engine::MoveWorldTo(view, centre, kSettleSeconds))
       .At(0, engine::ScaleTo(view, kPulseScale, kPulseUpSeconds).Eased(engine::Ease::kOutQuad))
       .At(kPulseUpSeconds, engine::ScaleTo(view, 1, kPulseDownSeconds).Eased(engine::Ease::kInQuad))

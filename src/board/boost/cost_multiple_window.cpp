@@ -5,8 +5,8 @@
 #include "board/board_art.h"
 #include "board/chess_board.h"
 #include "board/slot.h"
-#include "engine/motion/tween.h"
 #include "core/save/game_data.h"
+#include "engine/motion/tween.h"
 
 namespace {
 
