@@ -34,12 +34,12 @@ def hood_centre(day):
     i = day - 1
     row = i // 6
     col = i % 6 if row % 2 == 0 else 5 - i % 6
-    return (-470 + col * 225, -700 + row * 330)
+    return (-470 + col * 225, -640 + row * 400)
 
 
 # Inside a neighbourhood: two tall spots at the back, low ones in front, so that nothing in front hides what stands
 # behind it.
-SLOTS = [(-55, 95), (60, 95), (-60, -40), (55, -40), (0, -115)]
+SLOTS = [(-60, 150), (60, 150), (-60, -20), (60, -20), (0, -140)]
 TALL = {"house", "shop", "cafe", "tower"}
 
 PLAN = {
@@ -74,7 +74,7 @@ def spots():
             kind = kinds[task - 1]
             dx, dz = SLOTS[slots[task - 1]]
             choice = task in CHOICE_TASKS.get(day, {2})
-            before = not (day == 1 and task == 2)
+            before = True
             out.append({"id": f"{day}_{task}", "kind": kind, "at": [cx + dx, 0, cz + dz], "before": before,
                         "choice": choice})
     return out
@@ -315,7 +315,8 @@ GROUND = [
     {"z": [-505, -215], "fill": ["#86cf65", "#92d870"]},
     {"z": [-215, -175], "fill": ["#e7d7b8", "#f1e4c8"]},
     {"z": [-175, 540], "fill": ["#8fd56c", "#9fdc7c"]},
-    {"z": [540, 4000], "fill": ["#6fbf55", "#86cf65"]},
+    {"z": [540, 1400], "fill": ["#7cc95e", "#8fd56c"]},
+    {"z": [1400, 60000], "fill": ["#a6d9a0", "#7cc95e"]},
 ]
 
 
@@ -323,7 +324,7 @@ def scenery_art():
     return {
         "Town/palm": {"size": [160, 220], "layers": [
             {"ellipse": [90, 24], "at": [0, 100], "fill": "#30000000", "stroke": ""},
-            {"emoji": "🌴", "at": [0, 20], "scale": 1.3}]},
+            {"emoji": "🌴", "at": [0, 40], "scale": 0.8}]},
         "Town/tree": {"size": [160, 200], "layers": [
             {"ellipse": [100, 26], "at": [0, 90], "fill": "#30000000", "stroke": ""},
             {"shape": "town/tree", "at": [0, 10], "scale": 1.2}]},
@@ -339,17 +340,20 @@ def scenery_art():
             {"line": [-110, 80, -110, 96], "stroke": "#6b4223", "strokeWidth": 6},
             {"line": [150, -50, 150, -34], "stroke": "#6b4223", "strokeWidth": 6}]},
         "Town/sailboat": {"size": [160, 180], "layers": [{"emoji": "⛵", "scale": 1.2}]},
-        "Town/lighthouse": {"size": [140, 300], "layers": [
+        "Town/lighthouse": {"size": [140, 300], "layers": [{"scale": 0.6, "at": [0, 60], "layers": [
             {"ellipse": [110, 30], "at": [0, 132], "fill": "#30000000", "stroke": ""},
             {"polygon": [-34, 130, 34, 130, 22, -90, -22, -90], "fill": ["#ffffff", "#e9e4dc"], "stroke": "#9c958c"},
             {"polygon": [-31, 70, 31, 70, 28, 30, -28, 30], "fill": "#f0654f", "stroke": ""},
             {"polygon": [-26, -10, 26, -10, 24, -50, -24, -50], "fill": "#f0654f", "stroke": ""},
             {"rect": [52, 34], "at": [0, -108], "fill": ["#fff7b0", "#ffd34e"], "stroke": "#6b6258"},
-            {"polygon": [-34, -124, 34, -124, 0, -150], "fill": "#e8503a", "stroke": "#a8362a"}]},
+            {"polygon": [-34, -124, 34, -124, 0, -150], "fill": "#e8503a", "stroke": "#a8362a"}]}]},
         "Town/seagull": {"size": [80, 50], "layers": [
             {"line": [-30, 4, -12, -8, 0, 2, 12, -8, 30, 4], "stroke": "#ffffff", "strokeWidth": 5}]},
         "Town/wave": {"size": [120, 40], "layers": [
             {"line": [-50, 6, -30, -6, -10, 6, 10, -6, 30, 6, 50, -6], "stroke": "#e8f8ff", "strokeWidth": 5}]},
+        "Town/taskMark": {"size": [96, 96], "layers": [
+            {"ellipse": [84, 84], "fill": ["#ffd36b", "#ffa92e"], "stroke": "#ffffff", "strokeWidth": 6},
+            {"emoji": "🔨", "scale": 0.42}]},
         "Town/turtle": {"size": [90, 70], "layers": [{"emoji": "🐢", "scale": 0.6}]},
     }
 

@@ -1,11 +1,15 @@
-// The town map: its build over the first frames, its renovation controls, and the pointer gate that the board shares.
+// The town map: its build over the first frames, its camera and input, its renovation save, and the pointer gate that
+// the board shares.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/random.h"
+#include "engine/json/json.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/widgets.h"
 
@@ -15,9 +19,12 @@ class MapManager {
   static engine::Routine LoadRenovate();
   /// Remembers the camera's start and wires the renovation controls.
   static void Init();
-  /// Whether the town map and the board read the pointer.
+  /// Whether the town map and the board read the pointer: the flag, unless a full-screen event page blocks it.
   static bool MouseEnable();
+  /// Sets the flag only; a block of an event page still holds.
   static void SetMouseEnable(bool enable);
+  static bool PreMouseEnable();
+  static void SetPreMouseEnable(bool block);
   /// The last pointer position of a drag on the map; (0, 0) means none, so setting it ends a drag in progress.
   static Vec2 LastPos();
   static void SetLastPos(Vec2 position);
@@ -36,4 +43,37 @@ class MapManager {
       if (j != i) std::swap(list[i], list[j]);
     }
   }
+  // ---- The camera ----
+
+  /// Places the camera at once. Unless `isReset`, the rig moves to `pos` (not held to the bounds); a distance inside
+  /// 0..390 also sets the zoom and the task button's scale.
+  static void SetCameraPos(Vec3 pos, int distance, bool isReset);
+
+  // ---- Loading and the renovation save ----
+
+  /// One flag per story day, set when the day's pieces are on the map; none before loading and once it is complete.
+  static const std::optional<std::vector<bool>>& RenovateLoaded();
+  /// The decoration slots of the monthly event are on the map.
+  static bool EventRenovateLoaded();
+  /// Puts the spot or slot being changed back to its saved look.
+  static void ReCoverRenovate();
+
+  // ---- The people ----
+
+  /// Places a cast (entries with "character", "action", "position", "mirror", "icon") and, with `resetSit`, seats
+  /// customers; the keys placed, in order.
+  static std::vector<std::string> CreateCharacter(const Json& ani, bool resetSit);
+  static void HideAllCharacters();
 };
+
+namespace town {
+
+/// The order in which the other days are built after the current day `day` of `count`: alternately after and before
+/// it, the later one first. Day 3 of 6 gives 4, 2, 5, 1, 6.
+std::vector<int> OtherDaysOrder(int day, int count);
+/// The saved look of task `task` of day `day` in "Renovate": the last entry that begins with "d_t_"; empty for none.
+std::string SavedLook(const Json& renovate, int day, int task);
+/// How many customers sit on story day `day`: none on day 1, then 2, 4 from day 8 and 5 from day 18.
+int CustomerCount(int day);
+
+}  // namespace town

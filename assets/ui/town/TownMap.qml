@@ -1,0 +1,77 @@
+import QtQuick
+import engine
+
+// The town map: the world layer with the ground, the story days' pieces, the decoration slots, the specials and the
+// community pieces, the scenery, the people and the task button above the current task's character. The map builds
+// its pieces into the panels; the days' containers go between `sceneryPanel` and `characterPanel`.
+Item {
+    anchors.fill: parent
+
+    // The sky over the far side of the bay, where the ground meets it.
+    Rectangle {
+        anchors.fill: parent
+
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: "#8fd3f5"
+            }
+            GradientStop {
+                position: 0.5
+                color: "#d8f1fb"
+            }
+        }
+    }
+    WorldLayer {
+        objectName: "mapPanel"
+        anchors.fill: parent
+
+        Item {
+            objectName: "Ground"
+            anchors.fill: parent
+        }
+        Item {
+            objectName: "sceneryPanel"
+            anchors.fill: parent
+        }
+        Item {
+            objectName: "eventPanel"
+            anchors.fill: parent
+        }
+        Item {
+            objectName: "weekActivityPanel"
+            anchors.fill: parent
+        }
+        Item {
+            objectName: "specialPanel"
+            anchors.fill: parent
+        }
+        Item {
+            objectName: "communityPanel"
+            anchors.fill: parent
+        }
+        Item {
+            objectName: "characterPanel"
+            anchors.fill: parent
+
+            TapArea {
+                objectName: "taskBtn"
+                width: 0
+                height: 0
+                visible: false
+
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    width: 84
+                    height: 84
+                    key: "Town/taskMark"
+                }
+            }
+        }
+        Item {
+            objectName: "spinePanel"
+            anchors.fill: parent
+        }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import engine
+
+// One thing standing in the town: its picture rests on the point where the map places it.
+Item {
+    width: 0
+    height: 0
+    transformOrigin: Item.Center
+
+    Picture {
+        objectName: "picture"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        // The recipes are drawn at a modest size; the town shows them larger.
+        scale: 1.3
+        transformOrigin: Item.Bottom
+    }
+}

@@ -1,0 +1,53 @@
+// The town camera's rules on plain values: the drag and its glide, the pinch and the wheel, the bounds of the rig and
+// the zoom range, so that they can be tested without a scene.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/scene/input.h"
+
+namespace town {
+
+/// The rig keeps inside this rectangle of the ground; the zoom (the camera's distance along the rig's forward axis)
+/// inside 0..390, where things look three times as big as at 0.
+inline constexpr float kCameraMinX = -240;
+inline constexpr float kCameraMaxX = 450;
+inline constexpr float kCameraMinZ = -850;
+inline constexpr float kCameraMaxZ = -30;
+inline constexpr float kZoomMax = 390;
+/// A release glides on at half the last drag step, losing 7 per cent a frame until 0.007 is left.
+inline constexpr float kReleaseSpeed = 0.5f;
+inline constexpr float kGlideEnd = 0.007f;
+inline constexpr float kGlideDecay = 0.07f;
+/// A pinch zooms only when the fingers' distance changes by more than this many units in a frame.
+inline constexpr float kPinchThreshold = 5;
+
+struct MapCamera {
+  Vec3 rig{};
+  float distance = 195;
+  float speed = 0;
+  Vec3 moveDir{};
+  float lastDistance = -1;
+  /// How big the pinch step is, and how many world units a screen unit of drag is worth at the rig (the view's height
+  /// comes from it and the field of view).
+  float zoomSpeed = 150;
+  float dragSpeed = 1374;
+  float fieldOfView = 40;
+  float screenHeight = 1500;
+
+  /// The scale of the world-space task button: 1.5 at distance 0, 0.5 at 390.
+  static float TaskButtonScale(float distance) { return 1.5f - distance / kZoomMax; }
+
+  /// The rig's step for a drag of `delta` screen units: against the finger, so that the map follows it.
+  Vec3 CalcDragLength(Vec2 delta) const;
+  /// Keeps the rig inside its rectangle, on the ground.
+  void Clamp();
+  /// A zoom step of the camera's distance; dropped whole when it would leave 0..390. True when it moved.
+  bool ZoomBy(float step);
+  /// One frame of the fingers (the pressed mouse counts as one), the wheel, and the glide. `lastPos` is the shared drag
+  /// origin, (0, 0) when none.
+  void Frame(const std::vector<engine::Touch>& touches, float wheel, Vec2& lastPos);
+};
+
+}  // namespace town

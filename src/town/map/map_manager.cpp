@@ -1,0 +1,308 @@
+#include "town/map/map_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "core/config/game_config.h"
+#include "core/save/game_data.h"
+#include "engine/art/picture.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/run_state.h"
+#include "engine/motion/clock.h"
+#include "engine/scene/component.h"
+#include "engine/scene/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "town/map/map_camera.h"
+#include "town/map/town_ambience.h"
+#include "town/map/town_pieces.h"
+
+namespace {
+
+struct MapState {
+  bool mouseEnable = true;
+  bool preMouseEnable = false;
+  Vec2 lastPos{0, 0};
+  town::MapCamera camera;
+  std::optional<std::vector<bool>> renovateLoaded;
+  bool eventRenovateLoaded = false;
+  int renovateId = -1;
+  int renovateEventId = -1;
+  int renovateWeekActivityId = -1;
+  engine::Node root;
+  engine::World world;
+  engine::Button taskBtn;
+  Vec3 taskPoint{};
+  engine::Node preview;
+};
+
+MapState& State() { return engine::RunState<MapState>(); }
+
+std::string Text(int number) { return std::to_string(number); }
+
+/// The town map's per-frame work: the camera's input, and the ground following the camera.
+class TownMap final : public engine::Component {
+ public:
+  explicit TownMap(engine::Node root) : Component(std::move(root)) {}
+
+ protected:
+  void OnFrame() override {
+    MapState& state = State();
+    const engine::CameraPose before = state.world.Camera();
+    if (MapManager::MouseEnable()) {
+      state.camera.Frame(engine::Touches(), engine::Wheel(), state.lastPos);
+    } else {
+      // No input, but a glide already under way runs out.
+      std::vector<engine::Touch> none;
+      Vec2 origin{0, 0};
+      state.camera.Frame(none, 0, origin);
+    }
+    if (before.rig != state.camera.rig || before.distance != state.camera.distance) town::ShowCamera();
+  }
+};
+
+}  // namespace
+
+namespace town {
+
+std::vector<int> OtherDaysOrder(int day, int count) {
+  std::vector<int> order;
+  int before = day - 1, after = day + 1;
+  for (int r = 0; r < count - 1; ++r) {
+    if (r % 2 == 1 && before >= 1) {
+      order.push_back(before--);
+    } else if (after <= count) {
+      order.push_back(after++);
+    } else if (before >= 1) {
+      order.push_back(before--);
+    }
+  }
+  return order;
+}
+
+std::string SavedLook(const Json& renovate, int day, int task) {
+  const std::string prefix = Text(day) + "_" + Text(task) + "_";
+  std::string saved;
+  for (const Json& name : renovate[day - 1].Items()) {
+    if (name.String().starts_with(prefix)) saved = name.String();
+  }
+  return saved;
+}
+
+int CustomerCount(int day) {
+  if (day > 17) return 5;
+  if (day > 7) return 4;
+  if (day >= 2) return 2;
+  return 0;
+}
+
+engine::World MapWorld() { return State().world; }
+
+void ShowCamera() {
+  MapState& state = State();
+  if (!state.world) return;
+  state.world.SetCamera({.rig = state.camera.rig, .distance = state.camera.distance});
+  // The task button keeps a size of its own, shrinking as the camera comes nearer.
+  if (state.taskBtn) {
+    state.taskBtn.SetWorldPosition(state.world.ToScreen(state.taskPoint));
+    state.taskBtn.SetScale(MapCamera::TaskButtonScale(state.camera.distance));
+  }
+  LayOutGround(state.root.Find("Ground"));
+}
+
+}  // namespace town
+
+using town::ShowCamera;
+
+bool MapManager::MouseEnable() { return State().mouseEnable && !State().preMouseEnable; }
+void MapManager::SetMouseEnable(bool enable) { State().mouseEnable = enable; }
+bool MapManager::PreMouseEnable() { return State().preMouseEnable; }
+void MapManager::SetPreMouseEnable(bool block) { State().preMouseEnable = block; }
+Vec2 MapManager::LastPos() { return State().lastPos; }
+void MapManager::SetLastPos(Vec2 position) { State().lastPos = position; }
+engine::Button MapManager::TaskBtn() { return State().taskBtn; }
+engine::Node MapManager::ChangeRenovateBtn() { return {}; }
+const std::optional<std::vector<bool>>& MapManager::RenovateLoaded() { return State().renovateLoaded; }
+bool MapManager::EventRenovateLoaded() { return State().eventRenovateLoaded; }
+
+void MapManager::SetCameraPos(Vec3 pos, int distance, bool isReset) {
+  town::MapCamera& camera = State().camera;
+  if (!isReset) camera.rig = pos;
+  if (distance >= 0 && distance <= town::kZoomMax) camera.distance = static_cast<float>(distance);
+  ShowCamera();
+}
+
+namespace {
+
+/// The map's holder: the main screen's, or the scene's root behind everything when there is no main screen.
+engine::Node BuildMap() {
+  MapState& state = State();
+  if (state.root) return state.root;
+  engine::Node holder = engine::SceneRoot().TryFind("mapHolder");
+  if (!holder) holder = engine::SceneRoot();
+  state.root = engine::Instantiate("TownMap", holder);
+  if (!state.root) return {};
+  if (holder == engine::SceneRoot()) state.root.MoveToFirst();
+  state.world = state.root.Find("mapPanel");
+  state.taskBtn = state.root.Find("taskBtn");
+  state.root.Add<TownMap>();
+  return state.root;
+}
+
+/// Builds every piece of day `day` into its container, one a frame.
+engine::Routine LoadDay(int day) {
+  MapState& state = State();
+  const Json renovate = GameData::PlayerData()["Renovate"];
+  const engine::Node container = town::DayContainer(day);
+  for (const Json& name : renovate[day - 1].Items()) {
+    town::AddPiece(container, town::PieceKey(name.String()), name.String(), town::SpotPlace(name.String()));
+    co_await engine::NextFrame();
+  }
+  if (state.renovateLoaded && day - 1 < static_cast<int>(state.renovateLoaded->size())) {
+    (*state.renovateLoaded)[day - 1] = true;
+  }
+}
+
+}  // namespace
+
+engine::Routine MapManager::LoadRenovate() {
+  MapState& state = State();
+  if (!BuildMap()) co_return;
+  town::BuildGround(state.root.Find("Ground"));
+  town::BuildScenery(state.root.Find("sceneryPanel"));
+  const Json player = GameData::PlayerData();
+  const Json renovate = player["Renovate"];
+  const int count = renovate.Size();
+  state.renovateLoaded = std::vector<bool>(count, false);
+  const int day = std::clamp(player["Day"].Int(1), 1, std::max(1, count));
+  const int task = player["Task"].Int(1);
+  const Json taskRow = town::TaskRow(day, task);
+  const Vec3 at = taskRow.Exists() ? town::ToVec3(taskRow["camera"]) : town::SpotCamera(day, task);
+  SetCameraPos({at.x, 0, at.z}, 195, false);
+
+  if (count > 0) {
+    engine::Routine current = LoadDay(day);
+    co_await current;
+    CreateCharacter(taskRow["ani"], true);
+  }
+  const engine::Node eventPanel = state.root.Find("eventPanel");
+  const Json slots = player["Event"]["renovate"];
+  for (int s = 0; s < slots.Size(); ++s) {
+    const int code = slots[s][0].Int();
+    town::AddPiece(eventPanel, town::EventDecorationKey(s, code), Text(s) + "_" + Text(code), town::EventSlotPlace(s));
+    co_await engine::NextFrame();
+  }
+  state.eventRenovateLoaded = true;
+  const engine::Node weekPanel = state.root.Find("weekActivityPanel");
+  const Json weekSlots = player["WeekActivityRenovate"];
+  for (int s = 0; s < weekSlots.Size(); ++s) {
+    const int code = weekSlots[s][0].Int();
+    town::AddPiece(weekPanel, town::WeekDecorationKey(s, code), Text(s) + "_" + Text(code), town::WeekSlotPlace(s));
+    co_await engine::NextFrame();
+  }
+  for (const int other : town::OtherDaysOrder(day, count)) {
+    engine::Routine next = LoadDay(other);
+    co_await next;
+  }
+  state.renovateLoaded.reset();
+
+  const int specials = GameData::ChessBoard()["Special"]["step"].Int();
+  for (int i = 0; i < specials; ++i) {
+    town::AddPiece(state.root.Find("specialPanel"), "Build/Special/Special_" + Text(i), "Special_" + Text(i),
+                   town::SpecialPlace(i));
+  }
+  for (const Json& n : player["Community"]["renovate"].Items()) {
+    const std::string name = "Community_" + n.String();
+    town::AddPiece(state.root.Find("communityPanel"), "Build/Community/" + name, name,
+                   town::CommunityPlace(n.String()));
+  }
+  town::StartAmbience(state.root.Find("mapPanel"));
+}
+
+void MapManager::Init() {
+  // The renovation controls arrive with the choice panel; the camera's start is what the load placed.
+}
+
+void MapManager::ReCoverRenovate() {
+  MapState& state = State();
+  if (state.preview) town::StopBobbing(state.preview);
+  const Json player = GameData::PlayerData();
+  if (state.renovateId != -1) {
+    const int d = state.renovateId / 10000, t = state.renovateId % 10000;
+    const std::string saved = town::SavedLook(player["Renovate"], d, t);
+    const engine::Node container = town::DayContainer(d);
+    for (int v = 1; v <= 3; ++v) {
+      const std::string name = Text(d) + "_" + Text(t) + "_" + Text(v);
+      if (const engine::Node piece = container.TryFind(name)) {
+        if (name == saved) {
+          piece.SetActive(true);
+        } else {
+          piece.Destroy();
+        }
+      }
+    }
+    state.renovateId = -1;
+  }
+  // A monthly slot and a week-activity slot are put back alike.
+  auto restoreSlot = [&](int& slot, const Json& slots, const char* panelName) {
+    if (slot == -1) return;
+    const std::string saved = Text(slot) + "_" + Text(slots[slot][0].Int());
+    const std::string prefix = Text(slot) + "_";
+    for (const engine::Node& child : state.root.Find(panelName).Children()) {
+      if (!child.Name().starts_with(prefix)) continue;
+      if (child.Name() == saved) {
+        child.SetActive(true);
+      } else {
+        child.Destroy();
+      }
+    }
+    slot = -1;
+  };
+  restoreSlot(state.renovateEventId, player["Event"]["renovate"], "eventPanel");
+  restoreSlot(state.renovateWeekActivityId, player["WeekActivityRenovate"], "weekActivityPanel");
+}
+
+std::vector<std::string> MapManager::CreateCharacter(const Json& ani, bool resetSit) {
+  MapState& state = State();
+  std::vector<std::string> placed;
+  if (!state.root) return placed;
+  const engine::Node panel = state.root.Find("characterPanel");
+  for (const Json& entry : ani.Items()) {
+    const std::string key = entry["character"].String();
+    const Vec3 at = town::ToVec3(entry["position"]);
+    town::AddPerson(panel, key, at, entry["mirror"].Bool() ? -1 : 1);
+    if (entry["icon"].Bool() && state.taskBtn) {
+      state.taskBtn.SetActive(true);
+      // Above the head: the figures stand about 110 units tall.
+      state.taskPoint = {at.x, at.y + 30 + 110, at.z};
+      ShowCamera();
+    }
+    placed.push_back(key);
+  }
+  if (resetSit) {
+    const Json scene =
+        GameConfig::Table().sceneTable.Exists() ? GameConfig::Table().sceneTable : town::ReadTownTable("Scene");
+    const int day = GameData::PlayerData()["Day"].Int(1);
+    if (scene.Size() > 0) {
+      const Json seats = scene[engine::RandomInt(0, scene.Size())];
+      for (int i = 0; i < std::min(town::CustomerCount(day), seats.Size()); ++i) {
+        const Json seat = seats[i];
+        const std::string key = seat["character"].String();
+        if (std::find(placed.begin(), placed.end(), key) != placed.end()) continue;
+        // Customers face the other way round from the story's people.
+        town::AddPerson(panel, key, town::ToVec3(seat["position"]), seat["mirror"].Bool() ? 1 : -1);
+      }
+    }
+  }
+  return placed;
+}
+
+void MapManager::HideAllCharacters() {
+  MapState& state = State();
+  if (!state.root) return;
+  for (const engine::Node& child : state.root.Find("characterPanel").Children()) {
+    if (child != state.taskBtn) child.Destroy();
+  }
+}

@@ -1,0 +1,59 @@
+// What stands in the town and where: the town's table of spots and slots, the containers of the story days, making
+// and placing pieces and people, and the ground's strips.
+#pragma once
+
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/json/json.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+namespace town {
+
+/// A packaged table of the town ("Town", "Scene"); an empty array when it is missing.
+Json ReadTownTable(std::string_view name);
+Vec3 ToVec3(const Json& xyz);
+
+// ---- Where things stand ----
+
+/// Where the piece d_t_v stands: its spot's place in the town's table.
+Vec3 SpotPlace(std::string_view pieceName);
+/// The camera's place for a task when the task table gives none: its spot.
+Vec3 SpotCamera(int day, int task);
+Vec3 EventSlotPlace(int slot);
+Vec3 WeekSlotPlace(int slot);
+Vec3 SpecialPlace(int index);
+/// A community piece "r_l" stands by its resident's house.
+Vec3 CommunityPlace(std::string_view residentAndLevel);
+/// The story table's row of a task; a missing node when the table has none.
+Json TaskRow(int day, int task);
+
+// ---- Picture keys ----
+
+std::string PieceKey(std::string_view pieceName);
+std::string EventDecorationKey(int slot, int code);
+std::string WeekDecorationKey(int slot, int code);
+
+// ---- Making them ----
+
+engine::World MapWorld();
+/// Re-draws the world after the camera moved.
+void ShowCamera();
+/// The container "Day" + d, made when missing, below the people.
+engine::Node DayContainer(int day);
+/// A piece named `name` standing at `at`; a missing picture is skipped (logged) and gives a null node, so that the
+/// loading goes on.
+engine::Node AddPiece(const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at);
+/// One of the town's people, facing right for `facing` 1 and left for -1.
+engine::Node AddPerson(const engine::Node& parent, const std::string& character, Vec3 at, int facing);
+void StopBobbing(const engine::Node& piece);
+
+// ---- The ground ----
+
+void BuildGround(const engine::Node& ground);
+/// Sets the strips' places from the camera: a strip of the ground between two depths shows between two heights.
+void LayOutGround(const engine::Node& ground);
+void BuildScenery(const engine::Node& panel);
+
+}  // namespace town
