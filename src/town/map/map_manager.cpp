@@ -169,6 +169,8 @@ engine::Routine LoadDay(int day) {
 
 engine::Routine MapManager::LoadRenovate() {
   MapState& state = State();
+  // The main screen that holds the map is set up right after the load starts this.
+  co_await engine::NextFrame();
   if (!BuildMap()) co_return;
   town::BuildGround(state.root.Find("Ground"));
   town::BuildScenery(state.root.Find("sceneryPanel"));
