@@ -1,4 +1,5 @@
 // Sample state for the main screen's windows.
+#include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "samples.h"
 #include "ui/shared_pages/confirm_page.h"
@@ -21,3 +22,8 @@ GALLERY_SAMPLE(ReceivedPage, {}, Rewards);
 GALLERY_SAMPLE(SeasonRulesPage, {}, [] {
   return ui::WindowArgs{std::vector<engine::Sprite>{"Icon/task", "Icon/season", "Icon/gift"}, engine::Action([] {})};
 });
+
+GALLERY_SAMPLE(LevelPage, {}, {});
+GALLERY_SAMPLE(UpgradePage, [] { GameData::PlayerData().Set("Level", 5); }, {});
+GALLERY_SAMPLE(ProbabilityPage, {}, [] { return ui::WindowArgs{3700}; });
+GALLERY_SAMPLE(SelectPage, {}, [] { return ui::WindowArgs{3100}; });

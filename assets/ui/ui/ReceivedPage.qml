@@ -9,10 +9,6 @@ Item {
 
     Backdrop {
     }
-    TapArea {
-        objectName: "closeBtn"
-        anchors.fill: parent
-    }
     Item {
         objectName: "panel"
         anchors.centerIn: parent
@@ -23,8 +19,8 @@ Item {
             objectName: "rewardBanner"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
-            width: 520
-            height: 260
+            width: 280
+            height: 280
             skeleton: "Banner"
         }
         Ribbon {
@@ -78,5 +74,10 @@ Item {
             text: "点击任意位置继续"
             fontSize: Theme.fontBody
         }
+    }
+    // A tap anywhere closes the window, once it may be closed.
+    TapArea {
+        objectName: "closeBtn"
+        anchors.fill: parent
     }
 }

@@ -267,8 +267,8 @@ void CheckBankActive() {
   ui::MainScene& scene = ui::Scene();
   const Json bank = GameData::PlayerData()["PiggyBank"];
   if (!bank["buy"].Bool() || bank["receive"].Int() != 2) scene.piggyBank.button.SetActive(true);
-  const Json row = GameConfig::Table().bankTable[bank["step"].Int()];
-  if (bank["coin"].Int() >= row["milestone"][1].Int()) scene.piggyBankTip.SetActive(true);
+  const Json milestones = GameConfig::Table().bankTable[bank["step"].Int()]["milestone"];
+  if (milestones.Size() >= 2 && bank["coin"].Int() >= milestones[1].Int()) scene.piggyBankTip.SetActive(true);
 }
 
 void CheckTripleGiftActive() {
