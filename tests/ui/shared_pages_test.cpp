@@ -23,9 +23,7 @@ class SharedPages : public UiTest {
   engine::Node Part(std::string_view window, std::string_view name) {
     return UIManager::FindWindow(window)->Root().Find(name);
   }
-  static const engine::Sprite& PieceSprite(int id) {
-    return GameConfig::Database().groupDatabase.GetInfo(id).sprite;
-  }
+  static const engine::Sprite& PieceSprite(int id) { return GameConfig::Database().groupDatabase.GetInfo(id).sprite; }
 };
 
 TEST_F(SharedPages, TheConfirmWindowShowsAPieceOnlyForAPieceAndForgetsAnEarlierAction) {
@@ -45,8 +43,8 @@ TEST_F(SharedPages, TheConfirmWindowShowsAPieceOnlyForAPieceAndForgetsAnEarlierA
   int confirmed = 0;
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
-    PopManager::PopWindowImmediate("ConfirmPage", {each.first, std::string("确定吗？"), std::string("好"),
-                                                   engine::Action([&] { ++confirmed; })});
+    PopManager::PopWindowImmediate(
+        "ConfirmPage", {each.first, std::string("确定吗？"), std::string("好"), engine::Action([&] { ++confirmed; })});
     harness.Wait(0.5);
     const engine::Image bubble = Part("ConfirmPage", "confirmBubble");
     EXPECT_EQ(bubble.Active(), each.shown);
@@ -67,8 +65,9 @@ TEST_F(SharedPages, TheConfirmWindowShowsAPieceOnlyForAPieceAndForgetsAnEarlierA
 }
 
 TEST_F(SharedPages, TheRewardWindowClosesOnlyAfterItsBannerAndHandsOnItsCloseAction) {
-  const Json rewards = Json::Array({Json::Object({{"id", 101}, {"count", 2}}), Json::Object({{"id", 104}, {"count", 1}}),
-                                    Json::Object({{"id", 303}, {"count", 5}})});
+  const Json rewards =
+      Json::Array({Json::Object({{"id", 101}, {"count", 2}}), Json::Object({{"id", 104}, {"count", 1}}),
+                   Json::Object({{"id", 303}, {"count", 5}})});
   int second = 0;
   // The first close action sets the next one, for a reward window that follows; the next must survive.
   ui::ReceivedPage::SetCloseEvent([&] {

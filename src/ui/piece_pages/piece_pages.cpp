@@ -21,7 +21,8 @@ constexpr int kLastFixedSelectChain = 33;
 
 std::vector<int> ProbabilityPage::OwnChances(const std::vector<int>& cumulative) {
   std::vector<int> own;
-  for (size_t i = 0; i < cumulative.size(); ++i) own.push_back(i == 0 ? cumulative[0] : cumulative[i] - cumulative[i - 1]);
+  for (size_t i = 0; i < cumulative.size(); ++i)
+    own.push_back(i == 0 ? cumulative[0] : cumulative[i] - cumulative[i - 1]);
   return own;
 }
 
@@ -43,7 +44,8 @@ void ProbabilityPage::ActionWhenOpenWindow(const WindowArgs& args) {
     const bool used = i < products.size();
     rows[i].SetActive(used);
     if (!used) continue;
-    if (catalogue.Has(products[i].id)) engine::Image(rows[i].Find("icon")).SetSprite(catalogue.GetInfo(products[i].id).sprite);
+    if (catalogue.Has(products[i].id))
+      engine::Image(rows[i].Find("icon")).SetSprite(catalogue.GetInfo(products[i].id).sprite);
     engine::Label(rows[i].Find("count")).SetText(fmt::format("{}%", own[i]));
   }
   detailProbabilityItemPanel.ForceLayout();

@@ -28,8 +28,7 @@ constexpr int kAvatarKind = 1;
 
 // ---- The chooser ----
 
-PersonalAvatarPage::PersonalAvatarPage(engine::Node root, PersonalPage& page)
-    : Component(std::move(root)), page(page) {
+PersonalAvatarPage::PersonalAvatarPage(engine::Node root, PersonalPage& page) : Component(std::move(root)), page(page) {
   btn_close.OnClick([this] { OnCloseClick(); });
   btn_use.OnClick([this] { OnUseClick(); });
   frameTab.OnChange([this](bool on) {
@@ -72,7 +71,8 @@ void PersonalAvatarPage::InitAvatarView() {
       if (const engine::Button refresh = entry.TryFind("btn_refresh")) {
         refresh.SetActive(i == 0);
         // Forgets the account's picture, unless it is being downloaded; the list keeps the one it shows.
-        if (i == 0) refresh.OnClick([] {
+        if (i == 0)
+          refresh.OnClick([] {
             if (!PersonlController::IsLoadAvatar()) PersonlController::SetAvatarSprite({});
           });
       }
@@ -161,7 +161,8 @@ void PersonalAvatarPage::OnUseClick() {
   btn_use.SetActive(false);
   PersonalSaveData& save = PersonlController::SaveData();
   if (isAvatar) {
-    if (save.selectAvatar < static_cast<int>(avatarItems.size())) avatarItems[save.selectAvatar].select.SetActive(false);
+    if (save.selectAvatar < static_cast<int>(avatarItems.size()))
+      avatarItems[save.selectAvatar].select.SetActive(false);
     save.selectAvatar = useIndex;
     if (useIndex < static_cast<int>(avatarItems.size())) avatarItems[useIndex].select.SetActive(true);
   } else {

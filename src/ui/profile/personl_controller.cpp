@@ -35,7 +35,7 @@ void OnPicture(const engine::Sprite& picture) {
   state.isLoadAvatar = false;
   if (picture.empty()) return;
   state.avatarSprite = picture;
-  ui::Avatars()[0] = picture;
+  if (!ui::Avatars().empty()) ui::Avatars()[0] = picture;
   UIManager::UpdateAvatar(true);
 }
 

@@ -11,7 +11,7 @@ namespace {
 /// A picture of the account that comes back replaces the first avatar, while that is the one in use.
 void TakeAccountPicture(const engine::Sprite& picture) {
   if (picture.empty() || PersonlController::SaveData().selectAvatar != 0) return;
-  ui::Avatars()[0] = picture;
+  if (!ui::Avatars().empty()) ui::Avatars()[0] = picture;
   if (ui::SceneBuilt()) ui::Scene().img_avatar.SetSprite(picture);
 }
 
