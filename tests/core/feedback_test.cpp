@@ -161,7 +161,9 @@ TEST_F(Feedback, AnOverflowWithoutPictureRisesLessAndLeavesTheTargetAlone) {
     Seconds(0.7f);
     EXPECT_FALSE(icon.Active());
     // A picture's landing pulses the target, which then rests again.
-    if (!picture.empty()) EXPECT_GT(counter.Scale().x, 1);
+    if (!picture.empty()) {
+      EXPECT_GT(counter.Scale().x, 1);
+    }
     Seconds(0.5f);
     EXPECT_EQ(counter.Scale(), (Vec2{1, 1}));
   }

@@ -21,7 +21,9 @@ void HeadlessScene::SetUp() {
 void HeadlessScene::TearDown() {
   host.reset();
   engine::ClearAssetOverrides();
-  if (!expectErrors) EXPECT_EQ(Errors(), std::vector<std::string>{});
+  if (!expectErrors) {
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+  }
 }
 
 void HeadlessScene::Frames(int count) {

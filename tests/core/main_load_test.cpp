@@ -35,7 +35,9 @@ TEST(MainLoad, ANewPlayerEntersThroughTheOpening) {
   ASSERT_TRUE(harness.Start());
   const Json screen = harness.Screen();
   // The opening's window comes with the town's story; until its layout exists the game starts without it.
-  if (UIManager::HasWindowLayout("OpeningPage")) EXPECT_TRUE(HasWindow(screen, "OpeningPage"));
+  if (UIManager::HasWindowLayout("OpeningPage")) {
+    EXPECT_TRUE(HasWindow(screen, "OpeningPage"));
+  }
   const Json player = harness.Get("player");
   EXPECT_EQ(TimerManager::FromSaveText(player["LoginT"].String()), kStart);
   EXPECT_EQ(player["Version"].String(), "2.7.2");
