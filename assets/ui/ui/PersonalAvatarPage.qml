@@ -12,15 +12,6 @@ WindowFrame {
     title: "更换形象"
     closeName: "btn_close"
 
-    QtObject {
-        id: frameGroup
-    }
-    QtObject {
-        id: avatarGroup
-    }
-    QtObject {
-        id: tabGroup
-    }
     Item {
         objectName: "preview"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -54,13 +45,11 @@ WindowFrame {
 
         TabButton {
             objectName: "frameTab"
-            group: tabGroup
             checked: true
             text: "头像框"
         }
         TabButton {
             objectName: "avatarTab"
-            group: tabGroup
             text: "头像"
         }
     }
@@ -90,7 +79,8 @@ WindowFrame {
             width: 124
             height: 124
             checkable: true
-            group: frameGroup
+            // The entries of a list exclude each other.
+            group: parent
 
             Rectangle {
                 anchors.fill: parent
@@ -130,7 +120,7 @@ WindowFrame {
             width: 124
             height: 124
             checkable: true
-            group: avatarGroup
+            group: parent
 
             Rectangle {
                 anchors.fill: parent

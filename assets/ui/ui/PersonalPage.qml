@@ -105,6 +105,8 @@ Item {
                 model: [["Icon/card", "卡牌收集"], ["Icon/card_pack", "卡组完成"], ["Icon/community", "社区好感"]]
 
                 Card {
+                    id: card
+
                     required property var modelData
 
                     width: 572
@@ -115,12 +117,12 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 88
                         height: 88
-                        key: modelData[0]
+                        key: card.modelData[0]
                     }
                     Label {
                         x: 124
                         y: 14
-                        text: modelData[1]
+                        text: card.modelData[1]
                         fontSize: Theme.fontBody
                         bold: true
                         color: Theme.text

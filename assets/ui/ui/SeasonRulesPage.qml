@@ -1,5 +1,4 @@
 import QtQuick
-import engine
 import kit
 
 // The season pass's rules: three steps that appear one after another, with arrows between them.

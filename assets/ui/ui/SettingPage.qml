@@ -99,6 +99,8 @@ Item {
                     model: [["performanceToggle", "棋盘内人物动画", "🧑‍🍳"], ["bgmToggle", "背景音乐", "🎵"], ["soundToggle", "游戏音效", "🔔"], ["tipToggle", "合成提示", "💡"]]
 
                     Item {
+                        id: row
+
                         required property var modelData
 
                         width: 572
@@ -107,13 +109,13 @@ Item {
                         Label {
                             x: 16
                             anchors.verticalCenter: parent.verticalCenter
-                            text: modelData[2] + "  " + modelData[1]
+                            text: row.modelData[2] + "  " + row.modelData[1]
                             fontSize: Theme.fontBody
                             bold: true
                             color: Theme.text
                         }
                         SettingSwitch {
-                            objectName: modelData[0]
+                            objectName: row.modelData[0]
                             anchors.right: parent.right
                             anchors.rightMargin: 16
                             anchors.verticalCenter: parent.verticalCenter
@@ -304,9 +306,6 @@ Item {
                 fontSize: Theme.fontSmall
                 color: Theme.textSoft
             }
-            QtObject {
-                id: frames
-            }
             KitList {
                 listName: "avatarFramePanel"
                 anchors.left: parent.left
@@ -322,7 +321,8 @@ Item {
                     width: 124
                     height: 124
                     checkable: true
-                    group: frames
+                    // The frames of the list exclude each other.
+                    group: parent
 
                     Rectangle {
                         anchors.fill: parent
