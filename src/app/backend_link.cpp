@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 
 #include "app/simulated_sheets.h"
+#include "core/config/deployment.h"
 #include "engine/base/log.h"
 #include "engine/motion/clock.h"
 #include "engine/net/http.h"
@@ -31,6 +33,18 @@ int64_t ServerClockMs() {
       .count();
 }
 
+/// The backend that the deployment settings name, when they name one.
+std::optional<engine::BackendAddress> DeployedBackend() {
+  try {
+    if (GameConfig::UsesLocalServices()) return std::nullopt;
+    return engine::BackendAddress{
+        .http = GameConfig::HttpAddress(), .log = GameConfig::NewHttpAddress(), .socket = GameConfig::SocketAddress()};
+  } catch (const GameConfig::DeploymentError& error) {
+    engine::LogError("{}", error.what());
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 BackendLink::BackendLink(const std::string& dataDir) {
@@ -43,6 +57,10 @@ BackendLink::BackendLink(const std::string& dataDir) {
     }
     if (address.socket.empty()) engine::LogWarning("SHELLBAY_SOCKET is not set: the push channel stays closed");
     engine::LogInfo("using the backend at {}", address.http);
+  } else if (const std::optional<engine::BackendAddress> own = DeployedBackend()) {
+    // A deployment with a backend of its own is used as it stands; nothing starts here.
+    address = *own;
+    engine::LogInfo("using the deployment's backend at {}", address.http);
   } else {
     local =
         std::make_unique<local_services::Services>(local_services::Options{.dataDir = dataDir, .clock = ServerClockMs});

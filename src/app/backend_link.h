@@ -14,7 +14,8 @@ namespace app {
 class BackendLink {
  public:
   /// SHELLBAY_BACKEND (and SHELLBAY_SOCKET for the push channel) name a backend that runs elsewhere, such as a
-  /// `shellbay-server`. Without them the local services start here, with their data in `dataDir`.
+  /// `shellbay-server`; so does a deployment whose settings name its hosts. Otherwise the local services start here,
+  /// with their data in `dataDir`.
   /// Throws local_services::StartError when they cannot start.
   explicit BackendLink(const std::string& dataDir);
   ~BackendLink();

@@ -1,12 +1,27 @@
 // The first screen of every run.
 #include "app/game_session.h"
+#include "core/config/deployment.h"
 #include "core/login/login.h"
 #include "engine/base/log.h"
+#include "engine/platform/backend_address.h"
 #include "engine/scene/scene.h"
 
 namespace app {
+namespace {
+
+/// A deployment without hosts of its own speaks to the backend that the session found on this machine.
+void PointAtLocalServices() {
+  std::string_view http = engine::GetBackendAddress().http;
+  if (!GameConfig::UsesLocalServices() || !http.starts_with("http://")) return;
+  http.remove_prefix(std::string_view("http://").size());
+  while (http.ends_with('/')) http.remove_suffix(1);
+  GameConfig::UseLocalServices(http);
+}
+
+}  // namespace
 
 void BeginGameRun() {
+  PointAtLocalServices();
   if (!engine::HasLayout("Login")) {
     engine::LogWarning("no login screen is installed");
     return;

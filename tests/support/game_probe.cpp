@@ -6,7 +6,9 @@
 #include "core/config/game_config.h"
 #include "core/migration/update_save_data.h"
 #include "core/save/game_data.h"
+#include "engine/platform/backend_address.h"
 #include "engine/scene/scene.h"
+#include "local_services/platform_client.h"
 #include "ui/pop_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
@@ -34,7 +36,12 @@ bool QueueWindow(const std::string& name) {
   return true;
 }
 
-std::string SaveKeySuffix() { return GameData::SaveKeySuffix(); }
+std::string SaveKeySuffix() {
+  // While the game is stopped nobody has logged in, so the platform is asked which guest its login will give.
+  if (TimerManager::Clock().loadFinished || GameData::SaveKeySuffix() == "2_") return GameData::SaveKeySuffix();
+  const Json guest = local_services::AskPlatform(engine::GetBackendAddress().http, "/platform/guest", Json::Object());
+  return guest["userId"].IsString() ? "_" + guest["userId"].String() : GameData::SaveKeySuffix();
+}
 
 Json NewPlayerDocument(int64_t now) {
   Json player = GameConfig::ReadTable("PlayerData");

@@ -17,7 +17,7 @@ std::string CurrentArea();
 std::vector<std::string> OpenWindows();
 /// Queues a window that takes no arguments; false when no window has that name.
 bool QueueWindow(const std::string& name);
-/// The suffix that the save's stored keys carry for the account that the stand-in SDK logs in.
+/// The suffix that the save's stored keys carry for the account that the stand-in SDK logs in (or has logged in).
 std::string SaveKeySuffix();
 /// A new player's two documents with the opening and every tutorial done, last login at `now`.
 Json NewPlayerDocument(int64_t now);

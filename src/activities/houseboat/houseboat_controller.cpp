@@ -6,4 +6,8 @@ void Init() {
   // TODO(unbuilt)
 }
 
+void FirstCheckSettle() {
+  // TODO(unbuilt)
+}
+
 }  // namespace HouseBoatController

@@ -7,4 +7,7 @@ namespace HouseBoatController {
 /// the board.
 void Init();
 
+/// After every calendar: loads the race's save and pays out a race that has finished.
+void FirstCheckSettle();
+
 }  // namespace HouseBoatController

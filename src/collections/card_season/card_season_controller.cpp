@@ -6,6 +6,10 @@ void AddExtraBag(int, int) {
   // TODO(unbuilt)
 }
 
+void InitConfig(int64_t, int64_t, int, int, int) {
+  // TODO(unbuilt)
+}
+
 }  // namespace CardSeasonController
 
 namespace CardSeasonController {

@@ -1,6 +1,8 @@
 // The card season, as the rest of the game reaches it.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 
 #include "engine/scene/widgets.h"
@@ -17,5 +19,9 @@ int GetCardBagIdTop();
 void OpenCardBag();
 /// Loads a card-season picture by path onto the image when it arrives.
 void UpdateCardSprite(const std::string& path, const engine::Image& image);
+
+/// The card season's window from the event calendar (Unix seconds), its season number, the level from which it opens
+/// and its drop rate in per cent; inside the window it marks the season open.
+void InitConfig(int64_t startT, int64_t endT, int seasonCode, int unLockLevel, int perSlot);
 
 }  // namespace CardSeasonController

@@ -16,6 +16,10 @@ void CheckSeasonRedPoint() {
   // TODO(unbuilt)
 }
 
+void CheckSeasonActive() {
+  // TODO(unbuilt)
+}
+
 }  // namespace UIManager
 
 namespace GameData {

@@ -20,4 +20,7 @@ namespace UIManager {
 /// The season pass's red dots.
 void CheckSeasonRedPoint();
 
+/// Opens, shows or settles the season pass after the calendar has set its window.
+void CheckSeasonActive();
+
 }  // namespace UIManager

@@ -70,6 +70,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"mediaKey", Text(&Deployment::mediaKey)},
       {"gameId", Whole(&Deployment::gameId)},
       {"midasId", Text(&Deployment::midasId)},
+      {"rankKey", Text(&Deployment::rankKey)},
       {"notice", Lines(&Deployment::notice)},
       {"storeUrl", Text(&Deployment::storeUrl)},
       {"privacyUrl", Text(&Deployment::privacyUrl)},

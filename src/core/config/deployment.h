@@ -46,6 +46,8 @@ struct Deployment {
   std::string mediaKey;
   int gameId = 0;
   std::string midasId;
+  /// The 16-character key of the rank score's cipher, shared with the backend.
+  std::string rankKey;
 
   // ---- The publisher's texts and pages ----
   /// The regulatory notice of the login screen, one entry a line.

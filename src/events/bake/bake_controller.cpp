@@ -14,6 +14,10 @@ engine::Sprite GetChessSprite(int) {
   return {};
 }
 
+void InitConfig(int64_t, int64_t, int, int) {
+  // TODO(unbuilt)
+}
+
 }  // namespace BakeController
 
 namespace BakeCookSlider {

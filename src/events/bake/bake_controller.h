@@ -1,6 +1,8 @@
 // The bake event, as the board reaches it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/art/picture.h"
 #include "engine/scene/node.h"
 
@@ -10,6 +12,10 @@ namespace BakeController {
 int RandomGetPoint();
 void AddGainSlot(int id);
 engine::Sprite GetChessSprite(int id);
+
+/// The window that the event calendar gives (Unix seconds), the level from which it opens and its drop rate in per
+/// cent. A later calendar sets it again; the event's module still loads only once.
+void InitConfig(int64_t startT, int64_t endT, int unLockLevel, int perSlot);
 
 }  // namespace BakeController
 

@@ -6,6 +6,10 @@ void AddPickaxeCount(int) {
   // TODO(unbuilt)
 }
 
+void InitConfig(int64_t, int64_t, int, int) {
+  // TODO(unbuilt)
+}
+
 }  // namespace GewlController
 
 namespace GewlController {

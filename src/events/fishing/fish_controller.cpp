@@ -6,6 +6,10 @@ void AddBait(int) {
   // TODO(unbuilt)
 }
 
+void InitConfig(int64_t, int64_t, int, int) {
+  // TODO(unbuilt)
+}
+
 }  // namespace FishController
 
 namespace FishController {

@@ -1,6 +1,8 @@
 // The fishing event, as the rest of the game reaches it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/node.h"
 
 namespace FishController {
@@ -13,6 +15,10 @@ void AddRandomBait(int level);
 int RandomGetPoint();
 /// The event is open to the player.
 bool CheckUnLock();
+
+/// The window that the event calendar gives (Unix seconds), the level from which it opens and its drop rate in per
+/// cent. A later calendar sets it again; the event's module still loads only once.
+void InitConfig(int64_t startT, int64_t endT, int unLockLevel, int perSlot);
 
 }  // namespace FishController
 

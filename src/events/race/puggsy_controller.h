@@ -1,12 +1,18 @@
 // The race event, as the board reaches it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/node.h"
 
 namespace PuggsyController {
 
 /// A point for the player's lane on a product merge, by chance; 1 when one was won, else -1.
 int RandomGetPoint();
+
+/// The window that the event calendar gives (Unix seconds), the level from which it opens and its drop rate in per
+/// cent. A later calendar sets it again; the event's module still loads only once.
+void InitConfig(int64_t startT, int64_t endT, int unLockLevel, int perSlot);
 
 }  // namespace PuggsyController
 
