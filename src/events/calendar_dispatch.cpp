@@ -122,8 +122,7 @@ void HandOutRunning(const Entry& entry, int64_t now) {
   } else if (code.starts_with("card")) {
     SetCard(entry);
   } else if (code.starts_with(kDecorSlot)) {
-    GameConfig::SetActivity(kDecorSlot,
-                            {entry.id, entry.code, entry.noticeT, entry.startT, entry.endT});
+    GameConfig::SetActivity(kDecorSlot, {entry.id, entry.code, entry.noticeT, entry.startT, entry.endT});
   } else if (code == kDig) {
     GewlController::InitConfig(entry.startT, entry.endT, config.weekActivityUnlockLevel, config.per_gewl);
   } else if (code == kRace) {

@@ -38,7 +38,8 @@ std::string Compress(const std::string& text) { return engine::Gzip(text); }
 
 engine::Routine GetReadConfig(int64_t cloudTime, engine::Action done, engine::Action failed) {
   HttpManager::Reply answered = [cloudTime, done, failed](const Json& reply) {
-    if (reply["code"].Int() != kCodeOk) {
+    // A reply without its text is no answer; an empty text is an empty copy.
+    if (reply["code"].Int() != kCodeOk || !reply["data"].IsString()) {
       if (failed) failed();
       return;
     }

@@ -29,8 +29,8 @@ engine::Routine GetMailCount() {
   HttpManager::Reply answered = [](const Json& reply) {
     if (reply["data"].Int() >= 1) MailNotice::ShowRedPoint();
   };
-  engine::Routine request = HttpManager::GetRequest(MainApi() + "member/email/notRead/count", HttpManager::AuthHead(),
-                                                    std::move(answered));
+  engine::Routine request =
+      HttpManager::GetRequest(MainApi() + "member/email/notRead/count", HttpManager::AuthHead(), std::move(answered));
   co_await request;
 }
 
@@ -102,8 +102,8 @@ engine::Routine GetProfileInfo(std::function<void(Json)> callback, engine::Actio
 }
 
 engine::Routine GetNameBank(Reply callback) {
-  engine::Routine request = HttpManager::GetRequest(MainApi() + "member/getRandomNick", HttpManager::AuthHead(),
-                                                    WhenOk(std::move(callback)));
+  engine::Routine request =
+      HttpManager::GetRequest(MainApi() + "member/getRandomNick", HttpManager::AuthHead(), WhenOk(std::move(callback)));
   co_await request;
 }
 

@@ -93,8 +93,8 @@ engine::Routine GetRewardRecord(Reply callback) {
   HttpManager::Reply answered = [callback](const Json& reply) {
     if (IsOk(reply) && callback) callback(reply["data"]);
   };
-  engine::Routine request = HttpManager::GetRequest(MainApi() + "member/card/draw/last50", HttpManager::AuthHead(),
-                                                    std::move(answered));
+  engine::Routine request =
+      HttpManager::GetRequest(MainApi() + "member/card/draw/last50", HttpManager::AuthHead(), std::move(answered));
   co_await request;
 }
 

@@ -22,9 +22,8 @@ void SendEvent(Json record, int source) {
 }
 
 Json EventRecord(const std::string& key) {
-  return Json::Object({{"date", engine::FormatLocalTime(TimerManager::NowT(), "yyyyMMdd")},
-                       {"eventType", ""},
-                       {"eventKey", key}});
+  return Json::Object(
+      {{"date", engine::FormatLocalTime(TimerManager::NowT(), "yyyyMMdd")}, {"eventType", ""}, {"eventKey", key}});
 }
 
 }  // namespace

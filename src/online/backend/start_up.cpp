@@ -4,6 +4,8 @@
 // backend's own refusals stop the game where it is, as they always did.
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "core/clock/timer_manager.h"
 #include "core/config/deployment.h"
 #include "core/config/game_config.h"
@@ -32,6 +34,8 @@ constexpr int kCodeUpdate = 100020;
 struct Entry {
   bool loginFinish = false;
   bool configFinish = false;
+  /// A cloud copy was taken: it goes up again once the game has entered, and not before.
+  bool uploadOnEntry = false;
 };
 
 Entry& Flags() { return engine::RunState<Entry>(); }
@@ -67,8 +71,8 @@ void TakeCloudCopy(int64_t cloudTime, int64_t timestampMs, engine::Action callba
   GameData::ReportBrokenSave();
   engine::Action done = [callback, timestampMs] {
     if (!GameData::HasSave()) GameData::GetSaveData();
+    Flags().uploadOnEntry = true;
     Entered(callback, timestampMs);
-    engine::Start(TimerManager::Scope(), SendCloudSaveData());
   };
   engine::Action failed = [] { StartUpRetry::Show(); };
   engine::Start(TimerManager::Scope(), GetReadConfig(cloudTime, std::move(done), std::move(failed)));
@@ -112,10 +116,10 @@ void OnLogin(const Json& reply, const engine::Action& callback) {
     Entered(callback, timestampMs);
     return;
   }
-  engine::Start(TimerManager::Scope(),
-                SendRecord("读取云存档",
-                           fmt::format("本地存档时间{}---云存档时间{}", DeviceDateTime(localTime), DeviceDateTime(cloudTime)),
-                           ""));
+  engine::Start(TimerManager::Scope(), SendRecord("读取云存档",
+                                                  fmt::format("本地存档时间{}---云存档时间{}",
+                                                              DeviceDateTime(localTime), DeviceDateTime(cloudTime)),
+                                                  ""));
   TakeCloudCopy(cloudTime, timestampMs, callback);
 }
 
@@ -186,6 +190,7 @@ void CheckLoaded(int64_t timestampMs) {
   const bool deviceTime = GameConfig::CloudInt("localTimeSwitch") == 1;
   TimerManager::SetNow(deviceTime ? engine::DeviceTime() : timestampMs / 1000);
   TimerManager::LoadMain();
+  if (std::exchange(Flags().uploadOnEntry, false)) engine::Start(TimerManager::Scope(), SendCloudSaveData());
 }
 
 engine::Routine ShowSystemConfig() {
