@@ -23,9 +23,7 @@ void SetCoins(test::Harness& harness, int coins) {
   harness.Frames(1);
 }
 
-int64_t StoredSaveTime() {
-  return std::stoll(engine::StoredSettings::Get("SaveT" + test::game::SaveKeySuffix()));
-}
+int64_t StoredSaveTime() { return std::stoll(engine::StoredSettings::Get("SaveT" + test::game::SaveKeySuffix())); }
 
 TEST(StartUp, AFirstLoginMakesAMemberAndPlaysANewSave) {
   test::Harness harness;
