@@ -66,12 +66,3 @@ bool CheckShowShopPop() {
 }
 
 }  // namespace PayGearController
-
-namespace PayGearController {
-
-bool CheckShowShopPop() {
-  // TODO(unbuilt)
-  return false;
-}
-
-}  // namespace PayGearController

@@ -7,6 +7,10 @@ int RandomGetPoint() {
   return -1;
 }
 
+void InitConfig(int64_t, int64_t, int, int) {
+  // TODO(unbuilt)
+}
+
 }  // namespace SaltFishController
 
 namespace SaltFishCookSlider {

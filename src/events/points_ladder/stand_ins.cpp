@@ -7,4 +7,8 @@ void MergeChess(int, Vec2) {
   // TODO(unbuilt)
 }
 
+void InitConfig(int64_t, int64_t, int, int) {
+  // TODO(unbuilt)
+}
+
 }  // namespace ButterFlyController
