@@ -97,8 +97,11 @@ TEST_F(SharedPages, TheRewardWindowClosesOnlyAfterItsBannerAndHandsOnItsCloseAct
 }
 
 TEST_F(SharedPages, TheNoticeShowsTheBackendsTextAsItStandsAndIsMarkedReadOnce) {
-  GameConfig::AddCloudSwitch("noticeTitle", "<color=#ff0000>岛民们</color>");
-  GameConfig::AddCloudSwitch("noticeContent", "<size=90>大字</size>");
+  // The switches come from the backend at the login.
+  harness.Stop();
+  harness.Server(Json::Object({{"switches", Json::Object({{"noticeTitle", "<color=#ff0000>岛民们</color>"},
+                                                          {"noticeContent", "<size=90>大字</size>"}})}}));
+  ASSERT_TRUE(harness.Start());
   PopManager::PopWindow("NoticePage");
   harness.Wait(0.5);
   EXPECT_TRUE(Shows("<color=#ff0000>岛民们</color>"));
