@@ -29,55 +29,43 @@ def playable(day):
     return 4 if day == DAYS else tasks_of(day)
 
 
-# Neighbourhoods: six across and three deep; day 1 starts by the shore, the story walks inland.
-def hood_centre(day):
-    i = day - 1
-    row = i // 6
-    col = i % 6 if row % 2 == 0 else 5 - i % 6
-    return (-470 + col * 225, -640 + row * 400)
+# The spots stand where the story's tasks look: a task's camera rests just in front of its spot, and its people stand
+# between the two. The kind of each spot follows what its task does there.
+TASKS = json.load(open(os.path.join(ROOT, "assets/tables/Task.json"), encoding="utf-8"))
+SPOT_BEHIND_CAMERA = 80
+KEYWORDS = [
+    ("boat", ["渔船"]), ("tower", ["瞭望台", "钟楼", "灯塔", "观景亭", "拱门", "纪念碑", "烟花台"]),
+    ("cafe", ["咖啡馆", "柜台", "烤炉", "面包"]), ("shop", ["招牌", "遮阳棚", "橱窗", "铺子", "窗户"]),
+    ("house", ["屋顶", "工坊", "小屋", "门窗", "民宿", "外墙", "阳台", "镇公所"]),
+    ("fountain", ["喷泉", "池塘", "冲脚池", "沙堡"]),
+    ("lamp", ["路灯", "彩灯", "灯笼", "舞台灯", "灯阵", "望远镜", "点亮"]),
+    ("trees", ["棕榈", "花架"]), ("garden", ["落叶", "杂草", "花坛", "向日葵", "野花", "院子", "小径", "小路"]),
+    ("bench", ["桌椅", "餐桌", "长桌", "沙发", "观众席", "长椅", "护栏", "围栏", "台阶", "码头"]),
+]
 
 
-# Inside a neighbourhood: two tall spots at the back, low ones in front, so that nothing in front hides what stands
-# behind it.
-SLOTS = [(-60, 150), (60, 150), (-60, -20), (60, -20), (0, -140)]
-TALL = {"house", "shop", "cafe", "tower"}
-
-PLAN = {
-    1: ["shop", "bench", "garden", "stall", "lamp"],
-}
-BACK = ["house", "shop", "cafe", "house", "tower", "shop"]
-FRONT = ["garden", "stall", "bench", "trees", "fountain", "lamp", "boat", "garden", "stall"]
-
-
-def plan_of(day):
-    if day in PLAN:
-        return PLAN[day]
-    kinds = [BACK[(day * 2) % len(BACK)], BACK[(day * 2 + 1) % len(BACK)], FRONT[day % len(FRONT)],
-             FRONT[(day + 4) % len(FRONT)]]
-    if day in (7, 13):
-        kinds[0] = "tower"
-    return kinds
-
-
-def order_in_day(day):
-    # Day 1's first task is by the shore, in front, where the tutorial's pointer is easy to follow.
-    return [4, 2, 3, 0, 1] if day == 1 else [0, 1, 2, 3]
+def kind_of(title, fallback):
+    for kind, words in KEYWORDS:
+        if any(w in title for w in words):
+            return kind
+    return fallback
 
 
 def spots():
     out = []
     for day in range(1, DAYS + 1):
-        cx, cz = hood_centre(day)
-        kinds = plan_of(day)
-        slots = order_in_day(day)
         for task in range(1, playable(day) + 1):
-            kind = kinds[task - 1]
-            dx, dz = SLOTS[slots[task - 1]]
+            row = TASKS[day - 1][task - 1]
+            x, _, z = row["camera"]
+            kind = kind_of(row["title"], FRONT[(day + task) % len(FRONT)])
             choice = task in CHOICE_TASKS.get(day, {2})
-            before = True
-            out.append({"id": f"{day}_{task}", "kind": kind, "at": [cx + dx, 0, cz + dz], "before": before,
+            out.append({"id": f"{day}_{task}", "kind": kind, "at": [x, 0, z + SPOT_BEHIND_CAMERA], "before": True,
                         "choice": choice})
     return out
+
+
+FRONT = ["garden", "stall", "bench", "trees", "fountain", "lamp", "garden", "stall"]
+TALL = {"house", "shop", "cafe", "tower"}
 
 
 # ---- Palettes ----
@@ -263,7 +251,7 @@ DECOR = ["⛱️", "🏖️", "🎈", "🪁", "🌴", "🏮", "🎠", "🗿", "�
 
 
 def event_slot_at(s):
-    return [-230 + s * 58, 0, -905 + (s % 2) * 26]
+    return [-330 + s * 62, 0, 70 + (s % 2) * 18]
 
 
 def decoration(s, code):
@@ -283,40 +271,36 @@ WEEK_SLOTS = 7
 
 
 def week_slot_at(s):
-    return [20 + s * 40, 0, -600 + (s % 3) * 30]
+    return [-120 + s * 70, 0, -800 + (s % 2) * 24]
 
 
-SPECIALS = [("🐶", [-140, 0, -960]), ("🏰", [300, 0, -960]), ("🎡", [560, 0, -700])]
+SPECIALS = [("🐶", [470, 0, -300]), ("🏰", [-520, 0, -420]), ("🎡", [560, 0, -760])]
 
 
 # ---- Scenery that is always there ----
 def scenery():
     props = []
-    for k, x in enumerate(range(-620, 900, 150)):
-        props.append({"picture": "Town/palm", "at": [x + (k % 2) * 40, 0, -960 - (k % 3) * 16]})
-    props.append({"picture": "Town/pier", "at": [420, 0, -1080]})
-    props.append({"picture": "Town/sailboat", "at": [100, 0, -1220]})
-    props.append({"picture": "Town/lighthouse", "at": [-640, 0, -1000]})
-    for k, x in enumerate(range(-700, 950, 120)):
-        props.append({"picture": "Town/hedge", "at": [x, 0, 420 + (k % 2) * 30]})
-    for k, (x, z) in enumerate([(-640, -560), (800, -520), (-660, -160), (820, -100), (-640, 200), (800, 260),
-                                (210, -380), (-250, -50), (430, 260)]):
+    for k, x in enumerate(range(-660, 760, 110)):
+        props.append({"picture": "Town/palm", "at": [x + (k % 2) * 30, 0, 100 + (k % 3) * 10]})
+    props.append({"picture": "Town/pier", "at": [320, 0, 170]})
+    props.append({"picture": "Town/sailboat", "at": [60, 0, 420]})
+    props.append({"picture": "Town/sailboat", "at": [-420, 0, 640]})
+    for k, x in enumerate(range(-700, 800, 100)):
+        props.append({"picture": "Town/hedge", "at": [x, 0, -860 - (k % 2) * 20]})
+    for k, (x, z) in enumerate([(-620, -560), (620, -520), (-640, -160), (620, -100), (-600, -700), (640, -720),
+                                (-470, -620), (500, -420), (-560, -20)]):
         props.append({"picture": "Town/tree" if k % 2 == 0 else "Town/blossom", "at": [x, 0, z]})
     return props
 
 
 GROUND = [
-    {"z": [-4000, -1010], "fill": ["#2f9fdc", "#6cc9ef"]},
-    {"z": [-1010, -990], "fill": ["#bfeaff", "#ffffff"]},
-    {"z": [-990, -880], "fill": ["#f2d89c", "#f6e3b0"]},
-    {"z": [-880, -860], "fill": ["#d9b27a", "#e9c48e"]},
-    {"z": [-860, -545], "fill": ["#86cf65", "#8fd56c"]},
-    {"z": [-545, -505], "fill": ["#e7d7b8", "#f1e4c8"]},
-    {"z": [-505, -215], "fill": ["#86cf65", "#92d870"]},
-    {"z": [-215, -175], "fill": ["#e7d7b8", "#f1e4c8"]},
-    {"z": [-175, 540], "fill": ["#8fd56c", "#9fdc7c"]},
-    {"z": [540, 1400], "fill": ["#7cc95e", "#8fd56c"]},
-    {"z": [1400, 60000], "fill": ["#a6d9a0", "#7cc95e"]},
+    {"z": [-4000, -820], "fill": ["#6fbf55", "#86cf65"]},
+    {"z": [-820, -790], "fill": ["#e7d7b8", "#f1e4c8"]},
+    {"z": [-790, -80], "fill": ["#86cf65", "#9fdc7c"]},
+    {"z": [-80, -55], "fill": ["#d9b27a", "#e9c48e"]},
+    {"z": [-55, 120], "fill": ["#f2d89c", "#f6e3b0"]},
+    {"z": [120, 140], "fill": ["#ffffff", "#bfeaff"]},
+    {"z": [140, 60000], "fill": ["#6cc9ef", "#2f9fdc"]},
 ]
 
 
@@ -419,10 +403,10 @@ def main():
         "weekActivitySlots": [week_slot_at(s) for s in range(WEEK_SLOTS)],
         "specials": [at for _, at in SPECIALS],
         "scenery": scenery(),
-        "seagulls": [{"from": [-700, 160, -700], "to": [900, 200, -300], "duration": 22},
-                     {"from": [900, 220, -900], "to": [-700, 180, -500], "duration": 28}],
-        "waves": [[-300, 0, -1040], [150, 0, -1100], [560, 0, -1030]],
-        "turtles": [[-60, 0, -950], [650, 0, -940]],
+        "seagulls": [{"from": [-700, 120, 300], "to": [800, 160, 100], "duration": 22},
+                     {"from": [800, 140, 500], "to": [-700, 120, 200], "duration": 28}],
+        "waves": [[-300, 0, 190], [150, 0, 240], [520, 0, 180]],
+        "turtles": [[-120, 0, 30], [420, 0, 20], [150, 0, 50]],
         "renovate": renovate,
     }
     with open(os.path.join(ROOT, "assets/tables/Town.json"), "w", encoding="utf-8") as f:

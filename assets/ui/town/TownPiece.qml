@@ -12,7 +12,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         // The recipes are drawn at a modest size; the town shows them larger.
-        scale: 1.3
+        scale: 0.75
         transformOrigin: Item.Bottom
     }
 }

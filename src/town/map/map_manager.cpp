@@ -36,6 +36,8 @@ struct MapState {
   engine::Button taskBtn;
   Vec3 taskPoint{};
   engine::Node preview;
+  /// Builds everything in one step instead of a piece a frame.
+  bool atOnce = false;
 };
 
 MapState& State() { return engine::RunState<MapState>(); }
@@ -110,6 +112,7 @@ void ShowCamera() {
     state.taskBtn.SetScale(MapCamera::TaskButtonScale(state.camera.distance));
   }
   LayOutGround(state.root.Find("Ground"));
+  FadeNearPieces(state.world);
 }
 
 }  // namespace town
@@ -158,7 +161,7 @@ engine::Routine LoadDay(int day) {
   const engine::Node container = town::DayContainer(day);
   for (const Json& name : renovate[day - 1].Items()) {
     town::AddPiece(container, town::PieceKey(name.String()), name.String(), town::SpotPlace(name.String()));
-    co_await engine::NextFrame();
+    if (!state.atOnce) co_await engine::NextFrame();
   }
   if (state.renovateLoaded && day - 1 < static_cast<int>(state.renovateLoaded->size())) {
     (*state.renovateLoaded)[day - 1] = true;
@@ -170,7 +173,7 @@ engine::Routine LoadDay(int day) {
 engine::Routine MapManager::LoadRenovate() {
   MapState& state = State();
   // The main screen that holds the map is set up right after the load starts this.
-  co_await engine::NextFrame();
+  if (!state.atOnce) co_await engine::NextFrame();
   if (!BuildMap()) co_return;
   town::BuildGround(state.root.Find("Ground"));
   town::BuildScenery(state.root.Find("sceneryPanel"));
@@ -194,7 +197,7 @@ engine::Routine MapManager::LoadRenovate() {
   for (int s = 0; s < slots.Size(); ++s) {
     const int code = slots[s][0].Int();
     town::AddPiece(eventPanel, town::EventDecorationKey(s, code), Text(s) + "_" + Text(code), town::EventSlotPlace(s));
-    co_await engine::NextFrame();
+    if (!state.atOnce) co_await engine::NextFrame();
   }
   state.eventRenovateLoaded = true;
   const engine::Node weekPanel = state.root.Find("weekActivityPanel");
@@ -202,7 +205,7 @@ engine::Routine MapManager::LoadRenovate() {
   for (int s = 0; s < weekSlots.Size(); ++s) {
     const int code = weekSlots[s][0].Int();
     town::AddPiece(weekPanel, town::WeekDecorationKey(s, code), Text(s) + "_" + Text(code), town::WeekSlotPlace(s));
-    co_await engine::NextFrame();
+    if (!state.atOnce) co_await engine::NextFrame();
   }
   for (const int other : town::OtherDaysOrder(day, count)) {
     engine::Routine next = LoadDay(other);
@@ -221,6 +224,18 @@ engine::Routine MapManager::LoadRenovate() {
                    town::CommunityPlace(n.String()));
   }
   town::StartAmbience(state.root.Find("mapPanel"));
+}
+
+void town::ReloadTown() {
+  MapState& state = State();
+  if (state.root) state.root.Destroy();
+  const bool mouseEnable = state.mouseEnable, preMouseEnable = state.preMouseEnable;
+  state = MapState{};
+  state.mouseEnable = mouseEnable;
+  state.preMouseEnable = preMouseEnable;
+  state.atOnce = true;
+  engine::Start(engine::SceneRoot(), MapManager::LoadRenovate());
+  state.atOnce = false;
 }
 
 void MapManager::Init() {
@@ -277,8 +292,8 @@ std::vector<std::string> MapManager::CreateCharacter(const Json& ani, bool reset
     town::AddPerson(panel, key, at, entry["mirror"].Bool() ? -1 : 1);
     if (entry["icon"].Bool() && state.taskBtn) {
       state.taskBtn.SetActive(true);
-      // Above the head: the figures stand about 110 units tall.
-      state.taskPoint = {at.x, at.y + 30 + 110, at.z};
+      // Above the head: the figures stand about 70 units tall.
+      state.taskPoint = {at.x, at.y + 30 + 70, at.z};
       ShowCamera();
     }
     placed.push_back(key);

@@ -75,5 +75,7 @@ std::vector<int> OtherDaysOrder(int day, int count);
 std::string SavedLook(const Json& renovate, int day, int task);
 /// How many customers sit on story day `day`: none on day 1, then 2, 4 from day 8 and 5 from day 18.
 int CustomerCount(int day);
+/// Builds the whole town again from the save, in one step (after the save was replaced under a running game).
+void ReloadTown();
 
 }  // namespace town

@@ -127,6 +127,7 @@ engine::Node AddPiece(const engine::Node& parent, const std::string& key, const 
   picture.SetSprite(key);
   picture.SetNativeSize();
   world.Place(piece, at);
+  piece.SetOpacity(std::clamp((3.f - world.ScaleAt(at)) / 0.8f, 0.f, 1.f));
   return piece;
 }
 
@@ -136,7 +137,7 @@ engine::Node AddPerson(const engine::Node& parent, const std::string& character,
   const engine::Node piece = AddPiece(parent, "Figure/" + person, character, at);
   if (piece) {
     // People are drawn a little smaller than their portraits, and stand by the buildings.
-    piece.Find("picture").SetScale(0.5f);
+    piece.Find("picture").SetScale(0.32f);
     piece.SetScale({static_cast<float>(facing), 1});
     MapWorld().Place(piece, at);
   }
@@ -183,6 +184,18 @@ void BuildScenery(const engine::Node& panel) {
   int k = 0;
   for (const Json& prop : Town()["scenery"].Items()) {
     AddPiece(panel, prop["picture"].String(), "Scenery" + std::to_string(k++), ToVec3(prop["at"]));
+  }
+}
+
+void FadeNearPieces(const engine::World& world) {
+  constexpr float kFadeFrom = 2.2f, kGoneAt = 3.f;
+  for (const engine::Node& panel : world.Children()) {
+    if (panel.Name() == "Ground") continue;
+    for (const engine::Node& piece : panel.Children()) {
+      if (piece.Name() == "taskBtn") continue;
+      const float scale = world.ScaleAt(world.PlaceOf(piece));
+      piece.SetOpacity(std::clamp((kGoneAt - scale) / (kGoneAt - kFadeFrom), 0.f, 1.f));
+    }
   }
 }
 

@@ -55,5 +55,7 @@ void BuildGround(const engine::Node& ground);
 /// Sets the strips' places from the camera: a strip of the ground between two depths shows between two heights.
 void LayOutGround(const engine::Node& ground);
 void BuildScenery(const engine::Node& panel);
+/// What stands right under the camera would cover the screen: it fades out as it comes near.
+void FadeNearPieces(const engine::World& world);
 
 }  // namespace town

@@ -1,0 +1,45 @@
+// The town on the first day, in the middle of the story and at its end, seen through an empty window so that the HUD
+// steps aside.
+#include <string>
+
+#include "core/save/game_data.h"
+#include "engine/art/picture.h"
+#include "engine/json/json.h"
+#include "samples.h"
+#include "town/map/map_manager.h"
+#include "ui/base_window.h"
+
+namespace {
+
+class TownView final : public ui::BaseWindow {
+ public:
+  explicit TownView(engine::Node root) : BaseWindow(root) {}
+};
+SHELLBAY_WINDOW_NAMED(TownView, "TownView_");
+
+/// The story reached day `day`, task `task`: every earlier task built, in looks that vary from spot to spot.
+void ReachStory(int day, int task) {
+  const Json player = GameData::PlayerData();
+  const Json renovate = player["Renovate"];
+  for (int d = 1; d <= renovate.Size(); ++d) {
+    const Json names = renovate[d - 1];
+    for (int i = 0; i < names.Size(); ++i) {
+      const std::string name = names[i].String();
+      const int t = std::stoi(name.substr(name.find('_') + 1));
+      if (d > day || (d == day && t >= task)) continue;
+      // A choice spot keeps the look the player would most likely pick; the gallery shows all three across spots.
+      const std::string prefix = name.substr(0, name.rfind('_') + 1);
+      const std::string chosen = prefix + std::to_string(1 + (d + t) % 3);
+      names.Set(i, engine::HasPicture("Build/Day" + std::to_string(d) + "/" + chosen) ? chosen : prefix + "1");
+    }
+  }
+  player.Set("Day", day);
+  player.Set("Task", task);
+  town::ReloadTown();
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(TownView_1, [] { ReachStory(1, 1); }, {});
+GALLERY_SAMPLE(TownView_2, [] { ReachStory(10, 1); }, {});
+GALLERY_SAMPLE(TownView_3, [] { ReachStory(18, 5); }, {});
