@@ -231,7 +231,9 @@ void DeliverSeasonFinalChoice() {
   GameData::SavePlayer();
   HideHudButton(UIManager::HudParts().seasonBtn);
   GameData::AddReward(rewards, "", GameData::kGrantSource);
-  GameUtil::ShowTip("奖励已放入棋盘储物栏", UIManager::HudParts().cookArea.WorldPosition(), GameUtil::kTipFontSize);
+  const engine::Node board = UIManager::HudParts().cookArea;
+  GameUtil::ShowTip("奖励已放入棋盘储物栏", board ? board.WorldPosition() : engine::kScreenSize / 2,
+                    GameUtil::kTipFontSize);
   CloseLoadedWindow("SeasonFinalChoicePage");
 }
 

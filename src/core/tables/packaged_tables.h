@@ -4,6 +4,7 @@
 // that names it.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "config_tables/tables.h"
@@ -13,10 +14,15 @@ namespace GameConfig {
 
 /// The configuration tables; null until the load has built them.
 const cfg::Tables* JsonTables();
+/// Built whole or not at all: the tables' constructor throws at the first table that breaks its schema.
+void SetJsonTables(std::unique_ptr<cfg::Tables> tables);
 
 /// Ensures the player document's "GrowthFund" node and loads the fund's table: "GrowthFundNew" for every save that
-/// has not bought the old fund, "GrowthFund" for one that has.
+/// has not bought the old fund, "GrowthFund" for one that has. Saves the player document when the node changed.
 void UpdateGrowthReward();
+/// The same without the save; true when the node changed. The configuration load saves only once everything has
+/// loaded, so that a load that fails leaves the stored save as it was.
+bool PrepareGrowthFund();
 
 /// A packaged table that must be an array or an object; throws `engine::AssetError` naming it otherwise.
 Json ReadTableOf(std::string_view path, Json::Type kind);
