@@ -233,6 +233,8 @@ void Init() {
   ui::MainScene& scene = ui::Scene();
   ChessBoard::Build(scene.cookArea.Find("boardHolder"));
   scene.board = ui::MainScene::FindBoardCopies(scene.cookArea.Find("boardBar"));
+  // The board's story button first shows when the task can be paid.
+  scene.board.taskBtn.SetActive(false);
   Hud& hud = State().hud;
   hud = Hud{scene.coinText,         scene.gemText,       scene.energyText, scene.levelText, scene.levelProgress,
             scene.coinBar,          scene.gemBtn,        scene.energyBtn,  scene.levelBtn,  scene.starterReward.button,

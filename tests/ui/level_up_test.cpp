@@ -1,0 +1,92 @@
+// Reaching a level: the level-up window shows what it brought, and its close switches on what the level opens.
+#include <gtest/gtest.h>
+
+#include "core/clock/timer_manager.h"
+#include "core/save/game_data.h"
+#include "core/settings/player_settings.h"
+#include "ui/base_window.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
+#include "ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+class LevelUp : public UiTest {
+ protected:
+  void SetUp() override { StartGame(); }
+
+  /// The level-up window at `level`, closed by the player.
+  void LevelUpTo(int level) {
+    GameData::PlayerData().Set("Level", level);
+    GameData::Run().waitAct = true;
+    PopManager::PopWindow("UpgradePage");
+    harness.Wait(1.5);
+    ASSERT_EQ(Open(), std::vector<std::string>{"UpgradePage"});
+    harness.Tap("UpgradePage/closeBtn");
+    harness.Wait(0.5);
+  }
+};
+
+TEST_F(LevelUp, EachUnlockAppearsAtItsLevel) {
+  const ui::MainScene& scene = ui::Scene();
+  struct Case {
+    int level;
+    engine::Node button;
+  };
+  const Case cases[] = {
+      {4, scene.starterReward.button}, {5, scene.trackBtn},        {9, scene.illustratBtn},
+      {10, scene.memoirBtn},           {13, scene.growthFundBtn}, {20, scene.communityBtn},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.level);
+    EXPECT_FALSE(each.button.Active());
+    LevelUpTo(each.level);
+    EXPECT_TRUE(each.button.Active());
+    EXPECT_FALSE(GameData::Run().waitAct) << "the activities' hold is released";
+    if (each.level == 4) {
+      // The starter offer runs one day from the close.
+      EXPECT_NEAR(GameData::PlayerData()["StarterReward"].Long() - TimerManager::NowT(), 86400, 1);
+    }
+  }
+  EXPECT_TRUE(scene.board.costMultipleBtn.Active());
+}
+
+TEST_F(LevelUp, ALevelWithoutARowOpensNothingButStillReleasesTheHold) {
+  LevelUpTo(12);
+  EXPECT_FALSE(GameData::Run().waitAct);
+  EXPECT_FALSE(ui::Scene().growthFundBtn.Active());
+  EXPECT_FALSE(ui::Scene().communityBtn.Active());
+}
+
+TEST_F(LevelUp, TheBoostWindowComesOnceAndLevelFiftyChoosesTheBoostOfTwo) {
+  // The new player's save has every side tutorial started; clear the boost's.
+  Json player = GameData::PlayerData();
+  player.Set("SideGuide", player["SideGuide"].Int() & ~(1 << static_cast<int>(GuideType::EnergyMultiple)));
+  LevelUpTo(20);
+  EXPECT_TRUE(GameData::GuideStarted(GuideType::EnergyMultiple));
+  EXPECT_EQ(Open(), std::vector<std::string>{"CostMultipleWindow"});
+  UIManager::FindWindow("CostMultipleWindow")->CloseWindow();
+  harness.Wait(0.5);
+  LevelUpTo(50);
+  EXPECT_EQ(Open(), std::vector<std::string>{"CostMultipleWindow"});
+  EXPECT_EQ(GameData::ChessBoard()["CostMultiple"].Int(), 2);
+  EXPECT_EQ(harness.Get("board", "/CostMultiple").Int(), 2);
+}
+
+TEST_F(LevelUp, TheShareBonusIsPaidOncePerOpening) {
+  GameData::PlayerData().Set("Level", 12);
+  PopManager::PopWindow("UpgradePage");
+  harness.Wait(1.5);
+  const int energy = GameData::PlayerData()["Energy"].Int();
+  // The share button is hidden as the window opens; press it as the window's layout would once shown.
+  const engine::Button share = UIManager::FindWindow("UpgradePage")->Root().Find("upgradeShareBtn");
+  share.Click();
+  share.Click();
+  harness.Wait(1);
+  EXPECT_EQ(GameData::PlayerData()["Energy"].Int(), energy + 25);
+}
+
+}  // namespace
+}  // namespace ui_test
