@@ -12,7 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/tween.h"
-#include "engine/scene/component.h"
+#include "ui/widgets/frame_ani_player.h"
 
 namespace GameUtil {
 namespace {
@@ -26,33 +26,6 @@ constexpr float kStagger = 0.075f;
 /// Fly-ins aim a little below their target's centre.
 constexpr float kTargetDrop = 20;
 constexpr int kSpecialOrderSteps = 40;
-
-/// Flips an icon's picture through frames, a picture every `speed` frames.
-class FrameFlip final : public engine::Component {
- public:
-  explicit FrameFlip(engine::Node root) : Component(std::move(root)) {}
-
-  void Start(std::vector<engine::Sprite> pictures) {
-    frames = std::move(pictures);
-    t = 0;
-    running = !frames.empty();
-  }
-  void Stop() { running = false; }
-
- protected:
-  void OnFrame() override {
-    if (!running) return;
-    icon.SetSprite(frames[(t / speed) % frames.size()]);
-    ++t;
-  }
-
- private:
-  engine::Image icon = Root().Find("icon");
-  std::vector<engine::Sprite> frames;
-  size_t t = 0;
-  size_t speed = 10;
-  bool running = false;
-};
 
 // ---- The flights under way ----
 
@@ -118,16 +91,14 @@ IconParts TakeIcon(Vec2 start) {
   return parts;
 }
 
+/// The icon's spin through `frames`; none stops it on the picture it shows.
 void SetFrames(const IconParts& parts, std::vector<engine::Sprite> frames) {
-  FrameFlip& flip = parts.root.Ensure<FrameFlip>();
-  if (frames.empty()) {
-    flip.Stop();
-  } else {
-    flip.Start(std::move(frames));
-  }
+  ui::FrameAniPlayer& player = parts.root.Ensure<ui::FrameAniPlayer>();
+  player.icon = parts.icon;
+  player.Refresh(std::move(frames), {});
 }
 
-void StopFrames(const IconParts& parts) { parts.root.Ensure<FrameFlip>().Stop(); }
+void StopFrames(const IconParts& parts) { SetFrames(parts, {}); }
 
 Vec2 Burst(Vec2 start, int dxFrom, int dxTo, int dyFrom, int dyTo) {
   return start +

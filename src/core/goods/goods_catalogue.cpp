@@ -7,7 +7,6 @@
 #include "core/feedback/game_util.h"
 #include "core/goods/cycle_pack.h"
 #include "core/goods/goods_ids.h"
-#include "core/goods/goods_windows.h"
 #include "core/rewards/add_reward.h"
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
@@ -50,6 +49,11 @@ Json PlayerNode(std::string_view key, const Json& zeros) {
 }
 
 void SetBit(const Json& node, std::string_view key, int mask) { node.Set(key, node[key].Int() | mask); }
+
+/// A HUD button that the main screen may not have set up yet.
+void HideHudButton(const engine::Node& button) {
+  if (button) button.SetActive(false);
+}
 
 // ---- Table rows ----
 
@@ -101,7 +105,7 @@ void AddOneFromThree(int id, int price, int energy, int chest) {
                   PopManager::RemovePopWindow("BuyEnergyPage");
                   PopManager::RemovePopWindow("SweetPackPage");
                   PopManager::RemovePopWindow("SubscribePage");
-                  CloseLoadedWindow("OneFromThreeGiftWindow");
+                  UIManager::CloseIfOpen("OneFromThreeGiftWindow");
                 }});
 }
 
@@ -147,7 +151,7 @@ void AddBenefitPacks(const Json& benefit) {
                                           Grant(rewards);
                                           PopManager::RemovePopWindow("BuyEnergyPage");
                                           PopManager::RemovePopWindow("SubscribePage");
-                                          CloseLoadedWindow("SweetPackPage");
+                                          UIManager::CloseIfOpen("SweetPackPage");
                                         }});
   }
   const std::vector<Json> treasure = benefit["Treasure"].Items();
@@ -157,7 +161,7 @@ void AddBenefitPacks(const Json& benefit) {
                                              GameData::PlayerData().Set("Treasure", 1);
                                              GameData::SavePlayer();
                                              Grant(rewards);
-                                             CloseLoadedWindow("TreasureHousePackPage");
+                                             UIManager::CloseIfOpen("TreasureHousePackPage");
                                            }});
   }
   const std::vector<Json> level = benefit["Level"].Items();
@@ -234,7 +238,7 @@ void DeliverSeasonFinalChoice() {
   const engine::Node board = UIManager::HudParts().cookArea;
   GameUtil::ShowTip("奖励已放入棋盘储物栏", board ? board.WorldPosition() : engine::kScreenSize / 2,
                     GameUtil::kTipFontSize);
-  CloseLoadedWindow("SeasonFinalChoicePage");
+  UIManager::CloseIfOpen("SeasonFinalChoicePage");
 }
 
 void AddSeasonPacks() {
@@ -272,7 +276,7 @@ void AddEventShops() {
                                                 Grant(rewards);
                                                 GameData::PlayerData().Ensure("WeekActivity").Set("isPay", true);
                                                 GameData::SavePlayer();
-                                                CloseLoadedWindow("LotteryActivityShopPage");
+                                                UIManager::CloseIfOpen("LotteryActivityShopPage");
                                                 UIManager::RefreshWindow("LotteryActivityPage");
                                               }});
   }

@@ -12,6 +12,7 @@
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tween.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/spine_widgets.h"
 
 namespace GameUtil {
 namespace {
@@ -252,7 +253,7 @@ void PlayCollectEffect(Vec2 position, float size, const std::string& animation) 
   if (!sparkle) return;
   sparkle.SetWorldPosition(position);
   sparkle.SetScale(size);
-  engine::Skeleton(sparkle).Play(animation, engine::Loop::kOnce, [sparkle] { ObjectPool::PushToPoll(sparkle); });
+  sparkle.Ensure<ui::SpinePlayer>().Play(animation, true);
 }
 
 Vec2 PlayRewardAni() {

@@ -240,6 +240,7 @@ void Init() {
             scene.coinBar,          scene.gemBtn,        scene.energyBtn,  scene.levelBtn,  scene.starterReward.button,
             scene.levelPack.button, scene.season.button, scene.cookArea};
   hud.tripleGiftBtn = scene.tripleGift.button;
+  hud.cardTip = scene.cardTip;
   ShowFirstValues();
 
   Json player = GameData::PlayerData();
