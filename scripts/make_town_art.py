@@ -338,6 +338,12 @@ def scenery_art():
         "Town/taskMark": {"size": [96, 96], "layers": [
             {"ellipse": [84, 84], "fill": ["#ffd36b", "#ffa92e"], "stroke": "#ffffff", "strokeWidth": 6},
             {"emoji": "🔨", "scale": 0.42}]},
+        "Town/hammer": {"size": [96, 96], "layers": [{"emoji": "🔨", "scale": 0.7}]},
+        "Town/star": {"size": [96, 96], "layers": [{"emoji": "✨", "scale": 0.7}]},
+        "Town/smoke": {"size": [160, 120], "layers": [{"emoji": "💨", "scale": 1.0}]},
+        "Town/check": {"size": [64, 64], "layers": [
+            {"ellipse": [56, 56], "fill": ["#7fdc5a", "#4caf2f"], "stroke": "#ffffff", "strokeWidth": 4},
+            {"line": [-14, 0, -4, 12, 16, -12], "stroke": "#ffffff", "strokeWidth": 7}]},
         "Town/turtle": {"size": [90, 70], "layers": [{"emoji": "🐢", "scale": 0.6}]},
     }
 

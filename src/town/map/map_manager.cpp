@@ -16,31 +16,14 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "town/map/map_camera.h"
+#include "town/map/map_state.h"
 #include "town/map/town_ambience.h"
 #include "town/map/town_pieces.h"
 
 namespace {
 
-struct MapState {
-  bool mouseEnable = true;
-  bool preMouseEnable = false;
-  Vec2 lastPos{0, 0};
-  town::MapCamera camera;
-  std::optional<std::vector<bool>> renovateLoaded;
-  bool eventRenovateLoaded = false;
-  int renovateId = -1;
-  int renovateEventId = -1;
-  int renovateWeekActivityId = -1;
-  engine::Node root;
-  engine::World world;
-  engine::Button taskBtn;
-  Vec3 taskPoint{};
-  engine::Node preview;
-  /// Builds everything in one step instead of a piece a frame.
-  bool atOnce = false;
-};
-
-MapState& State() { return engine::RunState<MapState>(); }
+using town::MapState;
+using town::State;
 
 std::string Text(int number) { return std::to_string(number); }
 

@@ -2,6 +2,7 @@
 // the board shares.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,6 +58,17 @@ class MapManager {
   static bool EventRenovateLoaded();
   /// Puts the spot or slot being changed back to its saved look.
   static void ReCoverRenovate();
+
+  // ---- Builds of the plots ----
+
+  /// Plays a plot's "build" operation in a plot of kind `plotType` (the number of `PlotManager::PlotType`): the choice
+  /// of looks when the operation offers one, then the build's animation; `next` runs when the animation has ended.
+  static void StartBuild(const Json& operation, int plotType, std::function<void()> next);
+  /// Opens or closes the choice of looks: a story spot (parent "Normal", url d * 10000 + t), a week-activity slot
+  /// ("WeekActivity", url the slot) or a monthly-event slot (any other parent).
+  static void ShowRenovate(bool show, const std::string& parent, int url);
+  /// Plays an "animation" operation: its cast, then its camera steps one after another; `next` runs after the last.
+  static void StartAnimation(const Json& operation, std::function<void()> next);
 
   // ---- The people ----
 

@@ -1,0 +1,98 @@
+import QtQuick
+import engine
+import kit
+
+// The renovation choice at the foot of the town: three looks of a story spot, or the decorations of a slot, and the
+// confirm button. It slides up when a build offers a choice and down when it is confirmed.
+Item {
+    id: root
+
+    property point anchorPoint: Qt.point(0.5, 0)
+
+    width: 720
+    height: 330
+
+    Card {
+        anchors.fill: parent
+    }
+    Row {
+        objectName: "renovateNormalPanel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 30
+        spacing: 24
+
+        Repeater {
+            model: 3
+
+            TapArea {
+                objectName: "choice" + index
+                width: 190
+                height: 170
+                checkable: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: parent.checked ? "#ffd36b" : "#fff3d9"
+                    border.color: parent.checked ? "#f5a94a" : "#e8cfa0"
+                    border.width: 5
+                }
+                Picture {
+                    objectName: "icon"
+                    anchors.centerIn: parent
+                    width: 150
+                    height: 150
+                }
+                Picture {
+                    objectName: "checkMark"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: 48
+                    height: 48
+                    visible: parent.checked
+                    key: "Town/check"
+                }
+            }
+        }
+    }
+    Row {
+        objectName: "renovateEventPanel"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 30
+        spacing: 12
+        visible: false
+
+        Repeater {
+            model: 6
+
+            TapArea {
+                objectName: "decoration" + index
+                width: 104
+                height: 150
+                checkable: true
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: parent.checked ? "#ffd36b" : "#fff3d9"
+                    border.color: parent.checked ? "#f5a94a" : "#e8cfa0"
+                    border.width: 4
+                }
+                Picture {
+                    objectName: "icon"
+                    anchors.centerIn: parent
+                    width: 96
+                    height: 96
+                }
+            }
+        }
+    }
+    GlossButton {
+        objectName: "renovateConfirmBtn"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        text: "确定"
+        visible: false
+    }
+}

@@ -1,0 +1,44 @@
+// The town map's state within a run, shared by the map's own sources.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/base/run_state.h"
+#include "engine/json/json.h"
+#include "engine/scene/widgets.h"
+#include "engine/scene/world.h"
+#include "town/map/map_camera.h"
+
+namespace town {
+
+struct MapState {
+  bool mouseEnable = true;
+  bool preMouseEnable = false;
+  Vec2 lastPos{0, 0};
+  town::MapCamera camera;
+  std::optional<std::vector<bool>> renovateLoaded;
+  bool eventRenovateLoaded = false;
+  int renovateId = -1;
+  int renovateEventId = -1;
+  int renovateWeekActivityId = -1;
+  engine::Node root;
+  engine::World world;
+  engine::Button taskBtn;
+  Vec3 taskPoint{};
+  engine::Node preview;
+  /// Builds everything in one step instead of a piece a frame.
+  bool atOnce = false;
+  // The renovation choice.
+  engine::Node choicePanel;
+  bool choiceWired = false;
+  bool fastRenovate = false;
+  Json buildOperation;
+  std::function<void()> buildDone;
+};
+
+inline MapState& State() { return engine::RunState<MapState>(); }
+
+}  // namespace town
