@@ -36,7 +36,7 @@ TEST_F(LevelUp, EachUnlockAppearsAtItsLevel) {
     engine::Node button;
   };
   const Case cases[] = {
-      {4, scene.starterReward.button}, {5, scene.trackBtn},        {9, scene.illustratBtn},
+      {4, scene.starterReward.button}, {5, scene.trackBtn},       {9, scene.illustratBtn},
       {10, scene.memoirBtn},           {13, scene.growthFundBtn}, {20, scene.communityBtn},
   };
   for (const Case& each : cases) {

@@ -117,7 +117,8 @@ TEST_F(MainScreenTick, TimedOffersEndOnTheirOwn) {
   scene.starterReward.button.SetActive(true);
   harness.Wait(1);
   EXPECT_TRUE(scene.starterReward.button.Active());
-  EXPECT_EQ(scene.starterReward.countDown.GetString("text"), TimerManager::RefreshTimer(now + 3 - TimerManager::NowT()));
+  EXPECT_EQ(scene.starterReward.countDown.GetString("text"),
+            TimerManager::RefreshTimer(now + 3 - TimerManager::NowT()));
   harness.Wait(4);
   EXPECT_FALSE(scene.starterReward.button.Active());
   EXPECT_EQ(player["Weekly"]["end"].Long(), 0) << "the monthly card is cleared at its end";

@@ -1,11 +1,12 @@
 // The red dots tell where something waits; each check reads the save afresh.
+#include "ui/main_screen/red_dots.h"
+
 #include <gtest/gtest.h>
 
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
 #include "core/save/game_data.h"
 #include "ui/main_screen/main_scene.h"
-#include "ui/main_screen/red_dots.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
