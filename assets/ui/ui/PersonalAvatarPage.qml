@@ -76,6 +76,7 @@ WindowFrame {
         objectName: "frameEntryTemplate"
 
         TapArea {
+            objectName: "frameEntry"
             width: 124
             height: 124
             checkable: true
@@ -117,6 +118,7 @@ WindowFrame {
         objectName: "avatarEntryTemplate"
 
         TapArea {
+            objectName: "avatarEntry"
             width: 124
             height: 124
             checkable: true

@@ -318,6 +318,7 @@ Item {
                 objectName: "avatarFrameItem"
 
                 TapArea {
+                    objectName: "frameItem"
                     width: 124
                     height: 124
                     checkable: true
