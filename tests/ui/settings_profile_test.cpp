@@ -97,8 +97,9 @@ class Profile : public UiTest {};
 
 TEST_F(Profile, AnOldSaveBuildsTheProfileFromItsFrameNode) {
   StartGame([](test::Harness& harness) {
-    harness.SetDocument("player", "/AvatarFrame", Json::Object({{"active", "activity_2"}, {"none", true},
-                                                               {"activity_0", true}, {"activity_2", true}}));
+    harness.SetDocument(
+        "player", "/AvatarFrame",
+        Json::Object({{"active", "activity_2"}, {"none", true}, {"activity_0", true}, {"activity_2", true}}));
   });
   // Asked before the calendar has answered, the profile is there all the same.
   const PersonalSaveData& save = PersonlController::SaveData();
@@ -120,8 +121,8 @@ TEST_F(Profile, AFrameRewardIsOwnedAtOnce) {
 
 TEST_F(Profile, UsingAnOwnedFrameMovesTheMarkAndTheHudFollowsOnClosing) {
   StartGame([](test::Harness& harness) {
-    harness.SetDocument("player", "/AvatarFrame", Json::Object({{"active", "none"}, {"none", true},
-                                                               {"activity_1", true}}));
+    harness.SetDocument("player", "/AvatarFrame",
+                        Json::Object({{"active", "none"}, {"none", true}, {"activity_1", true}}));
   });
   PopManager::PopWindow("PersonalPage");
   harness.Wait(1);

@@ -1,7 +1,8 @@
 // The small widgets that windows share: scrolling to a row, and a picture that flips through frames.
+#include "engine/scene/widgets.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/scene/widgets.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/widgets/frame_ani_player.h"
 #include "ui/widgets/scroll_view_nevigation.h"

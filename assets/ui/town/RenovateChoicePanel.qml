@@ -25,6 +25,8 @@ Item {
             model: 3
 
             TapArea {
+                required property int index
+
                 objectName: "choice" + index
                 width: 190
                 height: 170
@@ -66,6 +68,8 @@ Item {
             model: 6
 
             TapArea {
+                required property int index
+
                 objectName: "decoration" + index
                 width: 104
                 height: 150

@@ -329,5 +329,6 @@ void MapManager::StartAnimation(const Json& operation, std::function<void()> nex
     }
     if (done) done();
   };
-  engine::Start(state.root ? engine::Scope(state.root) : engine::Scope(engine::SceneRoot()), run(steps, std::move(next)));
+  engine::Start(state.root ? engine::Scope(state.root) : engine::Scope(engine::SceneRoot()),
+                run(steps, std::move(next)));
 }
