@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/chess.h"
+#include "board/chess_board.h"
 #include "board/slot.h"
 #include "core/clock/timer_manager.h"
 #include "core/databases/databases.h"
@@ -11,7 +12,6 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tween.h"
-#include "ui/ui_manager.h"
 #include "ui/widgets/spine_widgets.h"
 
 namespace GameUtil {
@@ -43,9 +43,11 @@ HintState& Hints() { return engine::RunState<HintState>(); }
 
 /// A part of the board's layout; null before the board is built.
 engine::Node BoardPart(std::string_view name) {
-  const engine::Node area = UIManager::HudParts().cookArea;
-  return area ? area.TryFind(name) : engine::Node();
+  const engine::Node board = ChessBoard::Widgets().root;
+  return board ? board.TryFind(name) : engine::Node();
 }
+
+engine::Node StorageButton() { return ChessBoard::Widgets().inventoryBtn; }
 
 /// The last level of its chain, from the catalogue.
 bool IsTopOfChain(int id) {
@@ -140,7 +142,7 @@ void PlayInventoryInTipAni(const Slot& cell) {
   HintState& hints = Hints();
   hints.inventoryInTipChess = piece;
   const engine::Image icon = piece->icon;
-  const engine::Node button = BoardPart("inventoryBtn");
+  const engine::Node button = StorageButton();
   const float grown = Values().inventoryInChange;
 
   const engine::Sequence sequence(icon);
@@ -174,7 +176,7 @@ void StopMergeTipsAni() {
   }
   if (hints.inventoryInTipChess) {
     hints.inventoryInTipChess->icon.SetScale(1);
-    SetUniformScale(BoardPart("inventoryBtn"), 1);
+    SetUniformScale(StorageButton(), 1);
   }
   hints.mergeTipChess1 = nullptr;
   hints.mergeTipChess2 = nullptr;

@@ -2,7 +2,7 @@
 // drag's merge target and tool target, the speed-up, upgrade, sand-break and sparkle effects, and the reward button's
 // pulse. All of it is visual: it reads cells and piece views and changes nothing in the save. The single parts are
 // found by name in the board's layout (`selectedBox`, `mergeTargetTipsSpine`, `mergeToolTipsSpine`, `upgradeSpine`,
-// `speedUpSpine`, `sandBreakPanel`); before the board is built they do nothing.
+// `speedUpSpine`, `sandBreakPanel`, and the storage button); before the board is built they do nothing.
 #pragma once
 
 #include <string>
