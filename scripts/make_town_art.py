@@ -344,6 +344,12 @@ def scenery_art():
         "Town/check": {"size": [64, 64], "layers": [
             {"ellipse": [56, 56], "fill": ["#7fdc5a", "#4caf2f"], "stroke": "#ffffff", "strokeWidth": 4},
             {"line": [-14, 0, -4, 12, 16, -12], "stroke": "#ffffff", "strokeWidth": 7}]},
+        "Town/eventBanner": {"size": [420, 240], "layers": [
+            {"rect": [420, 240], "radius": 28, "fill": ["#8fdcff", "#3aa5e8"]},
+            {"ellipse": [380, 70], "at": [0, 90], "fill": ["#f6e3b0", "#f2d89c"]},
+            {"emoji": "⛱️", "at": [-120, 10], "scale": 0.9},
+            {"emoji": "🐚", "at": [10, 50], "scale": 0.6},
+            {"emoji": "🏮", "at": [120, -10], "scale": 0.8}]},
         "Town/turtle": {"size": [90, 70], "layers": [{"emoji": "🐢", "scale": 0.6}]},
     }
 

@@ -1,0 +1,140 @@
+#include "town/decoration_events/month_event.h"
+
+#include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/currency/currency.h"
+#include "core/rewards/add_reward.h"
+#include "core/save/game_data.h"
+#include "core/settings/player_settings.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/run_state.h"
+#include "engine/base/calendar.h"
+#include "town/decoration_events/decoration_events.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
+
+namespace month_event {
+namespace {
+
+constexpr int kEnergy = 3602;
+constexpr int kExtendEnergy = 200;
+constexpr int kGemSourceEvent = 3;
+constexpr int kPaySourceExtend = 4;
+
+}  // namespace
+
+Json Node() { return GameData::PlayerData()["Event"]; }
+
+std::string Window(const std::string& prefix) { return prefix + std::to_string(Node()["step"].Int()); }
+
+bool LoadResources() {
+  const std::string n = std::to_string(Node()["step"].Int());
+  try {
+    GameConfig::Table().eventTable = GameConfig::ReadTable("MonthEVent/" + n + "/MonthEVent_" + n);
+    return true;
+  } catch (const engine::AssetError& error) {
+    engine::LogError("The monthly event {} has no table: {}", n, error.what());
+    return false;
+  }
+}
+
+int GemsForPoints(int points) { return points <= 0 ? 0 : (points + kPointsPerGem - 1) / kPointsPerGem; }
+
+int Settle(int pageStep, int64_t now) {
+  const Json event = Node();
+  if (event["startT"].Long() == 0 || now < event["endT"].Long() || pageStep != event["step"].Int()) return -1;
+  const int gems = GemsForPoints(event["point"].Int());
+  event.Set("startT", 0);
+  GameData::ChangeGem(gems, {}, true, {}, kGemSourceEvent);
+  GameData::SavePlayer();
+  return gems;
+}
+
+bool BuyExtension(int64_t now) {
+  const Json event = Node();
+  if (event["startT"].Long() == 0) return false;
+  if (!GameData::TryPayGem(kExtendPrice, kPaySourceExtend)) return false;
+  event.Set("extend", 1);
+  event.Set("endT", now + kExtendSeconds);
+  GameData::SavePlayer();
+  UIManager::RefreshWindow(Window("MonthEventPage_"));
+  GameData::AddReward(Json::Array({Json::Object({{"id", kEnergy}, {"count", kExtendEnergy}})}), "goumaichenggong",
+                      kGemSourceEvent);
+  return true;
+}
+
+void RedeemEventReward(int index, bool redeem) {
+  const Json event = Node();
+  const int step = event["step"].Int();
+  if (index < 0 || index >= event["renovate"].Size()) return;
+  if (redeem) event.Set("redeem", event["redeem"].Int() | (1 << index));
+  const Json slot = event["renovate"][index];
+  slot.Set(1, slot[1].Int() | (1 << step));
+  slot.Set(0, step);
+  GameData::SavePlayer();
+}
+
+}  // namespace month_event
+
+namespace UIManager {
+
+void CheckMainDecorActivityActive() {
+  const Json player = GameData::PlayerData();
+  if (player["Level"].Int() < GameConfig::Get().mainDecorActivityUnlockLevel) return;
+  const Json event = month_event::Node();
+  if (!event.IsObject()) return;
+  const int64_t now = TimerManager::NowT();
+  ui::MainScene& scene = ui::Scene();
+  if (event["startT"].Long() != 0) {
+    month_event::LoadResources();
+    const int64_t past = now - event["endT"].Long();
+    if (now < event["endT"].Long()) {
+      GameData::ExcuteEventGuideStep(-1);
+      return;
+    }
+    if (event["extend"].Int() == -1 && past < month_event::kGraceSeconds) {
+      scene.eventInQueue = true;
+      PopManager::PopWindow(month_event::Window("MonthEventExtendPage_"));
+      return;
+    }
+    if (event["extend"].Int() != 1 && past < month_event::kGraceSeconds) return;
+    scene.eventInQueue = true;
+    PopManager::PopWindow(month_event::Window("MonthEventEndPage_"));
+    return;
+  }
+  if (now - event["endT"].Long() >= month_event::kGraceSeconds && event["step"].Int() < month_event::kLastCycle) {
+    event.Set("guide", 0);
+    event.Set("startT", now);
+    event.Set("endT", now + month_event::kCycleSeconds);
+    event.Set("step", event["step"].Int() + 1);
+    event.Set("point", 0);
+    event.Set("redeem", 0);
+    event.Set("extend", -1);
+    event.Set("shop", Json::Array({true, true}));
+    GameData::SavePlayer();
+    month_event::LoadResources();
+    PopManager::PopWindow(month_event::Window("MonthEventNoticePage_"));
+    return;
+  }
+  // Once both cycles are over, the calendar's decoration events take the button over; they are not running yet.
+}
+
+void CheckMonthEventEverySecond() {
+  const Json event = month_event::Node();
+  if (!event.IsObject() || event["startT"].Long() == 0) return;
+  ui::MainScene& scene = ui::Scene();
+  const int64_t left = event["endT"].Long() - TimerManager::NowT();
+  if (left >= 1) return;
+  if (scene.eventInQueue) return;
+  if (event["extend"].Int() == -1) {
+    scene.eventInQueue = true;
+    PopManager::PopWindow(month_event::Window("MonthEventExtendPage_"));
+  } else if (left < -(month_event::kGraceSeconds - 1) || event["extend"].Int() != 0) {
+    scene.eventInQueue = true;
+    PopManager::PopWindow(month_event::Window("MonthEventEndPage_"));
+  }
+}
+
+}  // namespace UIManager

@@ -1,0 +1,83 @@
+// The monthly event's small windows: its start, the double points, the offer to extend it and its end.
+#include <fmt/core.h>
+
+#include <string>
+
+#include "core/clock/timer_manager.h"
+#include "core/save/game_data.h"
+#include "town/decoration_events/month_event.h"
+#include "ui/base_window.h"
+
+namespace {
+
+/// The cycle that a variant of a window belongs to: the number after its last "_".
+int CycleOf(const std::string& windowName) {
+  const size_t cut = windowName.rfind('_');
+  if (cut == std::string::npos || cut + 1 >= windowName.size()) return 0;
+  int value = 0;
+  for (size_t i = cut + 1; i < windowName.size(); ++i) {
+    if (windowName[i] < '0' || windowName[i] > '9') return 0;
+    value = value * 10 + (windowName[i] - '0');
+  }
+  return value;
+}
+
+class MonthEventDialog : public ui::BaseWindow {
+ public:
+  explicit MonthEventDialog(engine::Node root) : BaseWindow(root) {
+    actionBtn.OnClick([this] { OnAction(); });
+  }
+
+ protected:
+  virtual void OnAction() { CloseWindow(); }
+
+  engine::Label content = Find("content");
+  engine::Button actionBtn = Find("actionBtn");
+};
+
+class MonthEventNoticePage final : public MonthEventDialog {
+ public:
+  using MonthEventDialog::MonthEventDialog;
+};
+
+class MonthEventMultiplePage final : public MonthEventDialog {
+ public:
+  using MonthEventDialog::MonthEventDialog;
+};
+
+class MonthEventExtendPage final : public MonthEventDialog {
+ public:
+  using MonthEventDialog::MonthEventDialog;
+
+  void ActionWhenOpenWindow(const ui::WindowArgs&) override {
+    // The offer has been made; from now on only the end page follows.
+    const Json event = month_event::Node();
+    if (event["startT"].Long() != 0 && event["extend"].Int() == -1) {
+      event.Set("extend", 0);
+      GameData::SavePlayer();
+    }
+  }
+
+ protected:
+  void OnAction() override {
+    if (month_event::BuyExtension(TimerManager::NowT())) CloseWindow();
+  }
+};
+
+class MonthEventEndPage final : public MonthEventDialog {
+ public:
+  using MonthEventDialog::MonthEventDialog;
+
+  void ActionWhenOpenWindow(const ui::WindowArgs&) override {
+    const int gems = month_event::Settle(CycleOf(Name()), TimerManager::NowT());
+    content.SetText(gems > 0 ? fmt::format("感谢你把小镇装扮得这么漂亮！\n剩余积分兑换为<sprite=0>{}", gems)
+                             : std::string("感谢你把小镇装扮得这么漂亮！"));
+  }
+};
+
+SHELLBAY_WINDOW_NAMED(MonthEventNoticePage, "MonthEventNoticePage_");
+SHELLBAY_WINDOW_NAMED(MonthEventMultiplePage, "MonthEventMultiplePage_");
+SHELLBAY_WINDOW_NAMED(MonthEventExtendPage, "MonthEventExtendPage_");
+SHELLBAY_WINDOW_NAMED(MonthEventEndPage, "MonthEventEndPage_");
+
+}  // namespace

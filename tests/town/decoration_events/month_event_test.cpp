@@ -1,0 +1,88 @@
+// The monthly decoration event: its start, its settlement and its extension, in the running game.
+#include "town/decoration_events/month_event.h"
+
+#include <gtest/gtest.h>
+
+#include "core/clock/timer_manager.h"
+#include "core/save/game_data.h"
+#include "support/harness.h"
+#include "town/decoration_events/decoration_events.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+class MonthEventTest : public ::testing::Test {
+ protected:
+  void StartAt(int level) {
+    harness.NewSave();
+    harness.SetDocument("player", "/Level", level);
+    harness.SetDocument("player", "/Gem", 600);
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(4);
+  }
+  Json Event() { return GameData::PlayerData()["Event"]; }
+
+  test::Harness harness{test::Harness::Options{.strict = true}};
+};
+
+TEST_F(MonthEventTest, TheFirstCycleStartsAtTheUnlockLevelAndNotBefore) {
+  StartAt(6);
+  UIManager::CheckMainDecorActivityActive();
+  EXPECT_EQ(Event()["step"].Int(), 0);
+  GameData::PlayerData().Set("Level", 7);
+  UIManager::CheckMainDecorActivityActive();
+  EXPECT_EQ(Event()["step"].Int(), 1);
+  EXPECT_EQ(Event()["endT"].Long() - Event()["startT"].Long(), month_event::kCycleSeconds);
+  harness.Wait(1);
+  EXPECT_TRUE(UIManager::IsWindowOpen("MonthEventNoticePage_1"));
+}
+
+TEST_F(MonthEventTest, OnlyTheEndedCycleOfTheSamePageIsSettledAndOnlyOnce) {
+  StartAt(7);
+  UIManager::CheckMainDecorActivityActive();
+  const int64_t end = Event()["endT"].Long();
+  Event().Set("point", 41);
+  const int gems = GameData::PlayerData()["Gem"].Int();
+  struct Case {
+    int pageStep;
+    int64_t now;
+    int paid;
+  };
+  // Before the end, and the page of another cycle, pay nothing; the right page pays ceil(41 / 20) once.
+  for (const Case& c : {Case{1, end - 1, -1}, Case{2, end, -1}, Case{1, end, 3}, Case{1, end + 5, -1}}) {
+    EXPECT_EQ(month_event::Settle(c.pageStep, c.now), c.paid) << c.pageStep << " at " << c.now - end;
+  }
+  EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems + 3);
+  EXPECT_EQ(Event()["startT"].Long(), 0);
+
+  // A settled cycle cannot be bought more time.
+  EXPECT_FALSE(month_event::BuyExtension(end + 10));
+  EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems + 3);
+  EXPECT_EQ(Event()["endT"].Long(), end);
+}
+
+TEST_F(MonthEventTest, AnExtensionCostsFiveHundredGemsAndGivesTwoDays) {
+  StartAt(7);
+  UIManager::CheckMainDecorActivityActive();
+  const int64_t now = Event()["endT"].Long() + 60;
+  EXPECT_TRUE(month_event::BuyExtension(now));
+  EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), 100);
+  EXPECT_EQ(Event()["endT"].Long(), now + month_event::kExtendSeconds);
+  EXPECT_EQ(Event()["extend"].Int(), 1);
+  EXPECT_EQ(month_event::GemsForPoints(0), 0);
+  EXPECT_EQ(month_event::GemsForPoints(20), 1);
+  EXPECT_EQ(month_event::GemsForPoints(21), 2);
+}
+
+TEST_F(MonthEventTest, ARedeemedSlotShowsTheCyclesDecorationAndRemembersIt) {
+  StartAt(7);
+  UIManager::CheckMainDecorActivityActive();
+  month_event::RedeemEventReward(4, true);
+  month_event::RedeemEventReward(12, false);
+  EXPECT_EQ(Event()["redeem"].Int(), 1 << 4);
+  EXPECT_EQ(Event()["renovate"][4][0].Int(), 1);
+  EXPECT_EQ(Event()["renovate"][4][1].Int(), 0b11);
+  EXPECT_EQ(Event()["renovate"][12][0].Int(), 1);
+}
+
+}  // namespace
