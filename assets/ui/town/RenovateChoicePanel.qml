@@ -25,9 +25,11 @@ Item {
             model: 3
 
             TapArea {
+                id: choice
+
                 required property int index
 
-                objectName: "choice" + index
+                objectName: "choice" + choice.index
                 width: 190
                 height: 170
                 checkable: true
@@ -68,9 +70,11 @@ Item {
             model: 6
 
             TapArea {
+                id: decoration
+
                 required property int index
 
-                objectName: "decoration" + index
+                objectName: "decoration" + decoration.index
                 width: 104
                 height: 150
                 checkable: true

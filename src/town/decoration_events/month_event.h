@@ -9,12 +9,12 @@
 
 namespace month_event {
 
-inline constexpr int64_t kCycleSeconds = 1209600;   ///< 14 days.
-inline constexpr int64_t kExtendSeconds = 172800;   ///< 2 days.
-inline constexpr int64_t kGraceSeconds = 259200;    ///< 3 days after an end, before the next cycle.
-inline constexpr int kExtendPrice = 500;            ///< Gems.
+inline constexpr int64_t kCycleSeconds = 1209600;  ///< 14 days.
+inline constexpr int64_t kExtendSeconds = 172800;  ///< 2 days.
+inline constexpr int64_t kGraceSeconds = 259200;   ///< 3 days after an end, before the next cycle.
+inline constexpr int kExtendPrice = 500;           ///< Gems.
 inline constexpr int kPointsPerGem = 20;
-inline constexpr int kSlots = 13;                   ///< 12 to redeem and the bonus for all of them.
+inline constexpr int kSlots = 13;  ///< 12 to redeem and the bonus for all of them.
 inline constexpr int kLastCycle = 2;
 
 Json Node();

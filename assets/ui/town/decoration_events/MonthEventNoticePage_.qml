@@ -1,4 +1,5 @@
 // The start of a monthly cycle.
+
 MonthEventDialog {
     title: "海滨装扮季"
     content: "装扮季开始啦！完成订单可以获得贝壳积分，\n用积分为小镇换上十二件新装饰。"
