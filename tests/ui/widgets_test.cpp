@@ -56,3 +56,26 @@ TEST_F(Widgets, FramesFlipEverySpeedFramesAndTheLastOneRunsItsActionOnce) {
 
 }  // namespace
 }  // namespace ui_test
+
+namespace ui_test {
+namespace {
+
+TEST_F(Widgets, TheSideBarsScrollWhenManyButtonsShow) {
+  const ui::MainScene& scene = ui::Scene();
+  for (const engine::Node& button : scene.leftUI.Find("content").Children()) button.SetActive(true);
+  harness.Wait(0.5);
+  const auto reachable = [this](std::string_view name) {
+    for (const Json& control : harness.Screen()["controls"].Items()) {
+      if (control.String().ends_with(name)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(reachable("/benefitBtn"));
+  EXPECT_FALSE(reachable("/btn_butterFly")) << "the last button starts below the bar's end";
+  for (int i = 0; i < 4; ++i) harness.Drag("70,1150", "70,250");
+  harness.Wait(0.5);
+  EXPECT_TRUE(reachable("/btn_butterFly"));
+}
+
+}  // namespace
+}  // namespace ui_test
