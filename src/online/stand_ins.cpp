@@ -1,38 +1,8 @@
 // Stand-ins for the shop's share of the online services, until it is built: the rewarded-video gate, the purchase
 // road's login hook, its delivery of paid orders and the packs' grants do nothing. Delete this file when the real
 // ones land.
-#include "online/sdk/sdk_controller.h"
 #include "online/shop/pack_goods.h"
-#include "online/shop/pay_compensation.h"
 #include "online/shop/pay_gear_controller.h"
-#include "online/shop/vorsk_interface.h"
-
-namespace SDKController {
-
-void Init() {
-  // TODO(unbuilt)
-}
-
-void CreateRewardedVideoAd() {}
-
-void PlayCustomAd(bool) {}
-
-}  // namespace SDKController
-
-namespace QVInterface {
-
-engine::Routine CreatePayCompensation() {
-  // TODO(unbuilt)
-  co_return;
-}
-
-}  // namespace QVInterface
-
-namespace VorskInterface {
-
-engine::Routine PushLoginEvent() { co_return; }
-
-}  // namespace VorskInterface
 
 namespace GameData {
 

@@ -1,19 +1,33 @@
-// The rewarded-video gate and the advertising SDK.
+// The rewarded-video gate and the advertising SDK, and the platform entry points that this game does not have.
 #pragma once
 
 #include <string>
 
+#include "engine/base/scope.h"
+
 namespace SDKController {
+
+// ---- The advertising SDK ----
 
 /// Starts the advertising SDK with the deployment's ad ids and key. Once, after the channel login.
 void Init();
-/// A hook of the main load that does nothing.
+
+// ---- The gate ----
+
+/// Pays for `reward` with an ad card when the player has one, else plays a video, now and then offering a pack in
+/// its place. `source` is the analytics number of the feature that asks.
+void CheckAllowVideo(engine::Action reward, int source);
+/// Shows the video if one is ready; `reward` runs only when it was watched to its end.
+void PlayInterstitialVideo(engine::Action reward, int source);
+
+// ---- Hooks that do nothing here ----
+
 void CreateRewardedVideoAd();
-/// A hook of the main load that does nothing.
 void PlayCustomAd(bool show);
-/// Platform hooks that do nothing here.
 void Share(const std::string& query);
+void Share(const std::string& title, const std::string& url, const std::string& query);
 void PlayBannerAd(bool isShow);
 void ShowHideUserInfoBtn(bool show);
+void ShowHideGameClubBtn(bool show);
 
 }  // namespace SDKController
