@@ -36,9 +36,10 @@ TEST(StartUp, AFirstLoginMakesAMemberAndPlaysANewSave) {
   EXPECT_FALSE(GameData::Run().token.empty());
   EXPECT_EQ(GameData::Run().mId, "10001");
   EXPECT_TRUE(harness.Get("player").IsObject());
-  // The welcome mail is asked for on the first start, and its unread count lights the mail dot.
+  // The welcome mail is asked for on the first start, and its unread count lights the mail dot; the pass over
+  // undelivered orders that follows the calendar counts the mail once more.
   harness.Frames(4);
-  EXPECT_EQ(Matching(harness.Requests(), "member/email/notRead/count").Size(), 1);
+  EXPECT_EQ(Matching(harness.Requests(), "member/email/notRead/count").Size(), 2);
 }
 
 TEST(StartUp, ALaterLoginKeepsTheMemberAndTheLocalSave) {

@@ -62,6 +62,8 @@ TEST_F(RedDots, TheAlbumDotCountsLevelsReachedButNotSeenOutsideTheTools) {
   for (int chain = 0; chain < pieces.ChainCount(); ++chain) unlock.Push(Json::Array({-1, 0}));
   player.Set("Unlock", unlock);
   const engine::Node album = ui::Scene().illustratBtn;
+  // The welcome mail waits unread and lights the menu too; this test is about the album alone.
+  ui::Scene().mailBtn.Find("redPoint").SetActive(false);
 
   player["Unlock"].Set(tool, Json::Array({2, 0b011}));
   UIManager::CheckIllustratRedPoint();

@@ -14,7 +14,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 700
-        height: 720
+        height: 640
         title: "广告卡"
 
         Column {
@@ -37,21 +37,21 @@ Item {
                     picture: "Offer/adcard_0"
                     accent: "#bfe8ff"
                     name: "小包广告卡"
-                    price: "￥1"
+                    price: "￥6"
                     slots: 1
                 }
                 OfferCard {
                     picture: "Offer/adcard_1"
                     accent: "#ffd9a8"
                     name: "中包广告卡"
-                    price: "￥3"
+                    price: "￥18"
                     slots: 1
                 }
                 OfferCard {
                     picture: "Offer/adcard_2"
                     accent: "#ffc2d6"
                     name: "大包广告卡"
-                    price: "￥6"
+                    price: "￥30"
                     slots: 1
                 }
             }

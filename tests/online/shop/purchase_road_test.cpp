@@ -108,8 +108,8 @@ TEST_F(PurchaseRoad, EachBrokenStepStillDeliversTheOrderExactlyOnce) {
   const Break breaks[] = {
       {"the acknowledgement is lost", Json::Array({Json::Object({{"path", "savePayNotfiyPush"}, {"drop", true}})}),
        false, 1},
-      {"the acknowledgement is refused",
-       Json::Array({Json::Object({{"path", "savePayNotfiyPush"}, {"status", 500}})}), false, 1},
+      {"the acknowledgement is refused", Json::Array({Json::Object({{"path", "savePayNotfiyPush"}, {"status", 500}})}),
+       false, 1},
       {"paid after the last poll", Json::Array({Json::Object({{"path", "payNotify"}, {"code", 500}})}), false, 0},
       {"the game is killed while it polls", Json::Array({Json::Object({{"path", "payNotify"}, {"code", 500}})}), true,
        0},
@@ -185,10 +185,9 @@ TEST_F(PurchaseRoad, ACancelledPaymentGrantsNothingAndLeavesTheGamePlayable) {
 }
 
 TEST_F(PurchaseRoad, AnOrderThatFailsTakesTheOverlayDown) {
-  const Json faults[] = {Json::Object({{"path", "/order"}, {"status", 502}}),
-                         Json::Object({{"path", "/order"}, {"drop", true}}),
-                         Json::Object({{"path", "/order"}, {"body", "not json"}}),
-                         Json::Object({{"path", "/order"}, {"code", 1001}})};
+  const Json faults[] = {
+      Json::Object({{"path", "/order"}, {"status", 502}}), Json::Object({{"path", "/order"}, {"drop", true}}),
+      Json::Object({{"path", "/order"}, {"body", "not json"}}), Json::Object({{"path", "/order"}, {"code", 1001}})};
   for (const Json& fault : faults) {
     SCOPED_TRACE(fault.Dump());
     harness.Server(Json::Object({{"faults", Json::Array({fault})}}));
