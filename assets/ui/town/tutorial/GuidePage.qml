@@ -1,0 +1,105 @@
+import QtQuick
+import engine
+import kit
+
+// The tutorial's overlay: four dark panes leave one opening where the step wants a tap or a drag, a talk step takes
+// its tap anywhere, a lifted control shows above the panes, and the bubble and the hand say what to do.
+Item {
+    id: root
+
+    anchors.fill: parent
+
+    TouchBlocker {
+        objectName: "maskTop"
+        width: 750
+        height: 1500
+        color: "#a6201208"
+    }
+    TouchBlocker {
+        objectName: "maskBottom"
+        width: 0
+        height: 0
+        color: "#a6201208"
+    }
+    TouchBlocker {
+        objectName: "maskLeft"
+        width: 0
+        height: 0
+        color: "#a6201208"
+    }
+    TouchBlocker {
+        objectName: "maskRight"
+        width: 0
+        height: 0
+        color: "#a6201208"
+    }
+    TapArea {
+        objectName: "stepBtn"
+        anchors.fill: parent
+    }
+    Item {
+        objectName: "liftLayer"
+        anchors.fill: parent
+    }
+    Item {
+        objectName: "dialogBubble"
+        anchors.centerIn: parent
+        width: 620
+        height: 160
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 36
+            color: Theme.cream
+            border.color: Theme.frame
+            border.width: 6
+        }
+        Picture {
+            x: -40
+            y: -60
+            width: 150
+            height: 150
+            key: "Portrait/Mira"
+        }
+        Label {
+            objectName: "dialog"
+            x: 120
+            y: 16
+            width: 480
+            height: 128
+            fontSize: 28
+            bold: true
+            color: Theme.text
+            wrapMode: Text.Wrap
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    Item {
+        width: 0
+        height: 0
+
+        Picture {
+            objectName: "clickPointer"
+            width: 110
+            height: 110
+            key: "Story/hand"
+        }
+    }
+    Picture {
+        objectName: "dragPointer"
+        width: 110
+        height: 110
+        key: "Story/hand"
+    }
+    GlossButton {
+        objectName: "btn_jump"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 40
+        anchors.topMargin: 200
+        width: 170
+        height: 80
+        tone: "blue"
+        text: "跳过"
+    }
+}

@@ -1,0 +1,467 @@
+#include "town/story/plot_manager.h"
+
+#include <fmt/format.h>
+
+#include "board/chess_board.h"
+#include "board/orders/order_save.h"
+#include "core/audio/audio_manager.h"
+#include "core/config/game_config.h"
+#include "core/databases/databases.h"
+#include "core/experience/level_up.h"
+#include "core/feedback/game_util.h"
+#include "core/rewards/add_reward.h"
+#include "core/save/game_data.h"
+#include "engine/assets/assets.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/run_state.h"
+#include "engine/motion/routine.h"
+#include "engine/net/http.h"
+#include "engine/platform/backend_address.h"
+#include "engine/scene/scene.h"
+#include "online/backend/qv_interface.h"
+#include "town/events/event_points.h"
+#include "town/map/map_manager.h"
+#include "town/story/dialogue_page.h"
+#include "town/story/memoir_page.h"
+#include "town/story/story_tasks.h"
+#include "town/tutorial/guide_page.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/pop_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/window_registry.h"
+#include "core/settings/player_settings.h"
+
+namespace {
+
+using Type = PlotManager::PlotType;
+
+constexpr int kFadeFrames = 60;
+constexpr int kTaskCameraDistance = 195;
+constexpr float kFlySize = 2;
+
+struct Story {
+  engine::Node layer;  ///< The story layer: mask, new-day banner and dialogue page.
+  engine::Image storyMask;
+  engine::Node newDayAni;
+  engine::Label newDayText;
+  std::map<std::string, PlotManager::StoryChar> chars;
+  Type plotType = Type::NORMAL;
+  int operaId = -1;
+  bool isPlot = false;
+  Json plotTable;  ///< The story-day file fetched last for the running plot; null when that fetch failed.
+  int weekActivityPlot = 0;
+  int weekActivityRenovate = 0;
+  int curEventPreId = 0;
+  int communityIndex = 0;
+  int communityLevel = 0;
+  int monopolyIndex = 0;
+  /// Owns the sequences, so that a new plot can stop them all at once.
+  engine::Node sequences;
+};
+
+Story& P() { return engine::RunState<Story>(); }
+
+Json Player() { return GameData::PlayerData(); }
+
+engine::Color ParseColor(const std::string& text) {
+  if (text.size() != 7 || text[0] != '#') return {};
+  return engine::Color::Hex(static_cast<uint32_t>(std::strtoul(text.c_str() + 1, nullptr, 16)));
+}
+
+void SetMask(float alpha) {
+  if (!P().storyMask) return;
+  P().storyMask.SetActive(alpha > 0);
+  P().storyMask.SetOpacity(alpha);
+}
+
+engine::Routine FadeMask(bool in) {
+  for (int i = 0; i <= kFadeFrames; ++i) {
+    const float share = static_cast<float>(i) / kFadeFrames;
+    SetMask(in ? share : 1 - share);
+    co_await engine::NextFrame();
+  }
+}
+
+bool IsStoryFile(Type type) { return type == Type::NORMAL || type == Type::NEWDAY || type == Type::MEMOIR; }
+
+/// The story day whose file a story kind plays: the memoir's chosen scene, else the current day.
+int FileDay(Type type) {
+  if (type != Type::MEMOIR) return Player()["Day"].Int();
+  return StoryTasks::ParseSceneId(MemoirPage::SceneId()).first;
+}
+
+engine::Routine Fetch(int day) {
+  P().plotTable = Json();
+  const std::string url = fmt::format("{}Resources/plot/Plot_{}.json", engine::GetBackendAddress().http, day);
+  engine::HttpCall call = engine::SendHttp(engine::HttpRequest{.url = url});
+  co_await engine::Answered(call);
+  const engine::HttpResponse& response = call.Response();
+  if (!response.Ok()) {
+    engine::LogWarning("the plot of day {} could not be fetched ({})", day, response.error);
+    co_return;
+  }
+  const Json table = Json::TryParse(response.body);
+  if (!table.IsArray()) {
+    engine::LogWarning("the plot of day {} is no list", day);
+    co_return;
+  }
+  P().plotTable = table;
+  GameConfig::Table().plotTable = table;
+}
+
+/// Whether the plot to play is there and made of operations; a story file that failed to arrive never stands in for
+/// another day's.
+bool PlotUsable(const Json& plot) {
+  if (!plot.IsArray()) return false;
+  for (int i = 0; i < plot.Size(); ++i) {
+    if (!plot[i].IsObject() || !plot[i]["operation"].IsObject()) return false;
+  }
+  return true;
+}
+
+void PlaceCurrentCast(bool resetSit) {
+  const Json* task = StoryTasks::CurrentTask();
+  if (task) MapManager::CreateCharacter((*task)["ani"], resetSit);
+}
+
+void CameraOnCurrentTask(bool isReset) {
+  const Json* task = StoryTasks::CurrentTask();
+  if (!task) return;
+  const Json camera = (*task)["camera"];
+  MapManager::SetCameraPos({camera[0].Float(), 0, camera[2].Float()}, kTaskCameraDistance, isReset);
+}
+
+/// A plot that cannot be played ends as if it never began: nothing is charged, completed or built.
+engine::Routine Abandon() {
+  GuidePage::RefreshGuidePage(false);
+  co_await FadeMask(false);
+  SetMask(0);
+  UIManager::ShowHideUI(true);
+  MapManager::SetMouseEnable(true);
+  PlaceCurrentCast(true);
+  P().isPlot = false;
+  if (GuidePage::isGuiding() && UIManager::InCookArea()) GuidePage::RefreshGuidePage(true);
+}
+
+engine::Routine PlotFinishMask();
+
+engine::Routine PlotBeginMask(Type type) {
+  Story& p = P();
+  p.isPlot = true;
+  AudioManager::PlaySound("sfxStoryIn");
+  MapManager::SetMouseEnable(false);
+  if (type == Type::NEWDAY) {
+    // The first day comes straight from the opening; a later one from the finish that has just covered the screen.
+    if (Player()["Day"].Int() == 1) SetMask(1);
+  } else {
+    co_await FadeMask(true);
+  }
+  MapManager::HideAllCharacters();
+  UIManager::ShowHideUI(false);
+  p.plotType = type;
+  if (IsStoryFile(type)) co_await Fetch(FileDay(type));
+  const Json plot = PlotManager::GetPlot();
+  const bool usable = PlotUsable(plot) && (!IsStoryFile(type) || p.plotTable.IsArray());
+  if (!usable) {
+    engine::LogWarning("the plot of kind {} cannot be played", static_cast<int>(type));
+    if (type == Type::NEWDAY) {
+      // A new day without its scene still settles, so that what waits on its end (the tutorial, a level-up) goes on.
+      p.operaId = -1;
+      engine::Start(p.sequences, PlotFinishMask());
+      co_return;
+    }
+    co_await Abandon();
+    co_return;
+  }
+  if (type == Type::NEWDAY) {
+    QVInterface::PushEvent("NewDay", Player()["Day"].Int(), -1);
+    AudioManager::PlaySound("sfxNewDay");
+    if (p.newDayText) p.newDayText.SetText(fmt::format("第{}天", Player()["Day"].Int()));
+    if (p.newDayAni) {
+      p.newDayAni.SetActive(true);
+      engine::PlayClip(p.newDayAni, "pop");
+    }
+    co_await engine::Seconds(1.5f);
+    co_await engine::Seconds(0.5f);
+  } else {
+    co_await engine::Seconds(0.5f);
+  }
+  if (plot.Size() > 0 && plot[0]["type"].String() == "animation") {
+    const Json move = plot[0]["operation"]["camera"][0];
+    const Json at = move["position"];
+    MapManager::SetCameraPos({at[0].Float(), at[1].Float(), at[2].Float()}, move["distance"].Int(), false);
+  }
+  if (p.newDayAni) p.newDayAni.SetActive(false);
+  if (UIManager::InCookArea()) UIManager::ChangeAreaFast(false);
+  GuidePage::RefreshGuidePage(false);
+  co_await FadeMask(false);
+  p.operaId = -1;
+  PlotManager::CheckPlot();
+}
+
+void FlyTaskRewards(int day, int task) {
+  const Json days = GameConfig::Table().taskTable;
+  if (day < 0 || day >= days.Size() || task < 0 || task >= days[day].Size()) return;
+  const Json rewards = days[day][task]["reward"];
+  const ui::MainScene& scene = ui::Scene();
+  const Vec2 from = scene.cookArea.WorldPosition();
+  const Vec2 to = scene.enterCookBtn.WorldPosition();
+  const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+  for (int i = 0; i < rewards.Size(); ++i) {
+    const int id = rewards[i]["id"].Int();
+    if (!catalogue.Has(id)) continue;
+    const Vec2 jitter{static_cast<float>(engine::RandomInt(-10, 9)), static_cast<float>(engine::RandomInt(-10, 9))};
+    GameUtil::ShowRewardToolAni(catalogue.GetInfo(id).sprite, kFlySize, from + jitter, to, {});
+  }
+}
+
+engine::Routine PlotFinishMask() {
+  Story& p = P();
+  p.isPlot = true;
+  co_await FadeMask(true);
+  int day = Player()["Day"].Int() - 1;
+  int task = Player()["Task"].Int() - 1;
+  const Type type = p.plotType;
+  PlotManager::OnPlotFinish();
+  // Settling may hold the plot a moment longer (the tail below still reads the event); it ends with the tail.
+  p.isPlot = true;
+  co_await engine::Seconds(0.5f);
+  co_await FadeMask(false);
+  MapManager::SetMouseEnable(true);
+  UIManager::ShowHideUI(true);
+  if (Player()["Guide"].Int() == 0) {
+    GuidePage::CheckShowGuide(false, 0);
+    GuidePage::RefreshGuidePage(true);
+  }
+  const bool firstTask = Player()["Day"].Int() == 1 && Player()["Task"].Int() == 1;
+  switch (type) {
+    case Type::NORMAL:
+    case Type::NEWDAY: {
+      if (firstTask) break;
+      GameData::ChangeExp();
+      if (type == Type::NEWDAY) {
+        day -= 1;
+        const Json days = GameConfig::Table().taskTable;
+        task = day >= 0 && day < days.Size() ? days[day].Size() - 1 : -1;
+      }
+      FlyTaskRewards(day, task);
+      break;
+    }
+    case Type::EVENT: {
+      const int slot = p.curEventPreId;
+      const int cost = GameConfig::Table().eventTable["Redeem"][slot]["point"].Int();
+      GameData::ChangeEventPoint(-cost);
+      PopManager::PopWindow(fmt::format("MonthEventPage_{}", Player()["Event"]["step"].Int()));
+      break;
+    }
+    case Type::MainDecorActivity: {
+      const Json groups = GameConfig::Table().mainDecorActivityTable["Step"];
+      int counted = 0;
+      int cost = -1;
+      for (int g = 0; g < groups.Size() && cost < 0; ++g) {
+        const Json exchange = groups[g]["exchange"];
+        for (int i = 0; i < exchange.Size(); ++i, ++counted) {
+          if (counted == p.curEventPreId) {
+            cost = exchange[i]["point"].Int();
+            break;
+          }
+        }
+      }
+      if (cost < 0) cost = groups[0]["exchange"][0]["point"].Int();
+      GameData::ChangeMainDecorActivityPoint(-cost);
+      const std::string code = Player()["MainDecorActivity"]["code"].String();
+      const int n = std::atoi(code.substr(code.find('_') + 1).c_str());
+      if (n >= 0 && n < 32) {
+        const Json pair = Player()["Event"]["renovate"][p.curEventPreId];
+        if (pair.IsArray() && pair.Size() >= 2) {
+          pair.Set(1, pair[1].Long() | (int64_t{1} << n));
+          pair.Set(0, n);
+        }
+        GameData::SavePlayer();
+        PopManager::PopWindow(fmt::format("MainDecorActivityWindow_{}", n));
+      }
+      break;
+    }
+    case Type::Community: {
+      const ui::BaseWindow* page = UIManager::FindWindow("CommunityPage");
+      if (!page || !page->IsOpen()) PopManager::PopWindow("CommunityPage");
+      break;
+    }
+    default:
+      break;
+  }
+  p.isPlot = false;
+}
+
+Json TableOf(Type type) {
+  const Story& p = P();
+  const GameConfig::Tables& tables = GameConfig::Table();
+  switch (type) {
+    case Type::NEWDAY:
+      return p.plotTable[0];
+    case Type::SPECIAL: {
+      const Json special = GameData::ChessBoard()["Special"];
+      const int stage = std::clamp(special["stage"].Int(), 0, 1);
+      return tables.specialTable[special["step"].Int()]["plot"][stage];
+    }
+    case Type::EVENT:
+      return tables.eventTable["Plot"][p.curEventPreId];
+    case Type::MainDecorActivity:
+      return tables.mainDecorActivityTable["Plot"][p.curEventPreId];
+    case Type::MEMOIR:
+      return p.plotTable[StoryTasks::ParseSceneId(MemoirPage::SceneId()).second];
+    case Type::Community:
+      return tables.communityTable[p.communityIndex]["level"][p.communityLevel]["reward"]["plot"];
+    case Type::Monopoly:
+      return tables.monopolyTable["Plot"][p.monopolyIndex];
+    case Type::WeekActivity:
+      return tables.weekActivityTable["Plot"][p.weekActivityPlot];
+    default:
+      return p.plotTable[Player()["Task"].Int()];
+  }
+}
+
+}  // namespace
+
+int& PlotManager::weekActivityPlot() { return P().weekActivityPlot; }
+int& PlotManager::weekActivityRenovate() { return P().weekActivityRenovate; }
+int& PlotSources::curEventPreId() { return P().curEventPreId; }
+int& PlotSources::communityIndex() { return P().communityIndex; }
+int& PlotSources::communityLevel() { return P().communityLevel; }
+int& PlotSources::monopolyIndex() { return P().monopolyIndex; }
+
+PlotManager::PlotType PlotManager::plotType() { return P().plotType; }
+int PlotManager::operaId() { return P().operaId; }
+bool PlotManager::isPlot() { return P().isPlot; }
+const std::map<std::string, PlotManager::StoryChar>& PlotManager::storyCharDict() { return P().chars; }
+
+const PlotManager::StoryChar* PlotManager::FindChar(const std::string& id) {
+  const auto found = P().chars.find(id);
+  return found == P().chars.end() ? nullptr : &found->second;
+}
+
+void PlotManager::BuildInit() {
+  Story& p = P();
+  p.chars.clear();
+  const Json cast = engine::ReadJsonAsset("config/story_characters.json");
+  for (int i = 0; i < cast.Size(); ++i) {
+    const std::string id = cast[i]["id"].String();
+    p.chars[id] = StoryChar{id, cast[i]["name"].String(), ParseColor(cast[i]["color"].String()), "Portrait/" + id,
+                            "Portrait/" + id + "_lock"};
+  }
+  const engine::Node root = ui::Scene().Root();
+  p.layer = engine::Instantiate("StoryLayer", root);
+  p.storyMask = p.layer.Find("storyMask");
+  p.newDayAni = p.layer.Find("newDayAni");
+  p.newDayText = p.layer.Find("newDayText");
+  p.sequences = p.layer;
+  SetMask(0);
+  p.newDayAni.SetActive(false);
+  DialoguePage::Init(p.layer.Find("dialoguePage"));
+  GuidePage::Init();
+  UIManager::CheckTaskRedPoint();
+}
+
+void PlotManager::CookInit() {
+  if (Player()["Guide"].Int() == 0) GameData::ExcuteGuideStep(1);
+}
+
+void PlotManager::ShowStoryMask(PlotType type) {
+  Story& p = P();
+  if (!p.sequences) return;
+  engine::StopRoutines(p.sequences);
+  engine::Start(p.sequences, PlotBeginMask(type));
+}
+
+Json PlotManager::GetPlot() {
+  const Json plot = TableOf(P().plotType);
+  return plot.IsArray() ? plot : Json::Array();
+}
+
+void PlotManager::CheckPlot() {
+  Story& p = P();
+  p.operaId += 1;
+  DialoguePage::HideAllDialogue();
+  const Json plot = GetPlot();
+  while (p.operaId < plot.Size()) {
+    const Json operation = plot[p.operaId];
+    const std::string kind = operation["type"].String();
+    if (kind == "dialog") {
+      DialoguePage::StartDialogue();
+      return;
+    }
+    if (kind == "animation") {
+      MapManager::StartAnimation(operation["operation"], [] { PlotManager::CheckPlot(); });
+      return;
+    }
+    // A replay never changes the town, and an operation of no known kind is passed over.
+    if (kind == "build" && p.plotType != Type::MEMOIR) {
+      MapManager::StartBuild(operation["operation"], static_cast<int>(p.plotType), [] { PlotManager::CheckPlot(); });
+      return;
+    }
+    p.operaId += 1;
+  }
+  engine::StopRoutines(p.sequences);
+  const Json player = Player();
+  if (player["Day"].Int() == 1 && player["Task"].Int() == 1 && p.plotType == Type::NORMAL) {
+    OnPlotFinish();
+    UIManager::ShowHideUI(true);
+    MapManager::SetMouseEnable(true);
+    GameData::ChangeExp();
+    ui::Scene().enterCookBtn.Click();
+    return;
+  }
+  engine::Start(p.sequences, PlotFinishMask());
+}
+
+void PlotManager::OnPlotFinish() {
+  Story& p = P();
+  MapManager::HideAllCharacters();
+  AudioManager::PlaySound("sfxStoryOut");
+  GameData::SavePlayer();
+  CameraOnCurrentTask(false);
+  switch (p.plotType) {
+    case Type::SPECIAL: {
+      const Json special = GameData::ChessBoard()["Special"];
+      const int stage = special["stage"].Int();
+      if (stage == -1) PopManager::PopWindow(fmt::format("SpecialConfirmPage_{}", special["step"].Int()));
+      if (stage == 1) {
+        GameData::UpdateSpecialOrder();
+        UIManager::CheckSpecialActive();
+      }
+      break;
+    }
+    case Type::EVENT:
+    case Type::MainDecorActivity:
+    case Type::Monopoly:
+    case Type::WeekActivity:
+      PlaceCurrentCast(true);
+      MapManager::SetCameraPos({}, kTaskCameraDistance, true);
+      p.isPlot = false;
+      return;
+    case Type::Community:
+      PlaceCurrentCast(true);
+      p.isPlot = false;
+      return;
+    case Type::NORMAL: {
+      ui::Scene().board.taskBtn.SetActive(false);
+      const Json player = Player();
+      if (player["Day"].Int() == 1 && player["Task"].Int() == 1) GuidePage::StopStep();
+      if (const Json* task = StoryTasks::CurrentTask()) {
+        const Json rewards = (*task)["reward"];
+        if (rewards.Size() > 0) GameData::AddReward(rewards, "", 3);
+      }
+      GameData::TaskComplete();
+      UIManager::CheckTaskRedPoint();
+      PlaceCurrentCast(true);
+      CameraOnCurrentTask(false);
+      p.isPlot = false;
+      return;
+    }
+    default:
+      break;
+  }
+  PlaceCurrentCast(true);
+  p.isPlot = false;
+}

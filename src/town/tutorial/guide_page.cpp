@@ -1,0 +1,371 @@
+#include "town/tutorial/guide_page.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "board/chess_board.h"
+#include "board/slot.h"
+#include "core/config/game_config.h"
+#include "core/save/game_data.h"
+#include "core/settings/player_settings.h"
+#include "core/clock/timer_manager.h"
+#include "engine/base/run_state.h"
+#include "engine/motion/routine.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/widgets.h"
+#include "town/map/map_manager.h"
+#include "town/tutorial/guide_state.h"
+#include "ui/main_screen/main_scene.h"
+
+namespace {
+
+using engine::Rect;
+
+constexpr float kJumpLimitSeconds = 5;
+constexpr Vec2 kDragHintOffset{100, -100};
+
+/// Opens the mask over a screen rectangle; an empty one closes it, the whole screen leaves nothing covered.
+void SetOpening(Rect opening) {
+  guide::Overlay& o = guide::State();
+  if (!o.root) return;
+  const Rect screen = o.root.WorldRect();
+  const float scale = screen.Size().x / std::max(1.f, o.root.Size().x);
+  opening.min = {std::clamp(opening.min.x, screen.min.x, screen.max.x), std::clamp(opening.min.y, screen.min.y, screen.max.y)};
+  opening.max = {std::clamp(opening.max.x, opening.min.x, screen.max.x), std::clamp(opening.max.y, opening.min.y, screen.max.y)};
+  const auto place = [scale](const engine::Node& part, Rect area) {
+    const Vec2 size = area.Size();
+    part.SetActive(size.x > 0 && size.y > 0);
+    part.SetSize(size / scale);
+    part.SetWorldPosition(area.Center());
+  };
+  place(o.maskTop, {{screen.min.x, opening.max.y}, screen.max});
+  place(o.maskBottom, {screen.min, {screen.max.x, opening.min.y}});
+  place(o.maskLeft, {{screen.min.x, opening.min.y}, {opening.min.x, opening.max.y}});
+  place(o.maskRight, {{opening.max.x, opening.min.y}, {screen.max.x, opening.max.y}});
+}
+
+void CloseOpening() {
+  const Rect screen = guide::State().root.WorldRect();
+  const Vec2 c = screen.Center();
+  SetOpening({c, c});
+}
+
+/// The opening around the cells of `corner`: nothing covered for none, the cell for one, the block that two span.
+void Excute() {
+  guide::Overlay& o = guide::State();
+  if (o.corner.size() > 2) return;
+  if (o.corner.empty()) {
+    SetOpening(o.root.WorldRect());
+    return;
+  }
+  Rect opening;
+  bool first = true;
+  for (const int cell : o.corner) {
+    const Slot* slot = ChessBoard::SlotAt(cell);
+    if (!slot) continue;
+    const Rect r = slot->Root().WorldRect();
+    if (first) {
+      opening = r;
+      first = false;
+    } else {
+      opening = {{std::min(opening.min.x, r.min.x), std::min(opening.min.y, r.min.y)},
+                 {std::max(opening.max.x, r.max.x), std::max(opening.max.y, r.max.y)}};
+    }
+  }
+  if (first) return;
+  SetOpening(opening);
+}
+
+Vec2 CellPosition(int cell) {
+  const Slot* slot = ChessBoard::SlotAt(cell);
+  return slot ? slot->Root().WorldPosition() : Vec2{};
+}
+
+void KillDragHint() {
+  guide::Overlay& o = guide::State();
+  engine::StopRoutines(o.dragPointer);
+  engine::KillTweens(o.dragPointer);
+  o.dragPointer.SetActive(false);
+}
+
+engine::Routine DragHint(Vec2 t0, Vec2 t1, Vec2 t2, Vec2 t3) {
+  const engine::Node pointer = guide::State().dragPointer;
+  for (;;) {
+    pointer.SetActive(true);
+    pointer.SetWorldPosition(t0);
+    pointer.SetOpacity(0);
+    engine::MoveWorldTo(pointer, t1, 0.2f);
+    engine::FadeTo(pointer, 1, 0.2f);
+    co_await engine::Seconds(0.7f);
+    engine::MoveWorldTo(pointer, t2, 0.25f);
+    co_await engine::Seconds(0.75f);
+    engine::MoveWorldTo(pointer, t3, 0.2f);
+    engine::FadeTo(pointer, 0, 0.2f);
+    co_await engine::Seconds(0.7f);
+  }
+}
+
+void PlayDragAni(Vec2 t0, Vec2 t1, Vec2 t2, Vec2 t3) {
+  KillDragHint();
+  engine::Start(guide::State().dragPointer, DragHint(t0, t1, t2, t3));
+}
+
+void Refresh(const std::string& group, int step, const engine::Node& area, int start, int end) {
+  guide::Overlay& o = guide::State();
+  const Json record = GameConfig::Table().guideTable[group][step];
+  const std::string line = record["dialog"].String();
+  o.dialogBubble.SetActive(!line.empty());
+  if (!line.empty()) {
+    const Json at = record["position"];
+    o.dialogBubble.SetPosition({at[0].Float(), at[1].Float()});
+    o.dialog.SetText(line);
+    engine::PlayClip(o.dialogBubble, "pop");
+  }
+  o.guideProductId = -1;
+  o.allowClickSlot = -1;
+  o.allowDragStartSlot = -1;
+  o.allowDragEndSlot = -1;
+  o.allowClickCount = 0;
+  o.stepBtn.SetActive(false);
+  const std::string type = record["type"].String();
+  if (type == "drag") {
+    o.allowDragStartSlot = start != -1 ? start : record["start"].Int(-1);
+    o.allowDragEndSlot = end != -1 ? end : record["end"].Int(-1);
+    o.corner.clear();
+    if (start == -1 || end == -1) {
+      o.corner = record["corner"].Ints();
+    } else {
+      o.corner = {start, end};
+    }
+    Excute();
+    o.clickPointer.SetActive(false);
+    const Vec2 p = CellPosition(o.allowDragStartSlot);
+    const Vec2 q = CellPosition(o.allowDragEndSlot);
+    const float scale = o.root.WorldRect().Size().x / std::max(1.f, o.root.Size().x);
+    PlayDragAni(p + kDragHintOffset * scale, p, q, q + kDragHintOffset * scale);
+  } else if (type == "click") {
+    o.guideProductId = record["product"].Int(-1);
+    o.allowClickSlot = start != -1 ? start : record["start"].Int(-1);
+    o.allowClickCount = record["count"].Int();
+    o.corner.clear();
+    if (start == -1) {
+      o.corner = record["corner"].Ints();
+    } else {
+      o.corner = {start};
+    }
+    Excute();
+    KillDragHint();
+    GuidePage::RefreshClickPointer(o.pointerHome);
+    GuidePage::PointAt(CellPosition(o.allowClickSlot));
+  } else if (type == "button") {
+    KillDragHint();
+    if (area) {
+      area.LiftInto(o.liftLayer);
+      o.lifted.push_back(area);
+    }
+    CloseOpening();
+  } else if (type == "talk") {
+    o.stepBtn.SetActive(true);
+    CloseOpening();
+    KillDragHint();
+    o.clickPointer.SetActive(false);
+  }
+}
+
+void OnStepButton() {
+  guide::Overlay& o = guide::State();
+  o.stepBtn.SetActive(false);
+  const Json player = GameData::PlayerData();
+  if (o.communityGuideStep > 0) {
+    GuidePage::CheckCommunityGuide();
+    return;
+  }
+  const Json event = player["Event"];
+  if (TimerManager::NowT() < event["endT"].Long() && event["guide"].Int() != -1) {
+    GuidePage::CheckEventGuide(-1);
+    return;
+  }
+  const Json decor = player["MainDecorActivity"];
+  if (decor.IsObject() && TimerManager::NowT() < decor["endT"].Long() && o.mainDecorGuideStep != -1) {
+    GuidePage::CheckMainDecorActivityGuide(-1);
+    return;
+  }
+  if (player["Guide"].Int() == guide::kFirstPartEnd) {
+    GuidePage::Lower(guide::FirstOrderCard());
+    GuidePage::StopStep();
+    return;
+  }
+  GuidePage::CheckShowGuide(true, -1);
+}
+
+engine::Routine JumpClock() {
+  guide::Overlay& o = guide::State();
+  while (o.jumpListen) {
+    co_await engine::NextFrame();
+    o.jumpTimer += 1.f / 60;
+    if (o.jumpTimer >= kJumpLimitSeconds) {
+      o.btnJump.SetActive(true);
+      o.jumpListen = false;
+      o.jumpTimer = 0;
+    }
+  }
+}
+
+}  // namespace
+
+namespace guide {
+
+Overlay& State() { return engine::RunState<Overlay>(); }
+
+engine::Node FirstOrderCard() {
+  const engine::Node panel = ChessBoard::Widgets().orderPanel;
+  if (!panel) return {};
+  for (const engine::Node& serve : panel.FindAll("serveButton")) {
+    if (!serve.Active()) continue;
+    for (engine::Node card = serve.Parent(); card && card != panel; card = card.Parent()) {
+      if (card.Name() == "orderCard" || card.Parent() == panel) return card;
+    }
+  }
+  return {};
+}
+
+engine::Node BoardButton(std::string_view name) {
+  const ChessBoard::Parts& parts = ChessBoard::Widgets();
+  if (!parts.root) return {};
+  return parts.root.TryFind(name);
+}
+
+void AddJumpClock() {
+  Overlay& o = State();
+  if (o.jumpListen) return;
+  o.jumpListen = true;
+  o.jumpTimer = 0;
+  engine::Start(o.btnJump, JumpClock());
+}
+
+void ClearJumpClock() {
+  Overlay& o = State();
+  o.jumpListen = false;
+  o.jumpTimer = 0;
+  engine::StopRoutines(o.btnJump);
+}
+
+}  // namespace guide
+
+void GuidePage::Init() {
+  guide::Overlay& o = guide::State();
+  o.root = engine::Instantiate("GuidePage", ui::Scene().Root());
+  o.maskTop = o.root.Find("maskTop");
+  o.maskBottom = o.root.Find("maskBottom");
+  o.maskLeft = o.root.Find("maskLeft");
+  o.maskRight = o.root.Find("maskRight");
+  o.liftLayer = o.root.Find("liftLayer");
+  o.stepBtn = o.root.Find("stepBtn");
+  o.dialogBubble = o.root.Find("dialogBubble");
+  o.dialog = o.root.Find("dialog");
+  o.clickPointer = o.root.Find("clickPointer");
+  o.pointerHome = o.clickPointer.Parent();
+  o.dragPointer = o.root.Find("dragPointer");
+  o.btnJump = o.root.Find("btn_jump");
+  o.stepBtn.OnClick(OnStepButton);
+  o.btnJump.OnClick(StopStep);
+  o.stepBtn.SetActive(false);
+  o.btnJump.SetActive(false);
+  o.clickPointer.SetActive(false);
+  o.dragPointer.SetActive(false);
+  o.root.SetActive(false);
+}
+
+void GuidePage::ExcuteStep(const std::string& group, int step, const engine::Node& area, int start, int end) {
+  guide::Overlay& o = guide::State();
+  if (!o.root) return;
+  RefreshGuidePage(!ui::Scene().buildArea.Active());
+  o.isGuiding = true;
+  if (group == "event") {
+    GameData::ExcuteEventGuideStep(step);
+  } else {
+    GameData::ExcuteGuideStep(group == "normal" ? step : -1);
+  }
+  Refresh(group, step, area, start, end);
+}
+
+void GuidePage::StopStep() {
+  guide::Overlay& o = guide::State();
+  if (!o.root) return;
+  o.dialogBubble.SetActive(false);
+  GameData::ExcuteGuideStep(-1);
+  o.isGuiding = false;
+  RefreshGuidePage(false);
+  KillDragHint();
+  o.clickPointer.SetActive(false);
+  o.btnJump.SetActive(false);
+  o.stepBtn.SetActive(false);
+  guide::ClearJumpClock();
+  // A step that ends early, by the skip button or a missing piece, must not leave its control drawn above everything.
+  for (const engine::Node& control : o.lifted) {
+    if (control) control.Lower();
+  }
+  o.lifted.clear();
+}
+
+void GuidePage::Lower(const engine::Node& control) {
+  if (!control) return;
+  control.Lower();
+  std::erase(guide::State().lifted, control);
+}
+
+void GuidePage::RefreshGuidePage(bool isShow) {
+  guide::Overlay& o = guide::State();
+  if (o.root) {
+    o.root.SetActive(isShow);
+    if (isShow) o.root.MoveToLast();
+  }
+  MapManager::SetLastPos({0, 0});
+}
+
+void GuidePage::RefreshClickPointer(const engine::Node& control) {
+  guide::Overlay& o = guide::State();
+  if (!o.clickPointer) return;
+  if (!control) {
+    o.clickPointer.SetActive(false);
+    return;
+  }
+  o.clickPointer.SetActive(true);
+  o.clickPointer.SetParent(control);
+  o.clickPointer.SetPosition({0, 0});
+  o.clickPointer.SetScale(1);
+  // A pointer on a control outside the overlay is drawn above the mask with it.
+  if (control != o.pointerHome) o.clickPointer.LiftInto(o.liftLayer);
+}
+
+void GuidePage::RemoveClickPointer() {
+  guide::Overlay& o = guide::State();
+  if (!o.clickPointer) return;
+  o.clickPointer.SetActive(false);
+  o.clickPointer.Lower();
+  o.clickPointer.SetParent(o.pointerHome);
+}
+
+void GuidePage::PointAt(Vec2 position) {
+  guide::Overlay& o = guide::State();
+  if (!o.clickPointer) return;
+  if (o.clickPointer.Parent() != o.pointerHome) {
+    o.clickPointer.Lower();
+    o.clickPointer.SetParent(o.pointerHome);
+  }
+  o.clickPointer.SetActive(true);
+  o.clickPointer.SetWorldPosition(position);
+}
+
+bool GuidePage::isGuiding() { return guide::State().isGuiding; }
+bool GuidePage::sideGuiding() { return guide::State().sideGuiding; }
+void GuidePage::SetSideGuiding(bool guiding) { guide::State().sideGuiding = guiding; }
+int GuidePage::guideProductId() { return guide::State().guideProductId; }
+int GuidePage::allowClickCount() { return guide::State().allowClickCount; }
+void GuidePage::SetAllowClickCount(int count) { guide::State().allowClickCount = count; }
+int GuidePage::allowClickSlot() { return guide::State().allowClickSlot; }
+int GuidePage::allowDragStartSlot() { return guide::State().allowDragStartSlot; }
+int GuidePage::allowDragEndSlot() { return guide::State().allowDragEndSlot; }
+int GuidePage::communityGuideStep() { return guide::State().communityGuideStep; }
+int GuidePage::mainDecorGuideStep() { return guide::State().mainDecorGuideStep; }

@@ -1,0 +1,53 @@
+// The overlay's state, shared by the overlay and the tutorials' drivers.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/widgets.h"
+
+namespace guide {
+
+/// "Guide" at the talk that ends the first part of the main tutorial.
+inline constexpr int kFirstPartEnd = 9;
+
+struct Overlay {
+  engine::Node root;
+  engine::Node maskTop;
+  engine::Node maskBottom;
+  engine::Node maskLeft;
+  engine::Node maskRight;
+  engine::Node liftLayer;  ///< What a "button" step lifts is drawn here, above the mask.
+  engine::Button stepBtn;
+  engine::Node dialogBubble;
+  engine::Label dialog;
+  engine::Node clickPointer;
+  engine::Node pointerHome;
+  engine::Node dragPointer;
+  engine::Button btnJump;
+  std::vector<int> corner;
+  std::vector<engine::Node> lifted;
+  bool jumpListen = false;
+  float jumpTimer = 0;
+  bool isGuiding = false;
+  bool sideGuiding = false;
+  int communityGuideStep = 0;
+  int mainDecorGuideStep = -1;
+  int allowClickSlot = -1;
+  int allowDragStartSlot = -1;
+  int allowDragEndSlot = -1;
+  int allowClickCount = 0;
+  int guideProductId = -1;
+};
+
+Overlay& State();
+
+/// The first order card on the board; null when the board shows none.
+engine::Node FirstOrderCard();
+/// A button of the board or its selected-piece bar, by name; null when absent.
+engine::Node BoardButton(std::string_view name);
+/// The skip button's clock: it shows the button after a while.
+void AddJumpClock();
+void ClearJumpClock();
+
+}  // namespace guide
