@@ -75,7 +75,8 @@ void Skip() {
   AudioManager::PlaySound("SfxButtonClick");
   const Json player = GameData::PlayerData();
   const int day = player["Day"].Int();
-  if (PlotManager::plotType() == Type::NORMAL) QVInterface::PushEvent("PlotSkip", day * 10000 + player["Task"].Int() + 1, -1);
+  if (PlotManager::plotType() == Type::NORMAL)
+    QVInterface::PushEvent("PlotSkip", day * 10000 + player["Task"].Int() + 1, -1);
   if (PlotManager::plotType() == Type::NEWDAY) QVInterface::PushEvent("PlotSkip", day * 10000, -1);
   if (player["Guide"].Int() == 0) QVInterface::PushEvent("Step", 2, -1);
   PlotManager::CheckPlot();
@@ -172,7 +173,8 @@ void RefreshBubble(const engine::Node& bubble, const PlotManager::StoryChar* sto
   const engine::Label nameText = bubble.Find("nameText");
   if (storyChar) {
     head.SetSprite(storyChar->sprite);
-    for (const char* part : {"dialogBox", "nameBox", "headBox"}) engine::Image(bubble.Find(part)).SetTint(storyChar->color);
+    for (const char* part : {"dialogBox", "nameBox", "headBox"})
+      engine::Image(bubble.Find(part)).SetTint(storyChar->color);
     nameText.SetText(storyChar->name);
   } else {
     nameText.SetText("");

@@ -52,5 +52,4 @@ class MemoirPage final : public ui::BaseWindow {
   engine::Label memoirDetailDesc = Find("memoirDetailDesc");
   int claimed = 0;
   int sceneCount = 0;
-
 };

@@ -48,7 +48,8 @@ class OpeningPage final : public ui::BaseWindow {
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
     step = 0;
     ShowScene();
-    for (const engine::Node& button : {step1Btn, watchBtn[0], watchBtn[1], watchBtn[2], step3Btn}) button.SetActive(false);
+    for (const engine::Node& button : {step1Btn, watchBtn[0], watchBtn[1], watchBtn[2], step3Btn})
+      button.SetActive(false);
     for (const engine::Node& mark : check) mark.SetActive(false);
     loading.SetOpacity(0);
     loading.SetActive(false);

@@ -11,6 +11,7 @@
 #include "core/feedback/game_util.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
+#include "core/settings/player_settings.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -30,7 +31,6 @@
 #include "ui/pop_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
-#include "core/settings/player_settings.h"
 
 namespace {
 
@@ -145,6 +145,7 @@ engine::Routine Abandon() {
 }
 
 engine::Routine PlotFinishMask();
+Json TableOf(Type type);
 
 engine::Routine PlotBeginMask(Type type) {
   Story& p = P();
@@ -162,7 +163,8 @@ engine::Routine PlotBeginMask(Type type) {
   p.plotType = type;
   if (IsStoryFile(type)) co_await Fetch(FileDay(type));
   const Json plot = PlotManager::GetPlot();
-  const bool usable = PlotUsable(plot) && (!IsStoryFile(type) || p.plotTable.IsArray());
+  // A file without the plot that is due (a day's scene or a task missing) is as unusable as no file.
+  const bool usable = PlotUsable(TableOf(type)) && (!IsStoryFile(type) || p.plotTable.IsArray());
   if (!usable) {
     engine::LogWarning("the plot of kind {} cannot be played", static_cast<int>(type));
     if (type == Type::NEWDAY) {

@@ -79,9 +79,7 @@ class TaskPage final : public ui::BaseWindow {
     for (const engine::Node& marker : markers) marker.Find("reward").SetScale(0);
     engine::KillTweens(taskProgressAni);
     taskProgressAni.SetOffset({0, kBarFrom - kBarTo});
-    engine::OffsetTo(taskProgressAni, {0, 0}, kPopSeconds)
-        .Delayed(kBarDelay)
-        .OnDone([this] { ShowReward(); });
+    engine::OffsetTo(taskProgressAni, {0, 0}, kPopSeconds).Delayed(kBarDelay).OnDone([this] { ShowReward(); });
   }
 
   void CheckTaskCost() {

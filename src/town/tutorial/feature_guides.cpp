@@ -133,7 +133,8 @@ void GuidePage::CheckEventGuide(int step) {
       return;
     case 2: {
       const ui::BaseWindow* window = UIManager::FindWindow(page);
-      const std::vector<engine::Node> gifts = window ? window->Root().FindAll("eventGiftBtn") : std::vector<engine::Node>();
+      const std::vector<engine::Node> gifts =
+          window ? window->Root().FindAll("eventGiftBtn") : std::vector<engine::Node>();
       Show("event", 2, gifts.size() > 2 ? gifts[2] : engine::Node());
       return;
     }

@@ -5,10 +5,10 @@
 
 #include "board/chess_board.h"
 #include "board/slot.h"
+#include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
-#include "core/clock/timer_manager.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
@@ -31,8 +31,10 @@ void SetOpening(Rect opening) {
   if (!o.root) return;
   const Rect screen = o.root.WorldRect();
   const float scale = screen.Size().x / std::max(1.f, o.root.Size().x);
-  opening.min = {std::clamp(opening.min.x, screen.min.x, screen.max.x), std::clamp(opening.min.y, screen.min.y, screen.max.y)};
-  opening.max = {std::clamp(opening.max.x, opening.min.x, screen.max.x), std::clamp(opening.max.y, opening.min.y, screen.max.y)};
+  opening.min = {std::clamp(opening.min.x, screen.min.x, screen.max.x),
+                 std::clamp(opening.min.y, screen.min.y, screen.max.y)};
+  opening.max = {std::clamp(opening.max.x, opening.min.x, screen.max.x),
+                 std::clamp(opening.max.y, opening.min.y, screen.max.y)};
   const auto place = [scale](const engine::Node& part, Rect area) {
     const Vec2 size = area.Size();
     part.SetActive(size.x > 0 && size.y > 0);

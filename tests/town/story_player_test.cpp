@@ -1,0 +1,98 @@
+// The story player in the running game: a task's plot from the task page to its settlement, and a plot that cannot be
+// fetched or read, which must leave the game as it was and playable.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/json/json.h"
+#include "support/harness.h"
+
+namespace {
+
+constexpr int kRichCoins = 5000;
+
+class StoryPlayer : public ::testing::Test {
+ protected:
+  /// A player past the tutorial, at task `task` of day 1, with coins for it.
+  void StartAt(int task) {
+    harness.NewSave();
+    harness.SetDocument("player", "/Task", Json(task));
+    harness.SetDocument("player", "/Coin", Json(kRichCoins));
+    harness.SetDocument("player", "/Level", Json(2));
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(3);
+  }
+
+  /// Taps through whatever the plot shows until it is over or `seconds` have passed.
+  void PlayThrough(double seconds) {
+    for (double spent = 0; spent < seconds; spent += 0.5) {
+      const Json screen = harness.Screen();
+      bool tapped = false;
+      for (const Json& control : screen["controls"].Items()) {
+        const std::string name = control.String();
+        if (name.ends_with("continueBtn") || name.ends_with("skipBtn")) {
+          harness.Tap(name);
+          tapped = true;
+          break;
+        }
+      }
+      harness.Wait(tapped ? 0.2 : 0.5);
+    }
+  }
+
+  bool Shows(std::string_view control) const {
+    for (const Json& shown : harness.Screen()["controls"].Items()) {
+      if (shown.String().ends_with(control)) return true;
+    }
+    return false;
+  }
+
+  test::Harness harness;
+};
+
+TEST_F(StoryPlayer, ATasksPlotEndsWithItsCostChargedAndTheNextTaskCurrent) {
+  StartAt(3);
+  harness.Open("TaskPage");
+  harness.Wait(1);
+  harness.Tap("taskStartBtn");
+  PlayThrough(30);
+  EXPECT_EQ(harness.Get("player", "/Task").Int(), 4);
+  EXPECT_EQ(harness.Get("player", "/Coin").Int(), kRichCoins - 60);
+  EXPECT_FALSE(harness.Screen()["blocked"].Bool());
+  EXPECT_TRUE(Shows("enterCookBtn"));
+}
+
+TEST_F(StoryPlayer, APlotThatCannotBeReadChangesNothingAndHandsTheTownBack) {
+  // Each answer the story server might give that holds no usable plot.
+  const Json faults[] = {
+      Json::Parse(R"([{"path": "Resources/plot", "status": 500}])"),
+      Json::Parse(R"([{"path": "Resources/plot", "body": "{not json"}])"),
+      Json::Parse(R"([{"path": "Resources/plot", "body": "[[]]"}])"),
+      Json::Parse(R"([{"path": "Resources/plot", "drop": true}])"),
+  };
+  for (const Json& fault : faults) {
+    SCOPED_TRACE(fault.Dump());
+    StartAt(3);
+    harness.Server(Json::Parse(R"({"faults": []})"));
+    // A good plot first, so that a stale copy is there to be misused.
+    harness.Open("TaskPage");
+    harness.Wait(1);
+    harness.Tap("taskStartBtn");
+    PlayThrough(30);
+    ASSERT_EQ(harness.Get("player", "/Task").Int(), 4);
+    const int64_t coins = harness.Get("player", "/Coin").Long();
+    harness.Server(Json::Object({{"faults", fault}}));
+    harness.Open("TaskPage");
+    harness.Wait(1);
+    harness.Tap("taskStartBtn");
+    harness.Wait(6);
+    harness.TakeErrors();
+    EXPECT_EQ(harness.Get("player", "/Task").Int(), 4);
+    EXPECT_EQ(harness.Get("player", "/Coin").Long(), coins);
+    EXPECT_FALSE(harness.Screen()["blocked"].Bool());
+    EXPECT_TRUE(Shows("enterCookBtn"));
+    harness.Stop();
+  }
+}
+
+}  // namespace
