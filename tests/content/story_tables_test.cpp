@@ -31,9 +31,7 @@ struct Story {
     }
   }
   Json Plot(int day) const { return engine::ReadJsonAsset("plots/Plot_" + std::to_string(day) + ".json"); }
-  bool Playable(int day, int task) const {
-    return day < tasks.Size() || task < tasks[day - 1].Size();
-  }
+  bool Playable(int day, int task) const { return day < tasks.Size() || task < tasks[day - 1].Size(); }
 };
 
 bool PieceExists(int id) { return engine::HasPicture("Piece/" + std::to_string(id)) || (id >= 3600 && id < 3700); }
@@ -163,13 +161,16 @@ TEST(StoryTables, AlbumAndSaveMatchTheStory) {
 
 TEST(StoryTables, EveryTutorialGroupHasItsSteps) {
   const Story story;
-  const std::map<std::string, int> steps = {
-      {"normal", 18},         {"event", 5},      {"mainDecorActivity", 5}, {"community", 8}, {"illustrat", 2},
-      {"memoir", 1},          {"season", 4},     {"chestActivity", 3},     {"waterChallenge", 3},
-      {"houseboat", 2},       {"bingo", 2},      {"hamburger", 2},         {"monopoly", 4},  {"treasureHunt", 4},
-      {"card", 2},            {"lotteryActivity", 2}, {"cash", 2},         {"shop", 2},      {"energy", 2},
-      {"inventory", 1},       {"tool", 2},       {"bubble", 2},            {"coffee", 2},    {"gewl", 2},
-      {"puggsy", 2},          {"fish", 2},       {"bake", 4},              {"saltFish", 2},  {"cardSeason", 2}};
+  const std::map<std::string, int> steps = {{"normal", 18},         {"event", 5},         {"mainDecorActivity", 5},
+                                            {"community", 8},       {"illustrat", 2},     {"memoir", 1},
+                                            {"season", 4},          {"chestActivity", 3}, {"waterChallenge", 3},
+                                            {"houseboat", 2},       {"bingo", 2},         {"hamburger", 2},
+                                            {"monopoly", 4},        {"treasureHunt", 4},  {"card", 2},
+                                            {"lotteryActivity", 2}, {"cash", 2},          {"shop", 2},
+                                            {"energy", 2},          {"inventory", 1},     {"tool", 2},
+                                            {"bubble", 2},          {"coffee", 2},        {"gewl", 2},
+                                            {"puggsy", 2},          {"fish", 2},          {"bake", 4},
+                                            {"saltFish", 2},        {"cardSeason", 2}};
   const std::set<std::string> talking = {"normal", "event", "mainDecorActivity", "community"};
   for (const auto& [group, count] : steps) {
     const Json records = story.guide[group];

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int kRichCoins = 5000;
+/// Past the level table: a task adds no experience, so no level-up page comes between the plots; the cost is then
+/// multiplied by the backend's "taskMultiplier" (1.5).
+constexpr int kTopLevel = 61;
 
 class StoryPlayer : public ::testing::Test {
  protected:
@@ -18,19 +21,20 @@ class StoryPlayer : public ::testing::Test {
     harness.NewSave();
     harness.SetDocument("player", "/Task", Json(task));
     harness.SetDocument("player", "/Coin", Json(kRichCoins));
-    harness.SetDocument("player", "/Level", Json(2));
+    harness.SetDocument("player", "/Level", Json(kTopLevel));
     ASSERT_TRUE(harness.Start());
     harness.Wait(3);
   }
 
-  /// Taps through whatever the plot shows until it is over or `seconds` have passed.
+  /// Taps through whatever the plot shows (lines, the first of the looks and its confirmation) for `seconds`.
   void PlayThrough(double seconds) {
     for (double spent = 0; spent < seconds; spent += 0.5) {
       const Json screen = harness.Screen();
       bool tapped = false;
       for (const Json& control : screen["controls"].Items()) {
         const std::string name = control.String();
-        if (name.ends_with("continueBtn") || name.ends_with("skipBtn")) {
+        if (name.ends_with("continueBtn") || name.ends_with("skipBtn") || name.ends_with("choice0") ||
+            name.ends_with("renovateConfirmBtn")) {
           harness.Tap(name);
           tapped = true;
           break;
@@ -57,7 +61,7 @@ TEST_F(StoryPlayer, ATasksPlotEndsWithItsCostChargedAndTheNextTaskCurrent) {
   harness.Tap("taskStartBtn");
   PlayThrough(30);
   EXPECT_EQ(harness.Get("player", "/Task").Int(), 4);
-  EXPECT_EQ(harness.Get("player", "/Coin").Int(), kRichCoins - 60);
+  EXPECT_EQ(harness.Get("player", "/Coin").Int(), kRichCoins - 90);
   EXPECT_FALSE(harness.Screen()["blocked"].Bool());
   EXPECT_TRUE(Shows("enterCookBtn"));
 }

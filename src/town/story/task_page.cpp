@@ -95,6 +95,7 @@ class TaskPage final : public ui::BaseWindow {
     } else if (coins >= cost) {
       taskStartBtn.SetActive(true);
       taskDisableBtn.SetActive(false);
+      taskProgressText.SetText("");
     } else {
       taskStartBtn.SetActive(false);
       taskDisableBtn.SetActive(true);
