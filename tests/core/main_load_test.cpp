@@ -33,6 +33,8 @@ bool HasWindow(const Json& screen, std::string_view name) {
 TEST(MainLoad, ANewPlayerEntersThroughTheOpening) {
   test::Harness harness;
   ASSERT_TRUE(harness.Start());
+  // A window's layout is built on a later frame.
+  harness.Wait(1);
   const Json screen = harness.Screen();
   // The opening's window comes with the town's story; until its layout exists the game starts without it.
   if (UIManager::HasWindowLayout("OpeningPage")) {

@@ -4,6 +4,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
+#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
@@ -19,6 +20,8 @@ class LevelUp : public UiTest {
 
   /// The level-up window at `level`, closed by the player.
   void LevelUpTo(int level) {
+    // The tutorial that the previous level's unlock started is left, so that this level's page can be tapped.
+    GuidePage::StopStep();
     GameData::PlayerData().Set("Level", level);
     GameData::Run().waitAct = true;
     PopManager::PopWindow("UpgradePage");
