@@ -6,6 +6,7 @@
 
 #include "engine/json/json.h"
 #include "support/harness.h"
+#include "town/tutorial/guide_page.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ class StoryPlayer : public ::testing::Test {
     harness.SetDocument("player", "/Level", Json(kTopLevel));
     ASSERT_TRUE(harness.Start());
     harness.Wait(3);
+    // What the start shows first (an event's notice and the tutorial it leads to) is put aside.
+    for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
+      harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
+      harness.Wait(1);
+    }
+    GuidePage::StopStep();
   }
 
   /// Taps through whatever the plot shows (lines, the first of the looks and its confirmation) for `seconds`.
