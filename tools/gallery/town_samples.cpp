@@ -6,6 +6,7 @@
 #include "engine/art/picture.h"
 #include "engine/json/json.h"
 #include "samples.h"
+#include "town/decoration_events/decoration_events.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
 
@@ -43,3 +44,16 @@ void ReachStory(int day, int task) {
 GALLERY_SAMPLE(TownView_1, [] { ReachStory(1, 1); }, {});
 GALLERY_SAMPLE(TownView_2, [] { ReachStory(10, 1); }, {});
 GALLERY_SAMPLE(TownView_3, [] { ReachStory(18, 5); }, {});
+
+// The monthly event's windows, in its first cycle, which the prepare step starts.
+namespace {
+void StartCycle() {
+  GameData::PlayerData().Set("Level", 7);
+  UIManager::CheckMainDecorActivityActive();
+}
+}  // namespace
+
+GALLERY_SAMPLE(MonthEventNoticePage_1, StartCycle, {});
+GALLERY_SAMPLE(MonthEventMultiplePage_1, StartCycle, {});
+GALLERY_SAMPLE(MonthEventExtendPage_1, StartCycle, {});
+GALLERY_SAMPLE(MonthEventEndPage_1, StartCycle, {});
