@@ -399,6 +399,13 @@ def main():
         art[f"Build/Special/Special_{i}"] = {"size": [160, 160], "layers": [
             {"ellipse": [120, 34], "at": [0, 62], "fill": "#30000000", "stroke": ""},
             {"emoji": glyph, "scale": 0.9}]}
+    # The residents' yards, built by the third favour level of each.
+    for r in range(1, 6):
+        art[f"Build/Community/Community_{r}_3"] = {"size": [200, 180], "layers": [
+            {"ellipse": [170, 60], "at": [0, 60], "fill": ["#7dce5a", "#5cb043"], "stroke": "#4a2f1c-10"},
+            {"rect": [150, 10], "at": [0, 36], "fill": WOOD, "stroke": "#6b4223", "radius": 3},
+            {"emoji": ["🌸", "⚓", "🎨", "🥖", "🐚"][r - 1], "at": [0, -4], "scale": 0.6},
+            {"emoji": "🌼", "at": [-60, 40], "scale": 0.3}, {"emoji": "🌷", "at": [60, 44], "scale": 0.3}]}
     art.update(scenery_art())
     tidy(art)
 

@@ -78,8 +78,8 @@ Vec3 SpecialPlace(int index) { return Place(Town()["specials"], index); }
 Vec3 CommunityPlace(std::string_view residentAndLevel) {
   const std::vector<int> n = Numbers(residentAndLevel);
   const int resident = n.empty() ? 0 : n[0];
-  // The residents' pieces line the inland road, one plot each.
-  return {-520.f + 90.f * static_cast<float>((resident - 1) % 14), 0, 470.f - 0.f};
+  // The residents' yards line the road at the town's near edge, one each.
+  return {-560.f + 80.f * static_cast<float>((resident - 1) % 14), 0, -700};
 }
 
 Json TaskRow(int day, int task) {
