@@ -6,18 +6,6 @@
 
 namespace GameData {
 
-void BuyStarterPack() {
-  // TODO(unbuilt)
-}
-
-void BuyVipPack(int) {
-  // TODO(unbuilt)
-}
-
-void BuyWeeklyPack() {
-  // TODO(unbuilt)
-}
-
 void RefreshFreeGood() {
   // TODO(unbuilt)
 }

@@ -1,5 +1,11 @@
 // Sample state for the shop's and the packs' windows.
+#include "core/clock/timer_manager.h"
+#include "core/save/game_data.h"
 #include "engine/base/scope.h"
 #include "samples.h"
 
 GALLERY_SAMPLE(AdCardPage, {}, [] { return ui::WindowArgs{engine::Action{}}; });
+GALLERY_SAMPLE(VipPage, {}, [] { return ui::WindowArgs{engine::Action{}}; });
+GALLERY_SAMPLE(
+    StarterRewardPage, [] { GameData::PlayerData().Set("StarterReward", TimerManager::NowT() + 5 * 3600); },
+    [] { return ui::WindowArgs{engine::Action{}}; });

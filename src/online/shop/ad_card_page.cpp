@@ -4,7 +4,7 @@
 #include "core/goods/goods_ids.h"
 #include "online/shop/pack_offer.h"
 
-AdCardPage::AdCardPage(engine::Node root) : BaseWindow(std::move(root)) {
+AdCardPage::AdCardPage(engine::Node root) : OfferWindow(std::move(root)) {
   // Button i sells bundle i, in the order of the benefit table's ad-card rows.
   const Json rows = GameConfig::Table().benefitTable["AdCard"];
   const std::vector<engine::Node> cards = Root().FindAll("rewards");
@@ -12,14 +12,6 @@ AdCardPage::AdCardPage(engine::Node root) : BaseWindow(std::move(root)) {
     PackOffer::BindPriceButton(buttons[i], GoodsId::kAdCardFirst + static_cast<int>(i));
     if (i < cards.size()) PackOffer::ShowRewards(cards[i], rows[static_cast<int>(i)]["reward"]);
   }
-}
-
-void AdCardPage::ActionWhenOpenWindow(const ui::WindowArgs& args) {
-  if (!args.empty()) closeEvent = ui::Arg<engine::Action>(args, 0);
-}
-
-void AdCardPage::ActionWhenCloseWindow() {
-  if (engine::Action run = std::exchange(closeEvent, {})) run();
 }
 
 SHELLBAY_WINDOW(AdCardPage);

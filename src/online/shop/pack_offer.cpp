@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
@@ -43,18 +44,11 @@ int ShowRewards(const engine::Node& row, const Json& rewards) {
   return static_cast<int>(std::min(shown.size(), slots.size()));
 }
 
-std::string CountdownText(int64_t secondsLeft) {
-  const int64_t left = std::max<int64_t>(0, secondsLeft);
-  const int64_t days = left / 86400;
-  const int64_t hours = left % 86400 / 3600;
-  const int64_t minutes = left % 3600 / 60;
-  if (days > 0) return fmt::format("{}天{:02}时", days, hours);
-  if (hours > 0) return fmt::format("{:02}时{:02}分", hours, minutes);
-  return fmt::format("{:02}分{:02}秒", minutes, left % 60);
-}
-
-void ShowCountdown(const engine::Label& label, int64_t endT) {
-  if (label) label.SetText(CountdownText(endT - TimerManager::NowT()));
+bool ShowCountdown(const engine::Label& label, int64_t endT) {
+  const int64_t left = endT - TimerManager::NowT();
+  if (left < 1) return false;
+  if (label) label.SetText(TimerManager::RefreshTimer(left));
+  return true;
 }
 
 }  // namespace PackOffer

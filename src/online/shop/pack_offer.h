@@ -27,9 +27,7 @@ int ShowRewards(const engine::Node& row, const Json& rewards);
 
 // ---- Countdowns ----
 
-/// "1天02时" above a day, "09时41分" above an hour, else "41分07秒"; "00分00秒" once passed.
-std::string CountdownText(int64_t secondsLeft);
-/// Writes the time left until `endT` (game seconds) on the label.
-void ShowCountdown(const engine::Label& label, int64_t endT);
+/// Writes the time left until `endT` (game seconds) on the label; false, and nothing written, once it has passed.
+bool ShowCountdown(const engine::Label& label, int64_t endT);
 
 }  // namespace PackOffer
