@@ -270,6 +270,8 @@ void GuidePage::Init() {
   o.pointerHome = o.clickPointer.Parent();
   o.dragPointer = o.root.Find("dragPointer");
   o.btnJump = o.root.Find("btn_jump");
+  // The hand, the drag hint and the bubble only show the way; taps pass through them to what they point at.
+  for (const engine::Node& guideOnly : {o.clickPointer, o.dragPointer, o.dialogBubble}) guideOnly.SetTouchable(false);
   o.stepBtn.OnClick(OnStepButton);
   o.btnJump.OnClick(StopStep);
   o.stepBtn.SetActive(false);

@@ -58,7 +58,7 @@ void AfterSwitch(bool enterCook) {
     player.Set("Guide", kGuideServeOrder);
     step = kGuideServeOrder;
   }
-  GuidePage::CheckShowGuide(true, step);
+  GuidePage::CheckShowGuide(false, step);
 }
 
 }  // namespace
