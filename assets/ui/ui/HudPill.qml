@@ -32,7 +32,7 @@ Item {
         id: count
 
         anchors.centerIn: face
-        anchors.horizontalCenterOffset: root.buyable ? -12 : 0
+        anchors.horizontalCenterOffset: root.buyable ? -12 : 16
         fontSize: Theme.fontHeading
         bold: true
         color: Theme.text

@@ -317,7 +317,7 @@ Item {
                 x: 24
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 28
-                width: 220
+                width: 200
                 height: 150
                 tone: "orange"
 
@@ -343,7 +343,7 @@ Item {
             HudButton {
                 objectName: "communityBtn"
                 visible: false
-                x: 262
+                x: 352
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 34
                 icon: "Hud/community"
@@ -372,7 +372,7 @@ Item {
             HudButton {
                 objectName: "specialBtn"
                 visible: false
-                x: 376
+                x: 234
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 34
                 icon: "Special/Special_0"
