@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "board/chess.h"
 #include "board/chess_board.h"
+#include "board/slot.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
@@ -82,8 +84,15 @@ std::vector<int> SelectPage::Options(int chestId) {
 void SelectPage::ActionWhenOpenWindow(const WindowArgs& args) {
   selectConfirmBtn.SetActive(false);
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
-  const int chestId = Arg<int>(args, 0);
-  if (catalogue.Has(chestId)) selectChest.SetSprite(catalogue.GetInfo(chestId).sprite);
+  // The board hands over the chest's cell; a piece id serves as well.
+  const Slot* const* cell = args.empty() ? nullptr : std::any_cast<Slot*>(&args[0]);
+  const Chess* chest = cell && *cell ? (*cell)->chess : nullptr;
+  const int chestId = chest ? chest->id : Arg<int>(args, 0);
+  if (chest) {
+    selectChest.SetSprite(chest->icon.GetSprite());
+  } else if (catalogue.Has(chestId)) {
+    selectChest.SetSprite(catalogue.GetInfo(chestId).sprite);
+  }
   const std::vector<int> options = Options(chestId);
   for (size_t i = 0; i < options.size() && i < selectChoices.size(); ++i) {
     if (catalogue.Has(options[i])) selectChoices[i].icon.SetSprite(catalogue.GetInfo(options[i]).sprite);

@@ -24,7 +24,7 @@ class ProbabilityPage final : public BaseWindow {
   engine::Node detailProbabilityItemPanel = Find("detailProbabilityItemPanel");
 };
 
-/// Arguments: [the selection chest's piece id]. The choice goes back to the board by its position.
+/// Arguments: [the selection chest's cell, or its piece id]. The choice goes back to the board by its position.
 class SelectPage final : public BaseWindow {
  public:
   explicit SelectPage(engine::Node root);

@@ -45,10 +45,9 @@ void PersonalAvatarPage::OnShown() {
   ShowPage(false);
 }
 
-void PersonalAvatarPage::OnCloseClick() {
-  Root().SetActive(false);
-  page.ChangeMaskState(false);
-}
+void PersonalAvatarPage::OnCloseClick() { Root().SetActive(false); }
+
+void PersonalAvatarPage::OnHidden() { page.ChangeMaskState(false); }
 
 void PersonalAvatarPage::ShowPage(bool avatars) {
   go_avatar.SetActive(avatars);

@@ -24,6 +24,8 @@ class PersonalAvatarPage final : public engine::Component {
 
  protected:
   void OnShown() override;
+  /// However the chooser goes, the window's mask goes with it and its pictures follow the save.
+  void OnHidden() override;
 
  private:
   struct AvatarItem {
