@@ -140,7 +140,8 @@ TEST(FaultTable, MemberRequestsEndWithTheOverlayDownAndNoCallbackOfSuccess) {
     engine::Start(TimerManager::Scope(), QVInterface::GetShareList(counted));
     harness.Frames(3);
     EXPECT_FALSE(LoadingPage::IsLoadingShown()) << "share list";
-    engine::Start(TimerManager::Scope(), QVInterface::GetProfileInfo([&good](Json) { ++good; }, [&failed] { ++failed; }));
+    engine::Start(TimerManager::Scope(),
+                  QVInterface::GetProfileInfo([&good](Json) { ++good; }, [&failed] { ++failed; }));
     engine::Start(TimerManager::Scope(),
                   QVInterface::GetRankSort100([&good](const Json&) { ++good; }, [&failed] { ++failed; }));
     engine::Start(TimerManager::Scope(), QVInterface::CheckCdKey("SHELL2027", {375, 750}));
