@@ -1,0 +1,85 @@
+// The memoir album in the running game: scenes unlock as their tasks are done, each pays once, and the page pays only
+// once every scene of it has paid.
+#include <gtest/gtest.h>
+
+#include "engine/json/json.h"
+#include "support/harness.h"
+#include "town/tutorial/guide_page.h"
+
+namespace {
+
+class MemoirAlbum : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.NewSave();
+    // Day 1 done: its five scenes are reached; day 2's are not.
+    harness.SetDocument("player", "/Day", Json(2));
+    harness.SetDocument("player", "/Task", Json(1));
+    harness.SetDocument("player", "/Level", Json(10));
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(3);
+    for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
+      harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
+      harness.Wait(1);
+    }
+    GuidePage::StopStep();
+    harness.Open("MemoirPage");
+    harness.Wait(1);
+  }
+
+  int Shown(std::string_view control) const {
+    int count = 0;
+    for (const Json& shown : harness.Screen()["controls"].Items()) count += shown.String().ends_with(control) ? 1 : 0;
+    return count;
+  }
+  int64_t Gems() const { return harness.Get("player", "/Gem").Long(); }
+
+  test::Harness harness;
+};
+
+TEST_F(MemoirAlbum, EachSceneAndThenThePagePayOnce) {
+  ASSERT_EQ(Shown("rewardBtn"), 5);
+  const int64_t start = Gems();
+  // The page owes nothing until every scene has been claimed.
+  harness.Tap("allRewardBtn");
+  harness.Wait(0.5);
+  EXPECT_EQ(Gems(), start);
+  for (int paid = 1; paid <= 5; ++paid) {
+    harness.Tap("rewardBtn#0");
+    harness.Wait(0.5);
+    EXPECT_EQ(Gems(), start + 5 * paid);
+  }
+  EXPECT_EQ(Shown("rewardBtn"), 0);
+  EXPECT_EQ(harness.Get("player", "/Memoir/0/0/reward").Int(), 0b11111);
+  harness.Tap("allRewardBtn");
+  harness.Wait(0.5);
+  EXPECT_EQ(Gems(), start + 25 + 20);
+  EXPECT_FALSE(harness.Get("player", "/Memoir/0/0/all").Bool());
+  EXPECT_EQ(Shown("allRewardBtn"), 0);
+}
+
+TEST_F(MemoirAlbum, TheNextPageShowsItsScenesLockedAndTheAlbumFollowsTheStory) {
+  harness.Tap("rightBtn");
+  harness.Wait(1);
+  EXPECT_EQ(Shown("rewardBtn"), 0) << "day 2's scenes are not reached";
+  EXPECT_EQ(Shown("/mask"), 0);
+  harness.Tap("MemoirPage/closeBtn");
+  harness.Wait(1);
+  // A task done since: the album shows its scene the next time it opens.
+  harness.Stop();
+  harness.SetDocument("player", "/Task", Json(2));
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(3);
+  for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
+    harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
+    harness.Wait(1);
+  }
+  GuidePage::StopStep();
+  harness.Open("MemoirPage");
+  harness.Wait(1);
+  harness.Tap("rightBtn");
+  harness.Wait(1);
+  EXPECT_EQ(Shown("rewardBtn"), 1);
+}
+
+}  // namespace
