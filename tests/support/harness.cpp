@@ -39,7 +39,10 @@ void SetAt(Json document, std::string_view pointer, const Json& value) {
   Json node = document;
   for (size_t i = 0; i + 1 < steps.size(); ++i) {
     const std::optional<int64_t> index = engine::ParseInt(steps[i]);
-    node = node.IsArray() && index ? node[static_cast<int>(*index)] : node.Ensure(steps[i]);
+    // An existing member is kept whatever its kind, so that "/Slot/24" reaches into the array of cells.
+    Json next = node.IsArray() && index ? node[static_cast<int>(*index)] : node[steps[i]];
+    if (!next.Exists() && node.IsObject()) next = node.Ensure(steps[i]);
+    node = next;
     if (!node.Exists()) throw HarnessError(fmt::format("{} leads nowhere", pointer));
   }
   const std::string& last = steps.back();

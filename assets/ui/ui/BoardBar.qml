@@ -8,11 +8,12 @@ import kit
 Item {
     id: root
 
+    // As wide as the buttons that show, so that the strip takes no taps from the order bar beneath where it has none.
     ScrollList {
         objectName: "boardEvents"
         x: 150
         y: 150
-        width: parent.width - 160
+        width: Math.min(contentWidth, parent.width - 160)
         height: 112
         horizontal: true
         spacing: 4

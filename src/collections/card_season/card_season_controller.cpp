@@ -10,10 +10,6 @@ void InitConfig(int64_t, int64_t, int, int, int) {
   // TODO(unbuilt)
 }
 
-}  // namespace CardSeasonController
-
-namespace CardSeasonController {
-
 int CheckCardBagExist() {
   // TODO(unbuilt)
   return -1;
@@ -25,6 +21,25 @@ int GetCardBagIdTop() {
 void OpenCardBag() {
   // TODO(unbuilt)
 }
+
+bool CheckLoad() {
+  // TODO(unbuilt)
+  return false;
+}
+
+int CheckOrderCardBag(int) {
+  // TODO(unbuilt)
+  return -1;
+}
+
+void AddCardBagAndAnim(int, const engine::Node&) {
+  // TODO(unbuilt)
+}
+
+void AddOrderDetailMask(int, Vec2) {
+  // TODO(unbuilt)
+}
+
 void UpdateCardSprite(const std::string&, const engine::Image&) {
   // TODO(unbuilt)
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/geometry.h"
 #include "engine/scene/widgets.h"
 
 namespace CardSeasonController {
@@ -23,4 +24,14 @@ void UpdateCardSprite(const std::string& path, const engine::Image& image);
 /// and its drop rate in per cent; inside the window it marks the season open.
 void InitConfig(int64_t startT, int64_t endT, int seasonCode, int unLockLevel, int perSlot);
 
+// ---- The packs that orders carry ----
+
+/// Whether the card season is usable now: unlocked by level, loaded and open.
+bool CheckLoad();
+/// The rarity of the pack that a new order of that price carries, or -1 for none.
+int CheckOrderCardBag(int price);
+/// Flies a pack of that rarity from `from` to the board's reward button and adds it; nothing below rarity 0.
+void AddCardBagAndAnim(int rare, const engine::Node& from);
+/// The pack's detail panel at a position: how many cards it holds and its stars.
+void AddOrderDetailMask(int rare, Vec2 position);
 }  // namespace CardSeasonController
