@@ -1,11 +1,33 @@
-// The board's share of the orders: the order ticks on its pieces and the offers of the select chests.
+// How the board gives up the goods of a served order: it takes the pieces off its cells, flies their pictures to the
+// card, and lets the card pay out and leave when the last one arrives. Also the order ticks on the board's pieces and
+// the offers of the select chests, which follow what the orders want.
 #pragma once
 
+#include <vector>
+
+class Order;
+class Slot;
+class SpecialOrder;
+
 namespace ChessBoard {
+
+/// A normal, community or card order: each good from the first unlocked cell that holds it.
+void CollectChess(Order& order);
+/// The houseboat order's goods, from the race's list.
+void CollectSpecialOrderChess(const std::vector<int>& goods, SpecialOrder& order);
+/// The story order takes every piece of its chains, from the board and from storage.
+void CollectSpecialChess(Order& order, const std::vector<int>& group);
 
 /// The orders re-check the board, and every piece that an order wants shows its tick.
 void RefreshTaskList();
 /// Draws the offers of a select chest (6200, 6300) when it has none.
 void CheckOrderChess(int id);
+
+/// Unlocked board pieces with that id.
+int GetChessCount(int id);
+/// The cells, in slot order, whose piece belongs to one of the chains.
+std::vector<Slot*> GetSpecialChess(const std::vector<int>& group);
+/// Empties a cell without animation, clearing the selection first when it is the selected cell.
+void RemoveChess(Slot& cell);
 
 }  // namespace ChessBoard

@@ -46,7 +46,8 @@ void LimitOrderReserves(int limit) {
   SaveBoard();
 }
 
-void IssueOrders(void (*issue)()) {
+template <class Issue>
+void IssueOrders(Issue issue) {
   for (int i = 0; i < kOrdersPerLevelUp; ++i) issue();
 }
 

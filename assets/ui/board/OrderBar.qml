@@ -1,0 +1,76 @@
+import QtQuick
+import engine
+import kit
+
+// The order bar under the HUD: the customers' cards side by side on a counter, scrolling sideways when more come
+// than fit. The game builds the cards from `orderPre`; the houseboat race's card has its place in the list and shows
+// only while a race runs.
+Item {
+    id: root
+
+    anchors.fill: parent
+
+    // The counter that the trays stand on.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 2
+        height: 30
+        radius: 12
+        color: "#c98a4b"
+        border.color: "#9a6434"
+        border.width: 2
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 4
+            height: 8
+            radius: 4
+            color: "#e2ac6e"
+        }
+    }
+    ScrollList {
+        objectName: "scroll"
+        anchors.fill: parent
+        horizontal: true
+        spacing: 8
+        leftPadding: 4
+        rightPadding: 4
+
+        HouseboatCard {
+            objectName: "specialOrder"
+            visible: false
+        }
+    }
+    Rectangle {
+        objectName: "emptyTip"
+        visible: false
+        anchors.centerIn: parent
+        width: tip.implicitWidth + 2 * Theme.padding
+        height: tip.implicitHeight + Theme.padding
+        radius: Theme.radius
+        color: Theme.cream
+        border.color: Theme.frame
+        border.width: 4
+
+        Label {
+            id: tip
+
+            anchors.centerIn: parent
+            text: "客人们都满意而归啦\n升级后会有新的客人上门"
+            fontSize: Theme.fontBody
+            bold: true
+            color: Theme.text
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+    Template {
+        objectName: "orderPre"
+
+        OrderCard {
+        }
+    }
+}

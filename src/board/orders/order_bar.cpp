@@ -1,0 +1,116 @@
+#include "board/orders/order_bar.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "board/orders/order.h"
+#include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/databases/databases.h"
+#include "core/feedback/game_util_scene.h"
+#include "core/save/game_data.h"
+#include "engine/base/run_state.h"
+#include "events/board_widgets/board_event_widgets.h"
+#include "online/shop/piggy_bank.h"
+#include "ui/widgets/scroll_view_nevigation.h"
+
+namespace orders {
+namespace {
+
+/// The monthly event doubles its points on Saturday evenings, 18:00 to 19:59.
+constexpr int kSaturday = 6;
+constexpr int kDoubleFromHour = 18;
+constexpr int kDoubleToHour = 20;
+/// A serve puts at most this much into the piggy bank.
+constexpr int kMostPiggyCoins = 100;
+
+}  // namespace
+
+BarState& Bar() { return engine::RunState<BarState>(); }
+
+std::vector<Order*> ActiveCards() {
+  std::vector<Order*> cards;
+  if (!Bar().content) return cards;
+  for (const engine::Node& child : Bar().content.Children()) {
+    if (!child.Active()) continue;
+    if (Order* card = child.Get<Order>()) cards.push_back(card);
+  }
+  return cards;
+}
+
+int PriceOf(const std::vector<int>& goods) {
+  const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+  int price = 0;
+  for (const int id : goods) {
+    if (catalogue.Has(id)) price += catalogue.GetInfo(id).price;
+  }
+  return price;
+}
+
+int PriceOf(const Json& goods) { return PriceOf(goods.Ints()); }
+
+std::string PieceSprite(int id) {
+  const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+  if (catalogue.Has(id) && !catalogue.GetInfo(id).sprite.empty()) return catalogue.GetInfo(id).sprite;
+  return fmt::format("Piece/{}", id);
+}
+
+std::string EventIcon() {
+  const std::string& icon = GameUtil::Values().eventIcon;
+  return icon.empty() ? "Icon/token" : icon;
+}
+
+EventPoints CurrentEventPoints() {
+  const Json player = GameData::PlayerData();
+  const int64_t now = TimerManager::NowT();
+  EventPoints points;
+  const Json decoration = player["MainDecorActivity"];
+  if (decoration.IsObject()) {
+    points.decoration = true;
+    points.shown = decoration["startT"].Long() <= now && now < decoration["endT"].Long();
+    // A serve tests the end alone, so points still count before a late start.
+    points.counts = now < decoration["endT"].Long();
+    points.doubled = decoration["mulStartT"].Long() <= now && now < decoration["mulEndT"].Long();
+    return points;
+  }
+  points.shown = points.counts = now < player["Event"]["endT"].Long();
+  const engine::DateTime local = TimerManager::ToDateTime(now);
+  points.doubled = local.weekday == kSaturday && local.hour >= kDoubleFromHour && local.hour < kDoubleToHour;
+  return points;
+}
+
+std::optional<std::string> RunningActivity() {
+  const Json activity = GameData::PlayerData()["Activity"];
+  const std::string type = activity["type"].String();
+  const int step = activity["step"].Int(-1);
+  if (step < 0 || step >= GameConfig::Table().activityTable[type].Size()) return std::nullopt;
+  return type;
+}
+
+void FeedPiggyBank(int price, const engine::Node& from) {
+  if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().specialUnlockLevel || !PiggyBankExtension::IsOpen()) {
+    return;
+  }
+  const Json bank = GameData::PlayerData()["PiggyBank"];
+  const Json milestones = GameConfig::Table().bankTable[bank["step"].Int()]["milestone"];
+  if (bank["coin"].Int() < milestones[1].Int()) ChessBoard::PiggyBankCollect(from);
+  const int divisor = GameConfig::CloudInt("piggySwitch");
+  const int amount = divisor == 0 ? 0 : price / divisor;
+  GameData::ChangeBankProgress(std::max(std::min(amount, kMostPiggyCoins), 1));
+}
+
+void Navigate(int index, float seconds, engine::Action then) {
+  ui::ScrollViewNevigation* nav = Bar().nav.Get();
+  const int rows = Bar().content ? Bar().content.ChildCount() : 0;
+  if (!nav || rows == 0) {
+    if (then) then();
+    return;
+  }
+  nav->Navigate(std::clamp(index, 0, rows - 1), seconds, then);
+  // A jump has no tween to wait for.
+  if (seconds <= 0 && then) then();
+}
+
+}  // namespace orders

@@ -1,0 +1,75 @@
+// The order bar's run state and the parts of its layout, shared by the files of the orders. Not for other features:
+// they go through order_controller.h.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/scope.h"
+#include "engine/json/json.h"
+#include "engine/scene/widgets.h"
+
+class Order;
+class SpecialOrder;
+
+namespace ui {
+class ScrollViewNevigation;
+}
+
+namespace orders {
+
+/// The lollipop activity's token is a board piece of its own.
+inline constexpr int kLollipopPiece = 3500;
+/// From this level the board shop sells the goods that orders miss.
+inline constexpr int kShopBadgeLevel = 7;
+
+struct BarState : engine::Owner {
+  engine::Node bar;           ///< The "OrderBar" layout in the board's order panel.
+  engine::ScrollView scroll;  ///< The bar's horizontal list.
+  engine::Node content;       ///< The cards, after the houseboat card's fixed place.
+  engine::Node emptyTip;      ///< When the level's starter orders are used up and no card is left.
+  engine::Template orderPre;  ///< The pooled order card.
+  engine::Ref<ui::ScrollViewNevigation> nav;
+  std::array<engine::Ref<Order>, 8> orders;  ///< One card per slot, none where the slot has none.
+  engine::Ref<SpecialOrder> specialOrder;    ///< The houseboat card while a race runs.
+  engine::Ref<SpecialOrder> houseboatCard;   ///< The card itself, whether or not a race runs.
+  bool loadFinished = false;
+  int childCount = 0;
+};
+
+BarState& Bar();
+
+/// The cards that stand on the bar now, in bar order.
+std::vector<Order*> ActiveCards();
+
+/// The sum of the catalogue prices of a goods list.
+int PriceOf(const Json& goods);
+int PriceOf(const std::vector<int>& goods);
+/// The catalogue picture of a piece.
+std::string PieceSprite(int id);
+/// The picture of the decoration event's points.
+std::string EventIcon();
+
+/// Whether the decoration event, or the monthly event in its place, counts served orders now, and whether its
+/// points count double.
+struct EventPoints {
+  bool decoration = false;  ///< The decoration event's node is there: its window decides, not the monthly event's.
+  bool shown = false;       ///< The card shows the badge.
+  bool counts = false;      ///< A serve adds points.
+  bool doubled = false;
+};
+EventPoints CurrentEventPoints();
+
+/// Whether the board activity runs a stage now, and its type.
+std::optional<std::string> RunningActivity();
+
+/// A served order's coins go into the piggy bank too, while it is open.
+void FeedPiggyBank(int price, const engine::Node& from);
+
+/// Scrolls the bar so that its child `index` (the last one, when there are fewer) comes to the middle, after 0.1 s
+/// and over `seconds`, then runs `then`.
+void Navigate(int index, float seconds, engine::Action then = {});
+
+}  // namespace orders

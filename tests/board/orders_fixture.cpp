@@ -1,0 +1,36 @@
+#include "orders_fixture.h"
+
+#include "board/chess_board.h"
+#include "engine/platform/probe.h"
+
+namespace orders_test {
+
+void OrdersTest::EnterBoard(const std::function<void(test::Harness&)>& prepare) {
+  harness.NewSave();
+  if (prepare) prepare(harness);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  harness.Tap("enterCookBtn");
+  harness.Wait(3);
+  ASSERT_TRUE(ChessBoard::Started());
+}
+
+void OrdersTest::PutPiece(int cell, int id) {
+  harness.SetDocument("board", "/Slot/" + std::to_string(cell),
+                      Json::Object({{"id", id}, {"mask", 0}, {"cdT", 0}, {"total", 0}, {"round", 0}, {"pt", false}}));
+}
+
+void OrdersTest::ClearBoard() {
+  Json slots = Json::Array();
+  for (int cell = 0; cell < ChessBoard::kMaxRow * ChessBoard::kMaxColumn; ++cell) slots.Push(Json::Object());
+  harness.SetDocument("board", "/Slot", slots);
+}
+
+bool OrdersTest::Shows(std::string_view text) {
+  for (const std::string& shown : engine::probe::ShownTexts()) {
+    if (shown == text) return true;
+  }
+  return false;
+}
+
+}  // namespace orders_test
