@@ -1,0 +1,60 @@
+// The collection book: every merge chain of the catalogue on a tab of its kind (products, producers, currencies),
+// with the levels reached so far. The first time a level is reached it waits with a gem to claim; a red point on its
+// tab, and on the main screen's book button, says so.
+#pragma once
+
+#include <array>
+
+#include "engine/scene/component.h"
+#include "engine/scene/widgets.h"
+#include "ui/base_window.h"
+
+/// One level of a chain in the book.
+class IllustratItem final : public engine::Component {
+ public:
+  explicit IllustratItem(engine::Node root);
+
+  void Refresh(int chain, int level);
+
+ private:
+  void Claim(int chain, int level);
+
+  engine::Node unlock = Find("unlock");
+  engine::Image icon = Find("icon");
+  engine::Node locked = Find("locked");
+  engine::Button reward = Find("reward");
+  engine::Image rewardIcon = Find("rewardIcon");
+  engine::Node gemFrom = Find("gemFrom");
+};
+
+class IllustratPage final : public ui::BaseWindow {
+ public:
+  /// The kinds of chain that have a tab; tools have none.
+  static constexpr int kTabs = 3;
+
+  explicit IllustratPage(engine::Node root);
+
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
+  void RefreshWindow() override;
+  /// Lists the chains of one kind.
+  void Refresh(int type);
+  void RefreshPanel(const engine::Node& panel, int chain);
+  void CheckIllustratRedPoint();
+  void HideAllItem();
+
+ private:
+  engine::Node illustratContent = Find("illustratContent");
+  engine::Template illustratItemPanel = Find("illustratItemPanel");
+  engine::Template illustratItem = Find("illustratItem");
+  std::array<engine::Toggle, kTabs> toggles;
+  engine::ScrollView scroll = Find("scroll");
+};
+
+namespace GameData {
+
+/// Whether some level of a chain of that kind waits to be claimed, from the book's unlock level.
+bool IllustratRewardWaits(int type);
+/// Claims the gem of a reached level: pays 1 gem and marks the level as claimed.
+void ClaimIllustratReward(int chain, int level, Vec2 from);
+
+}  // namespace GameData
