@@ -67,6 +67,32 @@ class GuidePage {
   static void CheckEventGuide(int step);
   static void CheckMainDecorActivityGuide(int step);
   static void CheckCommunityGuide();
+  // The tutorials of the events' and activities' pages: step 0 on the main screen's button, the later ones on the
+  // page's controls; the last number ends the tutorial.
+  static void CheckSeasonGuide(int step);
+  static void CheckChestActivityGuide(int step);
+  static void CheckWaterChallengeGuide(int step);
+  static void CheckHouseBoatGuide(int step);
+  static void CheckBingoGuide(int step);
+  static void CheckHamburgerGuide(int step);
+  static void CheckMonopolyGuide(int step);
+  static void CheckTreasureHuntGuide(int step);
+  static void CheckCardGuide(int step);
+  static void CheckLotteryActivityGuide(int step);
+  static void CheckFloorGuide(int step);
+  static void CheckSurfingGuide(int step);
+  static void CheckCashDashGuide(int step);
+  static void CheckBubblyGuide(int step);
+  static void CheckBottleGuide(int step);
+  static void CheckLollipopGuide(int step);
+  static void CheckBalloonGuide(int step);
+  // The same for the live events, whose controls the event passes.
+  static void CheckGewlGuide(int step, const engine::Node& area);
+  static void CheckPuggsyGuide(int step, const engine::Node& area);
+  static void CheckFishGuide(int step, const engine::Node& area);
+  static void CheckBakeGuide(int step, const engine::Node& area);
+  static void CheckSaltFishGuide(int step, const engine::Node& area);
+  static void CheckCardSeasonGuide(int step, const engine::Node& area);
   /// A step of the tutorial of an event's or an activity's page, on the control that the page gives; the page passes
   /// no control for the step that ends it.
   static void CheckFeatureGuide(const std::string& group, int step, const engine::Node& area);
