@@ -1,11 +1,12 @@
 // The tutorial overlay's bookkeeping in the running game: which progress each group writes, the counters that
 // outlive a stopped step, and the steps that the main tutorial ignores.
+#include "town/tutorial/guide_page.h"
+
 #include <gtest/gtest.h>
 
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 
 namespace {

@@ -20,7 +20,9 @@ class LevelUp : public UiTest {
 
   /// The level-up window at `level`, closed by the player.
   void LevelUpTo(int level) {
-    // The tutorial that the previous level's unlock started is left, so that this level's page can be tapped.
+    // What the previous level's unlock opened (an offer, a tutorial) is left, so that this level's page can be tapped.
+    for (const std::string& window : Open()) harness.Tap(window + "/closeBtn");
+    harness.Wait(0.5);
     GuidePage::StopStep();
     GameData::PlayerData().Set("Level", level);
     GameData::Run().waitAct = true;

@@ -109,8 +109,7 @@ void GuidePage::CheckBingoGuide(int step) {
   Run({"bingo", true, true, {Timed(&ui::MainScene::bingo), OnPage("BingoPage", "bingoRulesBtn")}}, step);
 }
 void GuidePage::CheckHamburgerGuide(int step) {
-  Run({"hamburger", true, true, {Timed(&ui::MainScene::hamburg), OnPage("HamburgerWindow", "hamburgRulesBtn")}},
-      step);
+  Run({"hamburger", true, true, {Timed(&ui::MainScene::hamburg), OnPage("HamburgerWindow", "hamburgRulesBtn")}}, step);
 }
 void GuidePage::CheckMonopolyGuide(int step) {
   Run({"monopoly",
