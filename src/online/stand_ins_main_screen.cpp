@@ -1,7 +1,5 @@
-// Stand-ins for what the main screen asks of the shop and the packs, until they are built: no pack offers, no
-// piggy-bank period.
+// Stand-ins for what the main screen asks of the shop and the packs, until they are built: no pack offers.
 #include "online/shop/pay_gear_controller.h"
-#include "online/shop/piggy_bank_extension.h"
 
 namespace PayGearController {
 void BindComponent(const std::string&, const engine::Button&, const engine::Label&) {}
@@ -9,7 +7,3 @@ void Init() {}
 bool UpdateRechareLevelByLevel(int, const std::string&) { return false; }
 }  // namespace PayGearController
 
-namespace PiggyBankExtension {
-void CheckRefreshData() {}
-void PigBankTest() {}
-}  // namespace PiggyBankExtension

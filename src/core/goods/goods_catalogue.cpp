@@ -86,15 +86,16 @@ void AddGemPacks() {
 }
 
 void AddDailyPack(int id, int price, Json rewards, int stateMask) {
-  AddGoods(id, {price, [rewards, stateMask] {
-                  Grant(rewards);
-                  const Json daily = PlayerNode("DailyPack", Json::Object({{"state", 0}, {"count", 0}}));
-                  SetBit(daily, "state", stateMask);
-                  daily.Add("count", 1);
-                  GameData::SavePlayer();
-                  UIManager::RefreshWindow("ShopPage");
-                  UIManager::RefreshWindow("DailyPage");
-                }});
+  AddGoods(id,
+           {price, [rewards, stateMask] {
+              Grant(rewards);
+              const Json daily = PlayerNode("DailyPack", Json::Object({{"state", 0}, {"count", 0}, {"receive", 0}}));
+              SetBit(daily, "state", stateMask);
+              daily.Add("count", 1);
+              GameData::SavePlayer();
+              UIManager::RefreshWindow("ShopPage");
+              UIManager::RefreshWindow("DailyPage");
+            }});
 }
 
 void AddOneFromThree(int id, int price, int energy, int chest) {
@@ -250,7 +251,7 @@ void AddSeasonPacks() {
 void AddPiggyBank() {
   const std::vector<Json> steps = Rows(Table().bankTable, GoodsId::kPiggyBankCount, "tables/PiggyBank.json");
   for (int n = 0; n < GoodsId::kPiggyBankCount; ++n) {
-    AddGoods(GoodsId::kPiggyBankFirst + n, {Price(steps[n]), [] { GameData::BuyBankPack(); }});
+    AddGoods(GoodsId::kPiggyBankFirst + n, {Price(steps[n]), [n] { GameData::BuyBankPack(n); }});
   }
 }
 

@@ -10,14 +10,6 @@ void TrackPage::BuyGoods() {
   // TODO(unbuilt)
 }
 
-namespace GameData {
-
-void BuyBankPack() {
-  // TODO(unbuilt)
-}
-
-}  // namespace GameData
-
 namespace PayGearController {
 
 int CheckNewUser() {
