@@ -14,8 +14,6 @@ void BuyWeeklyPack();
 /// The goods of the bank's tier `tier`: pays the first milestone's gems, or breaks a full bank. An order delivered
 /// late (the period rolled over, or the bank broke meanwhile) pays the first milestone of the tier that was bought.
 void BuyBankPack(int tier);
-/// Drops coins into the bank.
-void ChangeBankProgress(int value);
 /// Pays out a full bank and closes it for the period.
 void UpdatePiggyStep();
 /// The free goods of the board shop.

@@ -11,6 +11,7 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/tween.h"
 #include "online/shop/pack_goods.h"
+#include "online/shop/piggy_bank.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
@@ -101,6 +102,7 @@ bool CheckRefreshData() {
 }
 
 bool CheckAddPigBankCollect() { return State().isOpen; }
+bool IsOpen() { return State().isOpen; }
 
 void AchieveTheGear() {
   State().isOpen = false;
