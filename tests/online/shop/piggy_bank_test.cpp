@@ -5,6 +5,7 @@
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "online/shop/pack_goods.h"
+#include "online/shop/piggy_bank.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "support/harness.h"
 
