@@ -6,4 +6,3 @@ void BindComponent(const std::string&, const engine::Button&, const engine::Labe
 void Init() {}
 bool UpdateRechareLevelByLevel(int, const std::string&) { return false; }
 }  // namespace PayGearController
-

@@ -1,5 +1,7 @@
 // The piggy bank: a weekly offer that fills as orders are served, pays its first milestone when bought and the rest
 // when it breaks full.
+#include "online/shop/piggy_bank.h"
+
 #include <algorithm>
 
 #include "board/chess_board.h"
@@ -11,7 +13,6 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/tween.h"
 #include "online/shop/pack_goods.h"
-#include "online/shop/piggy_bank.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"

@@ -1,11 +1,12 @@
 // The piggy bank's purchases, breaks and periods, as gems in the save.
+#include "online/shop/piggy_bank.h"
+
 #include <gtest/gtest.h>
 
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "online/shop/pack_goods.h"
-#include "online/shop/piggy_bank.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "support/harness.h"
 
