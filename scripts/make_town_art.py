@@ -389,7 +389,7 @@ def main():
         for v in variants:
             art[f"Build/Day{day}/{spot['id']}_{v}"] = piece(spot, v, seed)
     for s in range(EVENT_SLOTS):
-        for code in range(3):
+        for code in range(5):
             art[f"Build/MonthEvent/{code}/{s}_{code}"] = decoration(s, code)
             if code:
                 art[f"MonthEvent/{code}/{s}_{code}"] = decoration(s, code)

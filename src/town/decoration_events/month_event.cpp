@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "town/decoration_events/decoration_events.h"
+#include "town/decoration_events/main_decor_activity.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
@@ -118,12 +119,17 @@ void CheckMainDecorActivityActive() {
     PopManager::PopWindow(month_event::Window("MonthEventNoticePage_"));
     return;
   }
-  // Once both cycles are over, the calendar's decoration events take the button over; they are not running yet.
+  // Once both cycles are over, the calendar's decoration events take the button over.
+  if (event["step"].Int() >= month_event::kLastCycle) main_decor::Check(now);
 }
 
 void CheckMonthEventEverySecond() {
   const Json event = month_event::Node();
-  if (!event.IsObject() || event["startT"].Long() == 0) return;
+  if (!event.IsObject()) return;
+  if (event["startT"].Long() == 0) {
+    if (event["step"].Int() >= month_event::kLastCycle) main_decor::Tick(TimerManager::NowT());
+    return;
+  }
   ui::MainScene& scene = ui::Scene();
   const int64_t left = event["endT"].Long() - TimerManager::NowT();
   if (left >= 1) return;

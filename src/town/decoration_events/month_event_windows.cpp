@@ -5,6 +5,7 @@
 
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
+#include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
 #include "ui/base_window.h"
 
@@ -75,6 +76,52 @@ class MonthEventEndPage final : public MonthEventDialog {
   }
 };
 
+/// The calendar event's windows share the same frame.
+class MainDecorActivityExtendWindow final : public MonthEventDialog {
+ public:
+  using MonthEventDialog::MonthEventDialog;
+
+  void ActionWhenOpenWindow(const ui::WindowArgs&) override {
+    const Json node = main_decor::Node();
+    if (node.IsObject() && node["extend"].Int() == -1) {
+      node.Set("extend", 0);
+      GameData::SavePlayer();
+    }
+  }
+
+ protected:
+  void OnAction() override {
+    if (main_decor::BuyExtension(TimerManager::NowT())) CloseWindow();
+  }
+};
+
+/// Shows what the settlement paid: (event number, points, gems).
+class MainDecorActivityEndWindow final : public MonthEventDialog {
+ public:
+  using MonthEventDialog::MonthEventDialog;
+
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
+    const int points = args.size() > 1 ? ui::Arg<int>(args, 1) : 0;
+    const int gems = args.size() > 2 ? ui::Arg<int>(args, 2) : 0;
+    content.SetText(gems > 0 ? fmt::format("感谢你把小镇装扮得这么漂亮！\n剩余{}积分兑换为<sprite=0>{}", points, gems)
+                             : std::string("感谢你把小镇装扮得这么漂亮！"));
+  }
+};
+
+class MainDecorActivityNoticeWindow final : public MonthEventDialog {
+ public:
+  using MonthEventDialog::MonthEventDialog;
+};
+
+class MainDecorActivityMultipleWindow final : public MonthEventDialog {
+ public:
+  using MonthEventDialog::MonthEventDialog;
+};
+
+SHELLBAY_WINDOW_NAMED(MainDecorActivityNoticeWindow, "MainDecorActivityNoticeWindow_");
+SHELLBAY_WINDOW_NAMED(MainDecorActivityMultipleWindow, "MainDecorActivityMultipleWindow_");
+SHELLBAY_WINDOW_NAMED(MainDecorActivityExtendWindow, "MainDecorActivityExtendWindow_");
+SHELLBAY_WINDOW_NAMED(MainDecorActivityEndWindow, "MainDecorActivityEndWindow_");
 SHELLBAY_WINDOW_NAMED(MonthEventNoticePage, "MonthEventNoticePage_");
 SHELLBAY_WINDOW_NAMED(MonthEventMultiplePage, "MonthEventMultiplePage_");
 SHELLBAY_WINDOW_NAMED(MonthEventExtendPage, "MonthEventExtendPage_");

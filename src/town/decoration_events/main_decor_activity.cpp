@@ -1,0 +1,195 @@
+#include "town/decoration_events/main_decor_activity.h"
+
+#include <charconv>
+
+#include "core/clock/timer_manager.h"
+#include "core/config/calendar_windows.h"
+#include "core/config/game_config.h"
+#include "core/currency/currency.h"
+#include "core/rewards/add_reward.h"
+#include "core/save/game_data.h"
+#include "engine/assets/assets.h"
+#include "engine/base/calendar.h"
+#include "engine/base/log.h"
+#include "town/decoration_events/month_event.h"
+#include "ui/base_window.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
+
+namespace main_decor {
+namespace {
+
+constexpr const char* kNode = "MainDecorActivity";
+constexpr int kGemSource = 3;
+constexpr int kPaySourceExtend = 4;
+constexpr int kEnergy = 3602;
+constexpr int kExtendEnergy = 200;
+constexpr int kMaskBits = 32;
+
+Json TableOf(int n) {
+  const std::string key = "MonthEVent/" + std::to_string(n) + "/MonthEVent_" + std::to_string(n);
+  if (!engine::HasAsset("tables/" + key + ".json")) return {};
+  try {
+    return GameConfig::ReadTable(key);
+  } catch (const engine::AssetError&) {
+    return {};
+  }
+}
+
+std::string Window(const std::string& prefix, int n) { return prefix + std::to_string(n); }
+
+int NumberOfNode() { return EventNumber(Node()["code"].String()).value_or(0); }
+
+/// Thursday, Saturday and Sunday open an hour of double points at their first check.
+void OpenBonusWhenDue(int64_t now) {
+  const Json node = Node();
+  const int weekday = engine::ToLocalTime(now).weekday;
+  if (node["mulStartT"].Long() != 0 || (weekday != 4 && weekday != 6 && weekday != 0)) return;
+  node.Set("mulStartT", now);
+  node.Set("mulEndT", std::min(now + kBonusSeconds, engine::LocalMidnight(now, 1)));
+  GameData::SavePlayer();
+  PopManager::PopWindow(Window("MainDecorActivityMultipleWindow_", NumberOfNode()));
+}
+
+}  // namespace
+
+std::optional<int> EventNumber(const std::string& code) {
+  const size_t cut = code.find('_');
+  if (cut == std::string::npos || cut + 1 >= code.size()) return std::nullopt;
+  int n = 0;
+  const char* first = code.data() + cut + 1;
+  const char* last = code.data() + code.size();
+  const auto [ptr, ec] = std::from_chars(first, last, n);
+  if (ec != std::errc() || ptr != last || *first == '+' || *first == '-' || n < 0 || n >= kMaskBits) {
+    return std::nullopt;
+  }
+  const Json table = TableOf(n);
+  if (!table["Step"].IsArray() || table["Step"].Empty()) return std::nullopt;
+  return n;
+}
+
+Json Node() { return GameData::PlayerData()[kNode]; }
+
+bool LoadResources() {
+  const Json table = TableOf(NumberOfNode());
+  if (!table.IsObject()) return false;
+  GameConfig::Table().mainDecorActivityTable = table;
+  return true;
+}
+
+bool Settle() {
+  const Json player = GameData::PlayerData();
+  const Json node = Node();
+  if (!node.IsObject()) return false;
+  const int n = NumberOfNode();
+  const int points = node["point"].Int();
+  const int gems = month_event::GemsForPoints(points);
+  player.Remove(kNode);
+  GameData::ChangeGem(gems, {}, true, {}, kGemSource);
+  GameData::SavePlayer();
+  // A window of the event stays open no longer than its node.
+  if (ui::BaseWindow* window = UIManager::FindWindow(Window("MainDecorActivityWindow_", n))) window->CloseWindow();
+  PopManager::PopWindow(Window("MainDecorActivityEndWindow_", n), ui::WindowArgs{n, points, gems});
+  return true;
+}
+
+bool BuyExtension(int64_t now) {
+  const Json node = Node();
+  if (!node.IsObject()) return false;
+  if (!GameData::TryPayGem(month_event::kExtendPrice, kPaySourceExtend)) return false;
+  node.Set("extend", 1);
+  node.Set("endT", now + month_event::kExtendSeconds);
+  GameData::SavePlayer();
+  UIManager::RefreshWindow(Window("MainDecorActivityWindow_", NumberOfNode()));
+  GameData::AddReward(Json::Array({Json::Object({{"id", kEnergy}, {"count", kExtendEnergy}})}), "goumaichenggong",
+                      kGemSource);
+  return true;
+}
+
+void MainDecorActivityExchanged(int group, int index) {
+  const Json node = Node();
+  const Json steps = GameConfig::Table().mainDecorActivityTable["Step"];
+  if (!node.IsObject() || group < 0 || group >= std::min(kGroups, steps.Size())) return;
+  const Json exchange = node["exchange"];
+  const int bits = exchange[group].Int() | (1 << index);
+  exchange.Set(group, bits);
+  const int entries = steps[group]["exchange"].Size();
+  int done = 0;
+  while (done < entries && (bits & (1 << done))) ++done;
+  if (done == entries && node["step"].Int() == group) {
+    node.Set("step", group + 1);
+    Json reward = Json::Array();
+    for (const Json& item : steps[group]["reward"].Items()) reward.Push(item);
+    if (group + 1 >= steps.Size()) reward.Push(GameConfig::Table().mainDecorActivityTable["FinalReward"][0]);
+    GameData::AddReward(reward, "lingquchenggong", kGemSource);
+  }
+  GameData::SavePlayer();
+}
+
+void Check(int64_t now) {
+  const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+  const std::optional<int> n = slot ? EventNumber(slot->code) : std::nullopt;
+  ui::MainScene& scene = ui::Scene();
+  if (n && slot->noticeT <= now && now < slot->startT) {
+    GameConfig::Table().mainDecorActivityTable = TableOf(*n);
+    return;
+  }
+  if (n && slot->startT <= now && now < slot->endT) {
+    if (Node().IsObject() && Node()["id"].Int() != slot->id) {
+      scene.eventInQueue = true;
+      Settle();
+    }
+    if (!Node().IsObject()) {
+      GameData::PlayerData().Set(kNode, Json::Object({{"id", slot->id},
+                                                      {"code", slot->code},
+                                                      {"mulStartT", 0},
+                                                      {"mulEndT", 0},
+                                                      {"step", 0},
+                                                      {"point", 0},
+                                                      {"exchange", Json::Array({0, 0, 0, 0})},
+                                                      {"extend", -1},
+                                                      {"startT", slot->startT},
+                                                      {"endT", slot->endT}}));
+      GameData::SavePlayer();
+      PopManager::PopWindow(Window("MainDecorActivityNoticeWindow_", *n));
+    }
+    OpenBonusWhenDue(now);
+    LoadResources();
+    return;
+  }
+  const Json node = Node();
+  if (!node.IsObject()) return;
+  LoadResources();
+  const int64_t past = now - node["endT"].Long();
+  const int extend = node["extend"].Int();
+  if (extend <= 0 && past <= month_event::kGraceSeconds - 1) {
+    scene.eventInQueue = true;
+    if (extend == -1) PopManager::PopWindow(Window("MainDecorActivityExtendWindow_", NumberOfNode()));
+    return;
+  }
+  if (extend != 1) return;
+  if (past > month_event::kGraceSeconds - 1) {
+    scene.eventInQueue = true;
+    Settle();
+    return;
+  }
+  OpenBonusWhenDue(now);
+}
+
+void Tick(int64_t now) {
+  const Json node = Node();
+  if (!node.IsObject()) return;
+  ui::MainScene& scene = ui::Scene();
+  const int64_t left = node["endT"].Long() - now;
+  if (left >= 1 || scene.eventInQueue) return;
+  if (node["extend"].Int() == -1) {
+    scene.eventInQueue = true;
+    PopManager::PopWindow(Window("MainDecorActivityExtendWindow_", NumberOfNode()));
+  } else if (left < -(month_event::kGraceSeconds - 1) || node["extend"].Int() != 0) {
+    scene.eventInQueue = true;
+    Settle();
+  }
+}
+
+}  // namespace main_decor
