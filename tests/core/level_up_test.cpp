@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "core_fixture.h"
@@ -43,8 +45,14 @@ TEST_F(LevelUp, TasksCostMoreOrLessFromLevelTwenty) {
     if (c.multiplier) GameConfig::AddCloudSwitch("taskMultiplier", *c.multiplier);
     EXPECT_EQ(GameData::CurrentTaskCost(), c.cost) << c.level;
   }
-  GameConfig::AddCloudSwitch("taskMultiplier", "1.5");
-  EXPECT_EQ(GameData::CurrentTaskCost(), 600);
+  // A switch sent as text is read as its number; a text that is no number counts as no switch at all.
+  for (const auto& [text, cost] : {std::pair{"1.5", 600}, std::pair{" 0.5 ", 200}, std::pair{"x1.5", 0}}) {
+    TearDown();
+    SetUp();
+    Player().Set("Level", 20);
+    GameConfig::AddCloudSwitch("taskMultiplier", text);
+    EXPECT_EQ(GameData::CurrentTaskCost(), cost) << text;
+  }
 }
 
 TEST_F(LevelUp, ExperienceOverTheThresholdIsLost) {

@@ -71,10 +71,10 @@ void Login::OnLogin(bool success, const std::string& text) {
   if (!account) {
     // The answer of a failure carries the SDK's reason; a success that is no account is not shown, as it may hold
     // the token.
-    engine::LogWarning("the channel login failed: {}", success ? "its answer holds no account" : text);
+    engine::LogWarning("Selvra登录失败:{}", success ? "its answer holds no account" : text);
     return;
   }
-  engine::LogInfo("the channel login succeeded after {:.1f} s", engine::GameSeconds());
+  engine::LogInfo("Selvra登录成功:{:.1f}", engine::GameSeconds());
   SDKController::Init();
   GameData::Run().vorskToken = account->token;
   GameData::Run().uId = account->userId;
@@ -86,7 +86,7 @@ void Login::OnLogout(bool success, const std::string& text) {
   if (success) {
     KROVAgent::Logout();
   } else {
-    engine::LogWarning("the channel logout failed: {}", text);
+    engine::LogWarning("Selvra登出失败:{}", text);
   }
 }
 
