@@ -1,6 +1,9 @@
 // The game from the login screen into the town, through the harness: first start, later starts, old saves.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "core/clock/time_helpers.h"
 #include "core/login/login.h"
 #include "core/save/game_data.h"
@@ -60,6 +63,36 @@ TEST(MainLoad, ALaterStartOnTheSameDayRenewsNothing) {
   harness.SetClock(kStart + 20 * 3600);
   ASSERT_TRUE(harness.Start());
   EXPECT_EQ(harness.Get("player", "/BuyEnergyCount").Int(), 0);
+}
+
+TEST(MainLoad, TheDayIsRenewedByTheCalendarDateAcrossSummerTimeChanges) {
+  // Berlin's clocks change on the last Sundays of March and October, so those days last 23 and 25 hours.
+  const char* zone = std::getenv("TZ");
+  const std::string previousZone = zone ? zone : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  struct Case {
+    const char* lastLogin;
+    int64_t now;
+    bool renewed;
+  };
+  const Case cases[] = {
+      {"2027-03-28 08:00:00+02:00", 1806273000, true},   // 2027-03-29 00:30, after the short day
+      {"2027-10-31 08:00:00+01:00", 1825021800, false},  // 2027-10-31 23:30, the last hour of the long day
+  };
+  for (const Case& c : cases) {
+    test::Harness harness;
+    harness.NewSave();
+    harness.SetDocument("player", "/LoginT", c.lastLogin);
+    harness.SetDocument("player", "/BuyEnergyCount", 3);
+    harness.SetClock(c.now);
+    ASSERT_TRUE(harness.Start());
+    EXPECT_EQ(harness.Get("player", "/BuyEnergyCount").Int(), c.renewed ? 0 : 3) << c.lastLogin;
+  }
+  if (zone) {
+    setenv("TZ", previousZone.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
 }
 
 TEST(MainLoad, AnOldSaveMigratesOnceAndASecondStartChangesNothingMore) {
