@@ -175,9 +175,9 @@ TEST_F(GoodsCatalogue, PacksWriteTheirNodesAndSaveEvenWhereTheSaveLacksThem) {
   Player().Remove("DailyPack");
   Player().Remove("LevelPack");
   Buy(GoodsId::kDailyPackSmall);
-  EXPECT_EQ(StoredDocument("PlayerData")["DailyPack"], Json::Object({{"state", 1}, {"count", 1}}));
+  EXPECT_EQ(StoredDocument("PlayerData")["DailyPack"], Json::Object({{"state", 1}, {"count", 1}, {"receive", 0}}));
   Buy(GoodsId::kDailyPackLarge);
-  EXPECT_EQ(StoredDocument("PlayerData")["DailyPack"], Json::Object({{"state", 3}, {"count", 2}}));
+  EXPECT_EQ(StoredDocument("PlayerData")["DailyPack"], Json::Object({{"state", 3}, {"count", 2}, {"receive", 0}}));
 
   Player().Set("LevelPack", Json::Object({{"endT", 1234}}));
   Buy(GoodsId::kLevelPackFirst + 3);
