@@ -8,9 +8,11 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "core/assets/asset_loading.h"
 #include "core/audio/audio_manager.h"
+#include "core/currency/counter_animation.h"
 #include "core/helpers/progress_anim.h"
 #include "core/helpers/small_helpers.h"
 #include "core/hints/board_hints.h"
@@ -88,6 +90,32 @@ TEST_F(SmallVisuals, ThePointBarTakesHalfASecondAFill) {
   EXPECT_FALSE(reached);
   Seconds(0.7f);
   EXPECT_EQ(reached, 2);
+}
+
+TEST_F(SmallVisuals, ACounterThatShowsNoNumberYetCountsFromTheOldBalance) {
+  // Before the main screen has been set up the label holds no number; a grant then counts from the old balance.
+  GameData::CounterAnimation counter;
+  level.SetText("");
+  counter.CountTo(level, 100, 250);
+  Seconds(1.05f);
+  const int64_t first = std::stoll(level.GetString("text"));
+  EXPECT_GE(first, 100);
+  EXPECT_LT(first, 150);
+  Seconds(2);
+  EXPECT_EQ(level.GetString("text"), "250");
+
+  // Stopped midway, the next count goes on from the number it stood at.
+  counter.CountTo(level, 250, 400);
+  Seconds(1.75f);
+  counter.Stop();
+  const int64_t midway = std::stoll(level.GetString("text"));
+  EXPECT_GT(midway, 250);
+  EXPECT_LT(midway, 400);
+  counter.CountTo(level, 999, 500);
+  Seconds(1.05f);
+  EXPECT_LE(std::stoll(level.GetString("text")), midway + 20);
+  Seconds(2);
+  EXPECT_EQ(level.GetString("text"), "500");
 }
 
 TEST_F(SmallVisuals, APickByThresholdsNeverFallsThroughAFullList) {
