@@ -33,8 +33,15 @@ std::vector<gallery::Sample> WindowsToShow(const std::set<std::string>& only) {
   return windows;
 }
 
+/// Each window is shown in a run of its own on a new save, so that nothing an earlier one opened or changed shows.
 bool ShowWindow(test::Harness& harness, const gallery::Sample& sample, const std::string& file) {
   try {
+    harness.Stop();
+    harness.NewSave();
+    if (!harness.Start()) {
+      fmt::print(stderr, "gallery: the game did not enter before {}\n", sample.window);
+      return false;
+    }
     if (sample.prepare) sample.prepare();
     PopManager::PopWindowImmediate(sample.window, sample.args ? sample.args() : ui::WindowArgs{});
     harness.Wait(0.8);
