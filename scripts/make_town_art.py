@@ -59,8 +59,11 @@ def spots():
             x, _, z = row["camera"]
             kind = kind_of(row["title"], FRONT[(day + task) % len(FRONT)])
             choice = task in CHOICE_TASKS.get(day, {2})
-            out.append({"id": f"{day}_{task}", "kind": kind, "at": [x, 0, z + SPOT_BEHIND_CAMERA], "before": True,
-                        "choice": choice})
+            at = [x, 0, z + SPOT_BEHIND_CAMERA]
+            # Where two days' tasks look at almost the same place, the later spot steps aside.
+            while any(abs(o["at"][0] - at[0]) < 60 and abs(o["at"][2] - at[2]) < 45 for o in out):
+                at[0] += 30 if at[0] >= 0 else -30
+            out.append({"id": f"{day}_{task}", "kind": kind, "at": at, "before": True, "choice": choice})
     return out
 
 
@@ -400,11 +403,11 @@ def main():
             {"ellipse": [120, 34], "at": [0, 62], "fill": "#30000000", "stroke": ""},
             {"emoji": glyph, "scale": 0.9}]}
     # The residents' yards, built by the third favour level of each.
-    for r in range(1, 6):
+    for r in range(1, 7):
         art[f"Build/Community/Community_{r}_3"] = {"size": [200, 180], "layers": [
             {"ellipse": [170, 60], "at": [0, 60], "fill": ["#7dce5a", "#5cb043"], "stroke": "#4a2f1c-10"},
             {"rect": [150, 10], "at": [0, 36], "fill": WOOD, "stroke": "#6b4223", "radius": 3},
-            {"emoji": ["🌸", "⚓", "🎨", "🥖", "🐚"][r - 1], "at": [0, -4], "scale": 0.6},
+            {"emoji": ["🌸", "⚓", "🎨", "🥖", "🐚", "💰"][r - 1], "at": [0, -4], "scale": 0.6},
             {"emoji": "🌼", "at": [-60, 40], "scale": 0.3}, {"emoji": "🌷", "at": [60, 44], "scale": 0.3}]}
     art.update(scenery_art())
     tidy(art)
