@@ -153,8 +153,12 @@ void ChangePage(const engine::Node& page, bool isShow) {
   if (!page) return;
   MapManager::SetLastPos({0, 0});
   AudioManager::PlaySound("SfxButtonClick");
-  const std::vector<engine::Node> children = page.Children();
-  const engine::Node panel = children.empty() ? page : children.front();
+  // What scales is the page's frame, named "panel", or else its first child.
+  engine::Node panel = page.TryFind("panel");
+  if (!panel) {
+    const std::vector<engine::Node> children = page.Children();
+    panel = children.empty() ? page : children.front();
+  }
   engine::KillTweens(panel);
   // A page fades as a whole only when its layout marks it with a "fadeGroup".
   const bool fades = static_cast<bool>(page.TryFind("fadeGroup"));

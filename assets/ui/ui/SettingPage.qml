@@ -223,6 +223,7 @@ Item {
         Backdrop {
         }
         WindowFrame {
+            objectName: "panel"
             anchors.centerIn: parent
             width: 600
             height: 520
@@ -269,6 +270,7 @@ Item {
         Backdrop {
         }
         WindowFrame {
+            objectName: "panel"
             anchors.centerIn: parent
             width: 640
             height: 980
