@@ -32,6 +32,17 @@ class LevelUp : public UiTest {
     harness.Tap("UpgradePage/closeBtn");
     harness.Wait(0.5);
   }
+
+  /// Closes what the level has queued (the starter offer, the boost window), as the player would.
+  std::vector<std::string> CloseQueued() {
+    std::vector<std::string> closed;
+    for (std::vector<std::string> open = Open(); !open.empty(); open = Open()) {
+      closed.push_back(open.back());
+      UIManager::FindWindow(open.back())->CloseWindow();
+      harness.Wait(0.5);
+    }
+    return closed;
+  }
 };
 
 TEST_F(LevelUp, EachUnlockAppearsAtItsLevel) {
@@ -48,6 +59,7 @@ TEST_F(LevelUp, EachUnlockAppearsAtItsLevel) {
     SCOPED_TRACE(each.level);
     EXPECT_FALSE(each.button.Active());
     LevelUpTo(each.level);
+    CloseQueued();
     EXPECT_TRUE(each.button.Active());
     EXPECT_FALSE(GameData::Run().waitAct) << "the activities' hold is released";
     if (each.level == 4) {
@@ -76,11 +88,9 @@ TEST_F(LevelUp, TheBoostWindowComesOnceAndLevelFiftyChoosesTheBoostOfTwo) {
   player.Set("SideGuide", player["SideGuide"].Int() & ~(1 << static_cast<int>(GuideType::EnergyMultiple)));
   LevelUpTo(20);
   EXPECT_TRUE(GameData::GuideStarted(GuideType::EnergyMultiple));
-  EXPECT_EQ(Open(), std::vector<std::string>{"CostMultipleWindow"});
-  UIManager::FindWindow("CostMultipleWindow")->CloseWindow();
-  harness.Wait(0.5);
+  EXPECT_EQ(CloseQueued(), std::vector<std::string>{"CostMultipleWindow"});
   LevelUpTo(50);
-  EXPECT_EQ(Open(), std::vector<std::string>{"CostMultipleWindow"});
+  EXPECT_EQ(CloseQueued(), std::vector<std::string>{"CostMultipleWindow"});
   EXPECT_EQ(GameData::ChessBoard()["CostMultiple"].Int(), 2);
   EXPECT_EQ(harness.Get("board", "/CostMultiple").Int(), 2);
 }
