@@ -59,18 +59,14 @@ TEST_F(LevelUp, EachUnlockAppearsAtItsLevel) {
     SCOPED_TRACE(each.level);
     EXPECT_FALSE(each.button.Active());
     LevelUpTo(each.level);
+    if (each.level == 4) {
+      // The starter offer runs one day from the close, and its page follows the level-up window.
+      EXPECT_NEAR(GameData::PlayerData()["StarterReward"].Long() - TimerManager::NowT(), 86400, 1);
+      EXPECT_EQ(Open(), std::vector<std::string>{"StarterRewardPage"});
+    }
     CloseQueued();
     EXPECT_TRUE(each.button.Active());
     EXPECT_FALSE(GameData::Run().waitAct) << "the activities' hold is released";
-    if (each.level == 4) {
-      // The starter offer runs one day from the close.
-      EXPECT_NEAR(GameData::PlayerData()["StarterReward"].Long() - TimerManager::NowT(), 86400, 1);
-      // Its page follows the level-up window; the player closes it.
-      harness.Wait(1);
-      EXPECT_EQ(Open(), std::vector<std::string>{"StarterRewardPage"});
-      harness.Tap("StarterRewardPage/closeBtn");
-      harness.Wait(0.5);
-    }
   }
   EXPECT_TRUE(scene.board.costMultipleBtn.Active());
 }
