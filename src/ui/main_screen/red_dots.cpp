@@ -79,7 +79,7 @@ void FirstShowBoardTask() {
     pop();
   }
   const Json player = GameData::PlayerData();
-  if (player["Day"].Int() == 1 && player["Task"].Int() == 1) GuidePage::CheckShowGuide(true, kFirstTaskGuideStep);
+  if (player["Day"].Int() == 1 && player["Task"].Int() == 1) GuidePage::CheckShowGuide(false, kFirstTaskGuideStep);
 }
 
 }  // namespace
