@@ -67,5 +67,19 @@ TEST(Records, ScoresDrawsAndTheirReadsGoThroughTheBackend) {
   EXPECT_TRUE(failed);
 }
 
+TEST(Records, ARefusedRecordIsNotRecordedAgain) {
+  test::Harness harness;
+  harness.NewSave();
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  harness.Requests();
+  harness.Server(Json::Object({{"faults", Json::Array({Json::Object({{"path", "notRead/count"}, {"code", 500}}),
+                                                       Json::Object({{"path", "log/record"}, {"code", 500}})})}}));
+  engine::Start(TimerManager::Scope(), QVInterface::GetMailCount());
+  harness.Frames(6);
+  const Json records = Matching(harness.Requests(), "/log/record");
+  ASSERT_EQ(records.Size(), 1) << "the refusal of the count is reported, the refusal of its report is not";
+}
+
 }  // namespace
 }  // namespace online_test

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "engine/codec/codec.h"
 #include "engine/motion/clock.h"
 #include "engine/net/websocket.h"
 #include "engine/platform/system.h"
@@ -52,7 +53,8 @@ void Freeze() {
 void Init() {
   Channel& channel = TheChannel();
   if (channel.socket) return;
-  channel.address = QVInterface::SocketBase() + GameData::Run().mId;
+  // The member id comes from the backend's reply; encoded, it can only ever name one path segment.
+  channel.address = QVInterface::SocketBase() + engine::UrlEncode(GameData::Run().mId);
   channel.socket = std::make_unique<engine::WebSocket>();
   channel.socket->message.Add(&channel, [](const std::string& text) { ParseWebSokectData(text); });
   channel.socket->failed.Add(&channel,
