@@ -245,7 +245,9 @@ def piece(spot, variant, seed):
         layers = flat(kind, shabby, lk, seed)
         height = 170
     # The base's centre sits at the picture's bottom middle, lifted by 20 for the shadow.
-    return {"size": [220, int(height) + 40], "layers": [{"layers": layers, "at": [0, int(height) / 2 + 20 - 20]}]}
+    # The base's centre sits near the picture's foot, with room below for what lies flat on the ground.
+    foot = int(height) / 2 + (0 if kind in TALL else -16)
+    return {"size": [220, int(height) + 40], "layers": [{"layers": layers, "at": [0, foot]}]}
 
 
 # ---- Decoration slots of the monthly and calendar events: small pieces on the promenade ----
@@ -293,6 +295,11 @@ def scenery():
     for k, (x, z) in enumerate([(-620, -560), (620, -520), (-640, -160), (620, -100), (-600, -700), (640, -720),
                                 (-470, -620), (500, -420), (-560, -20)]):
         props.append({"picture": "Town/tree" if k % 2 == 0 else "Town/blossom", "at": [x, 0, z]})
+    # Flower patches and stepping stones between the neighbourhoods, so that the grass is not bare.
+    for k in range(60):
+        x = -640 + (k * 137) % 1300
+        z = -820 + (k * 89) % 780
+        props.append({"picture": "Town/flowers" if k % 3 else "Town/stones", "at": [x, 0, z]})
     return props
 
 
@@ -353,6 +360,14 @@ def scenery_art():
             {"emoji": "⛱️", "at": [-120, 10], "scale": 0.9},
             {"emoji": "🐚", "at": [10, 50], "scale": 0.6},
             {"emoji": "🏮", "at": [120, -10], "scale": 0.8}]},
+        "Town/flowers": {"size": [120, 60], "layers": [
+            {"ellipse": [110, 40], "fill": "#6fc450", "at": [0, 6]},
+            {"emoji": "🌼", "at": [-28, -2], "scale": 0.22}, {"emoji": "🌷", "at": [4, -8], "scale": 0.22},
+            {"emoji": "🌸", "at": [32, 0], "scale": 0.2}]},
+        "Town/stones": {"size": [120, 50], "layers": [
+            {"ellipse": [30, 14], "at": [-34, 4], "fill": "#e7d7b8", "stroke": "#c9b48e", "strokeWidth": 2},
+            {"ellipse": [30, 14], "at": [0, -4], "fill": "#e7d7b8", "stroke": "#c9b48e", "strokeWidth": 2},
+            {"ellipse": [30, 14], "at": [34, 4], "fill": "#e7d7b8", "stroke": "#c9b48e", "strokeWidth": 2}]},
         "Town/turtle": {"size": [90, 70], "layers": [{"emoji": "🐢", "scale": 0.6}]},
     }
 

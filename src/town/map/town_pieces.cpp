@@ -127,7 +127,7 @@ engine::Node AddPiece(const engine::Node& parent, const std::string& key, const 
   picture.SetSprite(key);
   picture.SetNativeSize();
   world.Place(piece, at);
-  piece.SetOpacity(std::clamp((3.f - world.ScaleAt(at)) / 0.8f, 0.f, 1.f));
+  piece.SetOpacity(std::clamp((4.4f - world.ScaleAt(at)) / 1.f, 0.f, 1.f));
   return piece;
 }
 
@@ -188,7 +188,7 @@ void BuildScenery(const engine::Node& panel) {
 }
 
 void FadeNearPieces(const engine::World& world) {
-  constexpr float kFadeFrom = 2.2f, kGoneAt = 3.f;
+  constexpr float kFadeFrom = 3.4f, kGoneAt = 4.4f;
   for (const engine::Node& panel : world.Children()) {
     if (panel.Name() == "Ground") continue;
     for (const engine::Node& piece : panel.Children()) {
