@@ -1,20 +1,7 @@
 // Stand-ins for the shop's share of the online services, until it is built: the rewarded-video gate, the purchase
 // road's login hook, its delivery of paid orders and the packs' grants do nothing. Delete this file when the real
 // ones land.
-#include "online/shop/pack_goods.h"
 #include "online/shop/pay_gear_controller.h"
-
-namespace GameData {
-
-void RefreshFreeGood() {
-  // TODO(unbuilt)
-}
-
-void RefreshHotSale() {
-  // TODO(unbuilt)
-}
-
-}  // namespace GameData
 
 namespace PayGearController {
 

@@ -9,3 +9,4 @@ GALLERY_SAMPLE(VipPage, {}, [] { return ui::WindowArgs{engine::Action{}}; });
 GALLERY_SAMPLE(
     StarterRewardPage, [] { GameData::PlayerData().Set("StarterReward", TimerManager::NowT() + 5 * 3600); },
     [] { return ui::WindowArgs{engine::Action{}}; });
+GALLERY_SAMPLE(ShopPage, {}, [] { return ui::WindowArgs{1}; });
