@@ -227,6 +227,8 @@ Item {
                         model: [120, 330, 750, 1400, 3600, 7200]
 
                         Card {
+                            id: gemCard
+
                             required property int index
                             required property int modelData
 
@@ -239,12 +241,12 @@ Item {
                                 y: 12
                                 width: 130
                                 height: 130
-                                key: "Offer/gems_" + index
+                                key: "Offer/gems_" + gemCard.index
                             }
                             Label {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 y: 140
-                                text: modelData + "钻"
+                                text: gemCard.modelData + "钻"
                                 fontSize: Theme.fontSmall
                                 bold: true
                                 color: Theme.text

@@ -1,5 +1,4 @@
 import QtQuick
-import engine
 import kit
 
 // The one-time starter pack, open for a day: gems, energy, ten ad cards and a day of VIP.

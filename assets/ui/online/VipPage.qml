@@ -1,6 +1,4 @@
 import QtQuick
-import engine
-import kit
 
 // The VIP membership: thirty days of paid ad cards, a higher energy limit and the extra storage row.
 PackPage {
