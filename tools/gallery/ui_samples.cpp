@@ -24,6 +24,6 @@ GALLERY_SAMPLE(SeasonRulesPage, {}, [] {
 });
 
 GALLERY_SAMPLE(LevelPage, {}, {});
-GALLERY_SAMPLE(UpgradePage, [] { GameData::PlayerData().Set("Level", 12); }, {});
+GALLERY_SAMPLE(UpgradePage, [] { GameData::PlayerData().Set("Level", 2); }, {});
 GALLERY_SAMPLE(ProbabilityPage, {}, [] { return ui::WindowArgs{3700}; });
 GALLERY_SAMPLE(SelectPage, {}, [] { return ui::WindowArgs{3100}; });
