@@ -113,8 +113,18 @@ void PlayDragAni(Vec2 t0, Vec2 t1, Vec2 t2, Vec2 t3) {
   engine::Start(guide::State().dragPointer, DragHint(t0, t1, t2, t3));
 }
 
+void LowerLifted() {
+  guide::Overlay& o = guide::State();
+  for (const engine::Node& control : o.lifted) {
+    if (control) control.Lower();
+  }
+  o.lifted.clear();
+}
+
 void Refresh(const std::string& group, int step, const engine::Node& area, int start, int end) {
   guide::Overlay& o = guide::State();
+  // Only the control of the step on show stands above the mask, whether or not its page lowered the previous one.
+  LowerLifted();
   const Json record = GameConfig::Table().guideTable[group][step];
   const std::string line = record["dialog"].String();
   o.dialogBubble.SetActive(!line.empty());
@@ -307,10 +317,7 @@ void GuidePage::StopStep() {
   o.stepBtn.SetActive(false);
   guide::ClearJumpClock();
   // A step that ends early, by the skip button or a missing piece, must not leave its control drawn above everything.
-  for (const engine::Node& control : o.lifted) {
-    if (control) control.Lower();
-  }
-  o.lifted.clear();
+  LowerLifted();
 }
 
 void GuidePage::Lower(const engine::Node& control) {
