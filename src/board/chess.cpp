@@ -115,7 +115,8 @@ void Chess::RemoveFromChessDict() {
 void Chess::Add(int newId) {
   const bool unlocked = isUnlock();
   id = newId;
-  if (unlocked) AddIntoChessDict();
+  // An empty cell is no piece to count.
+  if (unlocked && id >= 0) AddIntoChessDict();
   Refresh();
 }
 

@@ -1,0 +1,66 @@
+// Whatever a player does, the board's records, its piece views and the index of its pieces agree.
+#include <random>
+
+#include "board/chess_board.h"
+#include "board_fixture.h"
+#include "core/save/game_data.h"
+#include "engine/platform/probe.h"
+
+namespace board_test {
+namespace {
+
+class RandomInputTest : public BoardTest {};
+
+/// A board with producers, a chest, tools, a currency, pairs to merge, locked and hidden pieces and room to spare.
+std::map<int, Json> Mixed() {
+  std::map<int, Json> board;
+  const int pieces[] = {3,    3,    303,  100,  100,  101,  101,  102,  200,  200,  201,  400,  400, 1000,
+                        2000, 2000, 4100, 4300, 4400, 2800, 903,  1700, 1701, 1700, 600,  4600, 6900, 7000};
+  int slot = 8;
+  for (const int id : pieces) board[slot++] = Piece(id);
+  for (int hidden = 49; hidden < 56; ++hidden) board[hidden] = Piece(100 + hidden % 3, 2);
+  for (int locked = 42; locked < 46; ++locked) board[locked] = Piece(100 + locked % 2, 1);
+  return board;
+}
+
+TEST_F(RandomInputTest, AnySequenceOfTapsAndDragsKeepsTheBoardWhole) {
+  StartBoard(Mixed(), [](test::Harness& h) {
+    h.SetDocument("player", "/Level", 12);
+    h.SetDocument("player", "/Energy", 400);
+  });
+  std::mt19937 random(20270301);
+  const auto cell = [&] { return static_cast<int>(random() % 63); };
+  for (int step = 0; step < 400; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const int action = static_cast<int>(random() % 10);
+    const int from = cell();
+    if (action < 2) {
+      Tap(from);
+    } else if (action < 4) {
+      // Select, then use.
+      Tap(from);
+      Tap(from);
+    } else if (action < 8) {
+      Drag(from, cell());
+    } else if (action == 8) {
+      harness.Drag("cell:" + std::to_string(from), "inventoryBtn");
+    } else {
+      // A touch that lets go off the board, or a pause that lets timers and bubbles run.
+      if (random() % 2) {
+        harness.Drag("cell:" + std::to_string(from), "375,140");
+      } else {
+        harness.Wait(static_cast<double>(random() % 90));
+      }
+    }
+    ExpectConsistent();
+    if (HasFailure()) return;
+  }
+  ExpectSettled();
+  std::string ids;
+  for (int slot = 0; slot < 63; ++slot) ids += std::to_string(IdAt(slot)) + " ";
+  std::printf("%s\nenergy %d inventory %s reward %s\n", ids.c_str(), GameData::PlayerData()["Energy"].Int(),
+              GameData::ChessBoard()["Inventory"].Dump().c_str(), GameData::ChessBoard()["Reward"].Dump().c_str());
+}
+
+}  // namespace
+}  // namespace board_test
