@@ -5,6 +5,8 @@
 #include "board/chess.h"
 #include "board/chess_board.h"
 #include "core/save/game_data.h"
+#include "engine/audio/audio.h"
+#include "engine/platform/probe.h"
 
 namespace board_test {
 
@@ -95,6 +97,15 @@ void BoardTest::ExpectConsistent() {
   }
   EXPECT_EQ(indexed, unlocked);
 }
+
+bool BoardTest::Shows(std::string_view text) {
+  for (const std::string& shown : engine::probe::ShownTexts()) {
+    if (shown == text) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> BoardTest::Sounds() { return engine::TakePlayedSounds(); }
 
 void BoardTest::ExpectSettled() {
   harness.Wait(1.5);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "board/slot.h"
 #include "engine/json/json.h"
@@ -36,6 +38,10 @@ class BoardTest : public ::testing::Test {
   /// The cell records, the piece views and the index of unlocked pieces agree; no view stands in two cells, and the
   /// stored board is the one in memory.
   void ExpectConsistent();
+  /// A text shown anywhere on the screen, a floating tip for one.
+  static bool Shows(std::string_view text);
+  /// The sounds played since the last call.
+  static std::vector<std::string> Sounds();
   /// Once the motions are over, every shown piece rests on its own cell.
   void ExpectSettled();
 
