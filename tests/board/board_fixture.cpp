@@ -105,7 +105,11 @@ bool BoardTest::Shows(std::string_view text) {
   return false;
 }
 
-std::vector<std::string> BoardTest::Sounds() { return engine::TakePlayedSounds(); }
+std::vector<std::string> BoardTest::Sounds() {
+  // A sound is loaded before it plays.
+  harness.Frames(3);
+  return engine::TakePlayedSounds();
+}
 
 void BoardTest::ExpectSettled() {
   harness.Wait(1.5);

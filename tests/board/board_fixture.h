@@ -41,7 +41,7 @@ class BoardTest : public ::testing::Test {
   /// A text shown anywhere on the screen, a floating tip for one.
   static bool Shows(std::string_view text);
   /// The sounds played since the last call.
-  static std::vector<std::string> Sounds();
+  std::vector<std::string> Sounds();
   /// Once the motions are over, every shown piece rests on its own cell.
   void ExpectSettled();
 

@@ -1,8 +1,9 @@
 // Producers, their windows and charging, the energy they cost, chests and the searches that place new pieces.
+#include "board/production.h"
+
 #include <algorithm>
 
 #include "board/chess_board.h"
-#include "board/production.h"
 #include "board_fixture.h"
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"

@@ -14,8 +14,8 @@ class RandomInputTest : public BoardTest {};
 /// A board with producers, a chest, tools, a currency, pairs to merge, locked and hidden pieces and room to spare.
 std::map<int, Json> Mixed() {
   std::map<int, Json> board;
-  const int pieces[] = {3,    3,    303,  100,  100,  101,  101,  102,  200,  200,  201,  400,  400, 1000,
-                        2000, 2000, 4100, 4300, 4400, 2800, 903,  1700, 1701, 1700, 600,  4600, 6900, 7000};
+  const int pieces[] = {3,    3,    303,  100,  100,  101,  101, 102,  200,  200,  201, 400,  400,  1000,
+                        2000, 2000, 4100, 4300, 4400, 2800, 903, 1700, 1701, 1700, 600, 4600, 6900, 7000};
   int slot = 8;
   for (const int id : pieces) board[slot++] = Piece(id);
   for (int hidden = 49; hidden < 56; ++hidden) board[hidden] = Piece(100 + hidden % 3, 2);
@@ -56,10 +56,6 @@ TEST_F(RandomInputTest, AnySequenceOfTapsAndDragsKeepsTheBoardWhole) {
     if (HasFailure()) return;
   }
   ExpectSettled();
-  std::string ids;
-  for (int slot = 0; slot < 63; ++slot) ids += std::to_string(IdAt(slot)) + " ";
-  std::printf("%s\nenergy %d inventory %s reward %s\n", ids.c_str(), GameData::PlayerData()["Energy"].Int(),
-              GameData::ChessBoard()["Inventory"].Dump().c_str(), GameData::ChessBoard()["Reward"].Dump().c_str());
 }
 
 }  // namespace

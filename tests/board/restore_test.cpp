@@ -15,12 +15,12 @@ int64_t Start() { return test::kDefaultStart; }
 
 TEST_F(RestoreTest, PiecesComeBackInTheirStatesWithTheirTimers) {
   StartBoard({
-      {10, Piece(102, 0, Start() - 10)},      // a bubble, 10 s into its life
-      {11, Piece(102)},                       // the same piece without a timer is a free piece
-      {12, Piece(2800, 0, Start() - 5)},      // a chest that is opening
-      {13, Piece(2800)},                      // a chest that waits to be opened
-      {14, Piece(3, 0, Start() - 30, 3, 0)},  // a producer in its window, not charging
-      {15, Piece(3, 0, Start() - 30, 40, 0)}, // a producer that is charging
+      {10, Piece(102, 0, Start() - 10)},       // a bubble, 10 s into its life
+      {11, Piece(102)},                        // the same piece without a timer is a free piece
+      {12, Piece(2800, 0, Start() - 5)},       // a chest that is opening
+      {13, Piece(2800)},                       // a chest that waits to be opened
+      {14, Piece(3, 0, Start() - 30, 3, 0)},   // a producer in its window, not charging
+      {15, Piece(3, 0, Start() - 30, 40, 0)},  // a producer that is charging
       {16, Piece(100, 1)},
       {17, Piece(100, 2)},
       {18, Piece(9999)},  // no such piece
