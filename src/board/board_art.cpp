@@ -19,7 +19,7 @@ engine::Sprite Sand(int index) { return fmt::format("Board/sand{}", std::clamp(i
 
 engine::Sprite CellBackground(int slotId) { return fmt::format("Board/cell{}", slotId % 2); }
 
-std::string ProduceTip(int costMultiple) { return fmt::format("ProduceTip{}", std::clamp(costMultiple, 0, 2)); }
+engine::Sprite ProduceTip(int costMultiple) { return fmt::format("Board/produce{}", std::clamp(costMultiple, 0, 2)); }
 
 engine::Sprite TreasureHuntIcon(int costMultiple) {
   return fmt::format("Board/hunt{}", std::clamp(costMultiple, 0, 2));

@@ -15,8 +15,8 @@ inline constexpr int kSandCount = 6;
 engine::Sprite Sand(int index);
 /// The two cell backgrounds, chequered.
 engine::Sprite CellBackground(int slotId);
-/// The rig of the production hint at an energy boost.
-std::string ProduceTip(int costMultiple);
+/// The production hint's picture at an energy boost.
+engine::Sprite ProduceTip(int costMultiple);
 /// The treasure-hunt points of a production at a boost.
 engine::Sprite TreasureHuntIcon(int costMultiple);
 /// The boost button's picture at a setting.

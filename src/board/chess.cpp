@@ -45,6 +45,9 @@ constexpr float kBubbleInside = 0.7f;
 constexpr float kBubbleBreakSeconds = 0.5f;
 constexpr float kBubbleSwell = 1.5f;
 constexpr float kDimmedOpacity = 0.3f;
+// The production hint breathes.
+constexpr float kProduceTipSwell = 1.18f;
+constexpr float kProduceTipSeconds = 0.6f;
 
 }  // namespace
 
@@ -241,28 +244,31 @@ void Chess::ShowPassPoint(bool show) {
 
 void Chess::ShowProduceTip(bool show, bool transparent) {
   produceTip.SetActive(show);
+  StopTween(produceTipPulse);
+  produceTip.SetScale(1);
   if (!show) return;
   produceTip.SetOpacity(transparent ? 0 : 1);
-  produceTip.SetData(BoardArt::ProduceTip(costMultiple));
-  produceTip.Play("idle", engine::Loop::kForever);
+  produceTip.SetSprite(BoardArt::ProduceTip(costMultiple));
+  produceTipPulse =
+      engine::ScaleTo(produceTip, kProduceTipSwell, kProduceTipSeconds).Eased(engine::Ease::kInOutSine).Yoyo();
 }
 
-void Chess::PlayProduceTip() {
-  createTip.SetActive(true);
-  createTip.SetOpacity(1);
-  createTip.Play("CreateTip");
+namespace {
+
+/// Shows an effect of the piece for one pass of its animation.
+void PlayOnce(const engine::Skeleton& effect, const char* animation) {
+  effect.SetActive(true);
+  effect.SetOpacity(1);
+  effect.Play(animation, engine::Loop::kOnce, [effect] { effect.SetActive(false); });
 }
 
-void Chess::PlayPutOutBackpackAni() {
-  backpackOutTip.SetActive(true);
-  backpackOutTip.SetOpacity(1);
-  backpackOutTip.Play("BackpackOut");
-}
+}  // namespace
 
-void Chess::PlayHourglassEffect() {
-  hourglassEffect.SetActive(true);
-  hourglassEffect.Play("idle");
-}
+void Chess::PlayProduceTip() { PlayOnce(createTip, "CreateTip"); }
+
+void Chess::PlayPutOutBackpackAni() { PlayOnce(backpackOutTip, "BackpackOut"); }
+
+void Chess::PlayHourglassEffect() { PlayOnce(hourglassEffect, "idle"); }
 
 // ---- Motions ----
 
@@ -293,7 +299,7 @@ void Chess::BubbleBreakAni() {
       .CallAt(kBubbleBreakSeconds,
               [breakSpine] {
                 breakSpine.SetOpacity(1);
-                breakSpine.Play("BubbleBreak");
+                breakSpine.Play("BubbleBreak", engine::Loop::kOnce, [breakSpine] { breakSpine.SetOpacity(0); });
               })
       .Then(engine::ScaleTo(picture, 1, kBubbleBreakSeconds))
       .Call([bubble, picture] {

@@ -177,7 +177,7 @@ class Chess final : public engine::Component {
   engine::Image bubbleNode = Find("bubbleNode");
   engine::Skeleton bubbleBreakSpine = Find("bubbleBreakSpine");
   engine::Skeleton createTip = Find("createTip");
-  engine::Skeleton produceTip = Find("produceTip");
+  engine::Image produceTip = Find("produceTip");
   engine::Skeleton backpackOutTip = Find("backpackOutTip");
   engine::Node check = Find("check");
   engine::Node boxLock = Find("boxLock");
@@ -195,4 +195,5 @@ class Chess final : public engine::Component {
   engine::Tween selectTween;
   engine::Tween mergeTween;
   engine::Tween dragTip;
+  engine::Tween produceTipPulse;
 };

@@ -24,7 +24,8 @@ TEST_F(CollectingTest, CurrenciesPayTheirValueAndLeave) {
     const char* key;
     int gain;
   };
-  for (const Case& c : {Case{2003, "Coin", 20}, Case{2101, "Gem", 3}, Case{5601, "Energy", 3}, Case{2202, "Energy", 16}}) {
+  for (const Case& c :
+       {Case{2003, "Coin", 20}, Case{2101, "Gem", 3}, Case{5601, "Energy", 3}, Case{2202, "Energy", 16}}) {
     SCOPED_TRACE(c.id);
     StartBoard({{24, Piece(c.id)}});
     const int before = GameData::PlayerData()[c.key].Int();
@@ -72,10 +73,10 @@ TEST_F(CollectingTest, ACardChestWaitsForItsLevelAndThenDrawsACardWhateverFormTh
   EXPECT_TRUE(Shows("16级开启"));
   EXPECT_EQ(IdAt(24), 6103);
   harness.Stop();
-  for (const Json& album : {Json::Object({{"code", "none"},
-                                         {"collect", Json::Array({Json::Array({Json::Object(
-                                                                      {{"count", Json::Array({1, 0, 0})}})})})}}),
-                            Json::Array({Json::Array({3, 0, 511})})}) {
+  for (const Json& album :
+       {Json::Object({{"code", "none"},
+                      {"collect", Json::Array({Json::Array({Json::Object({{"count", Json::Array({1, 0, 0})}})})})}}),
+        Json::Array({Json::Array({3, 0, 511})})}) {
     StartBoard({{24, Piece(6103)}}, [&](test::Harness& h) {
       h.SetDocument("player", "/Level", 16);
       h.SetDocument("player", "/Card", album);
@@ -87,7 +88,9 @@ TEST_F(CollectingTest, ACardChestWaitsForItsLevelAndThenDrawsACardWhateverFormTh
 }
 
 TEST_F(CollectingTest, TheRewardButtonPlacesTheNewestPieceFirst) {
-  StartBoard({{0, Piece(1700)}}, [](test::Harness& h) { h.SetDocument("board", "/Reward", Json::Array({103, 2000, 501})); });
+  StartBoard({{0, Piece(1700)}}, [](test::Harness& h) {
+    h.SetDocument("board", "/Reward", Json::Array({103, 2000, 501}));
+  });
   const ChessBoard::Parts& parts = ChessBoard::Widgets();
   EXPECT_TRUE(parts.rewardBtn.Active());
   EXPECT_EQ(parts.rewardIcon.GetSprite(), "Piece/501");

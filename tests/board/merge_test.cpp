@@ -42,8 +42,8 @@ TEST_F(MergeTest, TheMergeSoundRisesWithTheNewLevel) {
     int id;
     const char* sound;
   };
-  for (const Case& c : {Case{100, "SfxMergelv2"}, Case{103, "SfxMergelv5"}, Case{107, "SfxMergelv9"},
-                        Case{109, "SfxMergelv9"}}) {
+  for (const Case& c :
+       {Case{100, "SfxMergelv2"}, Case{103, "SfxMergelv5"}, Case{107, "SfxMergelv9"}, Case{109, "SfxMergelv9"}}) {
     StartBoard({{24, Piece(c.id)}, {25, Piece(c.id)}});
     Sounds();
     Drag(24, 25);

@@ -10,15 +10,13 @@ namespace {
 class RemoveChainsTest : public BoardTest {};
 
 TEST_F(RemoveChainsTest, EveryPieceOfTheChainGoesFromTheBoardTheOrdersTheStorageAndTheQueue) {
-  StartBoard({{24, Piece(6000)}, {25, Piece(6001, 1)}, {26, Piece(6002, 2)}, {27, Piece(100)}},
-             [](test::Harness& h) {
-               h.SetDocument("board", "/Reward", Json::Array({6000, 501, 6000}));
-               h.SetDocument("board", "/Inventory/2", Piece(6002));
-               const Json rewards = Json::Array(
-                   {Json::Object({{"id", 6001}, {"count", 1}}), Json::Object({{"id", 6001}, {"count", 2}})});
-               h.SetDocument("board", "/Order", Json::Array({Json::Object({{"goods", Json::Array({101})},
-                                                                            {"reward", rewards}})}));
-             });
+  StartBoard({{24, Piece(6000)}, {25, Piece(6001, 1)}, {26, Piece(6002, 2)}, {27, Piece(100)}}, [](test::Harness& h) {
+    h.SetDocument("board", "/Reward", Json::Array({6000, 501, 6000}));
+    h.SetDocument("board", "/Inventory/2", Piece(6002));
+    const Json rewards =
+        Json::Array({Json::Object({{"id", 6001}, {"count", 1}}), Json::Object({{"id", 6001}, {"count", 2}})});
+    h.SetDocument("board", "/Order", Json::Array({Json::Object({{"goods", Json::Array({101})}, {"reward", rewards}})}));
+  });
   Tap(24);
   ASSERT_EQ(ChessBoard::Board().selectedSlot, &Cell(24));
   ChessBoard::RemoveAllChess({60});

@@ -472,27 +472,28 @@ Item {
                 visible: false
                 key: "Icon/energy"
             }
-            Skeleton {
+            // The piece would produce on a tap.
+            Picture {
                 objectName: "produceTip"
-                x: 66
-                y: 64
-                width: 40
-                height: 40
+                x: 64
+                y: 62
+                width: 42
+                height: 42
                 visible: false
             }
             Skeleton {
                 objectName: "createTip"
                 anchors.centerIn: parent
-                width: 120
-                height: 120
+                width: 70
+                height: 70
                 visible: false
                 skeleton: "CreateTip"
             }
             Skeleton {
                 objectName: "backpackOutTip"
                 anchors.centerIn: parent
-                width: 120
-                height: 120
+                width: 70
+                height: 70
                 visible: false
                 skeleton: "BackpackOut"
             }
