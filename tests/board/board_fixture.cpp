@@ -14,6 +14,33 @@ Json Piece(int id, int mask, int64_t cdT, int total, int round) {
   return Json::Object({{"id", id}, {"mask", mask}, {"cdT", cdT}, {"total", total}, {"round", round}, {"pt", false}});
 }
 
+namespace {
+
+/// Closes the notices and offers that a start brings, so that the board can be reached.
+void CloseWindows(test::Harness& harness) {
+  for (int round = 0; round < 8; ++round) {
+    const Json windows = harness.Screen()["windows"];
+    if (windows.Empty()) return;
+    try {
+      harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
+    } catch (const test::HarnessError&) {
+      return;
+    }
+    harness.Wait(1);
+  }
+}
+
+void EnterBoard(test::Harness& harness) {
+  harness.Wait(4);
+  CloseWindows(harness);
+  harness.Tap("enterCookBtn");
+  // Past the curtain.
+  harness.Wait(3);
+  CloseWindows(harness);
+}
+
+}  // namespace
+
 void BoardTest::StartBoard(const std::map<int, Json>& pieces, const std::function<void(test::Harness&)>& prepare) {
   harness.NewSave();
   Json slots = Json::Array();
@@ -24,19 +51,14 @@ void BoardTest::StartBoard(const std::map<int, Json>& pieces, const std::functio
   harness.SetDocument("board", "/Slot", slots);
   if (prepare) prepare(harness);
   ASSERT_TRUE(harness.Start());
-  harness.Wait(4);
-  harness.Tap("enterCookBtn");
-  // Past the curtain.
-  harness.Wait(3);
+  EnterBoard(harness);
   ASSERT_TRUE(ChessBoard::Started());
 }
 
 void BoardTest::Restart() {
   harness.Stop();
   ASSERT_TRUE(harness.Start());
-  harness.Wait(4);
-  harness.Tap("enterCookBtn");
-  harness.Wait(3);
+  EnterBoard(harness);
   ASSERT_TRUE(ChessBoard::Started());
 }
 
