@@ -342,14 +342,17 @@ void PlayBackpackTipAni(bool isIn) {
     parts.inventorySpine.Queue("stay", engine::Loop::kForever);
   } else {
     parts.inventoryIcon.SetSprite(BoardArt::kInventoryClosed);
-    parts.inventorySpine.Play("end");
+    const engine::Skeleton spine = parts.inventorySpine;
+    spine.Play("end", engine::Loop::kOnce, [spine] { spine.SetActive(false); });
   }
 }
 
 void PlayPutInBackpackAni() {
   const Parts& parts = Widgets();
   parts.inventoryIcon.SetSprite(BoardArt::kInventoryClosed);
-  parts.inventorySpine.Play("end2");
+  const engine::Skeleton spine = parts.inventorySpine;
+  spine.SetActive(true);
+  spine.Play("end2", engine::Loop::kOnce, [spine] { spine.SetActive(false); });
   Board().inBackpackArea = false;
 }
 

@@ -170,6 +170,8 @@ void Build(const engine::Node& holder) {
   parts.inventoryBtn = root.Find("inventoryBtn");
   parts.inventoryIcon = root.Find("inventoryIcon");
   parts.inventorySpine = root.Find("inventorySpine");
+  // The welcome swells past the button; the cells above it still take their taps.
+  parts.inventorySpine.SetTouchable(false);
   parts.costMultipleBtn = root.Find("costMultipleBtn");
   parts.costMultipleIcon = root.Find("costMultipleIcon");
   parts.exitCookButton = root.Find("exitCookButton");

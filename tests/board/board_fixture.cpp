@@ -14,10 +14,9 @@ Json Piece(int id, int mask, int64_t cdT, int total, int round) {
   return Json::Object({{"id", id}, {"mask", mask}, {"cdT", cdT}, {"total", total}, {"round", round}, {"pt", false}});
 }
 
-namespace {
+namespace {}  // namespace
 
-/// Closes the notices and offers that a start brings, so that the board can be reached.
-void CloseWindows(test::Harness& harness) {
+void BoardTest::CloseWindows(test::Harness& harness) {
   for (int round = 0; round < 8; ++round) {
     const Json windows = harness.Screen()["windows"];
     if (windows.Empty()) return;
@@ -30,7 +29,7 @@ void CloseWindows(test::Harness& harness) {
   }
 }
 
-void EnterBoard(test::Harness& harness) {
+void BoardTest::EnterBoard() {
   harness.Wait(4);
   CloseWindows(harness);
   harness.Tap("enterCookBtn");
@@ -38,8 +37,6 @@ void EnterBoard(test::Harness& harness) {
   harness.Wait(3);
   CloseWindows(harness);
 }
-
-}  // namespace
 
 void BoardTest::StartBoard(const std::map<int, Json>& pieces, const std::function<void(test::Harness&)>& prepare) {
   harness.NewSave();
@@ -51,14 +48,14 @@ void BoardTest::StartBoard(const std::map<int, Json>& pieces, const std::functio
   harness.SetDocument("board", "/Slot", slots);
   if (prepare) prepare(harness);
   ASSERT_TRUE(harness.Start());
-  EnterBoard(harness);
+  EnterBoard();
   ASSERT_TRUE(ChessBoard::Started());
 }
 
 void BoardTest::Restart() {
   harness.Stop();
   ASSERT_TRUE(harness.Start());
-  EnterBoard(harness);
+  EnterBoard();
   ASSERT_TRUE(ChessBoard::Started());
 }
 

@@ -23,6 +23,10 @@ class BoardTest : public ::testing::Test {
   /// Starts a new player's game whose board holds exactly `pieces` by slot id, and opens the board. `prepare` may
   /// change the stored documents first.
   void StartBoard(const std::map<int, Json>& pieces, const std::function<void(test::Harness&)>& prepare = {});
+  /// Closes the windows on the screen, the topmost first, through their close buttons.
+  static void CloseWindows(test::Harness& harness);
+  /// From the town, past the start's notices, onto the board.
+  void EnterBoard();
   /// Stops the game as a kill would and starts it again on the board.
   void Restart();
 

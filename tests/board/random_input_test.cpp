@@ -25,8 +25,13 @@ std::map<int, Json> Mixed() {
 
 TEST_F(RandomInputTest, AnySequenceOfTapsAndDragsKeepsTheBoardWhole) {
   StartBoard(Mixed(), [](test::Harness& h) {
-    h.SetDocument("player", "/Level", 12);
+    // Bubbles and storage are open; the story order, whose town button would stand over the board, is not.
+    h.SetDocument("player", "/Level", 4);
     h.SetDocument("player", "/Energy", 400);
+    // The side tutorials have been seen: they would narrow the taps to their own.
+    h.SetDocument("player", "/SideGuide", 0x3fff);
+    // A full storage then says so, instead of offering the VIP pack, whose window is not built yet.
+    h.SetDocument("player", "/VipPack", test::kDefaultStart + 86400);
   });
   std::mt19937 random(20270301);
   const auto cell = [&] { return static_cast<int>(random() % 63); };
@@ -34,24 +39,30 @@ TEST_F(RandomInputTest, AnySequenceOfTapsAndDragsKeepsTheBoardWhole) {
     SCOPED_TRACE("step " + std::to_string(step));
     const int action = static_cast<int>(random() % 10);
     const int from = cell();
-    if (action < 2) {
-      Tap(from);
-    } else if (action < 4) {
-      // Select, then use.
-      Tap(from);
-      Tap(from);
-    } else if (action < 8) {
-      Drag(from, cell());
-    } else if (action == 8) {
-      harness.Drag("cell:" + std::to_string(from), "inventoryBtn");
-    } else {
-      // A touch that lets go off the board, or a pause that lets timers and bubbles run.
-      if (random() % 2) {
-        harness.Drag("cell:" + std::to_string(from), "375,140");
+    try {
+      if (action < 2) {
+        Tap(from);
+      } else if (action < 4) {
+        // Select, then use.
+        Tap(from);
+        Tap(from);
+      } else if (action < 8) {
+        Drag(from, cell());
+      } else if (action == 8) {
+        harness.Drag("cell:" + std::to_string(from), "inventoryBtn");
       } else {
-        harness.Wait(static_cast<double>(random() % 90));
+        // A touch that lets go off the board, or a pause that lets timers and bubbles run.
+        if (random() % 2) {
+          harness.Drag("cell:" + std::to_string(from), "375,140");
+        } else {
+          harness.Wait(static_cast<double>(random() % 90));
+        }
       }
+    } catch (const test::HarnessError& error) {
+      FAIL() << error.what() << "\n" << harness.Screen().Dump();
     }
+    // A select chest's choice or an offer may have opened; the player closes it.
+    CloseWindows(harness);
     ExpectConsistent();
     if (HasFailure()) return;
   }
