@@ -21,6 +21,8 @@
 #include "engine/platform/backend_address.h"
 #include "engine/scene/scene.h"
 #include "online/backend/qv_interface.h"
+#include "town/decoration_events/main_decor_activity.h"
+#include "town/decoration_events/month_event.h"
 #include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "town/story/dialogue_page.h"
@@ -254,24 +256,30 @@ engine::Routine PlotFinishMask() {
       const int slot = p.curEventPreId;
       const int cost = GameConfig::Table().eventTable["Redeem"][slot]["point"].Int();
       GameData::ChangeEventPoint(-cost);
+      month_event::RedeemEventReward(slot, true);
       PopManager::PopWindow(fmt::format("MonthEventPage_{}", Player()["Event"]["step"].Int()));
       break;
     }
     case Type::MainDecorActivity: {
       const Json groups = GameConfig::Table().mainDecorActivityTable["Step"];
+      // The slot counts the exchanges across the groups in order; an unknown one stands for the first.
       int counted = 0;
-      int cost = -1;
-      for (int g = 0; g < groups.Size() && cost < 0; ++g) {
+      int group = 0;
+      int entry = 0;
+      bool found = false;
+      for (int g = 0; g < groups.Size() && !found; ++g) {
         const Json exchange = groups[g]["exchange"];
         for (int i = 0; i < exchange.Size(); ++i, ++counted) {
           if (counted == p.curEventPreId) {
-            cost = exchange[i]["point"].Int();
+            group = g;
+            entry = i;
+            found = true;
             break;
           }
         }
       }
-      if (cost < 0) cost = groups[0]["exchange"][0]["point"].Int();
-      GameData::ChangeMainDecorActivityPoint(-cost);
+      GameData::ChangeMainDecorActivityPoint(-groups[group]["exchange"][entry]["point"].Int());
+      main_decor::MainDecorActivityExchanged(group, entry);
       const std::string code = Player()["MainDecorActivity"]["code"].String();
       const int n = std::atoi(code.substr(code.find('_') + 1).c_str());
       if (n >= 0 && n < 32) {
