@@ -1,0 +1,53 @@
+// Every price that a pack page shows belongs to goods in the catalogue, at the catalogue's price.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/goods/goods_catalogue.h"
+#include "core/goods/goods_ids.h"
+#include "engine/scene/node.h"
+#include "support/harness.h"
+#include "ui/base_window.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+struct Offer {
+  const char* window;
+  const char* button;  ///< Every button of that name, in layout order.
+  int firstGoods;      ///< The goods of the first; the others follow.
+};
+
+TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
+  test::Harness harness;
+  harness.NewSave();
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(4);
+  const Offer offers[] = {
+      {"AdCardPage", "buyBtn", GoodsId::kAdCardFirst},
+      {"VipPage", "benefitVipPayBtn", GoodsId::kVipPack},
+      {"StarterRewardPage", "starterRewardStartBtn", GoodsId::kStarterPack},
+      {"ShopPage", "buyGemGoods", GoodsId::kGems120},
+      {"ShopPage", "weeklySpecialBtn", GoodsId::kWeeklySpecial},
+  };
+  for (const Offer& offer : offers) {
+    SCOPED_TRACE(fmt::format("{} {}", offer.window, offer.button));
+    UIManager::OpenWindow(offer.window);
+    harness.Wait(1);
+    ui::BaseWindow* window = UIManager::FindWindow(offer.window);
+    ASSERT_NE(window, nullptr);
+    const std::vector<engine::Node> buttons = window->Root().FindAll(offer.button);
+    ASSERT_FALSE(buttons.empty());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      const GameConfig::Goods* goods = GameConfig::FindGoods(offer.firstGoods + static_cast<int>(i));
+      ASSERT_NE(goods, nullptr) << "button " << i;
+      EXPECT_EQ(buttons[i].GetString("text"), fmt::format("￥{}", goods->price)) << "button " << i;
+    }
+    UIManager::CloseIfOpen(offer.window);
+    harness.Wait(1);
+  }
+}
+
+}  // namespace
