@@ -10,3 +10,4 @@ GALLERY_SAMPLE(
     StarterRewardPage, [] { GameData::PlayerData().Set("StarterReward", TimerManager::NowT() + 5 * 3600); },
     [] { return ui::WindowArgs{engine::Action{}}; });
 GALLERY_SAMPLE(ShopPage, {}, [] { return ui::WindowArgs{1}; });
+GALLERY_SAMPLE(MailPage, {}, [] { return ui::WindowArgs{}; });

@@ -1,0 +1,152 @@
+import QtQuick
+import engine
+import kit
+
+// The mailbox: the mail of the last three months in a list, and over it the detail of one mail with its rewards and
+// the button that collects them.
+Item {
+    id: root
+
+    anchors.fill: parent
+
+    Backdrop {
+    }
+    WindowFrame {
+        objectName: "panel"
+        anchors.centerIn: parent
+        width: 680
+        height: 1000
+        title: "邮件"
+
+        Picture {
+            anchors.right: parent.right
+            y: -10
+            width: 96
+            height: 96
+            key: "Icon/mail"
+        }
+        KitList {
+            listName: "mailItemPanel"
+            anchors.fill: parent
+            spacing: 12
+
+            Template {
+                objectName: "mailItem"
+
+                Card {
+                    width: 600
+                    height: 120
+
+                    Picture {
+                        x: 16
+                        y: 16
+                        width: 88
+                        height: 88
+                        key: "Icon/mail"
+                    }
+                    Label {
+                        objectName: "title"
+                        x: 120
+                        y: 20
+                        width: 300
+                        text: "欢迎来到贝壳湾..."
+                        fontSize: Theme.fontSmall
+                        bold: true
+                        color: Theme.text
+                    }
+                    GlossButton {
+                        objectName: "detailBtn"
+                        captionName: "state"
+                        x: 430
+                        y: 20
+                        width: 150
+                        height: 80
+                        tone: "blue"
+                        text: "查看"
+                    }
+                }
+            }
+        }
+        Label {
+            objectName: "mailEmpty"
+            anchors.centerIn: parent
+            text: "暂时没有邮件"
+            fontSize: Theme.fontBody
+            color: Theme.textSoft
+        }
+        Rectangle {
+            objectName: "mailDetailPage"
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.cream
+
+            Label {
+                objectName: "mailDetailTitle"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 20
+                width: parent.width - 40
+                horizontalAlignment: Text.AlignHCenter
+                text: "欢迎来到贝壳湾"
+                fontSize: Theme.fontBody
+                bold: true
+                color: Theme.text
+            }
+            Label {
+                objectName: "mailDetailContent"
+                x: 20
+                y: 90
+                width: parent.width - 40
+                text: "岛上的朋友们为你准备了一份见面礼。"
+                fontSize: Theme.fontSmall
+                color: Theme.text
+                wrapMode: Text.Wrap
+            }
+            Label {
+                objectName: "mailDetailDate"
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                y: 420
+                horizontalAlignment: Text.AlignRight
+                text: "Varnholt运营组\n2026-12-28"
+                fontSize: Theme.fontSmall
+                color: Theme.textSoft
+            }
+            Row {
+                objectName: "mailDetailRewardPanel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 520
+                spacing: Theme.spacing
+
+                Repeater {
+                    model: 4
+
+                    RewardSlot {
+                        picture: "Icon/gem"
+                        amount: "x50"
+                    }
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                spacing: Theme.spacing
+
+                GlossButton {
+                    objectName: "mailDetailCloseBtn"
+                    tone: "red"
+                    text: "返回"
+                }
+                GlossButton {
+                    objectName: "mailDetailReceiveBtn"
+                    tone: "orange"
+                    text: "领取"
+                }
+                GlossButton {
+                    objectName: "mailDetailDisableBtn"
+                    interactable: false
+                    text: "已领取"
+                }
+            }
+        }
+    }
+}
