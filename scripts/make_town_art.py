@@ -368,6 +368,9 @@ def scenery_art():
             {"ellipse": [30, 14], "at": [-34, 4], "fill": "#e7d7b8", "stroke": "#c9b48e", "strokeWidth": 2},
             {"ellipse": [30, 14], "at": [0, -4], "fill": "#e7d7b8", "stroke": "#c9b48e", "strokeWidth": 2},
             {"ellipse": [30, 14], "at": [34, 4], "fill": "#e7d7b8", "stroke": "#c9b48e", "strokeWidth": 2}]},
+        "Town/changeTip": {"size": [96, 96], "layers": [
+            {"ellipse": [84, 84], "fill": ["#8fd6ff", "#4db6f0"], "stroke": "#ffffff", "strokeWidth": 6},
+            {"emoji": "🖌️", "scale": 0.42}]},
         "Town/turtle": {"size": [90, 70], "layers": [{"emoji": "🐢", "scale": 0.6}]},
     }
 

@@ -56,15 +56,12 @@ Item {
 
             TapArea {
                 objectName: "taskBtn"
-                width: 0
-                height: 0
+                width: 84
+                height: 84
                 visible: false
 
                 Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    width: 84
-                    height: 84
+                    anchors.fill: parent
                     key: "Town/taskMark"
                 }
             }

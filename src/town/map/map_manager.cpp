@@ -109,7 +109,6 @@ void MapManager::SetPreMouseEnable(bool block) { State().preMouseEnable = block;
 Vec2 MapManager::LastPos() { return State().lastPos; }
 void MapManager::SetLastPos(Vec2 position) { State().lastPos = position; }
 engine::Button MapManager::TaskBtn() { return State().taskBtn; }
-engine::Node MapManager::ChangeRenovateBtn() { return {}; }
 const std::optional<std::vector<bool>>& MapManager::RenovateLoaded() { return State().renovateLoaded; }
 bool MapManager::EventRenovateLoaded() { return State().eventRenovateLoaded; }
 
@@ -134,6 +133,7 @@ engine::Node BuildMap() {
   state.world = state.root.Find("mapPanel");
   state.taskBtn = state.root.Find("taskBtn");
   state.root.Add<TownMap>();
+  town::SetUpChangeMode();
   return state.root;
 }
 
@@ -227,7 +227,7 @@ void MapManager::Init() {
 
 void MapManager::ReCoverRenovate() {
   MapState& state = State();
-  if (state.preview) town::StopBobbing(state.preview);
+  if (state.preview) town::StopBob(state.preview);
   const Json player = GameData::PlayerData();
   if (state.renovateId != -1) {
     const int d = state.renovateId / 10000, t = state.renovateId % 10000;

@@ -11,6 +11,7 @@
 #include "engine/scene/widgets.h"
 #include "engine/scene/world.h"
 #include "town/map/map_camera.h"
+#include "ui/widgets/button_group.h"
 
 namespace town {
 
@@ -38,6 +39,17 @@ struct MapState {
   Json buildOperation;
   std::function<void()> buildDone;
 };
+
+/// The choice panel, made and wired on first use.
+engine::Node ChoicePanel();
+std::vector<ui::ButtonGroup> VariantButtons();
+/// A previewed piece bobs up and down until it is chosen or put back.
+void Bob(const engine::Node& piece);
+void StopBob(const engine::Node& piece);
+/// Builds the change of looks into the map once it stands.
+void SetUpChangeMode();
+/// After a confirmed change: the tips again, with none chosen.
+void AfterChange();
 
 inline MapState& State() { return engine::RunState<MapState>(); }
 

@@ -42,31 +42,57 @@ void Done() {
   if (auto next = std::exchange(state.buildDone, nullptr)) next();
 }
 
-engine::Node ChoicePanel() {
+void ChooseVariant(int index);
+void Confirm();
+
+}  // namespace
+
+engine::Node town::ChoicePanel() {
   MapState& state = State();
   if (state.choicePanel || !state.root) return state.choicePanel;
   state.choicePanel = engine::Instantiate("RenovateChoicePanel", state.root);
   if (!state.choicePanel) return {};
   state.choicePanel.SetPosition({0, kPanelHidden});
+  for (int i = 0; i < kVariants; ++i) {
+    ui::ButtonGroup::Of(state.choicePanel.Find("choice" + Text(i))).Init([i] { ChooseVariant(i); });
+  }
+  engine::Button(state.choicePanel.Find("renovateConfirmBtn")).OnClick([] { Confirm(); });
   return state.choicePanel;
 }
 
-std::vector<ui::ButtonGroup> VariantButtons() {
+namespace {
+
+using town::ChoicePanel;
+
+}  // namespace
+
+std::vector<ui::ButtonGroup> town::VariantButtons() {
   std::vector<ui::ButtonGroup> buttons;
   for (int i = 0; i < kVariants; ++i) buttons.push_back(ui::ButtonGroup::Of(ChoicePanel().Find("choice" + Text(i))));
   return buttons;
 }
 
-void Bob(const engine::Node& piece) {
+namespace {
+
+using town::VariantButtons;
+
+}  // namespace
+
+void town::Bob(const engine::Node& piece) {
   if (!piece) return;
   engine::OffsetTo(piece, {0, 12}, 0.5f).Eased(engine::Ease::kInOutQuad).Yoyo();
 }
 
-void StopBob(const engine::Node& piece) {
+void town::StopBob(const engine::Node& piece) {
   if (!piece) return;
   engine::KillTweens(piece);
   piece.SetOffset({0, 0});
 }
+
+namespace {
+
+using town::Bob;
+using town::StopBob;
 
 /// Shows the look `variant` (1 to 3) of the spot being chosen, building it first when it is not on the map yet.
 void ChooseVariant(int index) {
@@ -215,6 +241,7 @@ void Confirm() {
   MapManager::ShowRenovate(false, "", 0);
   if (fast) {
     GameData::SavePlayer();
+    town::AfterChange();
     return;
   }
   StartBuildAni(origin, chosen, operation);
@@ -251,12 +278,6 @@ void MapManager::StartBuild(const Json& operation, int plotType, std::function<v
   state.buildOperation = operation;
   const engine::Node panel = ChoicePanel();
   if (!panel) return Done();
-  if (!state.choiceWired) {
-    state.choiceWired = true;
-    std::vector<ui::ButtonGroup> buttons = VariantButtons();
-    for (int i = 0; i < kVariants; ++i) buttons[i].Init([i] { ChooseVariant(i); });
-    engine::Button(panel.Find("renovateConfirmBtn")).OnClick([] { Confirm(); });
-  }
   panel.Find("renovateConfirmBtn").SetActive(false);
   const Json player = GameData::PlayerData();
   const int d = player["Day"].Int(1), t = player["Task"].Int(1);

@@ -1,0 +1,157 @@
+// Changing built looks: a brush over every spot of a finished task whose look was chosen, and the choice panel
+// reopened for it with its saved look marked; leaving puts the saved looks back.
+#include <string>
+
+#include "core/audio/audio_manager.h"
+#include "core/config/game_config.h"
+#include "core/feedback/game_util.h"
+#include "core/save/game_data.h"
+#include "engine/motion/routine.h"
+#include "engine/scene/scene.h"
+#include "town/map/map_manager.h"
+#include "town/map/map_state.h"
+#include "town/map/town_pieces.h"
+#include "ui/ui_manager.h"
+
+namespace {
+
+using town::MapState;
+using town::State;
+
+constexpr float kTipHeight = 90;
+
+engine::Node Part(const char* name) {
+  const engine::Node panel = State().root ? State().root.TryFind("ChangeRenovatePanel") : engine::Node{};
+  return panel ? panel.Find(name) : engine::Node{};
+}
+
+engine::Node Tips() {
+  const engine::World world = town::MapWorld();
+  return world ? world.TryFind("changeTips") : engine::Node{};
+}
+
+/// Only the spots of tasks already done can change.
+void UpdateChangeRenovateTip() {
+  const Json player = GameData::PlayerData();
+  const int day = player["Day"].Int(1), task = player["Task"].Int(1);
+  for (const engine::Node& tip : Tips().Children()) {
+    const std::string name = tip.Name();
+    const int d = std::stoi(name), t = std::stoi(name.substr(name.find('_') + 1));
+    tip.SetActive(d < day || (d == day && t < task));
+  }
+}
+
+void CloseMode() {
+  MapState& state = State();
+  MapManager::SetLastPos({0, 0});
+  AudioManager::PlaySound("SfxButtonClick");
+  UIManager::ShowHideUI(true);
+  Part("changeRenovatePanel").SetActive(false);
+  Part("returnRenovateBtn").SetActive(false);
+  Tips().SetActive(false);
+  state.fastRenovate = false;
+}
+
+void Exit() {
+  CloseMode();
+  Part("exitRenovateBtn").SetActive(false);
+  MapManager::ReCoverRenovate();
+  MapManager::ShowRenovate(false, "", 0);
+  for (const ui::ButtonGroup& button : town::VariantButtons()) button.CheckToggleState();
+  for (const engine::Node& tip : Tips().Children()) engine::Toggle(tip).SetOnSilently(false);
+}
+
+engine::Routine FlyTo(Vec3 spot) {
+  town::MapCamera& camera = State().camera;
+  const Vec3 from = camera.rig;
+  const float fromDistance = camera.distance;
+  for (float e = 0; e < 0.5f; e += 1.f / 60) {
+    camera.rig = from + (spot - from) * (e / 0.5f);
+    camera.distance = fromDistance + (town::kZoomMax - fromDistance) * (e / 0.5f);
+    town::ShowCamera();
+    co_await engine::NextFrame();
+  }
+  camera.rig = spot;
+  camera.distance = town::kZoomMax;
+  town::ShowCamera();
+}
+
+void ChangeRenovate(const std::string& name) {
+  MapState& state = State();
+  MapManager::SetLastPos({0, 0});
+  AudioManager::PlaySound("SfxButtonClick");
+  MapManager::ReCoverRenovate();
+  Part("exitRenovateBtn").SetActive(true);
+  Part("returnRenovateBtn").SetActive(false);
+  const int d = std::stoi(name), t = std::stoi(name.substr(name.find('_') + 1));
+  MapManager::ShowRenovate(true, "Normal", d * 10000 + t);
+  // The spot's own piece: "1_1_" must not take the pieces of task 10 or 11.
+  const std::string prefix = name + "_";
+  int variant = 0;
+  state.preview = {};
+  for (const engine::Node& piece : town::DayContainer(d).Children()) {
+    if (!piece.Name().starts_with(prefix)) continue;
+    state.preview = piece;
+    variant = std::stoi(piece.Name().substr(prefix.size()));
+    break;
+  }
+  town::Bob(state.preview);
+  const Vec3 spot = town::SpotPlace(name + "_0");
+  engine::Start(state.root, FlyTo({spot.x, 0, spot.z - 60}));
+  if (variant >= 1) ui::ButtonGroup::DisableAllButtonsButThis(variant - 1, town::VariantButtons());
+}
+
+void OpenMode() {
+  MapState& state = State();
+  const engine::Node button = Part("changeRenovateBtn");
+  if (MapManager::RenovateLoaded()) {
+    GameUtil::ShowTip("正在加载", button.WorldPosition() - Vec2{25, 0}, 43);
+    return;
+  }
+  MapManager::SetLastPos({0, 0});
+  AudioManager::PlaySound("SfxButtonClick");
+  UpdateChangeRenovateTip();
+  UIManager::ShowHideUI(false);
+  Part("changeRenovatePanel").SetActive(true);
+  Part("returnRenovateBtn").SetActive(true);
+  Tips().SetActive(true);
+  state.fastRenovate = true;
+}
+
+}  // namespace
+
+void town::SetUpChangeMode() {
+  MapState& state = State();
+  const engine::World world = MapWorld();
+  if (!state.root || !world || state.root.TryFind("ChangeRenovatePanel")) return;
+  if (!engine::Instantiate("ChangeRenovatePanel", state.root)) return;
+  const engine::Node tips = engine::Instantiate("TownGroup", world);
+  tips.SetName("changeTips");
+  tips.SetActive(false);
+  for (const Json& spot : ReadTownTable("Town")["spots"].Items()) {
+    if (!spot["choice"].Bool()) continue;
+    const engine::Node tip = engine::Instantiate("ChangeRenovateTip", tips);
+    const std::string name = spot["id"].String();
+    tip.SetName(name);
+    const Vec3 at = ToVec3(spot["at"]);
+    world.Place(tip, {at.x, kTipHeight, at.z});
+    engine::Toggle(tip).OnChange([name](bool on) {
+      if (on) ChangeRenovate(name);
+    });
+  }
+  // The main screen shows the button from the special orders' level on; the map may come after its set-up.
+  if (GameData::PlayerData()["Level"].Int() >= GameConfig::Get().specialUnlockLevel) {
+    Part("changeRenovateBtn").SetActive(true);
+  }
+  engine::Button(Part("changeRenovateBtn")).OnClick(OpenMode);
+  engine::Button(Part("returnRenovateBtn")).OnClick(CloseMode);
+  engine::Button(Part("exitRenovateBtn")).OnClick(Exit);
+}
+
+void town::AfterChange() {
+  Part("exitRenovateBtn").SetActive(false);
+  Part("returnRenovateBtn").SetActive(true);
+  for (const engine::Node& tip : Tips().Children()) engine::Toggle(tip).SetOnSilently(false);
+}
+
+engine::Node MapManager::ChangeRenovateBtn() { return Part("changeRenovateBtn"); }

@@ -1,0 +1,55 @@
+// Changing a built look from the town: only finished spots offer it, the saved look comes marked, and a confirmed
+// change is saved while an abandoned one puts the saved look back.
+#include <gtest/gtest.h>
+
+#include "core/save/game_data.h"
+#include "support/harness.h"
+#include "town/map/map_manager.h"
+
+namespace {
+
+class ChangeRenovateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.NewSave();
+    harness.SetDocument("player", "/Level", 6);
+    harness.SetDocument("player", "/Day", 2);
+    harness.SetDocument("player", "/Task", 1);
+    harness.SetDocument("player", "/Renovate/0", Json::Parse(R"(["1_1_1", "1_2_1", "1_3_2", "1_4_1", "1_5_3"])"));
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(4);
+  }
+  std::string Saved(int index) { return GameData::PlayerData()["Renovate"][0][index].String(); }
+  bool Shown(const std::string& name) {
+    for (const Json& control : harness.Screen()["controls"].Items()) {
+      if (control.String().ends_with("/" + name) || control.String() == name) return true;
+    }
+    return false;
+  }
+
+  test::Harness harness{test::Harness::Options{.strict = true}};
+};
+
+TEST_F(ChangeRenovateTest, AConfirmedChangeIsSavedAndAnAbandonedOneIsPutBack) {
+  harness.Tap("changeRenovateBtn");
+  harness.Wait(0.5);
+  EXPECT_TRUE(Shown("1_3"));
+  EXPECT_FALSE(Shown("2_2")) << "today's tasks are not done yet";
+
+  harness.Tap("1_3");
+  harness.Wait(1);
+  harness.Tap("choice0");
+  harness.Tap("renovateConfirmBtn");
+  harness.Wait(0.5);
+  const std::vector<std::string> expected{"1_1_1", "1_2_1", "1_4_1", "1_5_3", "1_3_1"};
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Saved(static_cast<int>(i)), expected[i]);
+
+  harness.Tap("1_5");
+  harness.Wait(1);
+  harness.Tap("choice1");
+  harness.Tap("exitRenovateBtn");
+  harness.Wait(0.5);
+  EXPECT_EQ(Saved(3), "1_5_3");
+}
+
+}  // namespace
