@@ -16,6 +16,8 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
     throw engine::StorageError(
         fmt::format("cannot create the home folder {}: {}", this->options.home, error.message()));
   }
+  // The save's lock first: a second copy of the game is refused before it can move the running copy's log aside.
+  if (!engine::StoredSettings::IsOpen()) engine::StoredSettings::Open(SavePath());
   engine::SetLogFile(this->options.home + "/shellbay.log");
   OpenSave();
   if (this->options.steppedAt) engine::UseSteppedClock(*this->options.steppedAt);
