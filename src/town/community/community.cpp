@@ -3,6 +3,7 @@
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
 #include "core/save/game_data.h"
+#include "engine/base/run_state.h"
 #include "town/map/town_pieces.h"
 
 namespace community {
@@ -26,6 +27,8 @@ bool IsUnlocked(int resident) {
   return player["Level"].Int() >= conditions["level"].Int() &&
          player["Community"]["progress"][0]["level"].Int() >= conditions["favor"].Int();
 }
+
+PlayedReward& Played() { return engine::RunState<PlayedReward>(); }
 
 int EnergyGiftResident(const Json& progress) {
   int best = 0;

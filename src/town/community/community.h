@@ -26,6 +26,13 @@ int EnergyGiftResident(const Json& progress);
 /// Records a community renovation "r_l" (resident and level counted from 1) once.
 void AddRenovate(int resident, int level);
 
+/// The resident and favour level whose story reward plays now; the plot's build reads them.
+struct PlayedReward {
+  int index = 0;
+  int level = 0;
+};
+PlayedReward& Played();
+
 }  // namespace community
 
 namespace GameData {

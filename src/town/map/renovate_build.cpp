@@ -13,6 +13,7 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
+#include "town/community/community.h"
 #include "town/map/map_manager.h"
 #include "town/map/map_state.h"
 #include "town/map/town_pieces.h"
@@ -24,7 +25,7 @@ using town::MapState;
 using town::State;
 
 // The plot kinds that build here, by their numbers.
-constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2;
+constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kCommunity = 6;
 
 constexpr int kVariants = 3;
 constexpr float kPanelShown = 250, kPanelHidden = -185;
@@ -303,6 +304,17 @@ void MapManager::StartBuild(const Json& operation, int plotType, std::function<v
     const std::string name = "Special_" + Text(k);
     const engine::Node piece =
         town::AddPiece(state.root.Find("specialPanel"), "Build/Special/" + name, name, town::SpecialPlace(k));
+    return StartBuildAni({}, piece, operation);
+  }
+  if (plotType == kCommunity) {
+    const community::PlayedReward played = community::Played();
+    const std::string name = "Community_" + Text(played.index + 1) + "_" + Text(played.level + 1);
+    const engine::Node panel = state.root.Find("communityPanel");
+    // A scene played again replaces its piece instead of adding another.
+    if (const engine::Node old = panel.TryFind(name)) old.Destroy();
+    const engine::Node piece =
+        town::AddPiece(panel, "Build/Community/" + name, name,
+                       town::CommunityPlace(Text(played.index + 1) + "_" + Text(played.level + 1)));
     return StartBuildAni({}, piece, operation);
   }
   if (plotType == kNormal || plotType == kNewDay) {

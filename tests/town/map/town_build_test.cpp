@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/save/game_data.h"
+#include "engine/scene/scene.h"
 #include "support/harness.h"
+#include "town/community/community.h"
 #include "town/map/map_manager.h"
 
 namespace {
@@ -67,6 +69,22 @@ TEST_F(TownBuildTest, ACleanLeavesNoEntryAndAChoiceKeepsTheLookThatWasConfirmed)
       EXPECT_EQ(name, "1_3_3");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TownBuildTest, ACommunitySceneReplacesItsPieceWhenPlayedAgain) {
+  community::Played() = {0, 2};
+  const Json show = Json::Parse(R"({"choice": false, "ani": "show", "position": [[-560, 0, -700]]})");
+  for (int play = 0; play < 2; ++play) {
+    bool done = false;
+    MapManager::StartBuild(show, 6, [&] { done = true; });
+    harness.Wait(2.5);
+    EXPECT_TRUE(done);
+  }
+  EXPECT_EQ(engine::SceneRoot().FindAll("Community_1_3").size(), 1u);
 }
 
 }  // namespace
