@@ -20,15 +20,15 @@ struct Act {
 
 /// The opening's three scenes and the first day's scene, whose lines are skipped.
 const std::vector<Act> kOpening = {
-    {"wait", "", "", 3},           {"tap", "step1Btn", "", 4},        {"tap", "watchBtn#0", "", 4},
-    {"tap", "watchBtn#1", "", 12}, {"tap", "step3Btn", "", 16},       {"tap", "skipBtn", "", 4},
+    {"wait", "", "", 3},           {"tap", "step1Btn", "", 4},  {"tap", "watchBtn#0", "", 4},
+    {"tap", "watchBtn#1", "", 12}, {"tap", "step3Btn", "", 16}, {"tap", "skipBtn", "", 4},
 };
 /// The board steps of the main tutorial up to the first order, as the guide table places them.
 const std::vector<Act> kBoardSteps = {
     {"tap", "enterCookBtn", "", 4}, {"drag", "cell:37", "cell:30"}, {"drag", "cell:30", "cell:31"},
     {"tap", "stepBtn", ""},         {"tap", "cell:31", ""},         {"tap", "cell:31", ""},
-    {"tap", "cell:31", ""},         {"drag", "cell:25", "cell:24"},
-    {"drag", "cell:24", "cell:17", 2}, {"tap", "serveButton", "", 3}, {"tap", "stepBtn", ""},
+    {"tap", "cell:31", ""},         {"drag", "cell:25", "cell:24"}, {"drag", "cell:24", "cell:17", 2},
+    {"tap", "serveButton", "", 3},  {"tap", "stepBtn", ""},
 };
 
 void Do(test::Harness& harness, const Act& act) {
