@@ -11,3 +11,6 @@ GALLERY_SAMPLE(
     [] { return ui::WindowArgs{engine::Action{}}; });
 GALLERY_SAMPLE(ShopPage, {}, [] { return ui::WindowArgs{1}; });
 GALLERY_SAMPLE(MailPage, {}, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(GroupWindow, {}, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(GameClubPage, {}, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(SideBarRewardWindow, {}, [] { return ui::WindowArgs{}; });

@@ -34,7 +34,7 @@ Item {
                 objectName: "mailItem"
 
                 Card {
-                    width: 600
+                    width: 560
                     height: 120
 
                     Picture {
@@ -48,7 +48,7 @@ Item {
                         objectName: "title"
                         x: 120
                         y: 20
-                        width: 300
+                        width: 270
                         text: "欢迎来到贝壳湾..."
                         fontSize: Theme.fontSmall
                         bold: true
@@ -57,7 +57,7 @@ Item {
                     GlossButton {
                         objectName: "detailBtn"
                         captionName: "state"
-                        x: 430
+                        x: 396
                         y: 20
                         width: 150
                         height: 80

@@ -75,6 +75,8 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"storeUrl", Text(&Deployment::storeUrl)},
       {"privacyUrl", Text(&Deployment::privacyUrl)},
       {"agreementUrl", Text(&Deployment::agreementUrl)},
+      {"groupUrl", Text(&Deployment::groupUrl)},
+      {"sharePictureUrl", Text(&Deployment::sharePictureUrl)},
   };
   return readers;
 }

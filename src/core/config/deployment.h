@@ -56,6 +56,9 @@ struct Deployment {
   std::string storeUrl;
   std::string privacyUrl;
   std::string agreementUrl;
+  /// The player community's group page, and the picture that invitations to friends carry.
+  std::string groupUrl;
+  std::string sharePictureUrl;
 };
 
 /// Reads a deployment file's root. Throws `DeploymentError` for an unknown key or a value of the wrong kind.

@@ -1,0 +1,153 @@
+import QtQuick
+import engine
+import kit
+
+// The game club: four club rewards on the first tab, and on the second the friends invited, three at a time, with
+// the reward for each tier of friends that joined.
+Item {
+    anchors.fill: parent
+
+    Backdrop {
+    }
+    WindowFrame {
+        objectName: "panel"
+        anchors.centerIn: parent
+        width: 680
+        height: 980
+        title: "游戏圈"
+
+        TabRow {
+            id: tabs
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 8
+
+            TabButton {
+                objectName: "clubTab"
+                text: "福利"
+                checked: true
+            }
+            TabButton {
+                objectName: "clubTab"
+                text: "邀请"
+
+                RedDot {
+                }
+            }
+        }
+        Column {
+            objectName: "clubContent"
+            anchors.fill: parent
+            anchors.topMargin: tabs.height + 28
+            spacing: Theme.spacing
+
+            Repeater {
+                model: ["每日首次进入游戏圈", "在游戏圈点赞", "在游戏圈评论", "在游戏圈发帖"]
+
+                Card {
+                    id: clubCard
+
+                    required property string modelData
+
+                    objectName: "clubItem"
+                    width: 600
+                    height: 140
+
+                    Picture {
+                        x: 16
+                        y: 14
+                        width: 110
+                        height: 110
+                        key: "Offer/club"
+                    }
+                    Label {
+                        objectName: "title"
+                        x: 140
+                        y: 44
+                        text: clubCard.modelData
+                        fontSize: Theme.fontSmall
+                        bold: true
+                        color: Theme.text
+                    }
+                    GlossButton {
+                        objectName: "unReceivedBtn"
+                        x: 420
+                        y: 30
+                        width: 160
+                        height: 80
+                        tone: "orange"
+                        text: "领取"
+                    }
+                }
+            }
+        }
+        Column {
+            objectName: "clubContent"
+            anchors.fill: parent
+            anchors.topMargin: tabs.height + 28
+            spacing: Theme.spacing
+
+            Label {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "邀请好友加入，领取升级奖励"
+                fontSize: Theme.fontBody
+                color: Theme.text
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing
+
+                Repeater {
+                    model: 3
+
+                    Card {
+                        objectName: "shareItem"
+                        width: 180
+                        height: 220
+
+                        Picture {
+                            objectName: "avatar"
+                            anchors.centerIn: parent
+                            width: 120
+                            height: 120
+                            key: "Icon/avatar"
+                        }
+                        GlossButton {
+                            objectName: "addBtn"
+                            anchors.centerIn: parent
+                            width: 120
+                            height: 120
+                            tone: "blue"
+                            text: "+"
+                        }
+                    }
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing
+
+                Label {
+                    text: "当前档位"
+                    fontSize: Theme.fontBody
+                    color: Theme.text
+                }
+                Label {
+                    objectName: "shareReceiveCount"
+                    text: "1"
+                    fontSize: Theme.fontBody
+                    bold: true
+                    color: Theme.text
+                }
+            }
+            GlossButton {
+                objectName: "shareReceiveBtn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 300
+                tone: "orange"
+                text: "领取"
+            }
+        }
+    }
+}

@@ -1,0 +1,196 @@
+#include "online/shop/community_pages.h"
+
+#include <fmt/format.h>
+
+#include "core/clock/timer_manager.h"
+#include "core/config/deployment.h"
+#include "core/rewards/add_reward.h"
+#include "core/save/game_data.h"
+#include "engine/base/run_state.h"
+#include "engine/platform/system.h"
+#include "online/backend/http_manager.h"
+#include "online/backend/qv_interface.h"
+#include "online/sdk/sdk_controller.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/red_dots.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+Json Reward(int id, int count) { return Json::Object({{"id", id}, {"count", count}}); }
+
+constexpr int kGem = 3601;
+constexpr int kEnergy = 3602;
+constexpr int kEnergyChest = 2500;
+constexpr int kStarterChest = 2800;
+/// After this many grants the share tab is full.
+constexpr int kShareGrants = 15;
+constexpr int kShareSlots = 3;
+
+Json ClubRewards(int index) {
+  switch (index) {
+    case 0:
+      return Json::Array({Reward(kGem, 50), Reward(kEnergy, 50)});
+    case 1:
+    case 2:
+      return Json::Array({Reward(kEnergy, 20)});
+    case 3:
+      return Json::Array({Reward(kEnergy, 30)});
+    default:
+      return Json::Array();
+  }
+}
+
+struct Sidebar {
+  bool started = false;
+};
+
+}  // namespace
+
+// ---- The group link ----
+
+GroupWindow::GroupWindow(engine::Node root) : BaseWindow(std::move(root)) {
+  groupBtn.OnClick([] { engine::OpenUrl(GameConfig::Deploy().groupUrl); });
+}
+
+// ---- The game club ----
+
+GameClubPage::GameClubPage(engine::Node root) : BaseWindow(std::move(root)) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    engine::Button(items[i].Find("unReceivedBtn")).OnClick([this, i] { ClaimClubReward(static_cast<int>(i)); });
+  }
+  for (size_t i = 0; i < toggles.size(); ++i) {
+    toggles[i].OnChange([this, i](bool on) {
+      if (i < contents.size()) contents[i].SetActive(on);
+      if (!on) return;
+      SDKController::ShowHideGameClubBtn(i == 0);
+      if (i != 0) RefreshShare();
+    });
+  }
+  if (toggles.size() > 1) toggles[1].Find("redPoint").SetActive(!GameData::PlayerData()["Share"]["pop"].Bool());
+  for (const engine::Node& slot : shareItems) {
+    engine::Button(slot.Find("addBtn")).OnClick([] {
+      SDKController::Share("快！帮我点一下，升级奖励就靠你了。", GameConfig::Deploy().sharePictureUrl,
+                           fmt::format("&invite={}", 1));
+    });
+  }
+  shareReceiveBtn.OnClick([this] { ClaimShareReward(); });
+}
+
+void GameClubPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
+  SDKController::ShowHideGameClubBtn(true);
+  ShowClubItems();
+  if (!toggles.empty()) toggles[0].SetOn(true);
+  for (size_t i = 0; i < contents.size(); ++i) contents[i].SetActive(i == 0);
+}
+
+void GameClubPage::ShowClubItems() {
+  // A reward claimed today (or, for the first, ever) cannot be claimed again.
+  const int64_t claimed = GameData::PlayerData()["GameClub"]["receive"].Long();
+  for (size_t i = 0; i < items.size(); ++i) {
+    items[i].Find("unReceivedBtn").SetActive(!((claimed >> i) & 1));
+  }
+}
+
+void GameClubPage::ClaimClubReward(int index) {
+  const Json club = GameData::PlayerData().Ensure("GameClub");
+  const int64_t claimed = club["receive"].Long();
+  if ((claimed >> index) & 1) return;
+  club.Set("receive", claimed | (int64_t{1} << index));
+  GameData::AddReward(ClubRewards(index), GameData::kClaimedBanner, GameData::kGrantSource);
+  GameData::SavePlayer();
+  ShowClubItems();
+}
+
+void GameClubPage::RefreshShare() {
+  const Json share = GameData::PlayerData().Ensure("Share");
+  if (!share["pop"].Bool()) {
+    share.Set("pop", true);
+    GameData::SavePlayer();
+    if (toggles.size() > 1) toggles[1].Find("redPoint").SetActive(false);
+    UIManager::CheckShareRedPoint();
+  }
+  LoadingPage::ShowLoading(true);
+  engine::Start(TimerManager::Scope(), QVInterface::GetShareList([this](const Json& data) {
+                  LoadingPage::ShowLoading(false);
+                  const int unGrant = data["unGrant"].Int();
+                  alreadyGrant = data["alreadyGrant"].Int();
+                  const int tier = std::min(alreadyGrant + 1, kShareSlots);
+                  shareReceiveCount.SetText(std::to_string(tier));
+                  const bool full = alreadyGrant >= kShareGrants;
+                  for (size_t j = 0; j < shareItems.size(); ++j) {
+                    const int slot = static_cast<int>(j);
+                    shareItems[j].SetActive(slot < tier);
+                    const bool joined = full || slot < unGrant;
+                    shareItems[j].Find("avatar").SetActive(joined);
+                    shareItems[j].Find("addBtn").SetActive(!joined);
+                  }
+                  shareReceiveBtn.SetActive(!full && unGrant >= tier);
+                }));
+}
+
+void GameClubPage::ClaimShareReward() {
+  if (granting) return;
+  granting = true;
+  LoadingPage::ShowLoading(true);
+  const int num = std::min(alreadyGrant + 1, kShareSlots);
+  const Json body = Json::Object({{"num", std::to_string(num)}});
+  // The reward follows the backend's yes, so that a refused or lost grant cannot be taken again and again.
+  auto onReply = [this](const Json& reply) {
+    granting = false;
+    LoadingPage::ShowLoading(false);
+    if (reply["code"].Int() == 200) {
+      GameData::AddReward(Json::Array({Reward(kEnergy, 50), Reward(kGem, 20), Reward(kEnergyChest, 1)}),
+                          GameData::kBoughtBanner, GameData::kGrantSource);
+      GameData::SavePlayer();
+    }
+    RefreshShare();
+  };
+  auto onFailure = [this](const std::string&) {
+    granting = false;
+    LoadingPage::ShowLoading(false);
+  };
+  engine::Start(TimerManager::Scope(), HttpManager::PostRequest(QVInterface::MainApi() + "member/upgrade/grant", body,
+                                                                HttpManager::AuthHead(), onReply, onFailure));
+}
+
+// ---- The sidebar reward ----
+
+bool& IsSidebarStart() { return engine::RunState<Sidebar>().started; }
+
+SideBarRewardWindow::SideBarRewardWindow(engine::Node root) : BaseWindow(std::move(root)) {
+  sideBarRewardReceiveBtn.OnClick([this] { Claim(); });
+}
+
+void SideBarRewardWindow::ActionWhenOpenWindow(const ui::WindowArgs&) {
+  RefreshWindow();
+  time = -1;
+  bg.SetSprite("Offer/sidebar_0");
+}
+
+void SideBarRewardWindow::RefreshWindow() {
+  const bool claimable = IsSidebarStart() && !GameData::PlayerData()["SideBar"].Bool();
+  sideBarRewardReceiveTxt.SetText(claimable ? "领取奖励" : "去完成");
+}
+
+void SideBarRewardWindow::RefreshTime() {
+  time += 1;
+  bg.SetSprite((time / 2) % 2 == 0 ? "Offer/sidebar_0" : "Offer/sidebar_1");
+}
+
+void SideBarRewardWindow::Claim() {
+  // Once per save: a claimed reward stays claimed.
+  if (!IsSidebarStart() || GameData::PlayerData()["SideBar"].Bool()) return;
+  GameData::AddReward(Json::Array({Reward(kEnergy, 100), Reward(kGem, 50), Reward(kStarterChest, 1)}), "",
+                      GameData::kGrantSource);
+  GameData::PlayerData().Set("SideBar", true);
+  GameData::SavePlayer();
+  if (ui::SceneBuilt()) {
+    if (const engine::Node button = ui::Scene().Root().TryFind("sideBarBtn")) button.SetActive(false);
+  }
+  if (closeBtn) closeBtn.Click();
+}
+
+SHELLBAY_WINDOW(GroupWindow);
+SHELLBAY_WINDOW(GameClubPage);
+SHELLBAY_WINDOW(SideBarRewardWindow);

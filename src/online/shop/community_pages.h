@@ -1,0 +1,58 @@
+// The windows that tie the game to its community: the group link, the game club with its friend invitations, and
+// the sidebar start's reward.
+#pragma once
+
+#include <vector>
+
+#include "ui/base_window.h"
+
+class GroupWindow final : public ui::BaseWindow {
+ public:
+  explicit GroupWindow(engine::Node root);
+
+ private:
+  engine::Button groupBtn = Find("groupBtn");
+};
+
+class GameClubPage final : public ui::BaseWindow {
+ public:
+  explicit GameClubPage(engine::Node root);
+
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
+  /// Asks the backend how many invited friends joined and shows the share tier.
+  void RefreshShare();
+
+ private:
+  void ClaimClubReward(int index);
+  void ClaimShareReward();
+  void ShowClubItems();
+
+  std::vector<engine::Node> items = Root().FindAll("clubItem");
+  std::vector<engine::Toggle> toggles = Root().FindAll<engine::Toggle>("clubTab");
+  std::vector<engine::Node> contents = Root().FindAll("clubContent");
+  std::vector<engine::Node> shareItems = Root().FindAll("shareItem");
+  engine::Button shareReceiveBtn = Find("shareReceiveBtn");
+  engine::Label shareReceiveCount = Find("shareReceiveCount");
+  int alreadyGrant = 0;
+  bool granting = false;
+};
+
+/// Whether the game was started from the platform's sidebar, for this run; nothing here tells it so.
+bool& IsSidebarStart();
+
+class SideBarRewardWindow final : public ui::BaseWindow {
+ public:
+  explicit SideBarRewardWindow(engine::Node root);
+
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
+  void RefreshWindow() override;
+  void RefreshTime() override;
+
+ private:
+  void Claim();
+
+  engine::Button sideBarRewardReceiveBtn = Find("sideBarRewardReceiveBtn");
+  engine::Label sideBarRewardReceiveTxt = Find("sideBarRewardReceiveTxt");
+  engine::Image bg = Find("bg");
+  int time = 0;
+};
