@@ -1,7 +1,10 @@
 #include <QImage>
+#include <cmath>
 
+#include "engine/art/picture.h"
 #include "engine/platform/layout_bridge.h"
 #include "engine/scene/scene_fixture.h"
+#include "engine/scene/stage.h"
 
 namespace scene_test {
 namespace {
@@ -34,6 +37,23 @@ TEST_F(SceneTest, PicturesCarryTheirTintGreyAndRadialFillInTheirPixels) {
   // Without a size asked, a picture comes at its design size in device pixels.
   EXPECT_FALSE(provider.requestImage("Icon/coin", &size, QSize()).isNull());
   EXPECT_GT(size.width(), 0);
+}
+
+// On a screen of twice the density a picture is drawn from twice the pixels, so it stays sharp.
+TEST_F(SceneTest, PicturesAreRasterisedForTheScreensDensity) {
+  engine::PictureProvider provider;
+  const engine::Vec2 design = engine::PictureSize("Icon/coin");
+  ASSERT_GT(design.x, 0);
+  const double before = engine::DevicePixelsPerUnit();
+  for (const double density : {1.0, 2.0, 3.0}) {
+    engine::SetDevicePixelsPerUnit(density);
+    QSize size;
+    const QImage image = provider.requestImage("Icon/coin", &size, QSize());
+    EXPECT_EQ(image.size(), size);
+    EXPECT_EQ(size.width(), static_cast<int>(std::ceil(design.x * density))) << density;
+    EXPECT_EQ(size.height(), static_cast<int>(std::ceil(design.y * density))) << density;
+  }
+  engine::SetDevicePixelsPerUnit(before);
 }
 
 }  // namespace
