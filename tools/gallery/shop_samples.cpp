@@ -14,3 +14,4 @@ GALLERY_SAMPLE(MailPage, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(GroupWindow, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(GameClubPage, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(SideBarRewardWindow, {}, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(SubscribePage, {}, [] { return ui::WindowArgs{}; });

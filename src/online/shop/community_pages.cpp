@@ -154,6 +154,51 @@ void GameClubPage::ClaimShareReward() {
                                                                 HttpManager::AuthHead(), onReply, onFailure));
 }
 
+// ---- Subscriptions ----
+
+namespace {
+constexpr int kSubscribePageShown = 109;
+constexpr int kAllAreasEnergy = 188;
+}  // namespace
+
+SubscribePage::SubscribePage(engine::Node root) : BaseWindow(std::move(root)) {
+  tipPage.SetActive(false);
+  RefreshWindow();
+}
+
+void SubscribePage::ActionWhenOpenWindow(const ui::WindowArgs&) {
+  QVInterface::PushEvent("ShowPage", kSubscribePageShown, -1);
+  RefreshWindow();
+}
+
+void SubscribePage::RefreshWindow() {
+  const Json subscribed = GameData::PlayerData()["Subscribe"];
+  for (const engine::Node& area : subAreas) area.SetActive(!subscribed[area.Parent().Name()].Bool());
+}
+
+void SubscribePage::OnSubscribed(const std::string& area) {
+  const Json subscribed = GameData::PlayerData().Ensure("Subscribe");
+  if (area == "Energy" || area == "All") {
+    GameData::PushDataList("Gem");
+    engine::Start(TimerManager::Scope(), QVInterface::SendPlotData());
+  }
+  if (area == "All") {
+    if (!subscribed["All"].Bool()) {
+      GameData::AddReward(Json::Array({Reward(kEnergy, kAllAreasEnergy)}), GameData::kClaimedBanner,
+                          GameData::kGrantSource);
+    }
+    for (size_t i = 1; i < subAreas.size(); ++i) subscribed.Set(subAreas[i].Parent().Name(), true);
+  }
+  subscribed.Set(area, true);
+  GameData::SavePlayer();
+  RefreshWindow();
+}
+
+void SubscribePage::ShowTip() {
+  tipPage.SetActive(true);
+  TimerManager::Delay(2.4f, [tip = tipPage] { tip.SetActive(false); });
+}
+
 // ---- The sidebar reward ----
 
 bool& IsSidebarStart() { return engine::RunState<Sidebar>().started; }
@@ -194,3 +239,4 @@ void SideBarRewardWindow::Claim() {
 SHELLBAY_WINDOW(GroupWindow);
 SHELLBAY_WINDOW(GameClubPage);
 SHELLBAY_WINDOW(SideBarRewardWindow);
+SHELLBAY_WINDOW(SubscribePage);

@@ -2,6 +2,7 @@
 // the sidebar start's reward.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/base_window.h"
@@ -35,6 +36,24 @@ class GameClubPage final : public ui::BaseWindow {
   engine::Label shareReceiveCount = Find("shareReceiveCount");
   int alreadyGrant = 0;
   bool granting = false;
+};
+
+class SubscribePage final : public ui::BaseWindow {
+ public:
+  explicit SubscribePage(engine::Node root);
+
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
+  /// Shows only the areas not yet subscribed.
+  void RefreshWindow() override;
+  /// The platform's word that the player subscribed to the area of that name.
+  void OnSubscribed(const std::string& area);
+  /// The tip that a subscription failed.
+  void ShowTip();
+
+ private:
+  /// Each area is a control whose parent carries the area's name: "All" first, then "Energy" and "Box".
+  std::vector<engine::Node> subAreas = Root().FindAll("subArea");
+  engine::Node tipPage = Find("tipPage");
 };
 
 /// Whether the game was started from the platform's sidebar, for this run; nothing here tells it so.

@@ -57,3 +57,19 @@ TEST_F(CommunityRewards, TheSidebarRewardIsPaidOnceAndOnlyAfterASidebarStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommunityRewards, SubscribingToEveryAreaPaysItsEnergyOnce) {
+  UIManager::OpenWindow("SubscribePage");
+  harness.Wait(1);
+  auto* page = dynamic_cast<SubscribePage*>(UIManager::FindWindow("SubscribePage"));
+  ASSERT_NE(page, nullptr);
+  const int before = GameData::PlayerData()["Energy"].Int();
+  page->OnSubscribed("All");
+  page->OnSubscribed("All");
+  EXPECT_EQ(GameData::PlayerData()["Energy"].Int() - before, 188);
+  EXPECT_EQ(GameData::PlayerData()["Subscribe"].Dump(), R"({"Energy":true,"Box":true,"All":true})");
+}
+
+}  // namespace
