@@ -3,6 +3,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
+#include "core/goods/goods_catalogue.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
@@ -30,15 +31,29 @@ Json Node() { return GameData::PlayerData()["Event"]; }
 
 std::string Window(const std::string& prefix) { return prefix + std::to_string(Node()["step"].Int()); }
 
+void BuyShopRow(int row) {
+  const Json event = Node();
+  // Row 3 sells once a day and row 4 once a cycle.
+  if (row == 3) event["shop"].Set(0, false);
+  if (row == 4) event["shop"].Set(1, false);
+  GameData::SavePlayer();
+  UIManager::RefreshWindow(Window("MonthEventPage_"));
+  GameData::AddReward(GameConfig::Table().eventTable["Shop"][row]["reward"], "goumaichenggong", kGemSourceEvent);
+}
+
 bool LoadResources() {
   const std::string n = std::to_string(Node()["step"].Int());
   try {
     GameConfig::Table().eventTable = GameConfig::ReadTable("MonthEVent/" + n + "/MonthEVent_" + n);
-    return true;
   } catch (const engine::AssetError& error) {
     engine::LogError("The monthly event {} has no table: {}", n, error.what());
     return false;
   }
+  const Json shop = GameConfig::Table().eventTable["Shop"];
+  for (int r = 0; r < shop.Size(); ++r) {
+    GameConfig::TryAddGoods(shop[r]["id"].Int(), {shop[r]["price"].Int(), [r] { BuyShopRow(r); }});
+  }
+  return true;
 }
 
 int GemsForPoints(int points) { return points <= 0 ? 0 : (points + kPointsPerGem - 1) / kPointsPerGem; }

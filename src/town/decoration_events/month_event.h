@@ -21,8 +21,10 @@ Json Node();
 /// "MonthEvent…Page_" + the running or last cycle's number.
 std::string Window(const std::string& prefix);
 
-/// Parses the running cycle's table into the configuration; false when it cannot be read.
+/// Parses the running cycle's table into the configuration and offers its shop's goods; false when it cannot be read.
 bool LoadResources();
+/// What a bought shop row delivers: its rewards, and rows 3 and 4 sell out for the day and for the cycle.
+void BuyShopRow(int row);
 
 /// The gems that the points left over pay at the end: one per 20, rounded up.
 int GemsForPoints(int points);

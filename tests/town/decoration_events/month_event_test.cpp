@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
 #include "support/harness.h"
 #include "town/decoration_events/decoration_events.h"
@@ -72,6 +74,19 @@ TEST_F(MonthEventTest, AnExtensionCostsFiveHundredGemsAndGivesTwoDays) {
   EXPECT_EQ(month_event::GemsForPoints(0), 0);
   EXPECT_EQ(month_event::GemsForPoints(20), 1);
   EXPECT_EQ(month_event::GemsForPoints(21), 2);
+}
+
+TEST_F(MonthEventTest, TheCyclesShopIsOnSaleAndItsLimitedRowsSellOut) {
+  StartAt(7);
+  UIManager::CheckMainDecorActivityActive();
+  const Json shop = GameConfig::Table().eventTable["Shop"];
+  ASSERT_GE(shop.Size(), 5);
+  const GameConfig::Goods* goods = GameConfig::FindGoods(shop[4]["id"].Int());
+  ASSERT_NE(goods, nullptr);
+  goods->action();
+  harness.Wait(2);
+  EXPECT_FALSE(Event()["shop"][1].Bool());
+  EXPECT_TRUE(Event()["shop"][0].Bool());
 }
 
 TEST_F(MonthEventTest, ARedeemedSlotShowsTheCyclesDecorationAndRemembersIt) {
