@@ -24,6 +24,7 @@
 #include "engine/base/run_state.h"
 #include "engine/scene/scene.h"
 #include "events/board_events.h"
+#include "online/shop/limited_gifts.h"
 #include "online/shop/pay_gear_controller.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
@@ -325,7 +326,7 @@ void ExitCook() {
     State& board = Board();
     if (++board.exitCount >= kExitsPerTripleGift) {
       board.exitCount = 0;
-      PopManager::PopWindow("TripleGiftPage");
+      LimitedGifts::QueueTripleGift();
     }
   }
   UIManager::ShowHideHud(true);

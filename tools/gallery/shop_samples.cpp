@@ -1,5 +1,6 @@
 // Sample state for the shop's and the packs' windows.
 #include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "engine/base/scope.h"
 #include "samples.h"
@@ -15,3 +16,9 @@ GALLERY_SAMPLE(GroupWindow, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(GameClubPage, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(SideBarRewardWindow, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(SubscribePage, {}, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(
+    OneFromThreeGiftWindow, [] { GameData::PlayerData().Set("OneFromThree", TimerManager::NowT() + 7200); },
+    [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(TripleGiftPage, {}, [] {
+  return ui::WindowArgs{GameConfig::Table().shopTable["TripleGift"], 2, TimerManager::NowT() + 2 * 86400};
+});

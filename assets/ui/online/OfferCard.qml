@@ -14,6 +14,9 @@ Card {
     property alias buttonName: button.objectName
     property alias rewardsName: row.objectName
     property int slots: 3
+    /// A line over the price button, such as a purchase limit; named by `noteName`.
+    property alias note: noteLabel.text
+    property alias noteName: noteLabel.objectName
 
     width: 200
     height: 420
@@ -65,6 +68,16 @@ Card {
                 }
             }
         }
+    }
+    Label {
+        id: noteLabel
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: button.top
+        anchors.bottomMargin: 4
+        fontSize: Theme.fontMin
+        bold: true
+        color: Theme.red.face
     }
     GlossButton {
         id: button

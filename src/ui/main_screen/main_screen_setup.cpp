@@ -21,6 +21,7 @@
 #include "engine/scene/input.h"
 #include "events/framework/event_modules.h"
 #include "online/backend/qv_interface.h"
+#include "online/shop/limited_gifts.h"
 #include "online/shop/pay_gear_controller.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "online/shop/vorsk_interface.h"
@@ -174,7 +175,7 @@ void BindButtons() {
   Bind(scene.monthly.button, Queue("MonthlyCardPage"));
   Bind(scene.trackBtn, Queue("TrackPage"));
   Bind(scene.growthFundBtn, Queue("GrowthFundPage"));
-  Bind(scene.tripleGift.button, Queue("TripleGiftPage"));
+  Bind(scene.tripleGift.button, LimitedGifts::QueueTripleGift);
   Bind(scene.chestActivity.button, Queue("ChestActivityPage"), board.chestActivityBtn);
   board.oneDayBtn.OnClick(Queue("OneDayTaskPage"));
   Bind(scene.waterChallenge.button, Queue("WaterChallengeWindow"));

@@ -31,6 +31,8 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
       {"StarterRewardPage", "starterRewardStartBtn", GoodsId::kStarterPack},
       {"ShopPage", "buyGemGoods", GoodsId::kGems120},
       {"ShopPage", "weeklySpecialBtn", GoodsId::kWeeklySpecial},
+      {"TripleGiftPage", "payBtn", GoodsId::kTripleGiftFirst},
+      {"OneFromThreeGiftWindow", "payBtn", GoodsId::kOneFromThreeSmall},
   };
   for (const Offer& offer : offers) {
     SCOPED_TRACE(fmt::format("{} {}", offer.window, offer.button));

@@ -1,0 +1,61 @@
+import QtQuick
+import engine
+import kit
+
+// The three-day sale: three packs side by side, the first limited to three purchases.
+Item {
+    anchors.fill: parent
+
+    Backdrop {
+    }
+    WindowFrame {
+        objectName: "panel"
+        anchors.centerIn: parent
+        width: 700
+        height: 660
+        title: "限时三连礼"
+
+        Column {
+            anchors.fill: parent
+            spacing: Theme.spacing
+
+            Label {
+                objectName: "countDown"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "2日23时"
+                fontSize: Theme.fontBody
+                bold: true
+                color: Theme.red.face
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing
+
+                OfferCard {
+                    objectName: "pack"
+                    picture: "Offer/triple_0"
+                    accent: "#ffe1a8"
+                    name: "实惠礼包"
+                    buttonName: "payBtn"
+                    noteName: "limit"
+                    note: "限购3次"
+                }
+                OfferCard {
+                    objectName: "pack"
+                    picture: "Offer/triple_1"
+                    accent: "#c8e6ff"
+                    name: "豪华礼包"
+                    buttonName: "payBtn"
+                }
+                OfferCard {
+                    objectName: "pack"
+                    picture: "Offer/triple_2"
+                    accent: "#ffc8dc"
+                    name: "至尊礼包"
+                    buttonName: "payBtn"
+                }
+            }
+        }
+    }
+}
