@@ -44,7 +44,7 @@ bool ShowWindow(test::Harness& harness, const gallery::Sample& sample, const std
     }
     if (sample.prepare) sample.prepare();
     PopManager::PopWindowImmediate(sample.window, sample.args ? sample.args() : ui::WindowArgs{});
-    harness.Wait(0.8);
+    harness.Wait(sample.wait);
     if (!UIManager::IsWindowOpen(sample.window)) {
       fmt::print(stderr, "gallery: {} is registered but did not show\n", sample.window);
       return false;

@@ -2,7 +2,8 @@
 //
 //   GALLERY_SAMPLE(ConfirmPage, {}, [] { return ui::WindowArgs{std::string("标题"), std::string("内容")}; });
 //
-// The second argument may prepare the save before the window opens (a function taking nothing), or be {}.
+// The second argument may prepare the save before the window opens (a function taking nothing), or be {}. A fourth
+// gives the seconds to wait before the picture, for windows whose content comes in after an opening animation.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@ struct Sample {
   std::string window;
   std::function<void()> prepare;
   std::function<ui::WindowArgs()> args;
+  double wait = 0.8;
 };
 
 bool AddSample(Sample sample);

@@ -18,12 +18,15 @@ GALLERY_SAMPLE(ConfirmPage, {}, [] {
   return ui::WindowArgs{ui::ConfirmPage::Chess{false, 104}, std::string("你正在出售的物品比较难获得，确定要这么做吗？"),
                         std::string("确定"), engine::Action{}};
 });
-GALLERY_SAMPLE(ReceivedPage, {}, Rewards);
+// The rewards pop in after the banner has played.
+GALLERY_SAMPLE(ReceivedPage, {}, Rewards, 2.5);
 GALLERY_SAMPLE(SeasonRulesPage, {}, [] {
   return ui::WindowArgs{std::vector<engine::Sprite>{"Icon/task", "Icon/season", "Icon/gift"}, engine::Action([] {})};
 });
 
 GALLERY_SAMPLE(LevelPage, {}, {});
-GALLERY_SAMPLE(UpgradePage, [] { GameData::PlayerData().Set("Level", 2); }, {});
+// The level's rewards show after the level-up animation's opening.
+GALLERY_SAMPLE(
+    UpgradePage, [] { GameData::PlayerData().Set("Level", 2); }, {}, 2.0);
 GALLERY_SAMPLE(ProbabilityPage, {}, [] { return ui::WindowArgs{3700}; });
 GALLERY_SAMPLE(SelectPage, {}, [] { return ui::WindowArgs{3100}; });
