@@ -60,4 +60,24 @@ TEST_F(Guide, TheCommunityCounterOutlivesTheSkipAndEndsAtItsLastStep) {
   EXPECT_FALSE(GuidePage::isGuiding());
 }
 
+TEST_F(Guide, TheSkipLowersTheControlOfItsStep) {
+  const auto shows = [this](std::string_view control) {
+    for (const Json& shown : harness.Screen()["controls"].Items()) {
+      if (shown.String().ends_with(control)) return true;
+    }
+    return false;
+  };
+  // The energy step lifts the energy button above the mask. Once skipped, the button is back in its place, and the
+  // mask of a later step covers it again.
+  GuidePage::ExcuteStep("energy", 0, ui::Scene().energyBtn);
+  ASSERT_TRUE(GuidePage::isGuiding());
+  GuidePage::StopStep();
+  harness.Wait(0.5);
+  EXPECT_TRUE(shows("energyBtn"));
+  GuidePage::ExcuteStep("memoir", 0, ui::Scene().memoirBtn);
+  GuidePage::RefreshGuidePage(true);
+  harness.Wait(0.5);
+  EXPECT_FALSE(shows("energyBtn")) << "the skipped step's control still stands above the mask";
+}
+
 }  // namespace

@@ -1,10 +1,15 @@
 // The memoir album in the running game: scenes unlock as their tasks are done, each pays once, and the page pays only
 // once every scene of it has paid.
+#include "town/story/memoir_page.h"
+
 #include <gtest/gtest.h>
 
+#include "core/config/game_config.h"
+#include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
 #include "town/tutorial/guide_page.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -80,6 +85,35 @@ TEST_F(MemoirAlbum, TheNextPageShowsItsScenesLockedAndTheAlbumFollowsTheStory) {
   harness.Tap("rightBtn");
   harness.Wait(1);
   EXPECT_EQ(Shown("rewardBtn"), 1);
+}
+
+TEST_F(MemoirAlbum, EachOpeningShowsTheStorySoFarAndAnEmptyPageOwesNothing) {
+  harness.Tap("rightBtn");
+  harness.Wait(1);
+  ASSERT_EQ(Shown("rewardBtn"), 0);
+  harness.Tap("MemoirPage/closeBtn");
+  harness.Wait(1);
+  // Task 2_1 done while the album is closed: its scene shows at the next opening, with no restart between.
+  GameData::PlayerData().Set("Task", 2);
+  harness.Open("MemoirPage");
+  harness.Wait(1);
+  EXPECT_EQ(Shown("rewardBtn"), 1);
+  EXPECT_EQ(Shown("allRewardBtn"), 1);
+  harness.Tap("MemoirPage/closeBtn");
+  harness.Wait(1);
+  // A page without scenes neither shows the page's reward nor keeps the one of the page before it.
+  GameConfig::Table().memoirTable[0]["page"][2].Set("plot", Json::Array());
+  harness.Open("MemoirPage");
+  harness.Wait(1);
+  harness.Tap("rightBtn");
+  harness.Wait(1);
+  EXPECT_EQ(Shown("rewardBtn"), 0);
+  EXPECT_EQ(Shown("allRewardBtn"), 0);
+  const int64_t gems = Gems();
+  MemoirPage* page = dynamic_cast<MemoirPage*>(UIManager::FindWindow("MemoirPage"));
+  ASSERT_NE(page, nullptr);
+  page->ClaimPage();
+  EXPECT_EQ(Gems(), gems);
 }
 
 }  // namespace
