@@ -38,12 +38,13 @@ engine::Json CalendarEntries(const std::vector<CalendarRule>& rules, const std::
     int64_t current = FloorDiv(now - rule.epoch, int64_t{rule.everyDays} * 86400);
     while (start(current + 1) <= now) ++current;
     while (start(current) > now) --current;
+    // The series runs back before its epoch as well, so that a clock set earlier still finds its windows.
     std::optional<int64_t> chosen;
-    if (current >= 0 && now < start(current) + rule.lengthSeconds) {
+    if (now < start(current) + rule.lengthSeconds) {
       chosen = current;
     } else if (now >= start(current + 1) - rule.noticeSeconds) {
       chosen = current + 1;
-    } else if (rule.keepEnded && current >= 0) {
+    } else if (rule.keepEnded) {
       chosen = current;
     }
     if (!chosen) continue;

@@ -5,6 +5,7 @@
 #include "engine/base/calendar.h"
 #include "engine/codec/codec.h"
 #include "local_services/backend.h"
+#include "local_services/calendar.h"
 #include "local_services/random_token.h"
 
 namespace local_services {
@@ -17,6 +18,8 @@ constexpr int64_t kKeptDraws = 200;
 constexpr int kTopListSize = 100;
 constexpr int64_t kKeptScoreDays = 8;
 constexpr int64_t kSimulatedUidBase = 800000000;
+/// "yyyy-MM-dd HH:mm:ss" of a wire time, without its zone.
+constexpr size_t kShownTimeLength = 19;
 
 void Append(Exchange& exchange, const std::string& kind, const std::string& body) {
   if (body.size() > kMaxRecordBytes) throw Refusal(413, "记录过大");
@@ -165,11 +168,11 @@ engine::Json LastDraws(Exchange& exchange) {
            "SELECT reward_id, reward_num, reward_time, activity_code FROM draws WHERE member_id = ? "
            "ORDER BY id DESC LIMIT 50",
            {exchange.Member()})) {
+    // The lottery shows the time as it comes, so a draw sent with its Unix second comes back as a date and time.
     const engine::Json time = engine::Json::TryParse(row.Text(2));
-    list.Push(engine::Json::Object({{"rewardId", row.Int(0)},
-                                    {"rewardNum", row.Int(1)},
-                                    {"rewardTime", time.IsNumber() ? time : engine::Json(row.Text(2))},
-                                    {"activityCode", row.Text(3)}}));
+    const std::string shown = time.IsNumber() ? WireTime(time.Long()).substr(0, kShownTimeLength) : row.Text(2);
+    list.Push(engine::Json::Object(
+        {{"rewardId", row.Int(0)}, {"rewardNum", row.Int(1)}, {"rewardTime", shown}, {"activityCode", row.Text(3)}}));
   }
   return list;
 }

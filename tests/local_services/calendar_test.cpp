@@ -56,6 +56,8 @@ TEST(Calendar, EachRuleGivesTheRunningWindowTheAnnouncedOneOrTheLastEnded) {
       {"running at its start", Fishing(), epoch + 7 * kDay, "FishActivity_0", epoch + 7 * kDay, false},
       {"kept after its end", Fishing(), epoch + 7 * kDay + 3 * kDay, "FishActivity_0", epoch + 7 * kDay, false},
       {"kept until the next", Fishing(), epoch + 14 * kDay - 1, "FishActivity_0", epoch + 7 * kDay, false},
+      {"running before the epoch", Week(), epoch - 7 * kDay + kHour, "Hamburger_1", epoch - 7 * kDay, true},
+      {"kept before the epoch", Fishing(), epoch - kDay, "FishActivity_0", epoch - 7 * kDay, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -101,10 +103,11 @@ TEST(Calendar, ThePackagedRulesAlwaysListSomethingOfEachKind) {
       EXPECT_GT(rule.lengthSeconds, 2 * kDay + 2 * kHour) << rule.code;
     }
   }
-  const int64_t from = engine::ParseDateTime("2027-01-04 00:00").value();
+  // From well before the file's epochs, which a device's clock may be set to.
+  const int64_t from = engine::ParseDateTime("2026-10-01 00:00").value();
   std::string lastWeekCode;
   int64_t lastWeekStart = 0;
-  for (int64_t now = from; now < from + 120 * kDay; now += 5 * kHour) {
+  for (int64_t now = from; now < from + 220 * kDay; now += 5 * kHour) {
     const engine::Json entries = CalendarEntries(config.calendar, everything, now);
     std::set<std::string> kinds;
     for (const engine::Json& entry : entries.Items()) {

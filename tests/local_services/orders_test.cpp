@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "backend_fixture.h"
+#include "engine/base/calendar.h"
 #include "engine/codec/codec.h"
 #include "push_client.h"
 
@@ -122,6 +123,14 @@ TEST_F(BackendTest, DrawsComeBackNewestFirstAsSentAndCardGiftsAreEmpty) {
   ASSERT_EQ(last.Size(), 50);
   EXPECT_EQ(last[0]["rewardNum"].Int(), 59);
   EXPECT_EQ(last[0]["rewardTime"].String(), "2027-03-01 10:00");
+  // The lottery sends the draw's second and shows what comes back.
+  const int64_t second = *engine::ParseDateTime("2027-03-01 10:20:30");
+  const engine::Json timed = engine::Json::Array({engine::Json::Object(
+      {{"rewardId", 3600}, {"rewardNum", 1}, {"rewardTime", second}, {"activityCode", "MusicFestival"}})});
+  ASSERT_EQ(
+      Call("POST", "member/card/draw/batchSave", engine::Json::Object({{"data", timed.Dump()}}).Dump(), token).Code(),
+      200);
+  EXPECT_EQ(Call("GET", "member/card/draw/last50", "", token).Data()[0]["rewardTime"].String(), "2027-03-01 10:20:30");
   EXPECT_EQ(Call("GET", "member/card/giveRecord", "", token).Data(), engine::Json::Array());
   EXPECT_EQ(Call("GET", "member/card/receiveRecord", "", token).Data(), engine::Json::Array());
 }
