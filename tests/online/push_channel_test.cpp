@@ -45,6 +45,7 @@ TEST(PushChannel, EachMessageHasItsEffect) {
                     Json::Object({{"type", "something new"}}),
                     Json::Object({{"type", "order_push"}, {"data", Json::Object({{"order_id", "a1b2c3"}})}}),
                 })}}));
+  WebSocketController::ParseWebSokectData("no message {");
   harness.Frames(3);
   const Json records = Matching(harness.Requests(), "third/vorske/log/record");
   ASSERT_EQ(records.Size(), 1) << "one record for the good order push, none for the others";

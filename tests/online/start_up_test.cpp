@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
 #include "core/save/game_data.h"
+#include "engine/base/calendar.h"
 #include "engine/codec/codec.h"
+#include "engine/motion/clock.h"
 #include "engine/storage/stored_settings.h"
 #include "online/backend/qv_interface.h"
+#include "online/backend/start_up_retry.h"
 #include "online_fixture.h"
 #include "support/game_probe.h"
 #include "support/harness.h"
@@ -153,6 +157,62 @@ TEST(StartUp, AnUnusableLocalSaveLosesToTheCloudCopy) {
   ASSERT_TRUE(second.Start());
   EXPECT_EQ(second.Get("player", "/Coin").Int(), 640);
   EXPECT_EQ(engine::StoredSettings::Get("BrokenPlayerData" + test::game::SaveKeySuffix()), "{\"Coin\": 12");
+}
+
+// A new account's login may carry no save time of its cloud copy at all, and the switches may name one twice: the
+// local save is played, nothing is downloaded, and the first value of a switch stands.
+TEST(StartUp, ALoginWithoutACloudTimeAndASwitchNamedTwicePlayTheLocalSave) {
+  test::Harness harness;
+  harness.NewSave();
+  ASSERT_TRUE(harness.Start());
+  SetCoins(harness, 77);
+  const std::string token = GameData::Run().token;
+  const std::string member = GameData::Run().mId;
+  harness.Stop();
+
+  const Json switches = Json::Array({Json::Object({{"englishFieldName", "orderPushCds"}, {"defaultValue", 111}}),
+                                     Json::Object({{"englishFieldName", "orderPushCds"}, {"defaultValue", 999}})});
+  for (const Json& cloudTime : {Json(nullptr), Json()}) {
+    SCOPED_TRACE(cloudTime.Exists() ? "null" : "absent");
+    Json data = Json::Object({{"jwtToken", token}, {"memberId", member}, {"totalRecharge", 0}});
+    if (cloudTime.Exists()) data.Set("readConfigLastTime", cloudTime);
+    const auto answer = [](const Json& payload) {
+      return Json::Object({{"code", 200}, {"msg", ""}, {"data", payload}, {"timestamp", test::kDefaultStart * 1000}})
+          .Dump();
+    };
+    harness.Server(Json::Object(
+        {{"faults", Json::Array({Json::Object({{"path", "loginAuth/v2"}, {"body", answer(data)}}),
+                                 Json::Object({{"path", "game/config/appid"}, {"body", answer(switches)}})})}}));
+    ASSERT_TRUE(harness.Start());
+    EXPECT_EQ(harness.Get("player", "/Coin").Int(), 77);
+    EXPECT_EQ(Matching(harness.Requests(), "member/getReadConfig").Size(), 0);
+    EXPECT_EQ(GameConfig::CloudInt("orderPushCds"), 111);
+    harness.Stop();
+  }
+}
+
+// Maintenance: the window is judged by the server's time, as the game's clock does not run yet on the login screen.
+TEST(StartUp, AMaintenanceWindowIsJudgedByTheServersTime) {
+  const auto at = [](int64_t time) { return engine::FormatLocalTime(time, "yyyy-MM-dd HH:mm:ss"); };
+  struct Case {
+    const char* what;
+    int64_t start;
+    int64_t end;
+    bool frozen;
+  };
+  const int64_t now = test::kDefaultStart;
+  for (const Case& c : {Case{"inside", now - 3600, now + 3600, true}, Case{"over", now - 7200, now - 3600, false}}) {
+    SCOPED_TRACE(c.what);
+    test::Harness harness;
+    harness.NewSave();
+    harness.Server(Json::Object(
+        {{"switches", Json::Object({{"stopServiceStartTime", at(c.start)}, {"stopServiceEndTime", at(c.end)}})},
+         {"faults", Json::Array({Json::Object({{"path", "loginAuth/v2"}, {"code", 100017}})})}}));
+    EXPECT_FALSE(harness.Start());
+    EXPECT_EQ(Matching(harness.Requests(), "system/config/show").Size(), 1);
+    EXPECT_EQ(engine::TimeScale() == 0, c.frozen);
+    EXPECT_EQ(StartUpRetry::Shown(), !c.frozen) << "after the window the player may try again";
+  }
 }
 
 TEST(StartUp, ALoginThatTheBackendNoLongerAcceptsStartsTheGameAgain) {
