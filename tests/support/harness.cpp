@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/game_session.h"
+#include "engine/base/geometry.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/motion/clock.h"
@@ -138,6 +139,7 @@ void Harness::SetDocument(std::string_view which, std::string_view pointer, cons
 
 void Harness::Store(std::string_view key, std::string_view text) {
   RequireStopped("store");
+  if (key.empty()) throw HarnessError("store needs a key");
   engine::StoredSettings::Set(std::string(key) + game::SaveKeySuffix(), text);
   engine::StoredSettings::Commit();
 }
@@ -185,6 +187,10 @@ Harness::Point Harness::Resolve(std::string_view target) const {
     const auto x = engine::ParseFloat(target.substr(0, comma));
     const auto y = engine::ParseFloat(target.substr(comma + 1));
     if (!x || !y) throw HarnessError(fmt::format("'{}' is no position", target));
+    if (*x < 0 || *y < 0 || *x > engine::kScreenSize.x || *y > engine::kScreenSize.y) {
+      throw HarnessError(
+          fmt::format("{} lies outside the screen of {} x {}", target, engine::kScreenSize.x, engine::kScreenSize.y));
+    }
     return {static_cast<float>(*x), static_cast<float>(*y)};
   }
   std::string path(target);
