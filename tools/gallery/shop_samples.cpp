@@ -22,3 +22,6 @@ GALLERY_SAMPLE(
 GALLERY_SAMPLE(TripleGiftPage, {}, [] {
   return ui::WindowArgs{GameConfig::Table().shopTable["TripleGift"], 2, TimerManager::NowT() + 2 * 86400};
 });
+GALLERY_SAMPLE(
+    DailyPage, [] { GameData::PlayerData().Set("DailyPack", Json::Parse(R"({"state":1,"count":4,"receive":0})")); },
+    [] { return ui::WindowArgs{}; });

@@ -17,7 +17,8 @@ namespace {
 struct Offer {
   const char* window;
   const char* button;  ///< Every button of that name, in layout order.
-  int firstGoods;      ///< The goods of the first; the others follow.
+  int firstGoods;      ///< The goods of the first; the others follow, `step` apart.
+  int step = 1;
 };
 
 TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
@@ -33,6 +34,7 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
       {"ShopPage", "weeklySpecialBtn", GoodsId::kWeeklySpecial},
       {"TripleGiftPage", "payBtn", GoodsId::kTripleGiftFirst},
       {"OneFromThreeGiftWindow", "payBtn", GoodsId::kOneFromThreeSmall},
+      {"DailyPage", "payBtn", GoodsId::kDailyPackSmall, GoodsId::kDailyPackLarge - GoodsId::kDailyPackSmall},
   };
   for (const Offer& offer : offers) {
     SCOPED_TRACE(fmt::format("{} {}", offer.window, offer.button));
@@ -43,7 +45,7 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
     const std::vector<engine::Node> buttons = window->Root().FindAll(offer.button);
     ASSERT_FALSE(buttons.empty());
     for (size_t i = 0; i < buttons.size(); ++i) {
-      const GameConfig::Goods* goods = GameConfig::FindGoods(offer.firstGoods + static_cast<int>(i));
+      const GameConfig::Goods* goods = GameConfig::FindGoods(offer.firstGoods + offer.step * static_cast<int>(i));
       ASSERT_NE(goods, nullptr) << "button " << i;
       EXPECT_EQ(buttons[i].GetString("text"), fmt::format("￥{}", goods->price)) << "button " << i;
     }
