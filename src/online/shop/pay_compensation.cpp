@@ -5,6 +5,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/base/log.h"
+#include "engine/codec/codec.h"
 #include "online/backend/http_manager.h"
 #include "online/backend/qv_interface.h"
 #include "online/shop/paid_orders.h"
@@ -40,7 +41,7 @@ void DeliverUnpushed(const Json& reply, int64_t askedAt) {
 }  // namespace
 
 engine::Routine CreatePayCompensation() {
-  const std::string url = MainApi() + "third/vorske/order/unpushed/" + GameData::Run().mId;
+  const std::string url = MainApi() + "third/vorske/order/unpushed/" + engine::UrlEncode(GameData::Run().mId);
   engine::LogInfo("undelivered orders: {}", url);
   const int64_t askedAt = TimerManager::NowT();
   auto onReply = [askedAt](const Json& reply) {

@@ -4,6 +4,7 @@
 
 #include "core/clock/timer_manager.h"
 #include "engine/base/log.h"
+#include "engine/codec/codec.h"
 #include "online/backend/http_manager.h"
 #include "online/backend/qv_interface.h"
 #include "online/shop/paid_orders.h"
@@ -22,7 +23,7 @@ bool Pushed(const Json& isPush) { return isPush.IsBool() ? isPush.Bool() : isPus
 
 engine::Routine PayNotify(std::string orderId, int, int, int) {
   auto waiting = std::make_shared<bool>(true);
-  const std::string url = MainApi() + "third/vorske/payNotify/" + orderId;
+  const std::string url = MainApi() + "third/vorske/payNotify/" + engine::UrlEncode(orderId);
   for (int i = 0; *waiting && i < kPolls; ++i) {
     auto onReply = [waiting, orderId](const Json& reply) {
       if (reply["code"].Int() != 200) return;
@@ -47,7 +48,7 @@ engine::Routine PayNotify(std::string orderId, int, int, int) {
 }
 
 engine::Routine SavePayNotfiyPush(std::string transId) {
-  const std::string url = MainApi() + "third/vorske/savePayNotfiyPush?trans_id=" + transId;
+  const std::string url = MainApi() + "third/vorske/savePayNotfiyPush?trans_id=" + engine::UrlEncode(transId);
   auto onReply = [transId, url](const Json& reply) {
     engine::Start(TimerManager::Scope(), SendRecord2("发货通知成功", reply.Dump(), transId, url));
   };
