@@ -12,6 +12,7 @@
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
 #include "town/decoration_events/month_event.h"
+#include "town/story/plot_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
@@ -137,6 +138,8 @@ void Check(int64_t now) {
   }
   if (n && slot->startT <= now && now < slot->endT) {
     if (Node().IsObject() && Node()["id"].Int() != slot->id) {
+      // The old event is settled once its redeem plot has paid.
+      if (PlotManager::RedeemPlotRunning()) return;
       scene.eventInQueue = true;
       Settle();
     }
@@ -161,6 +164,7 @@ void Check(int64_t now) {
   const Json node = Node();
   if (!node.IsObject()) return;
   LoadResources();
+  if (PlotManager::RedeemPlotRunning()) return;
   const int64_t past = now - node["endT"].Long();
   const int extend = node["extend"].Int();
   if (extend <= 0 && past <= month_event::kGraceSeconds - 1) {

@@ -13,6 +13,7 @@
 #include "engine/base/run_state.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/main_decor_activity.h"
+#include "town/story/plot_manager.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
@@ -110,6 +111,7 @@ void CheckMainDecorActivityActive() {
       GameData::ExcuteEventGuideStep(-1);
       return;
     }
+    if (PlotManager::RedeemPlotRunning()) return;
     if (event["extend"].Int() == -1 && past < month_event::kGraceSeconds) {
       scene.eventInQueue = true;
       PopManager::PopWindow(month_event::Window("MonthEventExtendPage_"));
@@ -141,6 +143,8 @@ void CheckMainDecorActivityActive() {
 void CheckMonthEventEverySecond() {
   const Json event = month_event::Node();
   if (!event.IsObject()) return;
+  // A redeem plot pays at its end; settling before would let it read a removed event or pay twice.
+  if (PlotManager::RedeemPlotRunning()) return;
   if (event["startT"].Long() == 0) {
     if (event["step"].Int() >= month_event::kLastCycle) main_decor::Tick(TimerManager::NowT());
     return;

@@ -152,6 +152,8 @@ Json TableOf(Type type);
 engine::Routine PlotBeginMask(Type type) {
   Story& p = P();
   p.isPlot = true;
+  // Known from the first frame, so that an event's end already waits during the fade.
+  p.plotType = type;
   AudioManager::PlaySound("sfxStoryIn");
   MapManager::SetMouseEnable(false);
   if (type == Type::NEWDAY) {
@@ -162,7 +164,6 @@ engine::Routine PlotBeginMask(Type type) {
   }
   MapManager::HideAllCharacters();
   UIManager::ShowHideUI(false);
-  p.plotType = type;
   if (IsStoryFile(type)) co_await Fetch(FileDay(type));
   const Json plot = PlotManager::GetPlot();
   // A file without the plot that is due (a day's scene or a task missing) is as unusable as no file.
@@ -344,6 +345,9 @@ int& PlotSources::monopolyIndex() { return P().monopolyIndex; }
 PlotManager::PlotType PlotManager::plotType() { return P().plotType; }
 int PlotManager::operaId() { return P().operaId; }
 bool PlotManager::isPlot() { return P().isPlot; }
+bool PlotManager::RedeemPlotRunning() {
+  return P().isPlot && (P().plotType == Type::EVENT || P().plotType == Type::MainDecorActivity);
+}
 const std::map<std::string, PlotManager::StoryChar>& PlotManager::storyCharDict() { return P().chars; }
 
 const PlotManager::StoryChar* PlotManager::FindChar(const std::string& id) {

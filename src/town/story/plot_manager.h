@@ -58,6 +58,9 @@ class PlotManager {
   /// From the start of a plot until it is settled and its closing steps have run. Decoration events hold their
   /// settlement while it is true, so that a redeem's closing steps never read a settled event.
   static bool isPlot();
+  /// Whether a decoration event's redeem plot is playing, its closing part included: until it has paid, the event's
+  /// end must wait.
+  static bool RedeemPlotRunning();
   static const std::map<std::string, StoryChar>& storyCharDict();
   /// The person of that id, or null.
   static const StoryChar* FindChar(const std::string& id);

@@ -9,6 +9,8 @@
 #include "core/save/game_data.h"
 #include "support/harness.h"
 #include "town/decoration_events/decoration_events.h"
+#include "town/story/plot_manager.h"
+#include "ui/main_screen/main_scene.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -98,6 +100,38 @@ TEST_F(MonthEventTest, ARedeemedSlotShowsTheCyclesDecorationAndRemembersIt) {
   EXPECT_EQ(Event()["renovate"][4][0].Int(), 1);
   EXPECT_EQ(Event()["renovate"][4][1].Int(), 0b11);
   EXPECT_EQ(Event()["renovate"][12][0].Int(), 1);
+}
+
+TEST_F(MonthEventTest, ACycleEndingDuringARedeemPlotWaitsUntilThePlotHasPaid) {
+  StartAt(7);
+  UIManager::CheckMainDecorActivityActive();
+  Event().Set("point", 450);
+  ui::Scene().eventInQueue = false;  // the start's own checks may have queued a page already
+  PlotSources::curEventPreId() = 0;
+  PlotManager::ShowStoryMask(PlotManager::PlotType::EVENT);
+  harness.Wait(1);
+  // The cycle runs out while the plot plays; neither the tick nor the check may settle it under the plot.
+  Event().Set("endT", TimerManager::NowT() - 1);
+  Event().Set("extend", 1);
+  for (int i = 0; i < 60 && PlotManager::isPlot(); ++i) {
+    ASSERT_FALSE(ui::Scene().eventInQueue) << "the end was queued under the plot";
+    UIManager::CheckMainDecorActivityActive();
+    bool tapped = false;
+    for (const Json& control : harness.Screen()["controls"].Items()) {
+      const std::string name = control.String();
+      if (name.ends_with("continueBtn") || name.ends_with("skipBtn") || name.ends_with("renovateConfirmBtn")) {
+        harness.Tap(name);
+        tapped = true;
+        break;
+      }
+    }
+    harness.Wait(tapped ? 0.3 : 0.5);
+  }
+  ASSERT_FALSE(PlotManager::isPlot());
+  EXPECT_EQ(Event()["redeem"].Int() & 1, 1);
+  EXPECT_EQ(Event()["point"].Int(), 250) << "the plot paid its points once";
+  harness.Wait(2);
+  EXPECT_TRUE(ui::Scene().eventInQueue) << "the end comes once the plot is over";
 }
 
 }  // namespace
