@@ -7,6 +7,7 @@
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
 #include "ui/shared_pages/confirm_page.h"
+#include "ui/shared_pages/received_page.h"
 #include "ui/window_registry.h"
 #include "ui_fixture.h"
 
@@ -155,6 +156,27 @@ TEST_F(WindowQueue, AWindowDestroyedOrHiddenWithoutItsCloseCountsAsClosed) {
   PopManager::PopWindow("NoticePage");
   harness.Wait(0.5);
   EXPECT_EQ(Open(), Names{"NoticePage"});
+}
+
+// Ending a feature closes its windows only where they show: a loaded but hidden window that closed again would run
+// its close actions, which may open the next window over the one on screen.
+TEST_F(WindowQueue, ClosingAFeaturesWindowsLeavesHiddenOnesAlone) {
+  PopManager::PopWindow("ReceivedPage", {Json::Array(), std::string("lingquchenggong")});
+  harness.Wait(1.5);
+  CloseTop();
+  int closed = 0;
+  ui::ReceivedPage::SetCloseEvent([&] { ++closed; });
+  PopManager::PopWindow("ConfirmPage", Question("在上面"));
+  harness.Wait(0.5);
+  ASSERT_EQ(Open(), Names{"ConfirmPage"});
+  UIManager::CloseIfOpen("ReceivedPage");
+  harness.Wait(0.5);
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(Open(), Names{"ConfirmPage"});
+  UIManager::CloseIfOpen("ConfirmPage");
+  harness.Wait(0.5);
+  EXPECT_TRUE(Open().empty());
+  EXPECT_TRUE(HudIn());
 }
 
 TEST_F(WindowQueue, OpeningsDuringTheFirstLoadShareOneWindow) {
