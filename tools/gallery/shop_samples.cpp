@@ -25,3 +25,11 @@ GALLERY_SAMPLE(TripleGiftPage, {}, [] {
 GALLERY_SAMPLE(
     DailyPage, [] { GameData::PlayerData().Set("DailyPack", Json::Parse(R"({"state":1,"count":4,"receive":0})")); },
     [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(
+    PiggyBankPage,
+    [] {
+      GameData::PlayerData().Set(
+          "PiggyBank",
+          Json::Parse(R"({"step":0,"coin":450,"endT":0,"receive":0,"unlock":false,"buy":false,"popUp":0,"tip":true})"));
+    },
+    [] { return ui::WindowArgs{}; });
