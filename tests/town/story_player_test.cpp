@@ -106,4 +106,20 @@ TEST_F(StoryPlayer, APlotThatCannotBeReadChangesNothingAndHandsTheTownBack) {
   }
 }
 
+TEST_F(StoryPlayer, ANewDayWhoseSceneCannotBeFetchedStillBeginsTheDay) {
+  // The last task of day 1 is played from a good file; the new day's file is missing, and the day must not hang behind
+  // the mask.
+  StartAt(5);
+  harness.Server(Json::Parse(R"({"faults": [{"path": "Plot_2.json", "status": 404}]})"));
+  harness.Open("TaskPage");
+  harness.Wait(1);
+  harness.Tap("taskStartBtn");
+  PlayThrough(40);
+  harness.TakeErrors();
+  EXPECT_EQ(harness.Get("player", "/Day").Int(), 2);
+  EXPECT_EQ(harness.Get("player", "/Task").Int(), 1);
+  EXPECT_FALSE(harness.Screen()["blocked"].Bool());
+  EXPECT_TRUE(Shows("enterCookBtn"));
+}
+
 }  // namespace
