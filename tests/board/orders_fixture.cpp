@@ -2,6 +2,8 @@
 
 #include "board/chess_board.h"
 #include "engine/platform/probe.h"
+#include "ui/base_window.h"
+#include "ui/window_registry.h"
 
 namespace orders_test {
 
@@ -10,9 +12,19 @@ void OrdersTest::EnterBoard(const std::function<void(test::Harness&)>& prepare) 
   if (prepare) prepare(harness);
   ASSERT_TRUE(harness.Start());
   harness.Wait(2);
+  CloseWindows();
   harness.Tap("enterCookBtn");
   harness.Wait(3);
   ASSERT_TRUE(ChessBoard::Started());
+}
+
+void OrdersTest::CloseWindows() {
+  // The offers and notices that a level brings at the start, one after another.
+  for (int guard = 0; guard < 10 && !UIManager::OpenWindowNames().empty(); ++guard) {
+    const std::string name = UIManager::OpenWindowNames().back();
+    if (ui::BaseWindow* window = UIManager::FindWindow(name)) window->CloseWindow();
+    harness.Wait(1);
+  }
 }
 
 void OrdersTest::PutPiece(int cell, int id) {

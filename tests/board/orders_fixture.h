@@ -15,6 +15,8 @@ class OrdersTest : public ::testing::Test {
  protected:
   /// Starts a new player's game on the board; `prepare` may change the stored documents first.
   void EnterBoard(const std::function<void(test::Harness&)>& prepare = {});
+  /// Closes whatever windows the start has opened.
+  void CloseWindows();
   /// Places a free piece in a cell, as the stored board would hold it. Only while stopped.
   void PutPiece(int cell, int id);
   /// Empties the stored board's cells. Only while stopped.

@@ -8,20 +8,21 @@ import kit
 Item {
     id: root
 
-    // As wide as the buttons that show, so that the strip takes no taps from the order bar beneath where it has none.
+    // Just under the HUD, over the customers' heads and clear of their serve buttons; as wide as the buttons that show,
+    // so that the strip takes no taps from the order bar beneath where it has none.
     ScrollList {
         objectName: "boardEvents"
         x: 150
-        y: 150
+        y: 100
         width: Math.min(contentWidth, parent.width - 160)
-        height: 112
+        height: 92
         horizontal: true
         spacing: 4
 
         HudButton {
             objectName: "oneDayBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/one_day"
             captionName: "oneDayCountDown"
             caption: "1时1分"
@@ -29,7 +30,7 @@ Item {
         HudButton {
             objectName: "activityBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/activity_CashDash"
             captionName: "activityCountdown"
             caption: "1日1时"
@@ -37,7 +38,7 @@ Item {
         HudButton {
             objectName: "monopolyBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/dice"
             captionName: "monopolyCountDown"
             caption: "1日1时"
@@ -45,7 +46,7 @@ Item {
         HudButton {
             objectName: "hamburgBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/hamburger"
             captionName: "hamburgCountDown"
             caption: "1日1时"
@@ -53,7 +54,7 @@ Item {
         HudButton {
             objectName: "lotteryActivityBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/lottery"
             captionName: "lotteryActivityCountdown"
             caption: "1日1时"
@@ -61,7 +62,7 @@ Item {
         HudButton {
             objectName: "eventBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/decor"
             captionName: "eventCountDown"
             caption: "1日1时"
@@ -69,7 +70,7 @@ Item {
         HudButton {
             objectName: "mainDecorMultiple"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/boost"
             captionName: "mainDecorMultipleCountDown"
             caption: "1时1分"
@@ -77,35 +78,35 @@ Item {
         HudButton {
             objectName: "specialBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Special/Special_0"
             caption: "特殊订单"
         }
         HudButton {
             objectName: "floorBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/floor"
             caption: "爬塔"
         }
         HudButton {
             objectName: "treasureHuntBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/treasure_hunt_0"
             caption: "寻宝"
         }
         HudButton {
             objectName: "chestActivityBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/chest_ladder"
             caption: "宝箱"
         }
         HudButton {
             objectName: "bingoBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/bingo"
             captionName: "bingoCountDown"
             caption: "1日1时"
@@ -113,7 +114,7 @@ Item {
         HudButton {
             objectName: "seasonBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/season"
             captionName: "seasonCountdown"
             caption: "1日1时"
@@ -121,7 +122,7 @@ Item {
         HudButton {
             objectName: "costMultipleBtn"
             visible: false
-            tileSize: 72
+            tileSize: 58
             icon: "Hud/boost"
             caption: "体力加倍"
         }

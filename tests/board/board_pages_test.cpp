@@ -1,0 +1,125 @@
+// The board's pages as a player uses them: buying a level from a piece's detail, claiming the collection book's gems,
+// buying energy, and handing out a story order.
+#include <gtest/gtest.h>
+
+#include "board/energy/buy_energy_page.h"
+#include "board/orders/order_controller.h"
+#include "core/save/game_data.h"
+#include "orders_fixture.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
+
+namespace orders_test {
+namespace {
+
+class BoardPages : public OrdersTest {
+ protected:
+  static int Gems() { return GameData::PlayerData()["Gem"].Int(); }
+};
+
+TEST_F(BoardPages, ALevelBoughtFromTheDetailLeavesTheShopForGood) {
+  EnterBoard([](test::Harness& game) {
+    game.SetDocument("player", "/Level", 8);
+    game.SetDocument("player", "/Gem", 50);
+    game.SetDocument("board", "/Shop/1", Json::Parse(R"([{"id": 104, "count": 1}, {"id": 200, "count": 3}])"));
+  });
+  UIManager::ShowDetail(104, true);
+  harness.Wait(1);
+  ASSERT_TRUE(UIManager::IsWindowOpen("DetailPage_0"));
+  harness.Tap("buyBtn");
+  harness.Wait(1);
+  EXPECT_EQ(Gems(), 43) << "the baguette's 7 gems";
+  EXPECT_EQ(harness.Get("board", "/Shop/1/0/count").Int(), 0) << "the stock is saved at once";
+  EXPECT_EQ(harness.Get("board", "/Reward"), Json::Array({104}));
+  harness.Stop();
+  ASSERT_TRUE(harness.Start());
+  EXPECT_EQ(harness.Get("board", "/Shop/1/0/count").Int(), 0) << "and a restart brings nothing back";
+}
+
+TEST_F(BoardPages, TheDetailSellsNothingFromTheBoardsOwnButtonOrBelowLevelSeven) {
+  for (const auto& [level, showSell] : std::vector<std::pair<int, bool>>{{6, true}, {8, false}}) {
+    SCOPED_TRACE(level);
+    EnterBoard([level = level](test::Harness& game) {
+      game.SetDocument("player", "/Level", level);
+      game.SetDocument("board", "/Shop/1", Json::Parse(R"([{"id": 104, "count": 1}])"));
+    });
+    UIManager::ShowDetail(104, showSell);
+    harness.Wait(1);
+    EXPECT_THROW(harness.Tap("buyBtn"), test::HarnessError);
+    harness.Stop();
+  }
+}
+
+TEST_F(BoardPages, AReachedLevelPaysItsGemOnceAndItsDotGoes) {
+  EnterBoard([](test::Harness& game) {
+    game.SetDocument("player", "/Level", 12);
+    game.SetDocument("player", "/Gem", 20);
+    Json unlock = Json::Array();
+    for (int chain = 0; chain < 73; ++chain) unlock.Push(Json::Array({-1, 0}));
+    unlock.Set(1, Json::Array({2, 5}));
+    game.SetDocument("player", "/Unlock", unlock);
+  });
+  PopManager::PopWindow("IllustratPage");
+  harness.Wait(1.5);
+  ASSERT_TRUE(UIManager::IsWindowOpen("IllustratPage"));
+  EXPECT_TRUE(Shows("面点（3/12）"));
+  EXPECT_TRUE(UIManager::FindWindow("IllustratPage")->Root().Find("tab0/redPoint").Active());
+  harness.Tap("reward");
+  harness.Wait(1);
+  EXPECT_EQ(harness.Get("player", "/Unlock/1"), Json::Array({2, 7}));
+  EXPECT_EQ(Gems(), 21);
+  EXPECT_FALSE(UIManager::FindWindow("IllustratPage")->Root().Find("tab0/redPoint").Active());
+  EXPECT_THROW(harness.Tap("reward"), test::HarnessError) << "nothing is left to claim";
+}
+
+TEST_F(BoardPages, EnergyCostsMoreWithEachPurchaseOfTheDay) {
+  const std::pair<int, int> prices[] = {{0, 10}, {1, 20}, {3, 80}, {5, 100}, {6, 200}, {9, 200}};
+  for (const auto& [count, gems] : prices) EXPECT_EQ(GameData::BuyEnergyPrice(count), gems) << count;
+
+  EnterBoard([](test::Harness& game) {
+    game.SetDocument("player", "/Gem", 45);
+    game.SetDocument("player", "/BuyEnergyCount", 2);
+  });
+  ASSERT_EQ(Gems(), 45);
+  const int energy = GameData::PlayerData()["Energy"].Int();
+  PopManager::PopWindow("BuyEnergyPage");
+  harness.Wait(1);
+  EXPECT_TRUE(Shows("40"));
+  harness.Tap("buyEnergyStartBtn");
+  harness.Wait(1);
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_EQ(GameData::PlayerData()["Energy"].Int(), energy + 100) << "a purchase may go past the cap";
+  EXPECT_EQ(GameData::PlayerData()["BuyEnergyCount"].Int(), 3);
+  EXPECT_FALSE(UIManager::IsWindowOpen("BuyEnergyPage"));
+
+  // The next costs 80: refused, the page stays and nothing is counted.
+  PopManager::PopWindow("BuyEnergyPage");
+  harness.Wait(1);
+  harness.Tap("buyEnergyStartBtn");
+  harness.Wait(1);
+  EXPECT_EQ(Gems(), 5);
+  EXPECT_EQ(GameData::PlayerData()["BuyEnergyCount"].Int(), 3);
+}
+
+TEST_F(BoardPages, ClosingTheStoryConfirmationHandsOutTheOrderWhicheverButton) {
+  for (const char* button : {"specialConfirmBtn", "closeBtn"}) {
+    SCOPED_TRACE(button);
+    EnterBoard([](test::Harness& game) {
+      game.SetDocument("player", "/Level", 5);
+      game.SetDocument("board", "/Special", Json::Object({{"step", 2}, {"stage", -1}}));
+    });
+    PopManager::PopWindow("SpecialConfirmPage_2");
+    harness.Wait(1);
+    ASSERT_TRUE(UIManager::IsWindowOpen("SpecialConfirmPage_2"));
+    harness.Tap(std::string("SpecialConfirmPage_2/") + button);
+    harness.Wait(2);
+    EXPECT_EQ(harness.Get("board", "/Special/stage").Int(), 0);
+    EXPECT_EQ(harness.Get("board", "/Order/5/goods"), Json::Parse("[6704, 6703]"));
+    EXPECT_TRUE(OrderController::CardOf(OrderController::kSpecialSlot));
+    EXPECT_EQ(harness.Get("board", "/Reward"), Json::Array({6600})) << "step 2 brings its oven";
+    harness.Stop();
+  }
+}
+
+}  // namespace
+}  // namespace orders_test
