@@ -230,8 +230,9 @@ Item {
             objectName: "detailPanel"
             anchors.left: parent.left
             anchors.leftMargin: 126
-            anchors.right: task.visible ? task.left : exit.left
-            anchors.rightMargin: 10
+            // Measured from the way home, not from the task button, which a story step may lift out of this row.
+            anchors.right: exit.left
+            anchors.rightMargin: task.visible ? task.width + 20 : 10
             anchors.verticalCenter: parent.verticalCenter
             height: 112
         }
