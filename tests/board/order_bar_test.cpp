@@ -111,8 +111,11 @@ TEST_F(OrderBar, CompleteCardsComeFirstAndKeepTheirOrder) {
   EnterBoard([this](test::Harness& game) {
     game.SetDocument("player", "/Level", 5);
     game.SetDocument("player", "/StarterOrder", 8);
-    const Json order = Json::Object({{"customer", "Dario"}, {"goods", Json::Array({104})}, {"reward", Json::Array()},
-                                     {"poolIndex", 0}, {"cardBag", -1}});
+    const Json order = Json::Object({{"customer", "Dario"},
+                                     {"goods", Json::Array({104})},
+                                     {"reward", Json::Array()},
+                                     {"poolIndex", 0},
+                                     {"cardBag", -1}});
     const auto with = [&order](const Json& goods, const char* name) {
       const Json copy = order.Clone();
       copy.Set("goods", goods);
@@ -166,8 +169,10 @@ TEST_F(OrderBar, CommunityAndCardOrdersPayASixthOfTheirGoods) {
     SCOPED_TRACE(each.pays);
     EnterBoard([&each](test::Harness& game) {
       game.SetDocument("board", "/Order/6",
-                       Json::Object({{"customer", "Marnie"}, {"goods", each.goods}, {"reward",
-                                     Json::Parse(R"([{"id": 5201, "count": 1}])")}, {"cardBag", -1}}));
+                       Json::Object({{"customer", "Marnie"},
+                                     {"goods", each.goods},
+                                     {"reward", Json::Parse(R"([{"id": 5201, "count": 1}])")},
+                                     {"cardBag", -1}}));
     });
     EXPECT_TRUE(Shows(each.pays));
     harness.Stop();
@@ -179,8 +184,11 @@ TEST_F(OrderBar, TheDiceBadgeFollowsItsEventFromAPriceOfThirty) {
     game.SetDocument("player", "/Level", 5);
     game.SetDocument("board", "/Order/0/goods", Json::Array({105}));  // 42 coins
     game.SetDocument("board", "/Order/1",
-                     Json::Object({{"customer", "Hai"}, {"goods", Json::Array({103})}, {"reward", Json::Array()},
-                                   {"poolIndex", 1}, {"cardBag", -1}}));  // 14 coins
+                     Json::Object({{"customer", "Hai"},
+                                   {"goods", Json::Array({103})},
+                                   {"reward", Json::Array()},
+                                   {"poolIndex", 1},
+                                   {"cardBag", -1}}));  // 14 coins
   });
   const auto dice = [](int slot) { return OrderController::CardOf(slot)->Root().Find("monopolyPanel").Active(); };
   const auto event = [](int slot) { return OrderController::CardOf(slot)->Root().Find("eventPanel").Active(); };
@@ -237,8 +245,10 @@ TEST_F(OrderBar, AStoryStepBeyondTheKnownChainsStillFinishesItsServe) {
   EnterBoard([this](test::Harness& game) {
     game.SetDocument("player", "/Level", 5);
     game.SetDocument("board", "/Special", Json::Object({{"step", 2}, {"stage", 0}}));
-    game.SetDocument("board", "/Order/5", Json::Object({{"customer", "Pang"}, {"goods", Json::Array({101})},
-                                                        {"reward", Json::Array()}, {"cardBag", -1}}));
+    game.SetDocument(
+        "board", "/Order/5",
+        Json::Object(
+            {{"customer", "Pang"}, {"goods", Json::Array({101})}, {"reward", Json::Array()}, {"cardBag", -1}}));
     PutPiece(30, 101);
   });
   // A step past the table's chains: the order asks for a flour piece, and nothing carries the finishing step.

@@ -1,8 +1,7 @@
 // The order bar's rules that need no card on the screen: the event tokens that board activities hand out, the card
 // packs when the card season opens, and the decoration points of an order's price.
-#include <gtest/gtest.h>
-
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include "board/orders/order.h"
 #include "board/orders/order_controller.h"
@@ -22,9 +21,9 @@ TEST_F(OrderRules, ActivityTokensFollowThePriceOfEachNormalOrder) {
     int count;
   };
   const Case cases[] = {
-      {3608, Json::Array({105, 101}), 46, 8},   // bottles: a sixth, rounded up
-      {3620, Json::Array({105, 101}), 46, 10},  // surfing: a fifth
-      {3500, Json::Array({104}), 24, 2},        // lollipops: at least 2
+      {3608, Json::Array({105, 101}), 46, 8},     // bottles: a sixth, rounded up
+      {3620, Json::Array({105, 101}), 46, 10},    // surfing: a fifth
+      {3500, Json::Array({104}), 24, 2},          // lollipops: at least 2
       {3500, Json::Array({111, 110}), 1740, 10},  // and at most 10
   };
   for (const Case& each : cases) {
@@ -32,8 +31,8 @@ TEST_F(OrderRules, ActivityTokensFollowThePriceOfEachNormalOrder) {
     ClearOrders();
     Place(0, each.goods);
     OrderController::RefreshReward(true, each.id);
-    EXPECT_EQ(StoredBoard()["Order"][0]["reward"], Json::Parse(fmt::format(R"([{{"id": {}, "count": {}}}])",
-                                                                            each.id, each.count)));
+    EXPECT_EQ(StoredBoard()["Order"][0]["reward"],
+              Json::Parse(fmt::format(R"([{{"id": {}, "count": {}}}])", each.id, each.count)));
   }
 }
 

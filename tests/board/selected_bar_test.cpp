@@ -1,10 +1,11 @@
 // The bar under the board: what it says about a selected piece, the one operation it offers, and the price and the
 // result of that operation when the player taps it.
+#include "board/selected_bar/selected_bar.h"
+
 #include <gtest/gtest.h>
 
 #include "board/board_document.h"
 #include "board/chess_board.h"
-#include "board/selected_bar/selected_bar.h"
 #include "board/slot.h"
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
@@ -28,9 +29,7 @@ class SelectedBar : public OrdersTest {
   static Json Piece(int id, int64_t cdT = 0) {
     return Json::Object({{"id", id}, {"mask", 0}, {"cdT", cdT}, {"total", 0}, {"round", 0}, {"pt", false}});
   }
-  static bool ShownControl(const std::string& name) {
-    return Widget(name).Shown();
-  }
+  static bool ShownControl(const std::string& name) { return Widget(name).Shown(); }
   static engine::Node Widget(const std::string& name) { return ChessBoard::Widgets().detailPanel.Find(name); }
   static std::string Text(const std::string& name) { return Widget(name).GetString("text"); }
 };
