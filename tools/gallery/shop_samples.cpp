@@ -3,6 +3,7 @@
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "engine/base/scope.h"
+#include "online/shop/pack_goods.h"
 #include "samples.h"
 
 GALLERY_SAMPLE(AdCardPage, {}, [] { return ui::WindowArgs{engine::Action{}}; });
@@ -33,3 +34,5 @@ GALLERY_SAMPLE(
           Json::Parse(R"({"step":0,"coin":450,"endT":0,"receive":0,"unlock":false,"buy":false,"popUp":0,"tip":true})"));
     },
     [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(
+    MonthlyCardPage, [] { GameData::BuyWeeklyPack(); }, [] { return ui::WindowArgs{}; });

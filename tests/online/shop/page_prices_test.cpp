@@ -33,6 +33,7 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
       {"ShopPage", "buyGemGoods", GoodsId::kGems120},
       {"ShopPage", "weeklySpecialBtn", GoodsId::kWeeklySpecial},
       {"TripleGiftPage", "payBtn", GoodsId::kTripleGiftFirst},
+      {"MonthlyCardPage", "buyBtn", GoodsId::kWeeklyPack},
       {"OneFromThreeGiftWindow", "payBtn", GoodsId::kOneFromThreeSmall},
       {"DailyPage", "payBtn", GoodsId::kDailyPackSmall, GoodsId::kDailyPackLarge - GoodsId::kDailyPackSmall},
   };

@@ -1,0 +1,116 @@
+import QtQuick
+import engine
+import kit
+
+// The monthly card: what it pays in all, and one tile per day of its run, claimed day by day.
+Item {
+    anchors.fill: parent
+
+    Backdrop {
+    }
+    WindowFrame {
+        objectName: "panel"
+        anchors.centerIn: parent
+        width: 700
+        height: 1160
+        title: "月卡"
+
+        Row {
+            id: head
+
+            x: 0
+            y: 0
+            spacing: Theme.spacing
+
+            Picture {
+                width: 150
+                height: 150
+                key: "Offer/monthly"
+            }
+            Column {
+                spacing: 8
+
+                Label {
+                    objectName: "description"
+                    width: 460
+                    text: "累计可获得<size=40>1600<sprite=0></size>和<size=40>3100<sprite=2></size>"
+                    fontSize: Theme.fontSmall
+                    color: Theme.text
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    objectName: "daysLeft"
+                    text: "当期权益剩余<size=30><color=#FFFFFF>30</color></size>天"
+                    fontSize: Theme.fontSmall
+                    color: Theme.red.face
+                }
+                GlossButton {
+                    objectName: "buyBtn"
+                    width: 220
+                    height: 80
+                    text: "￥30"
+                }
+            }
+        }
+        KitList {
+            listName: "dayPanel"
+            anchors.fill: parent
+            anchors.topMargin: 190
+            columns: 4
+            spacing: 10
+
+            Template {
+                objectName: "dayItem"
+
+                Card {
+                    width: 140
+                    height: 170
+
+                    Label {
+                        objectName: "title"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 8
+                        text: "第1天"
+                        fontSize: Theme.fontSmall
+                        bold: true
+                        color: Theme.text
+                    }
+                    Picture {
+                        objectName: "lock"
+                        anchors.centerIn: parent
+                        width: 64
+                        height: 64
+                        key: "Icon/lock"
+                    }
+                    Picture {
+                        objectName: "received"
+                        anchors.centerIn: parent
+                        width: 64
+                        height: 64
+                        key: "Icon/check"
+                    }
+                    GlossButton {
+                        objectName: "claimBtn"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8
+                        width: 120
+                        height: 70
+                        tone: "orange"
+                        text: "领取"
+                    }
+                    GlossButton {
+                        objectName: "videoBtn"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8
+                        width: 120
+                        height: 70
+                        tone: "blue"
+                        text: "<sprite=3>补领"
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,107 @@
+#include "online/shop/monthly_card_page.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/goods/goods_ids.h"
+#include "core/rewards/add_reward.h"
+#include "core/save/game_data.h"
+#include "online/backend/qv_interface.h"
+#include "online/sdk/sdk_controller.h"
+#include "online/shop/pack_offer.h"
+#include "ui/main_screen/red_dots.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+constexpr int kMonthlyPageShown = 116;
+constexpr int kVideoSource = 5;
+/// A bit per day of "Weekly"."receive".
+constexpr int kMaxDays = 63;
+
+Json Weekly() { return GameData::PlayerData()["Weekly"]; }
+
+int64_t ElapsedDays() { return (TimerManager::NowT() - Weekly()["start"].Long()) / 86400; }
+
+}  // namespace
+
+MonthlyCardPage::MonthlyCardPage(engine::Node root) : BaseWindow(std::move(root)) {
+  const Json table = GameConfig::Table().benefitTable["Weekly"];
+  const int duration = std::min(table["duration"].Int(), kMaxDays);
+  description.SetText(fmt::format("累计可获得<size=40>{}<sprite=0></size>和<size=40>{}<sprite=2></size>",
+                                  table["reward"]["gem"].Int() + duration * table["daily"]["gem"].Int(),
+                                  table["reward"]["energy"].Int() + duration * table["daily"]["energy"].Int()));
+  PackOffer::BindPriceButton(buyBtn, GoodsId::kWeeklyPack);
+  for (int day = 0; day < duration; ++day) days.push_back(dayItem.Spawn(dayPanel));
+}
+
+void MonthlyCardPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
+  QVInterface::PushEvent("ShowPage", kMonthlyPageShown, -1);
+  RefreshWindow();
+}
+
+void MonthlyCardPage::RefreshWindow() {
+  daysLeft.SetActive(Weekly()["end"].Long() >= 1);
+  // Nothing sells the card here: it comes from a mail's reward or a prepared save.
+  buyBtn.SetInteractable(false);
+  for (size_t day = 0; day < days.size(); ++day) RefreshDay(days[day], static_cast<int>(day));
+}
+
+void MonthlyCardPage::RefreshDay(const engine::Node& view, int day) {
+  engine::Label(view.Find("title")).SetText(fmt::format("第{}天", day + 1));
+  const engine::Node lock = view.Find("lock");
+  const engine::Node received = view.Find("received");
+  const engine::Button claimBtn = view.Find("claimBtn");
+  const engine::Button videoBtn = view.Find("videoBtn");
+  for (const engine::Node& part : {lock, received, engine::Node(claimBtn), engine::Node(videoBtn)}) {
+    part.SetActive(false);
+  }
+  const Json weekly = Weekly();
+  const int64_t elapsed = ElapsedDays();
+  if (weekly["start"].Long() == 0 || elapsed < day) {
+    lock.SetActive(true);
+  } else if ((weekly["receive"].Long() >> day) & 1) {
+    received.SetActive(true);
+  } else if (elapsed == day) {
+    claimBtn.SetActive(true);
+    claimBtn.SetOnClick([this, day] { Claim(day, true); });
+  } else if (GameConfig::Get().isVideo) {
+    videoBtn.SetActive(true);
+    videoBtn.SetOnClick(
+        [this, day] { SDKController::CheckAllowVideo([this, day] { Claim(day, false); }, kVideoSource); });
+  }
+}
+
+void MonthlyCardPage::RefreshTime() {
+  const int64_t end = Weekly()["end"].Long();
+  if (end <= 0) return;
+  const int64_t left = end - TimerManager::NowT();
+  if (left <= 0) {
+    UIManager::UpdateMonthBtnState();
+    return;
+  }
+  daysLeft.SetText(fmt::format("当期权益剩余<size=30><color=#FFFFFF>{}</color></size>天",
+                               static_cast<int>(std::ceil(static_cast<float>(left) / 86400.0f))));
+}
+
+void MonthlyCardPage::Claim(int day, bool today) {
+  const Json weekly = GameData::PlayerData().Ensure("Weekly");
+  const int64_t received = weekly["receive"].Long();
+  if (day < 0 || day >= kMaxDays || ((received >> day) & 1) || ElapsedDays() < day) return;
+  weekly.Set("receive", received | (int64_t{1} << day));
+  GameData::AddReward(
+      Json::Array({Json::Object({{"id", 3601}, {"count", 50}}), Json::Object({{"id", 3602}, {"count", 100}})}),
+      GameData::kClaimedBanner, GameData::kGrantSource);
+  GameData::SavePlayer();
+  if (today) {
+    UIManager::RefreshWindow("ShopPage");
+    UIManager::CheckRedPoint();
+  }
+  UIManager::UpdateMonthBtnState();
+  RefreshWindow();
+}
+
+SHELLBAY_WINDOW(MonthlyCardPage);
