@@ -19,6 +19,7 @@
 #include "town/map/map_state.h"
 #include "town/map/town_ambience.h"
 #include "town/map/town_pieces.h"
+#include "ui/main_screen/main_scene.h"
 
 namespace {
 
@@ -132,6 +133,11 @@ engine::Node BuildMap() {
   if (holder == engine::SceneRoot()) state.root.MoveToFirst();
   state.world = state.root.Find("mapPanel");
   state.taskBtn = state.root.Find("taskBtn");
+  // The map is built after the main screen wired its buttons: the task button above the character opens the same
+  // task page as the one in the bottom bar.
+  state.taskBtn.OnClick([] {
+    if (const engine::Button bar = ui::Scene().taskBtn) bar.Click();
+  });
   state.root.Add<TownMap>();
   town::SetUpChangeMode();
   return state.root;
