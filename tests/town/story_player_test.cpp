@@ -122,4 +122,17 @@ TEST_F(StoryPlayer, ANewDayWhoseSceneCannotBeFetchedStillBeginsTheDay) {
   EXPECT_TRUE(Shows("enterCookBtn"));
 }
 
+TEST_F(StoryPlayer, AnOperationOfNoKnownKindIsPassedOver) {
+  StartAt(4);
+  harness.Server(Json::Parse(
+      R"({"faults": [{"path": "Plot_1.json", "body": "[[], [], [], [], [{\"type\": \"dance\", \"operation\": {}}]]"}]})"));
+  harness.Open("TaskPage");
+  harness.Wait(1);
+  harness.Tap("taskStartBtn");
+  PlayThrough(10);
+  EXPECT_EQ(harness.Get("player", "/Task").Int(), 5);
+  EXPECT_FALSE(harness.Screen()["blocked"].Bool());
+  EXPECT_TRUE(Shows("enterCookBtn"));
+}
+
 }  // namespace
