@@ -20,7 +20,8 @@
 namespace engine {
 namespace {
 
-// A press that moves this far along a list's axis drags the list instead of tapping.
+// A press that moves this far along a list's axis drags the list instead of tapping, and this far any way drags a
+// button that listens for drags.
 constexpr double kDragStart = 12;
 // Wheel scrolling of a list, in design units a notch.
 constexpr double kWheelStep = 90;
@@ -41,6 +42,18 @@ void RunListeners(const std::vector<Action>& listeners, std::string_view context
   const std::vector<Action> copy = listeners;
   for (const Action& listener : copy) {
     if (listener) Guarded(context, listener);
+  }
+}
+
+bool ListensForDrags(const NodeData& data) {
+  return !data.dragBeginListeners.empty() || !data.dragListeners.empty() || !data.dragEndListeners.empty();
+}
+
+template <class Listener>
+void RunDragListeners(const std::vector<Listener>& listeners, auto... args) {
+  const std::vector<Listener> copy = listeners;
+  for (const Listener& listener : copy) {
+    if (listener) Guarded("drag", [&] { listener(args...); });
   }
 }
 
@@ -158,6 +171,7 @@ class InputRun {
     Focus(control && KindOf(control) == NodeKind::kInputBox ? control : nullptr);
     pressAt = dragLast = at;
     dragging = false;
+    draggingButton = false;
     cancelled = false;
     list = ScrollerOf(catcher);
     fling = {};
@@ -171,6 +185,7 @@ class InputRun {
   }
 
   void Move(QPointF at) {
+    if (DragButton(at)) return;
     if (list && !dragging) {
       const QPointF moved = at - pressAt;
       const bool horizontal = list->property("horizontal").toBool();
@@ -181,6 +196,7 @@ class InputRun {
         cancelled = true;
         if (pressed) pressed->setProperty("pressed", false);
         dragLast = at;
+        if (const auto data = ExistingData(list)) RunListeners(data->scrollDragBeginListeners, "drag of a list");
       }
     }
     if (dragging && list) {
@@ -191,8 +207,39 @@ class InputRun {
     }
   }
 
+  /// Moves a pressed button that listens for drags; true while it is dragged, so that no list under it scrolls.
+  bool DragButton(QPointF at) {
+    if (!draggingButton) {
+      const auto data = pressed ? ExistingData(pressed) : nullptr;
+      if (!data || !ListensForDrags(*data)) return false;
+      const QPointF moved = at - pressAt;
+      if (std::hypot(moved.x(), moved.y()) <= kDragStart) return true;
+      draggingButton = true;
+      cancelled = true;
+      pressed->setProperty("pressed", false);
+      dragLast = pressAt;
+      RunDragListeners(data->dragBeginListeners, StageToWorld(pressAt));
+    }
+    // The steps that told the drag from a tap are its first move, so the moves add up to the whole way.
+    if (at == dragLast) return true;
+    const Vec2 from = StageToWorld(dragLast);
+    dragLast = at;
+    if (const auto data = pressed ? ExistingData(pressed) : nullptr) {
+      RunDragListeners(data->dragListeners, StageToWorld(at), StageToWorld(at) - from);
+    }
+    return true;
+  }
+
   void Release(QPointF at) {
+    if (dragging && list) {
+      if (const auto data = ExistingData(list)) RunListeners(data->scrollDragEndListeners, "drag of a list");
+    }
     dragging = false;
+    if (draggingButton) {
+      DragButton(at);
+      EndButtonDrag(at);
+      return;
+    }
     QQuickItem* control = pressed;
     pressed = nullptr;
     if (!control) return;
@@ -209,6 +256,20 @@ class InputRun {
       if (!(grouped && toggle.IsOn())) toggle.SetOn(!toggle.IsOn());
     }
     if (ExistingData(control)) button.Click();
+  }
+
+  /// A drag's release is its click too; the click comes before the end of the drag.
+  void EndButtonDrag(QPointF at) {
+    draggingButton = false;
+    QPointer<QQuickItem> control = pressed;
+    pressed = nullptr;
+    if (!control) return;
+    control->setProperty("pressed", false);
+    const auto data = ExistingData(control);
+    if (!data) return;
+    RunListeners(data->releaseListeners, "release");
+    if (ExistingData(control)) Button(Node(data)).Click();
+    if (ExistingData(control)) RunDragListeners(data->dragEndListeners, StageToWorld(at));
   }
 
   /// Moves a list's content by `step` (its own units; positive shows what is before).
@@ -257,6 +318,7 @@ class InputRun {
   QPointF dragLast;
   QPointF fling;
   bool dragging = false;
+  bool draggingButton = false;
   bool cancelled = false;
 };
 

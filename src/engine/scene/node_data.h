@@ -60,6 +60,13 @@ struct NodeData : Owner {
   std::vector<Action> pressListeners;
   std::vector<Action> releaseListeners;
   std::vector<std::function<void(bool)>> changeListeners;
+  std::vector<std::function<void(Vec2)>> dragBeginListeners;
+  std::vector<std::function<void(Vec2, Vec2)>> dragListeners;
+  std::vector<std::function<void(Vec2)>> dragEndListeners;
+
+  // A scroll list's listeners.
+  std::vector<Action> scrollDragBeginListeners;
+  std::vector<Action> scrollDragEndListeners;
 
   // The displacement and the scale that the game sets, kept in transforms of their own so that layouts and
   // positioners keep theirs. Made on first use.

@@ -121,6 +121,18 @@ void Button::OnRelease(Action listener) const {
   if (NodeData* data = Live()) data->releaseListeners.push_back(std::move(listener));
 }
 
+void Button::OnDragBegin(std::function<void(Vec2 position)> listener) const {
+  if (NodeData* data = Live()) data->dragBeginListeners.push_back(std::move(listener));
+}
+
+void Button::OnDrag(std::function<void(Vec2 position, Vec2 delta)> listener) const {
+  if (NodeData* data = Live()) data->dragListeners.push_back(std::move(listener));
+}
+
+void Button::OnDragEnd(std::function<void(Vec2 position)> listener) const {
+  if (NodeData* data = Live()) data->dragEndListeners.push_back(std::move(listener));
+}
+
 void Toggle::SetOn(bool on) const { SwitchTo(*this, on, true); }
 
 void Toggle::SetOnSilently(bool on) const { SwitchTo(*this, on, false); }
@@ -178,6 +190,14 @@ Vec2 ScrollView::PositionCentering(const Node& row) const {
   };
   return {s.rangeX > 0 ? share(center.x() - view->width() / 2 - s.originX, s.rangeX) : now.x,
           s.rangeY > 0 ? 1 - share(center.y() - view->height() / 2 - s.originY, s.rangeY) : now.y};
+}
+
+void ScrollView::OnDragBegin(Action listener) const {
+  if (NodeData* data = Live()) data->scrollDragBeginListeners.push_back(std::move(listener));
+}
+
+void ScrollView::OnDragEnd(Action listener) const {
+  if (NodeData* data = Live()) data->scrollDragEndListeners.push_back(std::move(listener));
 }
 
 // ---- Template ----

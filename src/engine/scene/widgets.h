@@ -63,6 +63,13 @@ class Button : public Node {
   /// Wherever the pointer is by then.
   void OnRelease(Action listener) const;
 
+  // A press that moves a little way becomes a drag, once the button has any drag listener. Positions are in the world.
+  // On the release the click listeners run as well, wherever the pointer is, and then those of the drag's end.
+  void OnDragBegin(std::function<void(Vec2 position)> listener) const;
+  /// Each move: where the pointer is now, and how far it went since the last one.
+  void OnDrag(std::function<void(Vec2 position, Vec2 delta)> listener) const;
+  void OnDragEnd(std::function<void(Vec2 position)> listener) const;
+
   /// Off: greyed, and swallows taps without effect.
   bool Interactable() const { return GetFlag("interactable"); }
   void SetInteractable(bool interactable) const { SetFlag("interactable", interactable); }
@@ -121,6 +128,9 @@ class ScrollView : public Node {
   /// The normalised position that brings `row` nearest to the view's centre.
   Vec2 PositionCentering(const Node& row) const;
   void SetScrollable(bool scrollable) const { SetFlag("interactive", scrollable); }
+  /// When the player starts dragging the content, and when they let go (it may glide on).
+  void OnDragBegin(Action listener) const;
+  void OnDragEnd(Action listener) const;
 };
 
 /// A `Template { Row { ... } }` in a layout: a part that is built on demand.

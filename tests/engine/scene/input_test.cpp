@@ -152,6 +152,91 @@ Item {
   EXPECT_EQ(engine::Wheel(), 1.5f);
 }
 
+TEST_F(Input, APressThatMovesDragsAButtonAndItsClickComesBeforeTheDragsEnd) {
+  // The button sits in a list: dragging the button holds the list still.
+  const Node page = Make("ButtonDragPage", R"(
+Item {
+  width: 750; height: 1500
+  ScrollList { objectName: "list"; width: 300; height: 400
+    TapArea { objectName: "piece"; width: 300; height: 1000 } }
+})");
+  const engine::Button piece = page.Find("piece");
+  page.Find("list").ForceLayout();
+  std::vector<std::string> seen;
+  engine::Vec2 begun, ended, travelled;
+  piece.OnClick([&] { seen.emplace_back("click"); });
+  piece.OnDragBegin([&](engine::Vec2 at) {
+    seen.emplace_back("begin");
+    begun = at;
+  });
+  piece.OnDrag([&](engine::Vec2, engine::Vec2 delta) {
+    seen.emplace_back("drag");
+    travelled += delta;
+  });
+  piece.OnDragEnd([&](engine::Vec2 at) {
+    seen.emplace_back("end");
+    ended = at;
+  });
+
+  // Moving a little is still a tap.
+  probe::PointerDown({100, 200});
+  Frames(1);
+  probe::PointerMove({106, 206});
+  Frames(1);
+  probe::PointerUp({106, 206});
+  Frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"click"}));
+
+  seen.clear();
+  probe::PointerDown({100, 200});
+  Frames(1);
+  probe::PointerMove({105, 205});
+  Frames(1);
+  EXPECT_TRUE(seen.empty());
+  probe::PointerMove({120, 180});
+  Frames(1);
+  EXPECT_FALSE(piece.GetFlag("pressed"));
+  probe::PointerMove({140, 120});
+  Frames(1);
+  probe::PointerUp({150, 100});
+  Frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"begin", "drag", "drag", "drag", "click", "end"}));
+  EXPECT_EQ(begun, (engine::Vec2{100, 1300}));  // Where it was pressed, in the world.
+  EXPECT_EQ(ended, (engine::Vec2{150, 1400}));
+  EXPECT_EQ(travelled, ended - begun);
+  EXPECT_EQ(page.Find("list").GetNumber("contentY"), 0);
+}
+
+TEST_F(Input, AListTellsWhenItsDragBeginsAndEndsButNotOnATap) {
+  const Node page = Make("ListDragPage", R"(
+Item {
+  width: 750; height: 1500
+  ScrollList { objectName: "list"; width: 300; height: 400
+    TapArea { objectName: "row"; width: 300; height: 1000 } }
+})");
+  const engine::ScrollView list = page.Find("list");
+  list.ForceLayout();
+  std::vector<std::string> seen;
+  list.OnDragBegin([&] { seen.emplace_back("begin"); });
+  list.OnDragEnd([&] { seen.emplace_back("end"); });
+  engine::Button(page.Find("row")).OnClick([&] { seen.emplace_back("click"); });
+  Tap({150, 300});
+  EXPECT_EQ(seen, (std::vector<std::string>{"click"}));
+  seen.clear();
+  probe::PointerDown({150, 300});
+  Frames(1);
+  for (int y = 290; y >= 200; y -= 10) {
+    probe::PointerMove({150, static_cast<float>(y)});
+    Frames(1);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"begin"}));
+  probe::PointerUp({150, 200});
+  Frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"begin", "end"}));
+  Frames(5);  // Gliding on is no new drag.
+  EXPECT_EQ(seen.size(), 2u);
+}
+
 TEST_F(Input, TypedTextReachesTheInputBoxAndKeysOutsideItArePolled) {
   const Node page =
       Make("TypePage", R"(Item { width: 750; height: 1500; InputBox { objectName: "name"; width: 400; height: 80 } })");
