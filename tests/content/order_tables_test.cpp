@@ -158,6 +158,28 @@ TEST(OrderTables, StarterOrdersCanBeMadeAndPayInStep) {
   }
 }
 
+TEST(OrderTables, StarterOrdersPayForTheStoryTasksThatRaiseTheLevel) {
+  // Each task gives 15 experience; a level's starter orders, with what earlier levels left over, pay the tasks that
+  // lead to the next level.
+  constexpr int kTaskExperience = 15;
+  const Json levels = Table("Level");
+  std::vector<int> costs;
+  for (const Json& day : Table("Task").Items()) {
+    for (const Json& task : day.Items()) costs.push_back(task["coin"].Int());
+  }
+  size_t next = 0;
+  int64_t earned = 0;
+  int64_t spent = 0;
+  for (int level = 1; level <= kLastStarterLevel; ++level) {
+    for (const Json& goods : Table("Order/Order_" + std::to_string(level)).Items()) {
+      for (const int id : goods.Ints()) earned += Pieces().Price(id);
+    }
+    const int tasks = (levels[level - 1]["exp"].Int() + kTaskExperience - 1) / kTaskExperience;
+    for (int i = 0; i < tasks && next < costs.size(); ++i) spent += costs[next++];
+    EXPECT_GE(earned, spent) << "level " << level;
+  }
+}
+
 TEST(OrderTables, EveryPoolLeavesADrawBesideTheOpenOrders) {
   for (int level = kLastStarterLevel + 1; level <= kLastTable; ++level) {
     const Json pools = Table("Order/Order_" + std::to_string(level));

@@ -9,6 +9,7 @@
 #include "core/feedback/game_util.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
+#include "engine/motion/routine.h"
 #include "online/backend/qv_interface.h"
 #include "town/story/plot_manager.h"
 #include "ui/main_screen/main_scene.h"
@@ -73,9 +74,10 @@ void SpecialConfirmPage::ActionWhenCloseWindow() {
     ui::MainScene& scene = ui::Scene();
     scene.specialBtn.SetActive(false);
     scene.board.specialBtn.SetActive(false);
-    const engine::Node target = scene.enterCookBtn;
-    GameUtil::ShowRewardToolAni(orders::PieceSprite(kSpecialRewardPiece + step), 1, specialOrder.WorldPosition(),
-                                target.WorldPosition(), {});
+    // On the clock's scope: the page is gone long before the picture arrives.
+    engine::Start(TimerManager::Scope(),
+                  GameUtil::ShowSpecialOrderAni(orders::PieceSprite(kSpecialRewardPiece + step),
+                                                specialOrder.WorldPosition(), scene.enterCookBtn));
   }
 }
 
