@@ -6,7 +6,7 @@
 namespace PayGearController {
 
 bool CheckShowShopPop() {
-  // TODO(unbuilt)
+  // Not built yet: the price-tier packs and the track page take this over.
   return false;
 }
 

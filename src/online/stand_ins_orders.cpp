@@ -5,16 +5,16 @@
 namespace PayGearController {
 
 bool IsExistUpdateComponent(const std::string&) {
-  // TODO(unbuilt)
+  // Not built yet: the price-tier packs and the track page take this over.
   return false;
 }
 
 void UpdateRechareLevel(const std::string&) {
-  // TODO(unbuilt)
+  // Not built yet: the price-tier packs and the track page take this over.
 }
 
 void UpdateHoverState(const std::string&) {
-  // TODO(unbuilt)
+  // Not built yet: the price-tier packs and the track page take this over.
 }
 
 }  // namespace PayGearController

@@ -7,13 +7,13 @@
 TrackPage::TrackPage(engine::Node root) : BaseWindow(std::move(root)) {}
 
 void TrackPage::BuyGoods() {
-  // TODO(unbuilt)
+  // Not built yet: the price-tier packs and the track page take this over.
 }
 
 namespace PayGearController {
 
 int CheckNewUser() {
-  // TODO(unbuilt)
+  // Not built yet: the price-tier packs and the track page take this over.
   return 1;
 }
 
