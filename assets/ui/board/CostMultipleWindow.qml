@@ -14,7 +14,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 720
+        height: 760
         title: "体力助力"
 
         Column {
@@ -62,12 +62,14 @@ Item {
                     height: 170
                     key: "Board/boost0"
                 }
-                Caption {
-                    objectName: "costMultipleBtnTxt"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    text: "<sprite=2>x1"
-                }
+            }
+            Label {
+                objectName: "costMultipleBtnTxt"
+                anchors.horizontalCenter: parent.horizontalCenter
+                fontSize: Theme.fontHeading
+                bold: true
+                color: Theme.text
+                text: "<sprite=2>x1"
             }
         }
     }

@@ -15,15 +15,16 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 680
-        height: 1010
+        height: 880
         title: "仓库"
 
         Skeleton {
             objectName: "spine"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: -20
-            width: 200
-            height: 200
+            y: 200
+            width: 260
+            height: 260
+            visible: false
             skeleton: "InventoryPageSpine"
         }
         Column {
@@ -40,41 +41,50 @@ Item {
                 color: Theme.textSoft
                 horizontalAlignment: Text.AlignHCenter
             }
-            Rectangle {
+            KitList {
+                listName: "inventoryPanel"
                 width: parent.width
-                height: 520
-                radius: Theme.radius
-                color: Theme.well
-                border.color: Theme.wellEdge
-                border.width: 3
+                height: 470
+                columns: 5
+                spacing: 10
 
-                Flow {
-                    objectName: "inventoryPanel"
-                    anchors.fill: parent
-                    anchors.margins: 14
-                    spacing: 10
+                // Buys one more cell.
+                TapArea {
+                    objectName: "expandPanel"
+                    width: 96
+                    height: 96
 
-                    // Buys one more cell.
-                    Item {
-                        objectName: "expandPanel"
-                        width: 112
-                        height: 112
+                    TapArea {
+                        objectName: "expandBtn"
+                        anchors.fill: parent
 
-                        GlossButton {
-                            objectName: "expandBtn"
+                        Rectangle {
                             anchors.fill: parent
-                            tone: "green"
-                            fontSize: Theme.fontSmall
-                            captionName: "expandCostText"
+                            radius: Theme.radiusSmall
+                            color: Theme.green.lip
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.bottomMargin: 5
+                            radius: Theme.radiusSmall
+                            color: Theme.green.face
+                            border.color: Theme.green.lip
+                            border.width: 2
+                        }
+                        Picture {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 44
+                            height: 44
+                            key: "Icon/plus"
+                        }
+                        Caption {
+                            objectName: "expandCostText"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 8
+                            fontSize: Theme.fontMin
                             text: "<sprite=0>50"
-
-                            Picture {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                y: 8
-                                width: 44
-                                height: 44
-                                key: "Icon/plus"
-                            }
                         }
                     }
                 }
@@ -104,7 +114,7 @@ Item {
             }
             Item {
                 width: parent.width
-                height: 250
+                height: 124
 
                 Rectangle {
                     id: vipRow
@@ -151,8 +161,8 @@ Item {
         objectName: "inventoryItem"
 
         TapArea {
-            width: 112
-            height: 112
+            width: 96
+            height: 96
 
             Rectangle {
                 anchors.fill: parent
@@ -164,8 +174,8 @@ Item {
             Picture {
                 objectName: "icon"
                 anchors.centerIn: parent
-                width: 100
-                height: 100
+                width: 88
+                height: 88
             }
         }
     }

@@ -111,7 +111,7 @@ void InventoryPage::ShowRow(std::vector<engine::Node>& items, const engine::Node
 }
 
 void InventoryPage::RefreshWindow() {
-  ShowRow(basicItems, inventoryPanel, std::string(GameData::kInventory));
+  ShowRow(basicItems, inventoryPanel.Content(), std::string(GameData::kInventory));
   expandPanel.SetActive(GameData::ChessBoard()[GameData::kInventory].Size() < GameData::kMaxInventory);
   const bool vip = GameData::VipPackRuns();
   vipInventoryPanel.SetActive(vip);
@@ -127,7 +127,9 @@ void InventoryPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   AudioManager::PlaySound("sfxBx");
   QVInterface::PushEvent("ShowPage", 101, -1);
   RefreshWindow();
-  spine.Play("animation");
+  spine.SetActive(true);
+  const engine::Skeleton opening = spine;
+  spine.Play("animation", engine::Loop::kOnce, [opening] { opening.SetActive(false); });
   ChessBoard::Widgets().inventoryIcon.SetSprite(BoardArt::kInventoryOpen);
   if (GuidePage::isGuiding()) {
     QVInterface::PushEvent("Step", 30, -1);
@@ -151,7 +153,7 @@ void InventoryPage::Expand() {
   if (GameData::ChessBoard()[GameData::kInventory].Size() >= GameData::kMaxInventory) return;
   if (!GameData::TryPayGem(price, kExpandSource)) return;
   const int index = GameData::ExpansionPack();
-  ItemOf(basicItems, inventoryPanel, index).Refresh(std::string(GameData::kInventory), index);
+  ItemOf(basicItems, inventoryPanel.Content(), index).Refresh(std::string(GameData::kInventory), index);
   ShowPrice();
   expandPanel.SetActive(GameData::ChessBoard()[GameData::kInventory].Size() < GameData::kMaxInventory);
 }

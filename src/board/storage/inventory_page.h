@@ -55,7 +55,7 @@ class InventoryPage final : public ui::BaseWindow {
   std::vector<engine::Node> basicItems;
   std::vector<engine::Node> vipItems;
 
-  engine::Node inventoryPanel = Find("inventoryPanel");
+  engine::ScrollView inventoryPanel = Find("inventoryPanel");
   engine::Node expandPanel = Find("expandPanel");
   engine::Button expandBtn = Find("expandBtn");
   engine::Label expandCostText = Find("expandCostText");
