@@ -144,17 +144,17 @@ Item {
             }
             Skeleton {
                 objectName: "mergeTargetTipsSpine"
-                width: 120
-                height: 120
+                width: 116
+                height: 116
                 visible: false
-                skeleton: "Sparkle"
+                skeleton: "MergeTargetTip"
             }
             Skeleton {
                 objectName: "mergeToolTipsSpine"
-                width: 120
-                height: 120
+                width: 116
+                height: 116
                 visible: false
-                skeleton: "BuildStar"
+                skeleton: "ToolTargetTip"
             }
             Skeleton {
                 objectName: "upgradeSpine"
