@@ -179,6 +179,34 @@ TEST_F(OrderBar, CommunityAndCardOrdersPayASixthOfTheirGoods) {
   }
 }
 
+TEST_F(OrderBar, AVideoBringsTheCommunityAnotherWishTenTimesADay) {
+  EnterBoard([](test::Harness& game) {
+    game.SetDocument("player", "/AdCard/free", 5);
+    game.SetDocument("board", "/OrderRefreshCount", 8);
+    for (const int slot : {6, 7}) {
+      game.SetDocument("board", "/Order/" + std::to_string(slot),
+                       Json::Object({{"customer", slot == 6 ? "Marnie" : "Elsie"},
+                                     {"goods", Json::Array({102})},
+                                     {"reward", Json::Parse(R"([{"id": 5201, "count": 1}])")},
+                                     {"cardBag", -1}}));
+    }
+  });
+  const auto refresh = [](int slot) { return OrderController::CardOf(slot)->Root().Find("refreshButton"); };
+  ASSERT_TRUE(refresh(6).Active());
+  engine::Button(refresh(6)).Click();
+  harness.Wait(0.5);
+  EXPECT_EQ(harness.Get("board", "/OrderRefreshCount").Int(), 9);
+  EXPECT_EQ(harness.Get("board", "/Order/6/customer").String(), "Marnie");
+  EXPECT_EQ(harness.Get("board", "/Order/6/reward").Size(), 1);
+  EXPECT_TRUE(refresh(7).Active());
+  engine::Button(refresh(7)).Click();
+  harness.Wait(0.5);
+  EXPECT_EQ(harness.Get("board", "/OrderRefreshCount").Int(), 10);
+  EXPECT_FALSE(refresh(6).Active()) << "the tenth refresh of the day hides both";
+  EXPECT_FALSE(refresh(7).Active());
+  EXPECT_EQ(GameData::PlayerData()["AdCard"]["free"].Int(), 3) << "each refresh spent an ad card";
+}
+
 TEST_F(OrderBar, TheDiceBadgeFollowsItsEventFromAPriceOfThirty) {
   EnterBoard([](test::Harness& game) {
     game.SetDocument("player", "/Level", 5);

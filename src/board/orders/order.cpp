@@ -334,31 +334,36 @@ void Order::RefreshByVideo() {
   TimerManager::Clock().idleT = 0;
   if (index != OrderController::kCommunitySlot && index != OrderController::kCardSlot) return;
   const int slot = index;
+  const engine::Ref<Order> card(this);
   SDKController::CheckAllowVideo(
-      [this, slot] {
-        if (served || index != slot) return;
-        const Json table = slot == OrderController::kCommunitySlot ? GameConfig::Table().communityOrderTable
-                           : GameData::PlayerData()["Level"].Int() >= OrderController::kCardOrderLevel
-                               ? GameConfig::Table().cardOrderTable["Order"]
-                               : GameConfig::Table().cardOrderTable["Order2"];
-        if (table.Empty()) return;
-        const Json entry = table[engine::RandomInt(0, table.Size())];
-        const Json record = Record();
-        record.Set("goods", entry["goods"].Clone());
-        record.Set("reward", Json::Array({entry["reward"].Clone()}));
-        const Json board = GameData::ChessBoard();
-        board.Set("OrderRefreshCount", board["OrderRefreshCount"].Int() + 1);
-        GameData::SaveBoard();
-        if (board["OrderRefreshCount"].Int() >= kRefreshesADay) {
-          refreshButton.SetActive(false);
-          const int other =
-              slot == OrderController::kCommunitySlot ? OrderController::kCardSlot : OrderController::kCommunitySlot;
-          if (Order* card = OrderController::CardOf(other)) card->refreshButton.SetActive(false);
-        }
-        Init(slot);
-        ChessBoard::RefreshTaskList();
+      [card, slot] {
+        if (card) card->RefreshAfterVideo(slot);
       },
       kRefreshVideoSource);
+}
+
+void Order::RefreshAfterVideo(int slot) {
+  if (served || index != slot) return;
+  const Json table = slot == OrderController::kCommunitySlot ? GameConfig::Table().communityOrderTable
+                     : GameData::PlayerData()["Level"].Int() >= OrderController::kCardOrderLevel
+                         ? GameConfig::Table().cardOrderTable["Order"]
+                         : GameConfig::Table().cardOrderTable["Order2"];
+  if (table.Empty()) return;
+  const Json entry = table[engine::RandomInt(0, table.Size())];
+  const Json record = Record();
+  record.Set("goods", entry["goods"].Clone());
+  record.Set("reward", Json::Array({entry["reward"].Clone()}));
+  const Json board = GameData::ChessBoard();
+  board.Set("OrderRefreshCount", board["OrderRefreshCount"].Int() + 1);
+  GameData::SaveBoard();
+  if (board["OrderRefreshCount"].Int() >= kRefreshesADay) {
+    refreshButton.SetActive(false);
+    const int other =
+        slot == OrderController::kCommunitySlot ? OrderController::kCardSlot : OrderController::kCommunitySlot;
+    if (Order* card = OrderController::CardOf(other)) card->refreshButton.SetActive(false);
+  }
+  Init(slot);
+  ChessBoard::RefreshTaskList();
 }
 
 // ---- The customer ----

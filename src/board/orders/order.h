@@ -87,6 +87,8 @@ class Order final : public engine::Component {
   void AddActivityToken();
   void RefreshButtonVisible();
   void RefreshByVideo();
+  /// The community or card order's new wish, once its video has been watched.
+  void RefreshAfterVideo(int slot);
   void ShowEventBadge();
   void FinishServe();
   Goods GoodsAt(int position) const;
