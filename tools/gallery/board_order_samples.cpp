@@ -18,11 +18,18 @@ void ReachedSomeLevels() {
   GameData::ChessBoard()["Shop"].Set(1, Json::Array({Json::Object({{"id", 104}, {"count", 2}})}));
 }
 
+/// The story at step `step`, before its order is handed out.
+void AtStoryStep(int step) { GameData::ChessBoard().Set("Special", Json::Object({{"step", step}, {"stage", -1}})); }
+
 }  // namespace
 
 GALLERY_SAMPLE(DetailPage, ReachedSomeLevels, [] { return ui::WindowArgs{104, true}; });
 GALLERY_SAMPLE(IllustratPage, ReachedSomeLevels, {});
 GALLERY_SAMPLE(BuyEnergyPage, [] { GameData::PlayerData().Set("BuyEnergyCount", 2); }, {});
-GALLERY_SAMPLE(SpecialPage_0, {}, {});
-GALLERY_SAMPLE(SpecialConfirmPage_1, [] { GameData::ChessBoard()["Special"].Set("step", 1); }, {});
-GALLERY_SAMPLE(SpecialRewardPage, {}, {});
+GALLERY_SAMPLE(SpecialPage_0, [] { AtStoryStep(0); }, {});
+GALLERY_SAMPLE(SpecialPage_1, [] { AtStoryStep(1); }, {});
+GALLERY_SAMPLE(SpecialPage_2, [] { AtStoryStep(2); }, {});
+GALLERY_SAMPLE(SpecialConfirmPage_0, [] { AtStoryStep(0); }, {});
+GALLERY_SAMPLE(SpecialConfirmPage_1, [] { AtStoryStep(1); }, {});
+GALLERY_SAMPLE(SpecialConfirmPage_2, [] { AtStoryStep(2); }, {});
+GALLERY_SAMPLE(SpecialRewardPage, [] { AtStoryStep(1); }, {});
