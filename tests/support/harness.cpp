@@ -164,7 +164,7 @@ bool Harness::Start() {
 void Harness::Stop() {
   RequireRunning("stop");
   session->Kill();
-  TakeErrors();
+  stopErrors = TakeErrors();
 }
 
 void Harness::Frames(int count) {

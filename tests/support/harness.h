@@ -59,8 +59,10 @@ class Harness {
 
   /// Starts and logs in, until the main load has ended or 30 game seconds have passed; whether it entered.
   bool Start();
-  /// Ends the run as a kill would.
+  /// Ends the run as a kill would. What the ending logs is no fault of a command; `StopErrors` keeps it.
   void Stop();
+  /// Errors (and, when strict, warnings) logged while the last `Stop` ended the run.
+  const std::vector<std::string>& StopErrors() const { return stopErrors; }
   bool Running() const;
   /// Steps the clock by whole frames covering `seconds` of game time.
   void Wait(double seconds);
@@ -94,6 +96,7 @@ class Harness {
   void RequireStopped(std::string_view command) const;
   void RequireRunning(std::string_view command) const;
   void ThrowOnLoggedErrors(std::string_view command);
+  std::vector<std::string> stopErrors;
   struct Point {
     float x;
     float y;

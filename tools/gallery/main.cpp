@@ -36,7 +36,7 @@ std::vector<gallery::Sample> WindowsToShow(const std::set<std::string>& only) {
 /// Each window is shown in a run of its own on a new save, so that nothing an earlier one opened or changed shows.
 bool ShowWindow(test::Harness& harness, const gallery::Sample& sample, const std::string& file) {
   try {
-    harness.Stop();
+    if (harness.Running()) harness.Stop();
     harness.NewSave();
     if (!harness.Start()) {
       fmt::print(stderr, "gallery: the game did not enter before {}\n", sample.window);
@@ -52,7 +52,12 @@ bool ShowWindow(test::Harness& harness, const gallery::Sample& sample, const std
     harness.Shot(file);
     if (ui::BaseWindow* window = UIManager::FindWindow(sample.window)) window->CloseWindow();
     harness.Wait(0.3);
-    return true;
+    // Ending the run takes the window's layout down too, and what that logs is the window's fault as well.
+    std::vector<std::string> errors = harness.TakeErrors();
+    harness.Stop();
+    errors.insert(errors.end(), harness.StopErrors().begin(), harness.StopErrors().end());
+    for (const std::string& error : errors) fmt::print(stderr, "gallery: {}: {}\n", sample.window, error);
+    return errors.empty();
   } catch (const std::exception& error) {
     fmt::print(stderr, "gallery: {}: {}\n", sample.window, error.what());
     return false;

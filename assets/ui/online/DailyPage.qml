@@ -58,7 +58,7 @@ Item {
 
                 Card {
                     objectName: "dailyReward"
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    x: ((parent ? parent.width : width) - width) / 2
                     width: 600
                     height: 120
 
