@@ -115,10 +115,10 @@ void FlyToCard(const std::vector<std::pair<engine::Sprite, Vec2>>& flights, Vec2
 
 // ---- Serving ----
 
-void CollectChess(Order& order) {
-  const int slot = order.index;
-  const std::vector<int> goods = GameData::OrderRecord(slot)["goods"].Ints();
-  std::vector<std::pair<engine::Sprite, Vec2>> flights;
+namespace {
+
+/// Takes each good's first piece off the board, noting its flight; whether the last good was found there.
+bool TakeGoods(const std::vector<int>& goods, std::vector<std::pair<engine::Sprite, Vec2>>& flights) {
   bool lastFound = false;
   for (size_t i = 0; i < goods.size(); ++i) {
     if (Slot* cell = FirstCellWith(goods[i])) {
@@ -129,9 +129,30 @@ void CollectChess(Order& order) {
     }
     ForgetOffersOf(goods[i]);
   }
+  return lastFound;
+}
+
+/// The finishing step goes with the last good's flight; when that good was not on the board, it goes at once.
+void FlyGoodsAndFinish(const std::vector<std::pair<engine::Sprite, Vec2>>& flights, bool lastFound, Vec2 target,
+                       const engine::Action& finish) {
+  if (!lastFound) {
+    for (const auto& [picture, from] : flights)
+      GameUtil::ShowRewardToolAni(picture, kGoodsFlightSize, from, target, {});
+    finish();
+    return;
+  }
+  FlyToCard(flights, target, finish);
+}
+
+}  // namespace
+
+void CollectChess(Order& order) {
+  const int slot = order.index;
+  const std::vector<int> goods = GameData::OrderRecord(slot)["goods"].Ints();
+  std::vector<std::pair<engine::Sprite, Vec2>> flights;
+  const bool lastFound = TakeGoods(goods, flights);
   GameData::RemoveOrder(slot);
 
-  // The finishing step goes with the last good's flight; when that good was not on the board, it goes at once.
   const engine::Ref<Order> card(&order);
   const engine::Action finish = [card, slot] {
     if (!card) return;
@@ -144,28 +165,12 @@ void CollectChess(Order& order) {
     FlyEventIcons(card->RewardIcon().WorldPosition());
     card->OrderServeFinish();
   };
-  if (!lastFound) {
-    for (const auto& [picture, from] : flights) {
-      GameUtil::ShowRewardToolAni(picture, kGoodsFlightSize, from, order.GoodsPosition(), {});
-    }
-    finish();
-    return;
-  }
-  FlyToCard(flights, order.GoodsPosition(), finish);
+  FlyGoodsAndFinish(flights, lastFound, order.GoodsPosition(), finish);
 }
 
 void CollectSpecialOrderChess(const std::vector<int>& goods, SpecialOrder& order) {
   std::vector<std::pair<engine::Sprite, Vec2>> flights;
-  bool lastFound = false;
-  for (size_t i = 0; i < goods.size(); ++i) {
-    if (Slot* cell = FirstCellWith(goods[i])) {
-      TakeSeasonPoint(*cell);
-      flights.emplace_back(orders::PieceSprite(goods[i]), cell->Position());
-      RemoveChess(*cell);
-      lastFound = i + 1 == goods.size();
-    }
-    ForgetOffersOf(goods[i]);
-  }
+  const bool lastFound = TakeGoods(goods, flights);
   const engine::Ref<SpecialOrder> card(&order);
   const engine::Action finish = [card] {
     if (!card) return;
@@ -173,14 +178,7 @@ void CollectSpecialOrderChess(const std::vector<int>& goods, SpecialOrder& order
               card->GoodsPosition(), UIManager::HudParts().coinBar, 1);
     card->OrderServeFinish();
   };
-  if (!lastFound) {
-    for (const auto& [picture, from] : flights) {
-      GameUtil::ShowRewardToolAni(picture, kGoodsFlightSize, from, order.GoodsPosition(), {});
-    }
-    finish();
-    return;
-  }
-  FlyToCard(flights, order.GoodsPosition(), finish);
+  FlyGoodsAndFinish(flights, lastFound, order.GoodsPosition(), finish);
 }
 
 void CollectSpecialChess(Order& order, const std::vector<int>& group) {

@@ -227,8 +227,12 @@ engine::Routine ShowCollectButterFlyAni(Vec2 start, engine::Node target, int gra
   return WaitUntilSet(done);
 }
 
-void ShowGiftToolAni(const engine::Sprite& picture, float size, Vec2 start, const engine::Node& target,
-                     std::function<void()> done) {
+namespace {
+
+/// A tool's picture bursts sideways out of `start`, then flies to `target` (a node or a point).
+template <class Target>
+void FlyTool(const engine::Sprite& picture, float size, Vec2 start, float sideways, const Target& target,
+             std::function<void()> done) {
   const IconParts parts = TakeIcon(start);
   if (!parts.root) {
     if (done) done();
@@ -242,28 +246,20 @@ void ShowGiftToolAni(const engine::Sprite& picture, float size, Vec2 start, cons
   const int flight = Register(parts.root, std::move(done));
   const engine::Node icon = parts.root;
   engine::Sequence(icon)
-      .Then(engine::MoveWorldTo(icon, Sideways(start, -150), kBurstSeconds).Eased(engine::Ease::kOutCubic))
+      .Then(engine::MoveWorldTo(icon, Sideways(start, sideways), kBurstSeconds).Eased(engine::Ease::kOutCubic))
       .Then(engine::MoveWorldTo(icon, target, kFlightSeconds).Eased(engine::Ease::kInCubic).Delayed(kFlightDelay))
       .Call([flight] { Land(flight); });
 }
 
+}  // namespace
+
+void ShowGiftToolAni(const engine::Sprite& picture, float size, Vec2 start, const engine::Node& target,
+                     std::function<void()> done) {
+  FlyTool(picture, size, start, -150, target, std::move(done));
+}
+
 void ShowRewardToolAni(const engine::Sprite& picture, float size, Vec2 start, Vec2 target, std::function<void()> done) {
-  const IconParts parts = TakeIcon(start);
-  if (!parts.root) {
-    if (done) done();
-    return;
-  }
-  parts.highlight.SetActive(false);
-  StopFrames(parts);
-  parts.num.SetActive(false);
-  parts.icon.SetSprite(picture);
-  parts.root.SetScale(size);
-  const int flight = Register(parts.root, std::move(done));
-  const engine::Node icon = parts.root;
-  engine::Sequence(icon)
-      .Then(engine::MoveWorldTo(icon, Sideways(start, 100), kBurstSeconds).Eased(engine::Ease::kOutCubic))
-      .Then(engine::MoveWorldTo(icon, target, kFlightSeconds).Eased(engine::Ease::kInCubic).Delayed(kFlightDelay))
-      .Call([flight] { Land(flight); });
+  FlyTool(picture, size, start, 100, target, std::move(done));
 }
 
 void ShowOverflowRewardAni(const engine::Sprite& picture, Vec2 start, const engine::Node& target) {
