@@ -3,7 +3,8 @@ import engine
 import kit
 
 // The shop: the daily and hot sales of board pieces for gems, and the page of real-money offers: the weekly special,
-// the VIP entry and the gem packs. Two tabs switch the scrolled page.
+// the daily packs, the VIP entry, the monthly card's days, the season pass and the gem packs. Two tabs switch the
+// scrolled page.
 Item {
     id: root
 
@@ -48,7 +49,7 @@ Item {
 
             Column {
                 objectName: "dailyPage"
-                width: 660
+                width: 632
                 spacing: Theme.spacing
 
                 Row {
@@ -125,13 +126,13 @@ Item {
             }
             Column {
                 objectName: "specialPage"
-                width: 660
+                width: 632
                 spacing: Theme.spacing
 
                 Card {
                     objectName: "weeklySpecial"
                     tone: "blue"
-                    width: 660
+                    width: 632
                     height: 230
 
                     Picture {
@@ -142,17 +143,19 @@ Item {
                         key: "Offer/weekly_special"
                     }
                     Label {
-                        x: 196
+                        x: 190
                         y: 20
+                        width: 426
                         text: "每周特惠：600钻 + 500体力 + 红宝箱"
                         fontSize: Theme.fontSmall
                         bold: true
                         color: Theme.text
+                        wrapMode: Text.Wrap
                     }
                     Label {
                         objectName: "weeklyCountDown"
-                        x: 196
-                        y: 70
+                        x: 190
+                        y: 80
                         text: "3日4时"
                         fontSize: Theme.fontSmall
                         color: Theme.red.face
@@ -160,23 +163,71 @@ Item {
                     GlossButton {
                         objectName: "weeklySpecialInfoBtn"
                         tone: "blue"
-                        x: 196
-                        y: 120
-                        width: 120
+                        x: 190
+                        y: 130
+                        width: 140
                         height: 80
                         text: "详情"
                     }
                     GlossButton {
                         objectName: "weeklySpecialBtn"
-                        x: 440
-                        y: 120
+                        x: 416
+                        y: 130
                         width: 200
                         height: 80
                         text: "￥68"
                     }
                 }
                 Card {
-                    width: 660
+                    objectName: "specialPanel"
+                    width: 632
+                    height: 190
+
+                    Picture {
+                        x: 16
+                        y: 14
+                        width: 120
+                        height: 120
+                        key: "Offer/daily_0"
+                    }
+                    Label {
+                        x: 150
+                        y: 16
+                        text: "每日礼包"
+                        fontSize: Theme.fontBody
+                        bold: true
+                        color: Theme.text
+                    }
+                    Label {
+                        x: 150
+                        y: 58
+                        width: 466
+                        text: "小礼包：体力+钻石　大礼包：钻石+宝箱"
+                        fontSize: Theme.fontMin
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                    }
+                    Row {
+                        x: 150
+                        y: 96
+                        spacing: Theme.spacing
+
+                        GlossButton {
+                            objectName: "dailyPackBtn"
+                            width: 200
+                            height: 80
+                            text: "￥6"
+                        }
+                        GlossButton {
+                            objectName: "dailyPackBtn"
+                            width: 200
+                            height: 80
+                            text: "￥18"
+                        }
+                    }
+                }
+                Card {
+                    width: 632
                     height: 150
 
                     Picture {
@@ -187,7 +238,7 @@ Item {
                         key: "Offer/vip"
                     }
                     Label {
-                        x: 156
+                        x: 150
                         y: 20
                         text: "VIP特权"
                         fontSize: Theme.fontBody
@@ -196,9 +247,9 @@ Item {
                     }
                     Item {
                         objectName: "vipTime"
-                        x: 156
+                        x: 150
                         y: 70
-                        width: 200
+                        width: 220
                         height: 40
 
                         Label {
@@ -211,11 +262,73 @@ Item {
                     GlossButton {
                         objectName: "vipBtn"
                         tone: "blue"
-                        x: 440
+                        x: 416
                         y: 34
                         width: 200
                         height: 80
                         text: "查看"
+                    }
+                }
+                Card {
+                    objectName: "monthCardTime"
+                    width: 632
+                    height: 120
+
+                    Picture {
+                        x: 16
+                        y: 10
+                        width: 100
+                        height: 100
+                        key: "Offer/monthly"
+                    }
+                    Label {
+                        x: 150
+                        y: 18
+                        text: "月卡"
+                        fontSize: Theme.fontBody
+                        bold: true
+                        color: Theme.text
+                    }
+                    Label {
+                        objectName: "monthCardCountDown"
+                        x: 150
+                        y: 62
+                        text: "剩余30天"
+                        fontSize: Theme.fontSmall
+                        color: Theme.red.face
+                    }
+                }
+                Card {
+                    objectName: "seasonPanel"
+                    tone: "blue"
+                    width: 632
+                    height: 150
+
+                    Picture {
+                        x: 16
+                        y: 10
+                        width: 120
+                        height: 120
+                        key: "Icon/season"
+                    }
+                    Label {
+                        x: 150
+                        y: 20
+                        width: 250
+                        text: "通行证高级奖励"
+                        fontSize: Theme.fontBody
+                        bold: true
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                    }
+                    GlossButton {
+                        objectName: "seasonBtn"
+                        tone: "blue"
+                        x: 416
+                        y: 34
+                        width: 200
+                        height: 80
+                        text: "解锁"
                     }
                 }
                 Grid {
@@ -233,8 +346,8 @@ Item {
                             required property int modelData
 
                             tone: "blue"
-                            width: 209
-                            height: 260
+                            width: 200
+                            height: 280
 
                             Picture {
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -245,7 +358,7 @@ Item {
                             }
                             Label {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 140
+                                y: 146
                                 text: gemCard.modelData + "钻"
                                 fontSize: Theme.fontSmall
                                 bold: true
@@ -256,7 +369,7 @@ Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 12
-                                width: 180
+                                width: 176
                                 height: 80
                                 text: "￥12"
                             }

@@ -14,11 +14,14 @@
 #include "core/goods/goods_ids.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
+#include "events/points_ladder/butterfly_controller.h"
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
 #include "online/shop/pack_goods.h"
 #include "online/shop/pack_offer.h"
 #include "online/shop/shop_goods.h"
+#include "town/tutorial/guide_page.h"
+#include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/red_dots.h"
 #include "ui/pop_manager.h"
 #include "ui/ui_manager.h"
@@ -34,9 +37,27 @@ constexpr int kDotPiece = 4800;
 constexpr int kWeeklySpecialPiece = 2300;
 /// The analytics number of the first tab's showing; the others follow it.
 constexpr int kFirstTabShown = 112;
+/// The analytics steps of the shop's side tutorial: the shop opened, the daily piece bought.
+constexpr int kGuideOpenStep = 28;
+constexpr int kGuideBuyStep = 29;
 
 int DaysLeft(int64_t end) {
   return static_cast<int>(std::ceil(static_cast<float>(end - TimerManager::NowT()) / 86400.0f));
+}
+
+/// "剩余{0}天" on `label` while `end` is ahead, with its holder shown; the holder hidden otherwise.
+void ShowDaysLeft(const engine::Node& holder, const engine::Label& label, int64_t end) {
+  const bool runs = end > 0 && end > TimerManager::NowT();
+  holder.SetActive(runs);
+  if (runs) label.SetText(fmt::format("剩余{}天", DaysLeft(end)));
+}
+
+/// The shop's part of its side tutorial: the step on show sends its number and hands on to the next.
+void AdvanceShopGuide(const engine::Node& lifted, int analyticsStep, int nextStep) {
+  if (!GuidePage::sideGuiding()) return;
+  GuidePage::Lower(lifted);
+  QVInterface::PushEvent("Step", analyticsStep, -1);
+  GuidePage::CheckShopGuide(nextStep);
 }
 
 }  // namespace
@@ -90,10 +111,12 @@ void GoodsItem::BuyGoods() {
     return;
   }
   if (!GameData::TryPayGem(gemPrice, kGemSource)) return;
+  if (gemPrice > 0) ButterFlyController::UseGem(gemPrice, false, {});
   Deliver();
 }
 
 void GoodsItem::Deliver() {
+  AdvanceShopGuide(buyBtn, kGuideBuyStep, 2);
   count -= 1;
   stock.SetText(fmt::format("剩余：{}", count));
   GameData::RefreshGoods(group, goodsId, id, count);
@@ -121,6 +144,14 @@ ShopPage::ShopPage(engine::Node root) : BaseWindow(std::move(root)) {
   PackOffer::BindPriceButton(weeklySpecialBtn, GoodsId::kWeeklySpecial);
   weeklySpecialInfoBtn.OnClick([] { UIManager::ShowDetail(kWeeklySpecialPiece, false); });
   vipBtn.OnClick([] { PopManager::PopWindowImmediate("VipPage"); });
+  for (size_t i = 0; i < dailyPackBtn.size(); ++i) {
+    const int index = static_cast<int>(i);
+    dailyPackBtn[i].SetText(PackOffer::PriceText(index == 1 ? GoodsId::kDailyPackLarge : GoodsId::kDailyPackSmall));
+    dailyPackBtn[i].OnClick([this, index] { GetDailyReward(index); });
+  }
+  seasonBtn.OnClick([] {
+    PopManager::PopWindowImmediate(fmt::format("SeasonUnlockPage_{}", GameConfig::Season().code), ui::WindowArgs{0});
+  });
   for (size_t i = 0; i < shopTab.size(); ++i) {
     shopTab[i].OnChange([this, i](bool on) {
       if (on) ShowTab(static_cast<int>(i));
@@ -163,6 +194,7 @@ void ShopPage::ActionWhenOpenWindow(const ui::WindowArgs& args) {
   ShowTab(0);
   scroll.SetNormalizedPosition({0, static_cast<float>(ui::Arg<int>(args, 0, 1))});
   if (GameData::PlayerData()["Level"].Int() >= GameConfig::Get().shopUnlockLevel) ShopUnlock();
+  AdvanceShopGuide(ui::Scene().shopBtn, kGuideOpenStep, 1);
   UIManager::ShowHideMidHud(true);
 }
 
@@ -187,11 +219,15 @@ void ShopPage::RefreshWindow() {
     const bool unclaimed = cardRuns && today >= 0 && today < 63 && !((weekly["receive"].Long() >> today) & 1);
     shopTab[1].Find("redPoint").SetActive(unclaimed);
   }
-  specialPage.Find("weeklySpecial").SetActive(player["WeeklySpecial"].Bool());
+  specialPanel.SetActive(level >= GameConfig::Get().dailyUnlockLevel && GameConfig::Get().isPay);
+  weeklySpecial.SetActive(player["WeeklySpecial"].Bool());
   if (!shopTab.empty()) {
     const Json daily = GameData::ChessBoard()["Shop"][0];
     shopTab[0].Find("redPoint").SetActive(level >= GameConfig::Get().shopUnlockLevel && daily[2]["count"].Int() > 0);
   }
+  // The pass is sold here only while its season runs and its first paid line is still locked.
+  seasonPanel.SetActive(ui::SceneBuilt() && ui::Scene().season.button.Active() &&
+                        !player["Season"]["unlock"][0].Bool());
   RefreshHotSale();
 }
 
@@ -200,9 +236,8 @@ void ShopPage::RefreshTime() {
   hotCountDown.SetText(TimerManager::Clock().dayCountDown);
   const int64_t now = TimerManager::NowT();
   weeklyCountDown.SetText(TimerManager::RefreshTimer(TimerManager::NextWeekEnd(now) - now));
-  const int64_t vip = GameData::PlayerData()["VipPack"].Long();
-  vipTime.SetActive(vip > now);
-  if (vip > now) vipCountDown.SetText(fmt::format("剩余{}天", DaysLeft(vip)));
+  ShowDaysLeft(vipTime, vipCountDown, GameData::PlayerData()["VipPack"].Long());
+  ShowDaysLeft(monthCardTime, monthCardCountDown, GameData::PlayerData()["Weekly"]["end"].Long());
 }
 
 void ShopPage::RefreshDaliySale() {

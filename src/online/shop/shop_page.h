@@ -66,9 +66,16 @@ class ShopPage final : public ui::BaseWindow {
   engine::Button weeklySpecialBtn = Find("weeklySpecialBtn");
   engine::Button weeklySpecialInfoBtn = Find("weeklySpecialInfoBtn");
   engine::Label weeklyCountDown = Find("weeklyCountDown");
+  engine::Node specialPanel = Find("specialPanel");
+  /// 0 the small daily pack, 1 the large one, as `GetDailyReward` counts them.
+  std::vector<engine::Button> dailyPackBtn = Root().FindAll<engine::Button>("dailyPackBtn");
   engine::Button vipBtn = Find("vipBtn");
   engine::Node vipTime = Find("vipTime");
   engine::Label vipCountDown = Find("vipCountDown");
+  engine::Node monthCardTime = Find("monthCardTime");
+  engine::Label monthCardCountDown = Find("monthCardCountDown");
+  engine::Node seasonPanel = Find("seasonPanel");
+  engine::Button seasonBtn = Find("seasonBtn");
   engine::Node gemPanel = Find("gemPanel");
   std::vector<engine::Button> buyGemGoods = Root().FindAll<engine::Button>("buyGemGoods");
   // Rows bind their own buttons, so they must not move.
