@@ -1,0 +1,109 @@
+// The shop window as a player meets it: its side tutorial, and the offers that show only while they mean something.
+#include <gtest/gtest.h>
+
+#include "core/clock/timer_manager.h"
+#include "core/save/game_data.h"
+#include "engine/json/json.h"
+#include "support/harness.h"
+#include "town/tutorial/guide_page.h"
+#include "ui/base_window.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+using engine::Json;
+
+/// Closes the windows that a start queues (notices, offers), as a player would, until the town is free.
+void CloseStartWindows(test::Harness& harness) {
+  for (int i = 0; i < 10; ++i) {
+    const Json windows = harness.Screen()["windows"];
+    if (windows.Empty()) return;
+    harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
+    harness.Wait(1);
+  }
+}
+
+class ShopWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.NewSave();
+    harness.SetDocument("player", "/Level", Json(10));
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(4);
+    CloseStartWindows(harness);
+  }
+
+  bool Shown(const char* control) {
+    const ui::BaseWindow* shop = UIManager::FindWindow("ShopPage");
+    return shop && shop->Root().Find(control).Active();
+  }
+
+  test::Harness harness;
+};
+
+TEST_F(ShopWindow, TheTutorialLeadsFromTheShopButtonToTheFreeDailyPiece) {
+  const int queued = harness.Get("board", "/Reward").Size();
+  GuidePage::CheckShopGuide(0);
+  ASSERT_TRUE(GuidePage::sideGuiding());
+  harness.Tap("shopBtn");
+  harness.Wait(1);
+  ASSERT_TRUE(UIManager::IsWindowOpen("ShopPage"));
+  EXPECT_TRUE(GuidePage::sideGuiding()) << "the shop's step points at the daily piece";
+  // Under the tutorial's mask the lifted buy button of the third daily piece is the only one to tap.
+  const Json controls = harness.Screen()["controls"];
+  ASSERT_EQ(controls.Size(), 1);
+  EXPECT_EQ(controls[0].String(), "MainScene/ShopPage/buyBtn");
+  harness.Tap("590,685");
+  harness.Wait(1);
+  EXPECT_FALSE(GuidePage::sideGuiding());
+  EXPECT_FALSE(GuidePage::isGuiding());
+  EXPECT_EQ(harness.Get("board", "/Shop/0/2/count").Int(), 0);
+  EXPECT_EQ(harness.Get("board", "/Reward").Size(), queued + 1) << "the piece went to the reward queue";
+}
+
+TEST_F(ShopWindow, AShopOpenedOutsideTheTutorialStartsNoStep) {
+  harness.Tap("shopBtn");
+  harness.Wait(1);
+  ASSERT_TRUE(UIManager::IsWindowOpen("ShopPage"));
+  EXPECT_FALSE(GuidePage::isGuiding());
+}
+
+TEST_F(ShopWindow, TheMonthlyCardsDaysShowOnlyWhileTheCardRuns) {
+  struct Case {
+    int64_t endFromNow;
+    bool shown;
+  };
+  for (const Case& c : {Case{0, false}, Case{36 * 3600, true}}) {
+    SCOPED_TRACE(c.endFromNow);
+    const int64_t now = TimerManager::NowT();
+    GameData::PlayerData().Set(
+        "Weekly",
+        Json::Object({{"start", now - 86400}, {"end", c.endFromNow ? now + c.endFromNow : 0}, {"receive", 0}}));
+    UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
+    harness.Wait(1);
+    harness.Tap("ShopPage/shopTab#1");
+    harness.Wait(1);
+    EXPECT_EQ(Shown("monthCardTime"), c.shown);
+    if (c.shown) {
+      const ui::BaseWindow* shop = UIManager::FindWindow("ShopPage");
+      EXPECT_EQ(shop->Root().Find("monthCardCountDown").GetString("text"), "剩余2天");
+    }
+    UIManager::CloseIfOpen("ShopPage");
+    harness.Wait(1);
+  }
+}
+
+TEST_F(ShopWindow, TheSeasonEntryWaitsForARunningSeasonAndTheDailyPacksForTheirLevel) {
+  UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
+  harness.Wait(1);
+  EXPECT_FALSE(Shown("seasonPanel")) << "no season pass runs";
+  EXPECT_TRUE(Shown("specialPanel"));
+  UIManager::CloseIfOpen("ShopPage");
+  harness.Wait(1);
+  GameData::PlayerData().Set("Level", 3);
+  UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
+  harness.Wait(1);
+  EXPECT_FALSE(Shown("specialPanel")) << "the daily packs come at level 4";
+}
+
+}  // namespace
