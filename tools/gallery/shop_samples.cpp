@@ -1,6 +1,7 @@
 // Sample state for the shop's and the packs' windows.
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
+#include "core/goods/cycle_pack.h"
 #include "core/save/game_data.h"
 #include "engine/base/scope.h"
 #include "online/shop/pack_goods.h"
@@ -36,3 +37,10 @@ GALLERY_SAMPLE(
     [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(
     MonthlyCardPage, [] { GameData::BuyWeeklyPack(); }, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(
+    TrackPage,
+    [] {
+      GameData::PlayerData().Set("CyclePack", Json::Parse(R"({"round":1,"free":1,"step":0})"));
+      GameConfig::GenerateCyclePackList();
+    },
+    [] { return ui::WindowArgs{}; });

@@ -27,9 +27,8 @@ struct Offers {
 
 Json CyclePackTrack() { return Table().benefitTable[fmt::format("Track{}", PayGearController::CheckNewUser())]; }
 
-void GenerateCyclePackList() {
+Json BuildCyclePackList(const Json& cyclePack) {
   const Json track = CyclePackTrack();
-  const Json cyclePack = GameData::PlayerData()["CyclePack"];
   const int free = std::clamp(cyclePack["free"].Int(), 0, kFreePacks);
   const int round = std::max(cyclePack["round"].Int(), 0);
   const int step = std::clamp(cyclePack["step"].Int(), 0, kCyclePackSteps - 1);
@@ -51,7 +50,11 @@ void GenerateCyclePackList() {
     const int s = step + index;
     take(s < kCyclePackSteps ? start + s : next + s);
   }
-  engine::RunState<Offers>().list = list;
+  return list;
+}
+
+void GenerateCyclePackList() {
+  engine::RunState<Offers>().list = BuildCyclePackList(GameData::PlayerData()["CyclePack"]);
 }
 
 Json CyclePackList() { return engine::RunState<Offers>().list; }

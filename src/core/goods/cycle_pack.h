@@ -14,6 +14,8 @@ inline constexpr int kCyclePackTrackLength = 62;
 
 /// The track in use: "Benefit"."Track" and the price-tier packs' new-user flag.
 Json CyclePackTrack();
+/// The offers for that state of "CyclePack", from the track; the stored offers are left alone.
+Json BuildCyclePackList(const Json& cyclePack);
 /// Rebuilds the offers from the track and the save: the free packs not yet taken, then the paid window.
 void GenerateCyclePackList();
 /// The offers, first the one on offer now; an array of track rows.
