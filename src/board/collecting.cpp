@@ -16,6 +16,7 @@
 #include "board/slot.h"
 #include "collections/card_album/card_album_calls.h"
 #include "core/audio/audio_manager.h"
+#include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
@@ -23,6 +24,8 @@
 #include "core/save/game_data.h"
 #include "engine/base/random.h"
 #include "events/fishing/fish_controller.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/main_screen_parts.h"
 #include "ui/pop_manager.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 
@@ -245,9 +248,19 @@ void CollectStopwatch(Slot& cell) {
   const int seconds = cell.info() ? cell.info()->price : 0;
   const Json board = GameData::ChessBoard();
   const int64_t end = board["Stopwatch"].Long();
-  board.Set("Stopwatch", end != 0 ? end + seconds : TimerManager::NowT() + seconds);
+  const int64_t now = TimerManager::NowT();
+  const int64_t until = end != 0 ? end + seconds : now + seconds;
+  board.Set("Stopwatch", until);
   GameData::SaveBoard();
   UseUp(cell);
+  // The energy counter shows the free period at once; the main screen's tick counts it down from here.
+  if (ui::SceneBuilt()) {
+    ui::MainScene& scene = ui::Scene();
+    scene.energyText.SetText(ui::kUnlimitedEnergy);
+    scene.energyTime.SetText(TimerManager::FormatTime(until - now));
+    scene.energyCountdown.SetActive(true);
+    scene.stopWatchEffect.SetActive(true);
+  }
 }
 
 }  // namespace ChessBoard

@@ -12,6 +12,7 @@
 #include "core/feedback/game_util.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
+#include "core/shared/utility.h"
 #include "online/backend/qv_interface.h"
 #include "town/map/map_manager.h"
 #include "town/tutorial/guide_page.h"
@@ -78,7 +79,11 @@ void CollectReward(int index) {
   target->AddElement(id, parts.rewardBtn.WorldPosition());
   RefreshTaskList();
   GameData::SaveBoard();
-  if (GuidePage::isGuiding()) GuidePage::CheckShowGuide(true, -1);
+  if (GuidePage::isGuiding()) {
+    // The tutorial lifted the button above its mask for this tap.
+    MyExtensionMethod::ResetCanvasSort(parts.rewardBtn);
+    GuidePage::CheckShowGuide(true, -1);
+  }
   const int group = id / 100;
   if (group >= Chess::Scissors && group <= Chess::Wand && !GameData::GuideStarted(GuideType::Tool)) {
     GameData::GuideStart(GuideType::Tool);

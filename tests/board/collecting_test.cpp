@@ -6,6 +6,8 @@
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "support/harness.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/main_screen_parts.h"
 
 namespace board_test {
 namespace {
@@ -63,6 +65,8 @@ TEST_F(CollectingTest, StopwatchesAddUp) {
   Use(24);
   const int64_t first = GameData::ChessBoard()["Stopwatch"].Long();
   EXPECT_EQ(first, TimerManager::NowT() + 30);
+  EXPECT_EQ(ui::Scene().energyText.GetString("text"), ui::kUnlimitedEnergy) << "at once, before the next tick";
+  EXPECT_TRUE(ui::Scene().energyCountdown.Active());
   Use(25);
   EXPECT_EQ(GameData::ChessBoard()["Stopwatch"].Long(), first + 30);
 }

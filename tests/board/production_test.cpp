@@ -6,6 +6,7 @@
 #include "board/chess_board.h"
 #include "board_fixture.h"
 #include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "support/harness.h"
 
@@ -133,6 +134,26 @@ TEST_F(ProductionTest, AnAutomaticProducerFillsItsEmptyNeighbours) {
   EXPECT_NE(IdAt(7), -1);
   EXPECT_NE(IdAt(8), -1);
   EXPECT_EQ(Record(0)["total"].Int(), 2);
+  ExpectConsistent();
+}
+
+TEST_F(ProductionTest, AnAutomaticProducerThatUsesItselfUpStopsThere) {
+  harness.NewSave();
+  Json slots = Json::Array();
+  for (int slot = 0; slot < 63; ++slot) slots.Push(slot == 0 ? Piece(903) : Json::Object());
+  harness.SetDocument("board", "/Slot", slots);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(1);
+  // The corner's tree, made a one-shot producer: it vanishes with its first product, three free neighbours or not.
+  ItemDatabase::BoxInfo& tree = *GameConfig::Database().groupDatabase.itemsDatabases[9].items[3].boxInfo;
+  tree.cd = -1;
+  tree.limit = 1;
+  EnterBoard();
+  ASSERT_TRUE(ChessBoard::Started());
+  EXPECT_EQ(IdAt(0), -1);
+  int pieces = 0;
+  for (int slot = 0; slot < 63; ++slot) pieces += IdAt(slot) >= 0 ? 1 : 0;
+  EXPECT_EQ(pieces, 1);
   ExpectConsistent();
 }
 

@@ -34,6 +34,22 @@ TEST_F(StorageTest, APieceDroppedOnTheButtonMovesWithItsWholeRecordAndComesBack)
   ExpectConsistent();
 }
 
+TEST_F(StorageTest, AProducerStoredAtItsLimitWithoutAWindowRechargesWhenItComesBack) {
+  StartBoard({{0, Piece(1700)}}, [](test::Harness& h) {
+    Level(h);
+    h.SetDocument("board", "/Inventory/0", Piece(3, 0, 0, 40, 1));
+  });
+  harness.Tap("inventoryBtn");
+  harness.Wait(1);
+  harness.Tap("InventoryPage/inventoryCell");
+  ASSERT_EQ(IdAt(1), 3);
+  EXPECT_TRUE(Cell(1).chess->isCoolDown);
+  harness.Wait(2);
+  EXPECT_EQ(Record(1)["total"].Int(), 0) << "its round starts again on the next tick";
+  EXPECT_FALSE(Cell(1).isCharge());
+  ExpectConsistent();
+}
+
 TEST_F(StorageTest, TheDropRefusesWhatCannotBeStored) {
   const int64_t start = test::kDefaultStart;
   StartBoard({{24, Piece(100)}, {25, Piece(2800, 0, start - 1)}, {26, Piece(102, 0, start - 1)}});

@@ -16,6 +16,7 @@
 #include "core/currency/currency.h"
 #include "core/feedback/game_util.h"
 #include "core/save/game_data.h"
+#include "core/shared/utility.h"
 #include "engine/base/run_state.h"
 #include "online/backend/qv_interface.h"
 #include "town/tutorial/guide_page.h"
@@ -134,6 +135,7 @@ void InventoryPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   if (GuidePage::isGuiding()) {
     QVInterface::PushEvent("Step", 30, -1);
     GuidePage::CheckInventoryGuide(1);
+    MyExtensionMethod::ResetCanvasSort(ChessBoard::Widgets().inventoryBtn);
   }
 }
 
