@@ -9,6 +9,7 @@ Column {
     property alias picture: icon.key
     property alias amount: count.text
     property int iconSize: Theme.iconSize
+    property int amountSize: Theme.fontBody
     property bool blue: false
 
     spacing: 6
@@ -34,7 +35,7 @@ Column {
 
         objectName: "count"
         anchors.horizontalCenter: parent.horizontalCenter
-        fontSize: Theme.fontBody
+        fontSize: root.amountSize
         bold: true
         color: Theme.text
     }

@@ -34,35 +34,57 @@ Item {
                 objectName: "mailItem"
 
                 Card {
-                    width: 560
-                    height: 120
+                    width: 580
+                    height: 130
 
                     Picture {
                         x: 16
-                        y: 16
+                        y: 20
                         width: 88
                         height: 88
                         key: "Icon/mail"
                     }
                     Label {
                         objectName: "title"
-                        x: 120
-                        y: 20
-                        width: 270
+                        x: 116
+                        y: 16
+                        width: 290
+                        height: 98
+                        verticalAlignment: Text.AlignVCenter
                         text: "欢迎来到贝壳湾..."
                         fontSize: Theme.fontSmall
                         bold: true
                         color: Theme.text
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                     }
-                    GlossButton {
+                    // The state tag: a white tag for an unread mail ("new"), a sand one for a read mail ("read").
+                    TapArea {
+                        id: detail
+
+                        property string tone: "new"
+
                         objectName: "detailBtn"
-                        captionName: "state"
-                        x: 396
-                        y: 20
-                        width: 150
+                        x: 418
+                        y: 25
+                        width: 146
                         height: 80
-                        tone: "blue"
-                        text: "查看"
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radius
+                            color: detail.tone === "read" ? "#efe0c6" : "#ffffff"
+                            border.color: detail.tone === "read" ? Theme.creamEdge : "#8ac4ec"
+                            border.width: 3
+                        }
+                        Label {
+                            objectName: "state"
+                            anchors.centerIn: parent
+                            text: "<u>查看</u>"
+                            fontSize: Theme.fontBody
+                            bold: true
+                            color: "#2c7ac3"
+                        }
                     }
                 }
             }

@@ -63,6 +63,7 @@ Card {
 
                 RewardSlot {
                     iconSize: 44
+                    amountSize: Theme.fontMin
                     picture: "Icon/gift"
                     amount: "x1"
                 }

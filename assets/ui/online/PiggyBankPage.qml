@@ -37,19 +37,26 @@ Item {
                 radius: 150
                 color: "#ffd6e6"
 
-                Picture {
-                    objectName: "bankArt"
+                // The pig is its own rig: its clips move it, and the game picks its picture by how full it is.
+                Skeleton {
+                    objectName: "bankSpine"
                     anchors.centerIn: parent
                     width: 260
                     height: 260
-                    key: "Offer/piggy_1"
+                    skeleton: "PiggyBank"
+                    animation: "idle"
+
+                    Picture {
+                        objectName: "bankArt"
+                        anchors.fill: parent
+                        key: "Offer/piggy_1"
+                    }
                 }
             }
             Label {
                 objectName: "coinText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: "<sprite=0>450"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "<sprite=4>450"
                 fontSize: Theme.fontTitle
                 bold: true
                 color: Theme.text
@@ -68,31 +75,75 @@ Item {
                     value: 0.75
                     tone: "orange"
                 }
-                Label {
-                    objectName: "milestone0"
-                    x: 270
-                    y: 48
-                    text: "300"
-                    fontSize: Theme.fontSmall
-                    color: Theme.text
+                // The milestones stand on the bar where their coins are; the game places them.
+                Item {
+                    objectName: "marker0"
+                    x: 250
+                    y: 0
+                    width: 80
+                    height: 90
+
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 0
+                        width: 6
+                        height: 40
+                        color: Theme.frameDark
+                    }
+                    Label {
+                        objectName: "milestone0"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 48
+                        text: "300"
+                        fontSize: Theme.fontSmall
+                        bold: true
+                        color: Theme.text
+                    }
                 }
-                Label {
-                    objectName: "milestone1"
-                    anchors.right: parent.right
-                    y: 48
-                    text: "600"
-                    fontSize: Theme.fontSmall
-                    color: Theme.text
+                Item {
+                    objectName: "marker1"
+                    x: 520
+                    y: 0
+                    width: 80
+                    height: 90
+
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 0
+                        width: 6
+                        height: 40
+                        color: Theme.frameDark
+                    }
+                    Label {
+                        objectName: "milestone1"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 48
+                        text: "600"
+                        fontSize: Theme.fontSmall
+                        bold: true
+                        color: Theme.text
+                    }
                 }
             }
-            Label {
-                objectName: "infoText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: "打开存钱罐立刻获得<color=#FBE251>300钻</color>"
-                fontSize: Theme.fontBody
-                color: Theme.text
-                wrapMode: Text.Wrap
+            // A dark plate, so that the gold of the gem counts reads.
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 560
+                height: 96
+                radius: Theme.radius
+                color: "#8a5a34"
+
+                Label {
+                    objectName: "infoText"
+                    anchors.centerIn: parent
+                    width: parent.width - 32
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "打开存钱罐立刻获得<color=#FBE251>300钻</color>"
+                    fontSize: Theme.fontBody
+                    bold: true
+                    color: "#ffffff"
+                    wrapMode: Text.Wrap
+                }
             }
         }
         Item {

@@ -36,7 +36,7 @@ Item {
                     objectName: "subArea"
                     anchors.fill: parent
                     tone: "orange"
-                    text: "全部订阅，领<sprite=2>188"
+                    text: "全部订阅，领188体力"
                 }
             }
             Item {

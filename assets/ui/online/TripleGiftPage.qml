@@ -12,7 +12,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 700
-        height: 660
+        height: 700
         title: "限时三连礼"
 
         Column {
@@ -36,6 +36,7 @@ Item {
                     objectName: "pack"
                     picture: "Offer/triple_0"
                     accent: "#ffe1a8"
+                    height: 460
                     name: "实惠礼包"
                     buttonName: "payBtn"
                     noteName: "limit"
@@ -45,6 +46,7 @@ Item {
                     objectName: "pack"
                     picture: "Offer/triple_1"
                     accent: "#c8e6ff"
+                    height: 460
                     name: "豪华礼包"
                     buttonName: "payBtn"
                 }
@@ -52,6 +54,7 @@ Item {
                     objectName: "pack"
                     picture: "Offer/triple_2"
                     accent: "#ffc8dc"
+                    height: 460
                     name: "至尊礼包"
                     buttonName: "payBtn"
                 }

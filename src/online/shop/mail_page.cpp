@@ -101,7 +101,7 @@ void MailPage::FillRow(const engine::Node& row, const Json& mail) {
   engine::Label(row.Find("title"))
       .SetPlainText(fmt::format("{}(离过期还有{}日)", ShortTitle(mail["title"].String()), mail["remainingDays"].Int()));
   const engine::Button detailBtn = row.Find("detailBtn");
-  detailBtn.SetString("tone", read ? "green" : "blue");
+  detailBtn.SetString("tone", read ? "read" : "new");
   const engine::Label state = row.Find("state");
   state.SetText(read ? (MailRewards::HasRewards(mail) ? "已领取" : "已阅读") : "<u>查看</u>");
   state.SetColor(read ? kReadColour : kUnreadColour);

@@ -9,6 +9,8 @@
 #include "online/shop/pack_goods.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "support/harness.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -38,6 +40,20 @@ class PiggyBank : public ::testing::Test {
   }
 
   int Gems() { return GameData::PlayerData()["Gem"].Int(); }
+
+  void ClearPage() {
+    PopManager::RemovePopWindow("PiggyBankPage");
+    harness.Wait(1);
+    UIManager::CloseIfOpen("PiggyBankPage");
+    harness.Wait(1);
+  }
+
+  /// How often the page waits in the queue or is on show from it.
+  int PageQueued() {
+    int count = PopManager::CurrentWindow() == "PiggyBankPage";
+    for (const std::string& name : PopManager::PendingWindows()) count += name == "PiggyBankPage";
+    return count;
+  }
 
   test::Harness harness;
 };
@@ -76,6 +92,41 @@ TEST_F(PiggyBank, TheBreakPaysTheRestOnce) {
   GameData::UpdatePiggyStep();
   EXPECT_EQ(Gems() - before, 600);
   EXPECT_FALSE(PiggyBankExtension::CheckAddPigBankCollect());
+}
+
+TEST_F(PiggyBank, DropsShowThePageWhenTheyReachAMilestoneAndEveryTenthWhileFull) {
+  PiggyBankExtension::CheckRefreshData();
+  const Json bank = Bank(290);
+  GameData::ChangeBankProgress(5);
+  EXPECT_EQ(PageQueued(), 0);
+  GameData::ChangeBankProgress(10);
+  EXPECT_EQ(PageQueued(), 1) << "the first milestone is reached";
+  GameData::ChangeBankProgress(10);
+  EXPECT_EQ(PageQueued(), 1) << "but only once";
+  // The queue holds a window once; each phase below starts from an empty one.
+  ClearPage();
+  GameData::ChangeBankProgress(1000);
+  EXPECT_EQ(bank["coin"].Int(), 600);
+  EXPECT_EQ(PageQueued(), 1) << "and again when it is full";
+  ClearPage();
+  for (int drop = 1; drop <= 9; ++drop) GameData::ChangeBankProgress(1);
+  EXPECT_EQ(PageQueued(), 0);
+  GameData::ChangeBankProgress(1);
+  EXPECT_EQ(PageQueued(), 1) << "the tenth drop into a full bank shows it once more";
+  EXPECT_EQ(bank["coin"].Int(), 600);
+}
+
+TEST_F(PiggyBank, ABoughtFullBankBreaksOnThePageAndPaysWhenThePigHasBurst) {
+  Bank(600, 1);
+  UIManager::OpenWindow("PiggyBankPage");
+  harness.Wait(2);
+  const int before = Gems();
+  harness.Tap("PiggyBankPage/breakBtn");
+  EXPECT_EQ(Gems(), before) << "the pig bursts first";
+  harness.Wait(2);
+  EXPECT_EQ(Gems() - before, 300) << "the rest above the first milestone";
+  EXPECT_FALSE(UIManager::IsWindowOpen("PiggyBankPage"));
+  EXPECT_EQ(GameData::PlayerData()["PiggyBank"]["receive"].Int(), 2);
 }
 
 TEST_F(PiggyBank, ANewPeriodPaysOutABoughtFullBankAndRaisesTheTierUpToTheLast) {
