@@ -35,6 +35,14 @@ Item {
                 }
             }
         }
+        // Where a platform would lay its own game-club button; nothing is drawn here.
+        Item {
+            objectName: "gameClubRect"
+            anchors.right: parent.right
+            y: 0
+            width: 120
+            height: 64
+        }
         Column {
             objectName: "clubContent"
             anchors.fill: parent

@@ -48,6 +48,21 @@ Reader Lines(std::vector<std::string> Deployment::*field) {
   };
 }
 
+Reader ListsByName(std::map<std::string, std::vector<std::string>> Deployment::*field) {
+  return [field](Deployment& deployment, const Json& value, const std::string& key) {
+    if (!value.IsObject()) Fail(key, "an object of lists of texts");
+    std::map<std::string, std::vector<std::string>> lists;
+    for (const auto& [name, list] : value.Members()) {
+      if (!list.IsArray()) Fail(key, "an object of lists of texts");
+      for (const Json& text : list.Items()) {
+        if (!text.IsString()) Fail(key, "an object of lists of texts");
+        lists[name].push_back(text.String());
+      }
+    }
+    deployment.*field = std::move(lists);
+  };
+}
+
 const std::map<std::string, Reader, std::less<>>& Readers() {
   static const std::map<std::string, Reader, std::less<>> readers = {
       {"host", Text(&Deployment::host)},
@@ -77,6 +92,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
       {"agreementUrl", Text(&Deployment::agreementUrl)},
       {"groupUrl", Text(&Deployment::groupUrl)},
       {"sharePictureUrl", Text(&Deployment::sharePictureUrl)},
+      {"subscribeTemplates", ListsByName(&Deployment::subscribeTemplates)},
   };
   return readers;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ struct Deployment {
   /// The player community's group page, and the picture that invitations to friends carry.
   std::string groupUrl;
   std::string sharePictureUrl;
+  /// The platform's message templates that each subscription area asks for, by the area's name.
+  std::map<std::string, std::vector<std::string>> subscribeTemplates;
 };
 
 /// Reads a deployment file's root. Throws `DeploymentError` for an unknown key or a value of the wrong kind.

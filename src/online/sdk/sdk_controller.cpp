@@ -120,5 +120,8 @@ void Share(const std::string&, const std::string&, const std::string&) {}
 void PlayBannerAd(bool) {}
 void ShowHideUserInfoBtn(bool) {}
 void ShowHideGameClubBtn(bool) {}
+void StartSubscribeListener(const std::vector<SubscribeArea>&, std::function<void(const std::string&)>,
+                            engine::Action) {}
+void CreateGameClubBtn(const engine::Node&) {}
 
 }  // namespace SDKController

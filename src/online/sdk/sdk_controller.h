@@ -1,9 +1,12 @@
 // The rewarded-video gate and the advertising SDK, and the platform entry points that this game does not have.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/scope.h"
+#include "engine/scene/node.h"
 
 namespace SDKController {
 
@@ -21,6 +24,20 @@ void CheckAllowVideo(engine::Action reward, int source);
 void PlayInterstitialVideo(engine::Action reward, int source);
 
 // ---- Hooks that do nothing here ----
+
+/// One area of the subscription page, as the platform's listener would take it: the area's name, the message
+/// templates it asks for and their parameters.
+struct SubscribeArea {
+  std::string name;
+  std::vector<std::string> id;
+  std::vector<std::string> param;
+};
+/// Would ask the platform to subscribe the player to the areas' messages, answering each subscribed area by name or
+/// the failure. No platform here answers.
+void StartSubscribeListener(const std::vector<SubscribeArea>& areas, std::function<void(const std::string&)> success,
+                            engine::Action fail);
+/// Would place the platform's game-club button over `rect`.
+void CreateGameClubBtn(const engine::Node& rect);
 
 void CreateRewardedVideoAd();
 void PlayCustomAd(bool show);

@@ -7,6 +7,7 @@
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
 #include "engine/base/run_state.h"
+#include "engine/motion/tween.h"
 #include "engine/platform/system.h"
 #include "online/backend/http_manager.h"
 #include "online/backend/qv_interface.h"
@@ -56,6 +57,7 @@ GroupWindow::GroupWindow(engine::Node root) : BaseWindow(std::move(root)) {
 // ---- The game club ----
 
 GameClubPage::GameClubPage(engine::Node root) : BaseWindow(std::move(root)) {
+  SDKController::CreateGameClubBtn(gameClubRect);
   for (size_t i = 0; i < items.size(); ++i) {
     engine::Button(items[i].Find("unReceivedBtn")).OnClick([this, i] { ClaimClubReward(static_cast<int>(i)); });
   }
@@ -83,6 +85,8 @@ void GameClubPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   if (!toggles.empty()) toggles[0].SetOn(true);
   for (size_t i = 0; i < contents.size(); ++i) contents[i].SetActive(i == 0);
 }
+
+void GameClubPage::ActionWhenCloseWindow() { SDKController::ShowHideGameClubBtn(false); }
 
 void GameClubPage::ShowClubItems() {
   // A reward claimed today (or, for the first, ever) cannot be claimed again.
@@ -169,6 +173,19 @@ SubscribePage::SubscribePage(engine::Node root) : BaseWindow(std::move(root)) {
 void SubscribePage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   QVInterface::PushEvent("ShowPage", kSubscribePageShown, -1);
   RefreshWindow();
+  SDKController::StartSubscribeListener(
+      Areas(), [this](const std::string& area) { OnSubscribed(area); }, [this] { ShowTip(); });
+}
+
+std::vector<SDKController::SubscribeArea> SubscribePage::Areas() const {
+  const auto& templates = GameConfig::Deploy().subscribeTemplates;
+  std::vector<SDKController::SubscribeArea> areas;
+  for (const engine::Node& area : subAreas) {
+    const std::string name = area.Parent().Name();
+    const auto ids = templates.find(name);
+    areas.push_back({name, ids == templates.end() ? std::vector<std::string>{} : ids->second, {}});
+  }
+  return areas;
 }
 
 void SubscribePage::RefreshWindow() {
@@ -195,8 +212,14 @@ void SubscribePage::OnSubscribed(const std::string& area) {
 }
 
 void SubscribePage::ShowTip() {
-  tipPage.SetActive(true);
-  TimerManager::Delay(2.4f, [tip = tipPage] { tip.SetActive(false); });
+  // It pops in, stays two seconds and goes; a second failure starts it over.
+  const engine::Node tip = tipPage;
+  tip.SetActive(true);
+  engine::KillTweens(tip);
+  tip.SetScale(0.7f);
+  engine::Sequence(tip).Then(engine::ScaleTo(tip, 1.0f, 0.4f).Eased(engine::Ease::kOutBack)).Wait(2.0f).Call([tip] {
+    tip.SetActive(false);
+  });
 }
 
 // ---- The sidebar reward ----

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "online/sdk/sdk_controller.h"
 #include "ui/base_window.h"
 
 class GroupWindow final : public ui::BaseWindow {
@@ -20,6 +21,7 @@ class GameClubPage final : public ui::BaseWindow {
   explicit GameClubPage(engine::Node root);
 
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
+  void ActionWhenCloseWindow() override;
   /// Asks the backend how many invited friends joined and shows the share tier.
   void RefreshShare();
 
@@ -28,6 +30,7 @@ class GameClubPage final : public ui::BaseWindow {
   void ClaimShareReward();
   void ShowClubItems();
 
+  engine::Node gameClubRect = Find("gameClubRect");
   std::vector<engine::Node> items = Root().FindAll("clubItem");
   std::vector<engine::Toggle> toggles = Root().FindAll<engine::Toggle>("clubTab");
   std::vector<engine::Node> contents = Root().FindAll("clubContent");
@@ -49,6 +52,8 @@ class SubscribePage final : public ui::BaseWindow {
   void OnSubscribed(const std::string& area);
   /// The tip that a subscription failed.
   void ShowTip();
+  /// The areas as the platform's listener takes them, with their message templates from the deployment.
+  std::vector<SDKController::SubscribeArea> Areas() const;
 
  private:
   /// Each area is a control whose parent carries the area's name: "All" first, then "Energy" and "Box".

@@ -6,6 +6,7 @@
 #include "core/save/game_data.h"
 #include "online/shop/community_pages.h"
 #include "support/harness.h"
+#include "ui/base_window.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -70,6 +71,44 @@ TEST_F(CommunityRewards, SubscribingToEveryAreaPaysItsEnergyOnce) {
   page->OnSubscribed("All");
   EXPECT_EQ(GameData::PlayerData()["Energy"].Int() - before, 188);
   EXPECT_EQ(GameData::PlayerData()["Subscribe"].Dump(), R"({"Energy":true,"Box":true,"All":true})");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommunityRewards, AShareRewardFollowsTheBackendsGrantAndTheTierMovesOn) {
+  // The local backend counts three friends who joined and none granted yet.
+  UIManager::OpenWindow("GameClubPage");
+  harness.Wait(1);
+  harness.Tap("GameClubPage/clubTab#1");
+  harness.Wait(2);
+  const ui::BaseWindow* page = UIManager::FindWindow("GameClubPage");
+  const auto tier = [page] { return page->Root().Find("shareReceiveCount").GetString("text"); };
+  EXPECT_EQ(tier(), "1");
+  EXPECT_TRUE(GameData::PlayerData()["Share"]["pop"].Bool()) << "the tab was visited";
+
+  // A grant the backend refuses pays nothing.
+  harness.Server(engine::Json::Parse(R"({"faults": [{"path": "upgrade/grant", "code": 1007}]})"));
+  const int before = Gems();
+  harness.Tap("GameClubPage/shareReceiveBtn");
+  harness.Wait(2);
+  EXPECT_EQ(Gems(), before);
+  EXPECT_EQ(tier(), "1");
+
+  harness.Server(engine::Json::Parse(R"({"faults": []})"));
+  harness.Requests();
+  harness.Tap("GameClubPage/shareReceiveBtn");
+  harness.Wait(2);
+  EXPECT_EQ(Gems() - before, 20);
+  bool sentOne = false;
+  for (const engine::Json& request : harness.Requests().Items()) {
+    if (request["path"].String().ends_with("upgrade/grant")) sentOne = request["body"]["num"].String() == "1";
+  }
+  EXPECT_TRUE(sentOne);
+  UIManager::CloseIfOpen("ReceivedPage");
+  harness.Wait(1);
+  EXPECT_EQ(tier(), "2") << "one grant taken, two friends left";
 }
 
 }  // namespace
