@@ -4,6 +4,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/platform/probe.h"
+#include "town/tutorial/guide_state.h"
 
 namespace board_test {
 namespace {
@@ -98,6 +99,26 @@ TEST_F(InputTest, ADragBeginsBeyondThirtyUnitsAndThePieceIsUnderThePointerInThat
   EXPECT_LT((engine::probe::TopLeftCenter(Cell(24).chess->Root()) - further).Length(), 0.5f);
   engine::probe::PointerUp(further);
   harness.Frames(1);
+  ExpectConsistent();
+  ExpectSettled();
+}
+
+TEST_F(InputTest, TheTutorialNarrowsTapsAndDragsToItsCells) {
+  StartBoard({{5, Piece(kFlour)}, {7, Piece(kPotato)}, {12, Piece(kBag)}});
+  guide::Overlay& guide = guide::State();
+  guide.isGuiding = true;
+  guide.allowClickSlot = 12;
+  guide.allowDragStartSlot = 5;
+  guide.allowDragEndSlot = 6;
+  Tap(5);
+  EXPECT_EQ(ChessBoard::Board().selectedSlot, &Cell(5)) << "the drag's start may be pressed";
+  Tap(7);
+  EXPECT_EQ(ChessBoard::Board().selectedSlot, &Cell(5)) << "any other cell is refused";
+  Drag(5, 13);
+  EXPECT_EQ(IdAt(5), kFlour) << "back from a cell that is not the drag's end";
+  EXPECT_EQ(IdAt(13), -1);
+  Drag(5, 6);
+  EXPECT_EQ(IdAt(6), kFlour);
   ExpectConsistent();
   ExpectSettled();
 }
