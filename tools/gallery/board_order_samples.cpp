@@ -1,4 +1,5 @@
 // Sample state for the board's pages: the piece detail, the collection book, the energy page and the story pages.
+#include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "samples.h"
@@ -9,6 +10,8 @@ namespace {
 void ReachedSomeLevels() {
   const Json player = GameData::PlayerData();
   player.Set("Level", 12);
+  // The monthly event's last cycle has only just ended: its next one does not open over the page.
+  player.Ensure("Event", Json::Object()).Set("endT", TimerManager::NowT());
   const Json unlock = player.Ensure("Unlock", Json::Array());
   while (unlock.Size() < 72) unlock.Push(Json::Array({-1, 0}));
   unlock.Set(1, Json::Array({5, 0b1011}));

@@ -49,7 +49,8 @@ void OrderController::Init() {
   bar.bar.Add<OrderBarTick>();
   bar.emptyTip.SetActive(false);
 
-  bar.childCount = bar.content.ChildCount() - 1;
+  // What the layout puts in the list before any card (the houseboat card) keeps its place ahead of the cards.
+  bar.childCount = bar.content.ChildCount();
   bar.loadFinished = true;
   for (engine::Ref<Order>& card : bar.orders) card = {};
 

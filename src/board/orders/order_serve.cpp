@@ -60,6 +60,9 @@ int BestFriend(const Json& progress) {
 void Order::OrderServeBegin() {
   if (served || !completed) return;
   const int slot = index;
+  // Kept apart: when no flight carries the finish, the card is pooled and may show the next order before this ends.
+  const int paid = price;
+  const engine::Node serveFrom = serveButton;
   const Json record = Record();
   const Json player = GameData::PlayerData();
   const Json board = GameData::ChessBoard();
@@ -126,8 +129,7 @@ void Order::OrderServeBegin() {
     } else {
       QVInterface::PushEventStr("OrderInfo", goodsText, kNormalOrder);
     }
-    GameData::ChangeCoin(price, {}, false, GameData::kGrantSource);
-    const int paid = price;
+    GameData::ChangeCoin(paid, {}, false, GameData::kGrantSource);
     ChessBoard::CollectChess(*this);
 
     const orders::EventPoints points = orders::CurrentEventPoints();
@@ -153,7 +155,7 @@ void Order::OrderServeBegin() {
     QVInterface::PushEvent("CreateCharacterEffect", 0, -1);
     GuidePage::CheckShowGuide(true, -1);
   }
-  orders::FeedPiggyBank(price, serveButton);
+  orders::FeedPiggyBank(paid, serveFrom);
 }
 
 void Order::OrderServeFinish() {

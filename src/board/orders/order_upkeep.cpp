@@ -101,7 +101,8 @@ bool OrderController::CheckChessExistCompletedOrder(int id) {
     const Order* card = CardOf(slot);
     if (card && card->completed && MyExtensionMethod::ContainsInt(records[slot]["goods"], id)) return true;
   }
-  if (const SpecialOrder* race = HouseboatCard()) {
+  // A race that has ended hides its card, which can be served no more.
+  if (const SpecialOrder* race = HouseboatCard(); race && race->Root().Active()) {
     const std::vector<int>& goods = race->orderGoods;
     if (race->completed && std::find(goods.begin(), goods.end(), id) != goods.end()) return true;
   }

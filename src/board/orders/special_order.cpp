@@ -125,23 +125,26 @@ void SpecialOrder::RefreshTime() {
 
 void SpecialOrder::OrderServeBegin() {
   serving = true;
+  // The served order's own price: when no flight carries the finish, the next goods are on the card before this ends.
+  const int paid = price;
   serveButton.SetActive(false);
   ChessBoard::StopFindMergeTipsAni();
   AudioManager::PlaySound("sfxOrderServe");
-  GameData::ChangeCoin(price, {}, false, kGrantSource);
+  GameData::ChangeCoin(paid, {}, false, kGrantSource);
   const std::vector<int> goods = orderGoods;
   ChessBoard::CollectSpecialOrderChess(goods, *this);
-  HouseBoatController::AddGrade(Grades(price));
+  HouseBoatController::AddGrade(Grades(paid));
   ChessBoard::RefreshTaskList();
   ChessBoard::OrderTaskCompleted();
-  orders::FeedPiggyBank(price, serveButton);
+  orders::FeedPiggyBank(paid, serveButton);
 }
 
 void SpecialOrder::OrderServeFinish() {
-  completeSpine.SetActive(true);
-  completeSpine.Play("OrderComplete");
   HouseBoatController::UpdateOrder();
   Init();
+  // After the refill, which hides the effect of a card at rest: this one has just been served.
+  completeSpine.SetActive(true);
+  completeSpine.Play("OrderComplete");
 }
 
 void SpecialOrder::CheckOrderInShop() {

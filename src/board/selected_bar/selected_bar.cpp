@@ -126,7 +126,8 @@ bool Build() {
   Clicked(bar.breakBtn, BreakSelectedBubble);
   Clicked(bar.videoBtn, [] { DoSpeedUp(false); });
   Clicked(bar.payBtn, [] { DoSpeedUp(true); });
-  Clicked(bar.unlockBtn, UnlockSelectedChest);
+  // The chest's own step plays the click.
+  bar.unlockBtn.OnClick(UnlockSelectedChest);
   bar.detailBtn.OnClick(OpenSelectedDetail);
   return true;
 }
