@@ -51,9 +51,9 @@ TEST_F(OrderPayouts, EventPointsFollowThePriceAndTheirDoubleWindows) {
   struct Case {
     const char* what;
     Json goods;
-    bool decoration;     ///< A decoration event's node is there.
-    int64_t decorEnd;    ///< Its end, from the clock.
-    bool decorDoubled;   ///< Its double-points window is open.
+    bool decoration;    ///< A decoration event's node is there.
+    int64_t decorEnd;   ///< Its end, from the clock.
+    bool decorDoubled;  ///< Its double-points window is open.
     int64_t clock;
     int decorPoints;
     int monthPoints;
@@ -97,8 +97,8 @@ TEST_F(OrderPayouts, EventPointsFollowThePriceAndTheirDoubleWindows) {
 
 TEST_F(OrderPayouts, ThePiggyBankTakesAShareOfThePriceFromOneToAHundred) {
   // With "piggySwitch" 10: 45 coins give 4, 5 give the least of 1, 2110 give the most of 100.
-  for (const auto& [goods, share] : std::vector<std::pair<const char*, int>>{
-           {"[105, 700]", 4}, {"[200]", 1}, {"[111, 110, 109]", 100}}) {
+  for (const auto& [goods, share] :
+       std::vector<std::pair<const char*, int>>{{"[105, 700]", 4}, {"[200]", 1}, {"[111, 110, 109]", 100}}) {
     SCOPED_TRACE(goods);
     ServeReady(Json::Parse(goods), [](test::Harness& game) {
       game.Server(Json::Object({{"switches", Json::Object({{"piggySwitch", 10}})}}));
