@@ -44,3 +44,7 @@ GALLERY_SAMPLE(
       GameConfig::GenerateCyclePackList();
     },
     [] { return ui::WindowArgs{}; });
+// The fund as most players first see it: not bought, the first threshold reached. (Past level 7 the decoration
+// event's notice would come over it.)
+GALLERY_SAMPLE(
+    GrowthFundPage, [] { GameData::PlayerData().Set("Level", 6); }, [] { return ui::WindowArgs{}; });

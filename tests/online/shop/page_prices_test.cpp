@@ -36,6 +36,7 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
       {"MonthlyCardPage", "buyBtn", GoodsId::kWeeklyPack},
       {"OneFromThreeGiftWindow", "payBtn", GoodsId::kOneFromThreeSmall},
       {"DailyPage", "payBtn", GoodsId::kDailyPackSmall, GoodsId::kDailyPackLarge - GoodsId::kDailyPackSmall},
+      {"GrowthFundPage", "payBtn", GoodsId::kGrowthFund},
   };
   for (const Offer& offer : offers) {
     SCOPED_TRACE(fmt::format("{} {}", offer.window, offer.button));
