@@ -25,6 +25,7 @@
 #include "events/board_widgets/board_event_widgets.h"
 #include "events/points_ladder/butterfly_controller.h"
 #include "online/backend/qv_interface.h"
+#include "online/shop/vorsk_interface.h"
 #include "town/events/event_points.h"
 #include "town/story/plot_manager.h"
 #include "town/tutorial/guide_page.h"
@@ -152,6 +153,7 @@ void Order::OrderServeBegin() {
   ChessBoard::RefreshTaskList();
   ChessBoard::OrderTaskCompleted();
   if (player["Guide"].Int() == kGuideServeStep) {
+    engine::Start(TimerManager::Scope(), VorskInterface::SendUserInfo());
     QVInterface::PushEvent("CreateCharacterEffect", 0, -1);
     GuidePage::CheckShowGuide(true, -1);
   }

@@ -62,6 +62,7 @@ class OpeningPage final : public ui::BaseWindow {
     AudioManager::Init();
     QVInterface::PushEvent("Step", 1, -1);
     PlotManager::ShowStoryMask(PlotManager::PlotType::NEWDAY);
+    engine::Start(Root().Parent(), VorskInterface::PushRegisterEvent());
     engine::Start(Root().Parent(), VorskInterface::PushLoginEvent());
     QVInterface::PushEvent("CreateCharacter", 0, -1);
     Root().Destroy();
