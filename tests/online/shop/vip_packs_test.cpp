@@ -8,6 +8,8 @@
 #include "engine/json/json.h"
 #include "online/shop/pack_goods.h"
 #include "support/harness.h"
+#include "ui/base_window.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -77,6 +79,37 @@ TEST_F(VipPacks, AWeeklyPackStartsAFreshPeriodPast2038) {
   EXPECT_GT(weekly["start"].Long(), 2'199'900'000);
   EXPECT_EQ(weekly["end"].Long() - weekly["start"].Long(), 30 * kDay);
   EXPECT_EQ(weekly["receive"].Int(), 0);
+}
+
+TEST_F(VipPacks, ThePagesCountDownTheTimeTheyOffer) {
+  struct Case {
+    const char* window;
+    const char* key;
+    int64_t left;
+    const char* label;
+    const char* text;  ///< Empty: the buy button has gone instead.
+  };
+  const Case cases[] = {
+      {"VipPage", "VipPack", 36 * 3600, "benefitVipCountDown", "剩余2天"},
+      {"VipPage", "VipPack", 0, "benefitVipCountDown", "购买得到30天权益"},
+      {"StarterRewardPage", "StarterReward", 60, "starterRewardCountDown", "1分0秒"},
+      {"StarterRewardPage", "StarterReward", -1, "starterRewardCountDown", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.left));
+    GameData::PlayerData().Set(c.key, c.left ? TimerManager::NowT() + c.left : 0);
+    UIManager::OpenWindow(c.window);
+    harness.Frames(2);
+    const ui::BaseWindow* page = UIManager::FindWindow(c.window);
+    ASSERT_NE(page, nullptr);
+    if (*c.text) {
+      EXPECT_EQ(page->Root().Find(c.label).GetString("text"), c.text);
+    } else {
+      EXPECT_FALSE(page->Root().Find("starterRewardStartBtn").Active());
+    }
+    UIManager::CloseIfOpen(c.window);
+    harness.Frames(2);
+  }
 }
 
 }  // namespace
