@@ -1,12 +1,18 @@
 // The shop window as a player meets it: its side tutorial, and the offers that show only while they mean something.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/databases/databases.h"
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
+#include "online/shop/pack_goods.h"
 #include "support/harness.h"
 #include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
+#include "ui/main_screen/main_scene.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -104,6 +110,59 @@ TEST_F(ShopWindow, TheSeasonEntryWaitsForARunningSeasonAndTheDailyPacksForTheirL
   UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
   harness.Wait(1);
   EXPECT_FALSE(Shown("specialPanel")) << "the daily packs come at level 4";
+}
+
+TEST_F(ShopWindow, TheHotSaleDrawsDistinctPiecesBelowTheHighestUnlockedLevels) {
+  const Json before = GameData::ChessBoard()["Shop"][1].Clone();
+  Json unlock = Json::Array();
+  for (int chain = 0; chain < 18; ++chain) unlock.Push(Json::Array({0}));
+  GameData::PlayerData().Set("Unlock", unlock);
+  GameData::RefreshHotSale();
+  EXPECT_EQ(GameData::ChessBoard()["Shop"][1], before) << "only level 0 unlocked: no candidates, nothing rewritten";
+
+  // Chain 1 is unlocked to level 6 and chain 4 to level 3; chain 3 is no goods chain.
+  GameData::PlayerData()["Unlock"].Set(1, Json::Array({6}));
+  GameData::PlayerData()["Unlock"].Set(4, Json::Array({3}));
+  GameData::PlayerData()["Unlock"].Set(3, Json::Array({9}));
+  const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+  std::set<int> candidates;
+  for (const auto& [chain, below] : {std::pair{1, 6}, std::pair{4, 3}}) {
+    for (int level = 0; level < below; ++level) {
+      if (catalogue.Has(chain * 100 + level) && catalogue.GetInfo(chain * 100 + level).gem >= 4) {
+        candidates.insert(chain * 100 + level);
+      }
+    }
+  }
+  ASSERT_GE(candidates.size(), 3u) << "the catalogue prices these pieces";
+  for (int draw = 0; draw < 5; ++draw) {
+    GameData::RefreshHotSale();
+    std::set<int> drawn;
+    for (const Json& entry : harness.Get("board", "/Shop/1").Items()) {
+      EXPECT_TRUE(candidates.contains(entry["id"].Int())) << entry.Dump();
+      EXPECT_EQ(entry["count"].Int(), 5);
+      drawn.insert(entry["id"].Int());
+    }
+    EXPECT_EQ(drawn.size(), 3u) << "no piece twice in one draw";
+  }
+}
+
+TEST_F(ShopWindow, TheDailySalesPricesAndItsLastPieceClearTheDots) {
+  GameConfig::Get().isVideo = false;
+  harness.Tap("shopBtn");
+  harness.Wait(1);
+  const ui::BaseWindow* shop = UIManager::FindWindow("ShopPage");
+  const std::vector<engine::Node> prices = shop->Root().FindAll("price");
+  ASSERT_GE(prices.size(), 3u);
+  EXPECT_EQ(prices[0].GetString("text"), "免费") << "a piece for a video is free while videos are off";
+  GameConfig::Get().isVideo = true;
+  EXPECT_TRUE(shop->Root().FindAll("shopTab")[0].Find("redPoint").Active());
+  EXPECT_TRUE(ui::Scene().shopBtn.Find("redPoint").Active());
+  harness.Tap("ShopPage/buyBtn#2");
+  harness.Wait(1);
+  UIManager::CloseIfOpen("ReceivedPage");
+  harness.Wait(1);
+  EXPECT_FALSE(shop->Root().FindAll("shopTab")[0].Find("redPoint").Active()) << "the last 4800 is taken";
+  EXPECT_FALSE(ui::Scene().shopBtn.Find("redPoint").Active());
 }
 
 }  // namespace
