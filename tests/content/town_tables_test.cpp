@@ -1,14 +1,19 @@
 // The town's tables against what the map, the community and the decoration events read: every piece, slot, person
-// and plot that they name exists, and no spot stands on another.
+// and plot that they name exists, no spot stands on another, and every camera stays inside the rig's bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/art/picture.h"
 #include "engine/assets/assets.h"
 #include "engine/json/json.h"
+#include "town/map/map_camera.h"
 
 namespace {
 
@@ -48,14 +53,110 @@ TEST(TownTables, EverySavedLookAndEveryChoiceOfEveryTaskIsDrawn) {
   }
 }
 
-TEST(TownTables, NoTwoSpotsStandOnEachOther) {
-  const Json spots = Read("tables/Town.json")["spots"];
-  constexpr float kApart = 40;
+/// A footprint: the corners of a convex outline on the ground, as (x, z).
+using Outline = std::vector<std::pair<float, float>>;
+
+Outline FootprintOf(const Json& spot) {
+  Outline outline;
+  for (const Json& corner : spot["footprint"].Items()) outline.emplace_back(corner[0].Float(), corner[1].Float());
+  return outline;
+}
+
+/// Whether two convex outlines share more than an edge: no side of either separates them.
+bool Overlap(const Outline& a, const Outline& b) {
+  for (const Outline* shape : {&a, &b}) {
+    for (size_t i = 0; i < shape->size(); ++i) {
+      const auto [x0, z0] = (*shape)[i];
+      const auto [x1, z1] = (*shape)[(i + 1) % shape->size()];
+      const float nx = z0 - z1, nz = x1 - x0;
+      const auto span = [&](const Outline& outline) {
+        std::pair<float, float> range{INFINITY, -INFINITY};
+        for (const auto& [x, z] : outline) {
+          range.first = std::min(range.first, nx * x + nz * z);
+          range.second = std::max(range.second, nx * x + nz * z);
+        }
+        return range;
+      };
+      const auto [minA, maxA] = span(a);
+      const auto [minB, maxB] = span(b);
+      if (maxA <= minB + 1e-3f || maxB <= minA + 1e-3f) return false;
+    }
+  }
+  return true;
+}
+
+bool Inside(const Outline& outline, float x, float z) {
+  return Overlap(outline, {{x - 1, z - 1}, {x + 1, z - 1}, {x + 1, z + 1}, {x - 1, z + 1}});
+}
+
+TEST(TownTables, TheOverlapCheckTellsTouchingFromOverlapping) {
+  const Outline square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const Outline turned{{5, -5}, {15, 5}, {5, 15}, {-5, 5}};
+  EXPECT_TRUE(Overlap(square, {{9, 9}, {20, 9}, {20, 20}, {9, 20}}));
+  EXPECT_FALSE(Overlap(square, {{10, 0}, {20, 0}, {20, 10}, {10, 10}})) << "sharing an edge";
+  EXPECT_TRUE(Overlap(square, turned));
+  EXPECT_FALSE(Overlap({{20, 0}, {30, 10}, {20, 20}, {10, 10}}, {{0, 20}, {9, 20}, {9, 30}, {0, 30}}));
+}
+
+TEST(TownTables, NoSpotsFootprintOverlapsAnotherOrASlot) {
+  const Json town = Read("tables/Town.json");
+  const Json spots = town["spots"];
   for (int i = 0; i < spots.Size(); ++i) {
+    const Outline mine = FootprintOf(spots[i]);
+    ASSERT_EQ(mine.size(), 4u) << spots[i]["id"].String();
     for (int j = i + 1; j < spots.Size(); ++j) {
-      const float dx = spots[i]["at"][0].Float() - spots[j]["at"][0].Float();
-      const float dz = spots[i]["at"][2].Float() - spots[j]["at"][2].Float();
-      EXPECT_GT(std::hypot(dx, dz), kApart) << spots[i]["id"].String() << " and " << spots[j]["id"].String();
+      EXPECT_FALSE(Overlap(mine, FootprintOf(spots[j])))
+          << spots[i]["id"].String() << " and " << spots[j]["id"].String();
+    }
+    // The decoration slots, the specials and the residents' yards stand clear of every spot.
+    for (const char* list : {"eventSlots", "weekActivitySlots", "diceSlots", "specials", "communityYards"}) {
+      for (const Json& at : town[list].Items()) {
+        EXPECT_FALSE(Inside(mine, at[0].Float(), at[2].Float())) << list << " in " << spots[i]["id"].String();
+      }
+    }
+  }
+  EXPECT_EQ(town["eventSlots"].Size(), 13);
+  EXPECT_EQ(town["weekActivitySlots"].Size(), 7);
+  EXPECT_EQ(town["diceSlots"].Size(), 3);
+  EXPECT_EQ(town["communityYards"].Size(), Read("tables/Community.json").Size());
+}
+
+bool InsideTheRig(const Json& at) {
+  return at[0].Float() >= town::kCameraMinX && at[0].Float() <= town::kCameraMaxX &&
+         at[2].Float() >= town::kCameraMinZ && at[2].Float() <= town::kCameraMaxZ;
+}
+
+TEST(TownTables, EveryCameraStaysInsideTheRigsBoundsAndATasksLooksAtItsSpot) {
+  const Json tasks = Read("tables/Task.json");
+  std::map<std::string, Json> spots;
+  for (const Json& spot : Read("tables/Town.json")["spots"].Items()) spots[spot["id"].String()] = spot["at"];
+  for (int d = 1; d <= tasks.Size(); ++d) {
+    for (int t = 1; t <= tasks[d - 1].Size(); ++t) {
+      const std::string id = std::to_string(d) + "_" + std::to_string(t);
+      const Json camera = tasks[d - 1][t - 1]["camera"];
+      EXPECT_TRUE(InsideTheRig(camera)) << id;
+      if (!spots.count(id)) continue;
+      // The spot shows on the screen above the people who stand in front of it, within reach of the middle.
+      const Json at = spots[id];
+      EXPECT_LE(std::abs(at[0].Float() - camera[0].Float()), 200) << id;
+      EXPECT_GE(at[2].Float() - camera[2].Float(), -360) << id;
+      EXPECT_LE(at[2].Float() - camera[2].Float(), 400) << id;
+    }
+  }
+  // The camera steps of the story's plots and of the decoration events' plots.
+  std::vector<std::pair<std::string, Json>> plots;
+  for (int d = 1; d <= tasks.Size(); ++d) {
+    for (const Json& plot : Read("plots/Plot_" + std::to_string(d) + ".json").Items())
+      plots.emplace_back("day " + std::to_string(d), plot);
+  }
+  for (int n = 1;
+       engine::HasAsset("tables/MonthEVent/" + std::to_string(n) + "/MonthEVent_" + std::to_string(n) + ".json"); ++n) {
+    const Json table = Read("tables/MonthEVent/" + std::to_string(n) + "/MonthEVent_" + std::to_string(n) + ".json");
+    for (const Json& plot : table["Plot"].Items()) plots.emplace_back("event " + std::to_string(n), plot);
+  }
+  for (const auto& [where, plot] : plots) {
+    for (const Json& op : plot.Items()) {
+      for (const Json& step : op["operation"]["camera"].Items()) EXPECT_TRUE(InsideTheRig(step["position"])) << where;
     }
   }
 }

@@ -42,7 +42,7 @@ void ReachStory(int day, int task) {
 }  // namespace
 
 GALLERY_SAMPLE(TownView_1, [] { ReachStory(1, 1); }, {});
-GALLERY_SAMPLE(TownView_2, [] { ReachStory(10, 1); }, {});
+GALLERY_SAMPLE(TownView_2, [] { ReachStory(9, 1); }, {});
 GALLERY_SAMPLE(TownView_3, [] { ReachStory(18, 5); }, {});
 
 // The monthly event's windows, in its first cycle, which the prepare step starts.

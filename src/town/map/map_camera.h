@@ -22,6 +22,11 @@ inline constexpr float kGlideEnd = 0.007f;
 inline constexpr float kGlideDecay = 0.07f;
 /// A pinch zooms only when the fingers' distance changes by more than this many units in a frame.
 inline constexpr float kPinchThreshold = 5;
+/// The camera hangs this much further back than the world layer's own rest and sees through a narrow lens, so that
+/// the town is seen nearly flat: a spot at the top of the screen shows half the size of one at the bottom, not a fifth,
+/// and no horizon comes into view. The zoom still moves it along its forward axis by 0..390.
+inline constexpr float kHangBack = 1610;
+inline constexpr float kFieldOfView = 8.7f;
 
 struct MapCamera {
   Vec3 rig{};
@@ -32,8 +37,8 @@ struct MapCamera {
   /// How big the pinch step is, and how many world units a screen unit of drag is worth at the rig (the view's height
   /// comes from it and the field of view).
   float zoomSpeed = 150;
-  float dragSpeed = 1374;
-  float fieldOfView = 40;
+  float dragSpeed = 7042;
+  float fieldOfView = kFieldOfView;
   float screenHeight = 1500;
 
   /// The scale of the world-space task button: 1.5 at distance 0, 0.5 at 390.

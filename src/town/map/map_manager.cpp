@@ -45,7 +45,9 @@ class TownMap final : public engine::Component {
       Vec2 origin{0, 0};
       state.camera.Frame(none, 0, origin);
     }
-    if (before.rig != state.camera.rig || before.distance != state.camera.distance) town::ShowCamera();
+    if (before.rig != state.camera.rig || before.distance != state.camera.distance - town::kHangBack) {
+      town::ShowCamera();
+    }
   }
 };
 
@@ -89,7 +91,9 @@ engine::World MapWorld() { return State().world; }
 void ShowCamera() {
   MapState& state = State();
   if (!state.world) return;
-  state.world.SetCamera({.rig = state.camera.rig, .distance = state.camera.distance});
+  state.world.SetCamera({.rig = state.camera.rig,
+                         .distance = state.camera.distance - kHangBack,
+                         .fieldOfView = state.camera.fieldOfView});
   // The task button keeps a size of its own, shrinking as the camera comes nearer.
   if (state.taskBtn) {
     state.taskBtn.SetWorldPosition(state.world.ToScreen(state.taskPoint));
@@ -281,8 +285,8 @@ std::vector<std::string> MapManager::CreateCharacter(const Json& ani, bool reset
     town::AddPerson(panel, key, at, entry["mirror"].Bool() ? -1 : 1);
     if (entry["icon"].Bool() && state.taskBtn) {
       state.taskBtn.SetActive(true);
-      // Above the head: the figures stand about 70 units tall.
-      state.taskPoint = {at.x, at.y + 30 + 70, at.z};
+      // Above the head of a figure drawn at the people's scale.
+      state.taskPoint = {at.x, at.y + 300 * town::kPersonScale + 30, at.z};
       ShowCamera();
     }
     placed.push_back(key);

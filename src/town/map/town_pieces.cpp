@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "core/config/game_config.h"
 #include "engine/art/picture.h"
@@ -113,6 +115,21 @@ engine::Node DayContainer(int day) {
   return container;
 }
 
+namespace {
+
+/// The town's pictures are drawn in world units and shown at the scale of the place they stand at, which is above 1
+/// near the camera. A picture is rasterised at its layout size, so it is laid out this much larger and scaled back:
+/// it stays sharp up to that scale instead of being stretched.
+constexpr float kSharpUpTo = 1.7f;
+
+void ShowPicture(const engine::Image& picture, const std::string& key, float scale) {
+  picture.SetSprite(key);
+  picture.SetSize(engine::PictureSize(key) * (scale * kSharpUpTo));
+  picture.SetScale(1 / kSharpUpTo);
+}
+
+}  // namespace
+
 engine::Node AddPiece(const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at) {
   const engine::World world = MapWorld();
   if (!parent || !world) return {};
@@ -123,9 +140,7 @@ engine::Node AddPiece(const engine::Node& parent, const std::string& key, const 
   const engine::Node piece = engine::Instantiate("TownPiece", parent);
   if (!piece) return {};
   piece.SetName(name);
-  const engine::Image picture = piece.Find("picture");
-  picture.SetSprite(key);
-  picture.SetNativeSize();
+  ShowPicture(piece.Find("picture"), key, 1);
   world.Place(piece, at);
   piece.SetOpacity(std::clamp((4.4f - world.ScaleAt(at)) / 1.f, 0.f, 1.f));
   return piece;
@@ -137,7 +152,7 @@ engine::Node AddPerson(const engine::Node& parent, const std::string& character,
   const engine::Node piece = AddPiece(parent, "Figure/" + person, character, at);
   if (piece) {
     // People are drawn a little smaller than their portraits, and stand by the buildings.
-    piece.Find("picture").SetScale(0.32f);
+    ShowPicture(piece.Find("picture"), "Figure/" + person, kPersonScale);
     piece.SetScale({static_cast<float>(facing), 1});
     MapWorld().Place(piece, at);
   }
@@ -156,26 +171,86 @@ void BuildGround(const engine::Node& ground) {
     strip.SetString("nearColor", band["fill"][0].String());
     strip.SetString("farColor", band["fill"][1].String());
   }
+  for (const Json& path : Town()["paths"].Items()) {
+    const engine::Node strip = engine::Instantiate("TownPath", ground);
+    if (strip && path["fill"].Exists()) strip.SetString("color", path["fill"].String());
+  }
   LayOutGround(ground);
 }
+
+namespace {
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Length(Vec2 a) { return std::sqrt(Dot(a, a)); }
+float Degrees(Vec2 direction) { return std::atan2(direction.y, direction.x) * 180 / std::numbers::pi_v<float>; }
+
+/// A ground line through two points given as [x0, z0, x1, z1], as two points near the rig, so that both are in front
+/// of the camera however long the line is.
+std::pair<Vec3, Vec3> LineNearRig(const Json& line, Vec3 rig) {
+  const Vec3 a{line[0].Float(), 0, line[1].Float()}, b{line[2].Float(), 0, line[3].Float()};
+  const Vec3 along = b - a;
+  const float length = std::sqrt(along.x * along.x + along.z * along.z);
+  if (length < 1e-3f) return {a, a};
+  const Vec3 unit = along * (1 / length);
+  const Vec3 closest = a + unit * ((rig.x - a.x) * unit.x + (rig.z - a.z) * unit.z);
+  return {closest - unit * 300, closest + unit * 300};
+}
+
+}  // namespace
 
 void LayOutGround(const engine::Node& ground) {
   const engine::World world = MapWorld();
   if (!ground || !world) return;
   const std::vector<engine::Node> strips = ground.Children();
   const Json bands = Town()["ground"];
+  const Json paths = Town()["paths"];
   const engine::Rect screen = world.WorldRect();
-  for (int i = 0; i < std::min<int>(bands.Size(), static_cast<int>(strips.size())); ++i) {
-    const Vec3 rig = world.Camera().rig;
-    const float nearZ = bands[i]["z"][0].Float(), farZ = bands[i]["z"][1].Float();
-    // Depths behind the camera or far beyond the view are held to just outside the screen.
-    const float margin = 400;
-    const float yNear = std::clamp(world.ToScreen({rig.x, 0, nearZ}).y, screen.min.y - margin, screen.max.y + margin);
-    const float yFar = std::clamp(world.ToScreen({rig.x, 0, farZ}).y, screen.min.y - margin, screen.max.y + margin);
-    const float height = std::max(0.f, yFar - yNear);
-    strips[i].SetActive(height > 0.5f);
-    strips[i].SetSize({screen.Size().x + 2 * margin, height + 1});
-    strips[i].SetWorldPosition({screen.Center().x, (yNear + yFar) / 2});
+  const Vec3 rig = world.Camera().rig;
+  const Vec2 corners[] = {screen.min, screen.max, {screen.min.x, screen.max.y}, {screen.max.x, screen.min.y}};
+  size_t k = 0;
+  // A band covers the ground on the left of its edge, as seen from above with the edge's start behind: a later band
+  // covers an earlier one. Its colour runs from the near one at the edge to the far one at the screen's last corner.
+  for (const Json& band : bands.Items()) {
+    if (k >= strips.size()) return;
+    const engine::Node& strip = strips[k++];
+    const auto [a, b] = LineNearRig(band["edge"], rig);
+    const Vec2 p = world.ToScreen(a), q = world.ToScreen(b);
+    const float length = Length(q - p);
+    if (length < 1e-3f) continue;
+    const Vec2 unit = (q - p) * (1 / length);
+    const Vec2 left{-unit.y, unit.x};
+    float reach = 0, spread = 0;
+    for (const Vec2 corner : corners) {
+      reach = std::max(reach, Dot(corner - p, left));
+      spread = std::max(spread, std::abs(Dot(corner - p, unit)));
+    }
+    strip.SetActive(reach > 0);
+    if (reach <= 0) continue;
+    reach += 20;
+    spread += 20;
+    strip.SetSize({2 * spread, reach});
+    strip.SetRotation(-Degrees(unit));
+    strip.SetWorldPosition(p + left * (reach / 2));
+  }
+  // A path is a rounded strip between two ground points, as wide on the ground as it says.
+  for (const Json& path : paths.Items()) {
+    if (k >= strips.size()) return;
+    const engine::Node& strip = strips[k++];
+    const Json at = path["at"];
+    const Vec3 a{at[0].Float(), 0, at[1].Float()}, b{at[2].Float(), 0, at[3].Float()};
+    const Vec2 p = world.ToScreen(a), q = world.ToScreen(b);
+    const float length = Length(q - p);
+    Vec3 across{-(b.z - a.z), 0, b.x - a.x};
+    const float worldLength = std::sqrt(across.x * across.x + across.z * across.z);
+    if (length < 1e-3f || worldLength < 1e-3f) continue;
+    across = across * (path["width"].Float() / 2 / worldLength);
+    const Vec3 middle = (a + b) * 0.5f;
+    const Vec2 unit = (q - p) * (1 / length);
+    const float width =
+        std::abs(Dot(world.ToScreen(middle + across) - world.ToScreen(middle - across), {-unit.y, unit.x}));
+    strip.SetSize({length + width, width});
+    strip.SetRotation(-Degrees(unit));
+    strip.SetWorldPosition((p + q) * 0.5f);
   }
 }
 

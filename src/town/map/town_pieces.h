@@ -11,6 +11,9 @@
 
 namespace town {
 
+/// People stand at this share of their portraits' size.
+inline constexpr float kPersonScale = 0.25f;
+
 /// A packaged table of the town ("Town", "Scene"); an empty array when it is missing.
 Json ReadTownTable(std::string_view name);
 Vec3 ToVec3(const Json& xyz);
@@ -52,7 +55,8 @@ void StopBobbing(const engine::Node& piece);
 // ---- The ground ----
 
 void BuildGround(const engine::Node& ground);
-/// Sets the strips' places from the camera: a strip of the ground between two depths shows between two heights.
+/// Sets the ground's places from the camera: the bands of sea, sand and grass, each on the far side of a straight
+/// edge, and the paths over them.
 void LayOutGround(const engine::Node& ground);
 void BuildScenery(const engine::Node& panel);
 /// What stands right under the camera would cover the screen: it fades out as it comes near.

@@ -5,6 +5,7 @@
 #include "core/save/game_data.h"
 #include "support/harness.h"
 #include "town/map/map_manager.h"
+#include "town/map/town_pieces.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ class ChangeRenovateTest : public ::testing::Test {
 
 TEST_F(ChangeRenovateTest, AConfirmedChangeIsSavedAndAnAbandonedOneIsPutBack) {
   harness.Tap("changeRenovateBtn");
+  // The player looks over to the cafe, where both spots that change stand.
+  const Vec3 between = (town::SpotPlace("1_3_0") + town::SpotPlace("1_5_0")) * 0.5f;
+  MapManager::SetCameraPos(between, 195, false);
   harness.Wait(0.5);
   EXPECT_TRUE(Shown("1_3"));
   EXPECT_FALSE(Shown("2_2")) << "today's tasks are not done yet";
