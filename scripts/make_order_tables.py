@@ -53,8 +53,12 @@ POOLS = [
 ]
 LISTS_PER_POOL = 12
 
-# The pieces whose merge sends a customer who wants exactly that: rare enough that the queue stays short.
-PUSH_PIECES = [106, 107, 204, 406, 407, 504, 705, 706, 805, 806, 1004, 1205, 1206, 1305, 1705, 1706]
+# The pieces whose merge sends a customer who wants exactly that: rare enough that the queue stays short, and paying
+# in step with their energy when the order comes, at the random orders' level or later.
+PUSH_PIECES = [106, 107, 204, 406, 407, 705, 706, 1004, 1205, 1206, 1705, 1706]
+# A merge queues push orders up to this level; they leave the queue from the random orders' level on.
+LAST_PUSH_LEVEL = 22
+FIRST_RANDOM_LEVEL = 11
 
 HOUSEBOAT = [[105, 404], [704, 1002], [803, 502], [106], [405, 703], [1003, 105], [804], [502, 403, 102],
              [1003, 802], [705, 404], [704, 1003], [406], [803, 803], [503, 104]]
@@ -266,6 +270,13 @@ def main():
         print(f"level {level:2}: pools of {sizes} orders, energy {energy_band(level)[0]:.0f}-"
               f"{energy_band(level)[1]:.0f}")
 
+    for piece in PUSH_PIECES:
+        made = next((lvl for lvl in range(1, LAST_PUSH_LEVEL + 1) if economy.energy(piece, lvl) is not None), None)
+        if made is None:
+            raise SystemExit(f"push order {piece}: made too late to be queued")
+        energy, pay = order_cost(economy, [piece], max(made, FIRST_RANDOM_LEVEL))
+        if not PAY_PER_ENERGY[0] <= pay / energy <= PAY_PER_ENERGY[1]:
+            raise SystemExit(f"push order {piece}: pays {pay} for {energy:.1f} energy")
     write("Order/Push.json", {str(piece): [[piece]] for piece in PUSH_PIECES})
     write("Order/Community.json", entries(COMMUNITY))
     write("Order/Card.json", {key: entries(rows) for key, rows in CARD_ORDERS.items()})

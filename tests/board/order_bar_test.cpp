@@ -296,5 +296,45 @@ TEST_F(OrderBar, AStoryStepBeyondTheKnownChainsStillFinishesItsServe) {
   EXPECT_FALSE(story->Root().Active()) << "the card went back to the pool";
 }
 
+TEST_F(OrderBar, TwoTopPiecesOnTheBoardBringAPairOrderAtMostOncePerWait) {
+  struct Case {
+    const char* what;
+    Json slot0;      ///< What the first order asks for.
+    int64_t orderT;  ///< The last pair order's time.
+    Json expected;   ///< What the free slot 4 gets.
+  };
+  const Json other = Json::Parse("[102]");
+  const Json pair = Json::Parse("[109, 109]");
+  for (const Case& c :
+       {Case{"the wait is over", other, 0, pair}, Case{"an order asks for that pair already", pair, 0, Json()},
+        Case{"a pair order came too recently", other, int64_t{1} << 40, Json()}}) {
+    SCOPED_TRACE(c.what);
+    EnterBoard([&](test::Harness& game) {
+      game.SetDocument("player", "/Level", OrderController::kRandomOrderLevel);
+      game.Server(Json::Object({{"switches", Json::Object({{"orderPushCds", 600}})}}));
+      game.SetDocument("board", "/OrderT", c.orderT);
+      for (int slot = 0; slot < 4; ++slot) {
+        game.SetDocument("board", "/Order/" + std::to_string(slot),
+                         Json::Object({{"customer", "Dario"},
+                                       {"goods", slot == 0 ? c.slot0 : Json::Array({200 + slot})},
+                                       {"reward", Json::Array()},
+                                       {"poolIndex", slot},
+                                       {"cardBag", -1}}));
+      }
+      ClearBoard();
+      PutPiece(30, 109);
+      PutPiece(31, 109);
+    });
+    const Json goods = harness.Get("board", "/Order/4/goods");
+    if (c.expected.Exists()) {
+      EXPECT_EQ(goods, c.expected);
+    } else {
+      EXPECT_FALSE(goods.Empty()) << "a pool order instead";
+      EXPECT_NE(goods, pair);
+    }
+    harness.Stop();
+  }
+}
+
 }  // namespace
 }  // namespace orders_test

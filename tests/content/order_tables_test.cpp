@@ -26,6 +26,11 @@ constexpr int kLastStarterLevel = 10;
 constexpr int kLastTable = 31;
 constexpr int kPools = 6;
 constexpr int kLeastListsPerPool = 8;
+/// Pieces that the save migration takes out of open orders.
+const std::set<int> kRetiredGoods = {1006, 1007, 1008, 1307, 1308};
+/// Push orders wait in their queue from a merge up to this level, and leave it from the random orders' level.
+constexpr int kLastPushLevel = 22;
+constexpr int kFirstRandomLevel = 11;
 
 class Catalogue {
  public:
@@ -128,6 +133,7 @@ std::string CheckOrder(const Json& goods, int level, bool paysCoins) {
   int pay = 0;
   for (const int id : goods.Ints()) {
     if (!Pieces().Has(id)) return what + ": " + std::to_string(id) + " is no piece";
+    if (kRetiredGoods.count(id)) return what + ": " + std::to_string(id) + " is retired from orders";
     if (Pieces().Type(id / 100) != "Product") return what + ": " + std::to_string(id) + " is not a product";
     const std::optional<double> cost = Pieces().Energy(id, level);
     if (!cost) return what + ": nothing the player holds makes " + std::to_string(id);
@@ -196,16 +202,21 @@ TEST(OrderTables, EveryPoolLeavesADrawBesideTheOpenOrders) {
   }
 }
 
-TEST(OrderTables, PushOrdersAreKeyedOnPiecesAndAskForWhatWasMade) {
+TEST(OrderTables, PushOrdersFireOnPiecesMadeInTimeAndPayInStep) {
   const Json push = Table("Order/Push");
   ASSERT_FALSE(push.Empty());
   for (const auto& [key, lists] : push.Members()) {
     const int id = std::stoi(key);
     ASSERT_TRUE(Pieces().Has(id)) << key;
     ASSERT_FALSE(lists.Empty()) << key;
+    // The merge that queues them happens once the player makes the piece; the order leaves the queue from the
+    // random orders' level on.
+    int made = 1;
+    while (made <= kLastPushLevel && !Pieces().Energy(id, made)) ++made;
+    ASSERT_LE(made, kLastPushLevel) << key << " is made too late to queue anything";
     for (const Json& goods : lists.Items()) {
       EXPECT_FALSE(AsksForStoryChain(goods)) << goods.Dump();
-      for (const int good : goods.Ints()) EXPECT_TRUE(Pieces().Has(good)) << key;
+      EXPECT_EQ(CheckOrder(goods, std::max(made, kFirstRandomLevel), true), "");
     }
   }
 }
