@@ -2,8 +2,12 @@
 // buying energy, and handing out a story order.
 #include <gtest/gtest.h>
 
+#include "board/boost/cost_multiple_window.h"
+#include "board/chess_board.h"
 #include "board/energy/buy_energy_page.h"
 #include "board/orders/order_controller.h"
+#include "board/slot.h"
+#include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "orders_fixture.h"
 #include "ui/pop_manager.h"
@@ -119,6 +123,89 @@ TEST_F(BoardPages, ClosingTheStoryConfirmationHandsOutTheOrderWhicheverButton) {
     EXPECT_EQ(harness.Get("board", "/Reward"), Json::Array({6600})) << "step 2 brings its oven";
     harness.Stop();
   }
+}
+
+TEST_F(BoardPages, TheBoostCyclesByLevelAndOnlyAChangeRaisesItsTip) {
+  struct Case {
+    int level;
+    int taps;
+    std::vector<int> settings;  ///< After each tap.
+    bool tip;
+  };
+  for (const Case& c : {Case{49, 4, {1, 0, 1, 0}, false}, Case{50, 3, {1, 2, 0}, false}, Case{50, 1, {1}, true}}) {
+    SCOPED_TRACE(c.level);
+    EnterBoard([&c, this](test::Harness& game) {
+      game.SetDocument("player", "/Level", c.level);
+      ClearBoard();
+      PutPiece(30, 100);  // flour takes no boost
+      PutPiece(31, 302);  // the coffee machine does
+    });
+    CloseWindows();
+    PopManager::PopWindow("CostMultipleWindow");
+    harness.Wait(1);
+    for (int tap = 0; tap < c.taps; ++tap) {
+      harness.Tap("costMultipleChangeBtn");
+      harness.Frames(2);
+      EXPECT_EQ(harness.Get("board", "/CostMultiple").Int(), c.settings[tap]) << "tap " << tap;
+    }
+    const int setting = c.settings.back();
+    EXPECT_EQ(ChessBoard::SlotAt(31)->chess->costMultiple, setting);
+    EXPECT_EQ(ChessBoard::SlotAt(30)->chess->costMultiple, 0);
+    harness.Tap("CostMultipleWindow/closeBtn");
+    harness.Frames(10);
+    EXPECT_EQ(Shows("2倍体力助力开启"), c.tip);
+    harness.Stop();
+  }
+}
+
+TEST_F(BoardPages, AnEnergyVideoWaitsFiveMinutesAndComesThreeTimesADay) {
+  EnterBoard([](test::Harness& game) {
+    game.SetDocument("player", "/EnergyVideoCount", 1);
+    game.SetDocument("player", "/AdCard", Json::Object({{"free", 5}, {"pay", 0}}));
+  });
+  const int energy = GameData::PlayerData()["Energy"].Int();
+  PopManager::PopWindow("BuyEnergyPage");
+  harness.Wait(1);
+  EXPECT_TRUE(Shows("今日剩余2次"));
+  harness.Tap("buyEnergyVideoBtn");
+  harness.Wait(1);
+  EXPECT_EQ(GameData::PlayerData()["Energy"].Int(), energy + 15);
+  EXPECT_EQ(GameData::PlayerData()["EnergyVideoCount"].Int(), 2);
+  EXPECT_FALSE(UIManager::IsWindowOpen("BuyEnergyPage"));
+
+  // Reopened at once, the video waits; five minutes later it is back, and after the day's third it is gone.
+  PopManager::PopWindow("BuyEnergyPage");
+  harness.Wait(1);
+  EXPECT_THROW(harness.Tap("buyEnergyVideoBtn"), test::HarnessError);
+  harness.Wait(300);
+  harness.Tap("buyEnergyVideoBtn");
+  harness.Wait(1);
+  EXPECT_EQ(GameData::PlayerData()["EnergyVideoCount"].Int(), 3);
+  PopManager::PopWindow("BuyEnergyPage");
+  harness.Wait(301);
+  EXPECT_THROW(harness.Tap("buyEnergyVideoBtn"), test::HarnessError);
+  EXPECT_EQ(GameData::PlayerData()["Energy"].Int(), energy + 30);
+}
+
+TEST_F(BoardPages, TheBookOpensOnTheFirstTabWithALevelToClaim) {
+  EnterBoard([](test::Harness& game) {
+    game.SetDocument("player", "/Level", 12);
+    Json unlock = Json::Array();
+    for (int chain = 0; chain < 73; ++chain) unlock.Push(Json::Array({-1, 0}));
+    unlock.Set(1, Json::Array({2, 7}));   // a product chain, every level claimed
+    unlock.Set(20, Json::Array({1, 1}));  // coins, level 1 waits
+    game.SetDocument("player", "/Unlock", unlock);
+  });
+  PopManager::PopWindow("IllustratPage");
+  harness.Wait(1.5);
+  const engine::Node page = UIManager::FindWindow("IllustratPage")->Root();
+  EXPECT_FALSE(page.Find("tab0/redPoint").Active());
+  EXPECT_TRUE(page.Find("tab2/redPoint").Active());
+  EXPECT_TRUE(engine::Toggle(page.Find("tab2")).IsOn());
+  harness.Tap("reward");
+  harness.Wait(1);
+  EXPECT_EQ(harness.Get("player", "/Unlock/20"), Json::Array({1, 3}));
+  EXPECT_FALSE(page.Find("tab2/redPoint").Active());
 }
 
 }  // namespace
