@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/orders/order_controller.h"
 #include "config_tables/tables.h"
 #include "core/config/game_config.h"
 #include "core/databases/database_load.h"
@@ -21,6 +22,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "engine/motion/skeleton.h"
 #include "engine/storage/stored_settings.h"
 
 namespace content_test {
@@ -407,6 +409,23 @@ TEST_F(Content, TheScenesFramesAndAvatarsAreDrawn) {
   for (int code : {1, 3}) {
     for (int band = 1; band <= 3; ++band) {
       EXPECT_TRUE(ids.contains("season_" + std::to_string(code) + "_" + std::to_string(band)));
+    }
+  }
+}
+
+TEST_F(Content, EveryCustomerOfAnOrderHasARigThatPlaysItsVisit) {
+  std::set<std::string> customers(OrderController::CustomerPool().begin(), OrderController::CustomerPool().end());
+  EXPECT_GE(customers.size(), 6u) << "more names than there are normal slots";
+  customers.insert({"Marnie", "Elsie"});
+  for (const Json& step : Table("Special").Items()) customers.insert(step["character"].String());
+  for (const Json& order : Table("ChessBoard")["Order"].Items()) {
+    if (!order["goods"].Empty()) customers.insert(order["customer"].String());
+  }
+  for (const std::string& name : customers) {
+    const std::string rig = name + "order";
+    ASSERT_TRUE(engine::HasSkeleton(rig)) << rig;
+    for (const char* visit : {"_appear", "_appear_loop", "_finish", "_finish_loop", "_leave"}) {
+      EXPECT_TRUE(engine::HasAnimation(rig, name + visit)) << rig << " cannot play " << name << visit;
     }
   }
 }
