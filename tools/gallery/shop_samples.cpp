@@ -48,3 +48,5 @@ GALLERY_SAMPLE(
 // event's notice would come over it.)
 GALLERY_SAMPLE(
     GrowthFundPage, [] { GameData::PlayerData().Set("Level", 6); }, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(BenefitPage, {}, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(TreasureHousePackPage, {}, [] { return ui::WindowArgs{}; });

@@ -38,11 +38,58 @@ Item {
                     color: Theme.text
                     wrapMode: Text.Wrap
                 }
-                Label {
+                Row {
+                    spacing: 12
+
+                    Label {
+                        text: "立即获得"
+                        fontSize: Theme.fontSmall
+                        color: Theme.text
+                    }
+                    Picture {
+                        width: 34
+                        height: 34
+                        key: "Icon/gem"
+                    }
+                    Label {
+                        objectName: "gemText"
+                        text: "300"
+                        fontSize: Theme.fontSmall
+                        bold: true
+                        color: Theme.text
+                    }
+                    Picture {
+                        width: 34
+                        height: 34
+                        key: "Icon/energy"
+                    }
+                    Label {
+                        objectName: "energyText"
+                        text: "100"
+                        fontSize: Theme.fontSmall
+                        bold: true
+                        color: Theme.text
+                    }
+                }
+                // The number of days is written in white, so the line sits on a band of the card's colour.
+                Rectangle {
                     objectName: "daysLeft"
-                    text: "当期权益剩余<size=30><color=#FFFFFF>30</color></size>天"
-                    fontSize: Theme.fontSmall
-                    color: Theme.red.face
+
+                    property alias text: daysLeftText.text
+
+                    width: daysLeftText.width + 28
+                    height: daysLeftText.height + 8
+                    radius: height / 2
+                    color: "#8a6ae6"
+
+                    Label {
+                        id: daysLeftText
+
+                        anchors.centerIn: parent
+                        text: "当期权益剩余<size=30><color=#FFFFFF>30</color></size>天"
+                        fontSize: Theme.fontSmall
+                        color: "#f3ecff"
+                    }
                 }
                 GlossButton {
                     objectName: "buyBtn"
@@ -55,7 +102,7 @@ Item {
         KitList {
             listName: "dayPanel"
             anchors.fill: parent
-            anchors.topMargin: 190
+            anchors.topMargin: 270
             columns: 4
             spacing: 10
 

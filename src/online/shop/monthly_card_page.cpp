@@ -12,6 +12,8 @@
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
 #include "online/shop/pack_offer.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/main_screen_parts.h"
 #include "ui/main_screen/red_dots.h"
 #include "ui/window_registry.h"
 
@@ -31,6 +33,8 @@ int64_t ElapsedDays() { return (TimerManager::NowT() - Weekly()["start"].Long())
 MonthlyCardPage::MonthlyCardPage(engine::Node root) : BaseWindow(std::move(root)) {
   const Json table = GameConfig::Table().benefitTable["Weekly"];
   const int duration = std::min(table["duration"].Int(), kMaxDays);
+  gemText.SetText(table["reward"]["gem"].Int());
+  energyText.SetText(table["reward"]["energy"].Int());
   description.SetText(fmt::format("累计可获得<size=40>{}<sprite=0></size>和<size=40>{}<sprite=2></size>",
                                   table["reward"]["gem"].Int() + duration * table["daily"]["gem"].Int(),
                                   table["reward"]["energy"].Int() + duration * table["daily"]["energy"].Int()));
@@ -77,7 +81,7 @@ void MonthlyCardPage::RefreshDay(const engine::Node& view, int day) {
 
 void MonthlyCardPage::RefreshTime() {
   const int64_t end = Weekly()["end"].Long();
-  if (end <= 0) return;
+  if (!TimerManager::Clock().loadFinished || end <= 0) return;
   const int64_t left = end - TimerManager::NowT();
   if (left <= 0) {
     UIManager::UpdateMonthBtnState();
@@ -97,6 +101,7 @@ void MonthlyCardPage::Claim(int day, bool today) {
       GameData::kClaimedBanner, GameData::kGrantSource);
   GameData::SavePlayer();
   if (today) {
+    if (ui::SceneBuilt()) ui::RedPoint(ui::Scene().monthly.button).SetActive(false);
     UIManager::RefreshWindow("ShopPage");
     UIManager::CheckRedPoint();
   }

@@ -22,6 +22,8 @@ class MonthlyCardPage final : public ui::BaseWindow {
   engine::Node dayPanel = Find("dayPanel/content");
   engine::Template dayItem = Find("dayItem");
   engine::Label description = Find("description");
+  engine::Label gemText = Find("gemText");
+  engine::Label energyText = Find("energyText");
   engine::Label daysLeft = Find("daysLeft");
   engine::Button buyBtn = Find("buyBtn");
   std::vector<engine::Node> days;

@@ -37,6 +37,7 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
       {"OneFromThreeGiftWindow", "payBtn", GoodsId::kOneFromThreeSmall},
       {"DailyPage", "payBtn", GoodsId::kDailyPackSmall, GoodsId::kDailyPackLarge - GoodsId::kDailyPackSmall},
       {"GrowthFundPage", "payBtn", GoodsId::kGrowthFund},
+      {"TreasureHousePackPage", "payBtn", GoodsId::kTreasureFirst},
   };
   for (const Offer& offer : offers) {
     SCOPED_TRACE(fmt::format("{} {}", offer.window, offer.button));
