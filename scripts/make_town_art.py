@@ -753,10 +753,12 @@ def scenery(beach):
             near = [(a, b) for (a, b) in taken if abs(a - u) < LOT and abs(b - v) < LOT]
             if len(near) >= 2:
                 props.append({"picture": "Town/bush", "at": point(u + 24, v + 24)})
-    props.append({"picture": "Town/sailboat", "at": point(-300, 1120)})
-    props.append({"picture": "Town/sailboat", "at": point(180, 1320)})
-    props.append({"picture": "Town/buoy", "at": point(-620, 1010)})
-    props.append({"picture": "Town/buoy", "at": point(60, 1040)})
+    # Out at sea: boats, buoys and a little island with a palm, where the camera can see them.
+    for u, v in ((-480, 1060), (-820, 1180), (-1150, 1050), (-260, 1150)):
+        props.append({"picture": "Town/sailboat", "at": point(u, v)})
+    for u, v in ((-380, 990), (-980, 1000), (-640, 1010)):
+        props.append({"picture": "Town/buoy", "at": point(u, v)})
+    props.append({"picture": "Town/islet", "at": point(-700, 1300)})
     return props
 
 
@@ -782,6 +784,10 @@ def scenery_art():
             {"emoji": "🌼", "at": [-16, 0], "scale": 0.16}, {"emoji": "🌸", "at": [14, 4], "scale": 0.16}]},
         "Town/sailboat": {"size": [120, 130], "layers": [{"emoji": "⛵", "scale": 0.9}]},
         "Town/buoy": {"size": [50, 60], "layers": [{"emoji": "🛟", "scale": 0.3}]},
+        "Town/islet": {"size": [200, 150], "layers": [
+            {"ellipse": [190, 56], "at": [0, 44], "fill": "#e8f8ff"},
+            {"ellipse": [170, 46], "at": [0, 42], "fill": ["#f8e9bf", "#e3c58e"]},
+            {"emoji": "🌴", "at": [-20, -6], "scale": 0.7}, {"emoji": "🐚", "at": [40, 40], "scale": 0.16}]},
         "Town/seagull": {"size": [60, 40], "layers": [
             {"line": [-22, 4, -9, -6, 0, 2, 9, -6, 22, 4], "stroke": "#ffffff", "strokeWidth": 4}]},
         "Town/wave": {"size": [100, 30], "layers": [
@@ -887,8 +893,9 @@ def move_story(old, new):
             sid = f"{d}_{t}"
             spot = next((s for s in new if s["id"] == sid), None)
             if spot is None:
-                # The end of the story looks over the finished town.
+                # The end of the story looks over the finished town, its people in the middle of the screen.
                 row["camera"] = [150, 0, -560]
+                stand(row["ani"], [150, 0, -520])
                 continue
             before = old_at.get(sid, spot["at"])
             dx, dz = spot["at"][0] - before[0], spot["at"][2] - before[2]
@@ -1011,8 +1018,8 @@ def main():
                            [(-190, -110)]),
         "seagulls": [{"from": point(-1300, 700), "to": point(700, 900), "y": 120, "duration": 26},
                      {"from": point(600, 1100), "to": point(-1200, 950), "duration": 32}],
-        "waves": [point(u, v) for u, v in ((-900, 1000), (-520, 960), (-200, 1060), (-700, 1150), (120, 990),
-                                           (-1100, 1080), (-380, 1190), (-40, 1120), (-640, 1040), (260, 1150))],
+        "waves": [point(u, v) for u, v in ((-300, 960), (-500, 1000), (-700, 980), (-900, 1020), (-450, 1100),
+                                           (-650, 1140), (-850, 1120), (-1050, 1090), (-600, 1220), (-800, 1250))],
         "turtles": [point(-560, 868), point(-60, 866), point(-1000, 866)],
         "renovate": renovate,
     }
