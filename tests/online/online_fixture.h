@@ -38,6 +38,16 @@ inline Json Ask(test::Harness& harness, const std::string& method, const std::st
   return Json::TryParse(call.Response().body);
 }
 
+/// Closes the windows that a start queues (notices, offers), as a player would, until the town is free.
+inline void CloseStartWindows(test::Harness& harness) {
+  for (int i = 0; i < 10; ++i) {
+    const Json windows = harness.Screen()["windows"];
+    if (windows.Empty()) return;
+    harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
+    harness.Wait(1);
+  }
+}
+
 /// Steps until the main load has ended, at most `seconds` of game time.
 bool WaitForEntry(test::Harness& harness, double seconds = 10);
 

@@ -9,6 +9,7 @@
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "online/shop/pack_goods.h"
+#include "online/online_fixture.h"
 #include "support/harness.h"
 #include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
@@ -19,15 +20,6 @@ namespace {
 
 using engine::Json;
 
-/// Closes the windows that a start queues (notices, offers), as a player would, until the town is free.
-void CloseStartWindows(test::Harness& harness) {
-  for (int i = 0; i < 10; ++i) {
-    const Json windows = harness.Screen()["windows"];
-    if (windows.Empty()) return;
-    harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
-    harness.Wait(1);
-  }
-}
 
 class ShopWindow : public ::testing::Test {
  protected:
@@ -36,7 +28,7 @@ class ShopWindow : public ::testing::Test {
     harness.SetDocument("player", "/Level", Json(10));
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
-    CloseStartWindows(harness);
+    online_test::CloseStartWindows(harness);
   }
 
   bool Shown(const char* control) {

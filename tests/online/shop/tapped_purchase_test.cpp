@@ -20,15 +20,6 @@ Json CloudCopy(test::Harness& harness) {
   return packed ? Json::TryParse(RunOnFile(*packed, "gzip -dc < {}")) : Json();
 }
 
-/// Closes the windows that a start queues (notices, offers), as a player would, until the town is free.
-void CloseStartWindows(test::Harness& harness) {
-  for (int i = 0; i < 10; ++i) {
-    const Json windows = harness.Screen()["windows"];
-    if (windows.Empty()) return;
-    harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
-    harness.Wait(1);
-  }
-}
 
 class TappedPurchase : public ::testing::Test {
  protected:
