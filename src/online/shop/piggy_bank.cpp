@@ -12,6 +12,7 @@
 #include "core/save/game_data.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/tween.h"
+#include "events/board_widgets/board_event_widgets.h"
 #include "online/shop/pack_goods.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "ui/main_screen/main_scene.h"
@@ -113,6 +114,8 @@ void AchieveTheGear() {
 
 void PigBankTest() {
   if (!State().isOpen) return;
+  // The same coins flying to the bank as a served order's, from nowhere in particular.
+  if (Node()["coin"].Int() < Current().m1) ChessBoard::PiggyBankCollect({});
   const int piggySwitch = GameConfig::CloudInt("piggySwitch");
   GameData::ChangeBankProgress(std::max(1, piggySwitch > 0 ? kMaxDrop / piggySwitch : 0));
 }

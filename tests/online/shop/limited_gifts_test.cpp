@@ -1,5 +1,7 @@
 // The two limited gifts, bought with taps: the one-of-three ends its offer and withdraws the other energy offers; the
 // triple gift's first pack sells three times at most.
+#include "online/shop/limited_gifts.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
-#include "online/shop/limited_gifts.h"
 #include "online/online_fixture.h"
 #include "support/harness.h"
 #include "ui/base_window.h"

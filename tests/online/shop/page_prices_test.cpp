@@ -7,6 +7,8 @@
 
 #include "core/goods/goods_catalogue.h"
 #include "core/goods/goods_ids.h"
+#include "core/save/game_data.h"
+#include "engine/json/json.h"
 #include "engine/scene/node.h"
 #include "support/harness.h"
 #include "ui/base_window.h"
@@ -26,12 +28,17 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
   harness.NewSave();
   ASSERT_TRUE(harness.Start());
   harness.Wait(4);
+  // A bank past its first milestone, whose page sells it.
+  GameData::PlayerData().Set("PiggyBank", engine::Json::Parse(R"({"step": 0, "coin": 450, "endT": 2000000000,
+      "receive": 0, "unlock": false, "buy": false, "popUp": 1, "tip": true})"));
   const Offer offers[] = {
       {"AdCardPage", "buyBtn", GoodsId::kAdCardFirst},
       {"VipPage", "benefitVipPayBtn", GoodsId::kVipPack},
       {"StarterRewardPage", "starterRewardStartBtn", GoodsId::kStarterPack},
       {"ShopPage", "buyGemGoods", GoodsId::kGems120},
       {"ShopPage", "weeklySpecialBtn", GoodsId::kWeeklySpecial},
+      {"ShopPage", "dailyPackBtn", GoodsId::kDailyPackSmall, GoodsId::kDailyPackLarge - GoodsId::kDailyPackSmall},
+      {"PiggyBankPage", "buyBtn", GoodsId::kPiggyBankFirst},
       {"TripleGiftPage", "payBtn", GoodsId::kTripleGiftFirst},
       {"MonthlyCardPage", "buyBtn", GoodsId::kWeeklyPack},
       {"OneFromThreeGiftWindow", "payBtn", GoodsId::kOneFromThreeSmall},

@@ -8,8 +8,8 @@
 #include "core/databases/databases.h"
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
-#include "online/shop/pack_goods.h"
 #include "online/online_fixture.h"
+#include "online/shop/pack_goods.h"
 #include "support/harness.h"
 #include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
@@ -19,7 +19,6 @@
 namespace {
 
 using engine::Json;
-
 
 class ShopWindow : public ::testing::Test {
  protected:

@@ -20,7 +20,6 @@ Json CloudCopy(test::Harness& harness) {
   return packed ? Json::TryParse(RunOnFile(*packed, "gzip -dc < {}")) : Json();
 }
 
-
 class TappedPurchase : public ::testing::Test {
  protected:
   void SetUp() override {
