@@ -73,7 +73,7 @@ SPOTS = {
     2: [("fountain",), ("bench",), ("bed", ["🌷", "🌸", "🌼", "🌷"]), ("lamp",)],
     3: [("pier",), ("boat",), ("tile", "wood", ["🎣", "🪣", "⚓"]), ("tile", "wood", ["📦", "🐟", "📦"])],
     4: [("parasol",), ("lifeguard",), ("tile", "sand", ["🏰"], ["🪣"]), ("pool",)],
-    5: [("house", "🚪"), ("lighthouse",), ("lamp",), ("tile", "stones", ["🪨", "🌿", "🪨"])],
+    5: [("house", "🚪"), ("lighthouse",), ("lamp",), ("tile", "stones", ["🌼", "🪨", "🌸"], ["🌿", "🪨", "🌿"])],
     6: [("bakery", "🥖"), ("tile", "paving", ["🔥", "🍞"]), ("tile", "paving", ["🪑", "🥐", "🪑"]), ("sign", "🥐")],
     7: [("stall", "🍊"), ("flags",), ("tile", "paving", ["🛒", "🍎"]), ("tile", "paving", ["📦", "🍉", "📦"])],
     8: [("hall", "🏛️"), ("tower",), ("sign", "📜"), ("palms",)],
@@ -86,7 +86,7 @@ SPOTS = {
     15: [("stall", "🍢"), ("tile", "stones", ["🔥", "🍲"]), ("tile", "wood", ["🪑", "🍜", "🪑"]), ("sign", "🏮")],
     16: [("bench",), ("pavilion", "🔭"), ("tile", "grass", ["🔭"]), ("bed", ["🌼", "🌸", "🌺", "🌼"])],
     17: [("guesthouse", "🛏️"), ("tile", "wood", ["🪴", "☂️", "🪴"]), ("bed", ["🌷", "🌼", "🌷", "🌼"]), ("sign", "👋")],
-    18: [("arch",), ("lamp",), ("tile", "paving", ["🎆", "🎇"]), ("tile", "stones", ["🗿"])],
+    18: [("arch",), ("lamp",), ("tile", "paving", ["🎆", "🎇"]), ("tile", "stones", ["🗿"], ["🪨"])],
 }
 # The main piece of these days is not their first task.
 MAIN = {5: 1, 11: 0, 13: 1, 16: 1}
@@ -165,6 +165,7 @@ SHABBY_WALL = "#d6cbbd"
 SHABBY_ROOF = "#9d9084"
 WOOD = "#b07a4c"
 DARK = "#5b3a22"
+FLOWERS = [("🌷", "🌼"), ("🌸", "🌺"), ("🌻", "🌼"), ("🌷", "🌸"), ("🌺", "🌻"), ("🌼", "🌸")]
 
 
 def shade(colour, percent):
@@ -307,7 +308,7 @@ def tower(side, h, body, top, shabby, kind):
               {"polygon": P(f, r, up(r, h), up(f, h)), "fill": [body + "-16", body + "-26"], "stroke": DARK + "+20",
                "strokeWidth": 2}]
     if kind == "lighthouse":
-        stripe = "#8a7f75" if shabby else "#f0654f"
+        stripe = "#8a7f75" if shabby else top
         for y0 in (0.22, 0.58):
             layers += [{"polygon": P(up(l, h * y0), up(f, h * y0), up(f, h * (y0 + 0.16)), up(l, h * (y0 + 0.16))),
                         "fill": stripe},
@@ -381,7 +382,7 @@ TILES = {"paving": ("#f3e6c6", "#cdb68c"), "wood": ("#c99868", "#8a5a3a"), "gras
          "sand": ("#f6e3b0", "#d9b27a"), "stones": ("#e7ded0", "#b0a38e")}
 
 
-def tile(side, base, items, before_items, shabby, seed):
+def tile(side, base, items, before_items, shabby, seed, lk):
     top, edge = TILES[base]
     if shabby:
         top, edge = ("#c2ab8e", "#8a735c") if base != "sand" else ("#d8c8a2", "#b39d72")
@@ -411,8 +412,11 @@ def tile(side, base, items, before_items, shabby, seed):
                    {"emoji": "🌿", "at": [l[0] * 0.6, l[1] * 0.6], "scale": 0.18},
                    {"emoji": "🪨", "at": [r[0] * 0.55, r[1] * 0.4], "scale": 0.14}]
     else:
-        layers += [{"emoji": "🌼", "at": [l[0] * 0.72, l[1] * 0.5 - 4], "scale": 0.15},
-                   {"emoji": "🌷", "at": [r[0] * 0.72, r[1] * 0.5 - 4], "scale": 0.15}]
+        # A painted rim along the front edges and flowers at the sides, in the look's colours.
+        flowers = FLOWERS[ROOFS.index(lk["roof"]) % len(FLOWERS)]
+        layers[3:3] = [{"line": P(l, f, r), "stroke": lk["roof"], "strokeWidth": 5}]
+        layers += [{"emoji": flowers[0], "at": [l[0] * 0.72, l[1] * 0.5 - 4], "scale": 0.16},
+                   {"emoji": flowers[1], "at": [r[0] * 0.72, r[1] * 0.5 - 4], "scale": 0.16}]
     return layers, side * 0.5 + 90
 
 
@@ -443,9 +447,11 @@ def small(kind, side, shabby, lk, seed, glyph):
             layers += [{"emoji": "🥀", "at": [-14, c[1] - 12], "scale": 0.24},
                        {"emoji": "🌿", "at": [16, c[1] - 4], "scale": 0.22}]
         else:
+            shift_ = ROOFS.index(lk["roof"]) % len(glyph)
+            layers.insert(-1, {"line": P(l, f, r), "stroke": lk["roof"], "strokeWidth": 5})
             for k, (ox, oy) in enumerate([(-0.34, 0), (0, -0.18), (0.34, 0), (0, 0.18)]):
-                layers.append({"emoji": glyph[k % len(glyph)], "at": [ox * side * CU * 1.2, c[1] + oy * side * 0.6 - 14],
-                               "scale": 0.26})
+                layers.append({"emoji": glyph[(k + shift_) % len(glyph)],
+                               "at": [ox * side * CU * 1.2, c[1] + oy * side * 0.6 - 14], "scale": 0.26})
         return layers, 120
     if kind == "bench":
         seat = "#8f8276" if shabby else lk["roof"]
@@ -477,7 +483,8 @@ def small(kind, side, shabby, lk, seed, glyph):
         layers = [shadow(side * 0.6), {"line": [-22, c[1], -22, c[1] - 70], "stroke": post, "strokeWidth": 6},
                   {"line": [22, c[1], 22, c[1] - 70], "stroke": post, "strokeWidth": 6},
                   {"rect": [74, 44], "at": [0, c[1] - 62], "radius": 6, "rotate": 8 if shabby else 0,
-                   "fill": "#9b9186" if shabby else ["#fff7e6", "#f6e3c0"], "stroke": DARK, "strokeWidth": 3},
+                   "fill": "#9b9186" if shabby else ["#fff7e6", lk["wall"]], "stroke": DARK if shabby else lk["roof"],
+                   "strokeWidth": 3 if shabby else 5},
                   {"emoji": glyph, "at": [0, c[1] - 62], "scale": 0.26, "grey": 0.9 if shabby else 0}]
         layers.append({"emoji": "🌿", "at": [12, c[1] - 2], "scale": 0.18} if shabby else
                       {"emoji": "🌼", "at": [-30, c[1] - 4], "scale": 0.16})
@@ -599,6 +606,8 @@ def piece(spot, variant, seed):
     shabby = variant == 0
     lk = look(seed, max(variant, 1) - 1)
     wall = lk["wall"] if kind in TALL else (SHABBY_WALL if shabby else lk["wall"])
+    # The cabin is of timber and the workshop of brick, whatever the palette.
+    wall = {"cabin": "#d9a877", "workshop": "#eab796"}.get(kind, wall)
     roof = (shade(lk["roof"], 25) if shabby else lk["roof"]) if kind in TALL else (SHABBY_ROOF if shabby else lk["roof"])
     if kind in ("cafe", "bakery", "shop", "hall", "workshop", "cabin", "guesthouse", "house"):
         h = {"hall": 84, "guesthouse": 92, "cabin": 58, "house": 60}.get(kind, 70)
@@ -614,7 +623,7 @@ def piece(spot, variant, seed):
         layers, height = open_roof(side, roof, posts, shabby, kind, glyph)
         width = side * CU * 2 + 40
     elif kind == "tile":
-        layers, height = tile(side, spec[1], spec[2], spec[3] if len(spec) > 3 else None, shabby, seed)
+        layers, height = tile(side, spec[1], spec[2], spec[3] if len(spec) > 3 else None, shabby, seed, lk)
         width = side * CU * 2 + 30
     elif kind == "pier":
         layers, width, height = pier(r, shabby)
