@@ -689,6 +689,56 @@ def decoration(s, code):
                                          {"emoji": glyph, "at": [0, 0], "scale": 0.42}]}
 
 
+# The weekly events' decorations (code 1: the bingo's lights on slot 3, the hamburger's stalls on slots 4 to 6), each a
+# small stand in the park; the other slots get a look of their own too, so that any weekly event can use them.
+WEEK_CODES = [1]
+WEEK_DECOR = ["🎐", "🪀", "🎏", "🏮", "🍔", "🚚", "🍟"]
+
+
+def week_decoration(s, code):
+    ring = ROOFS[(s + code + 2) % len(ROOFS)]
+    return {"size": [80, 80], "layers": [
+        {"ellipse": [56, 18], "at": [0, 28], "fill": "#30000000"},
+        {"rect": [52, 10], "at": [0, 26], "radius": 4, "fill": [ring + "+20", ring], "stroke": ring + "-40"},
+        {"line": [-20, 24, -20, -14], "stroke": WOOD, "strokeWidth": 4},
+        {"line": [20, 24, 20, -14], "stroke": WOOD, "strokeWidth": 4},
+        {"polygon": [-27, -13, 27, -13, 20, -24, -20, -24], "fill": [ring + "+30", ring], "stroke": ring + "-40"},
+        {"emoji": WEEK_DECOR[s % len(WEEK_DECOR)], "at": [0, 6], "scale": 0.28}]}
+
+
+# The dice board's three decorations in the park: a bed of flowers, a swing, a line of flags. Code c is the dice
+# board's season; a later season repaints them.
+DICE_CODES = [0, 1]
+
+
+def dice_decoration(s, code):
+    shadow_layer = {"ellipse": [84, 22], "at": [0, 34], "fill": "#30000000"}
+    if s == 0:
+        layers = [shadow_layer,
+                  {"ellipse": [78, 28], "at": [0, 26], "fill": ["#a8774f", "#8a5a3a"], "stroke": "#6b4223"},
+                  {"ellipse": [66, 20], "at": [0, 23], "fill": ["#7dce5a", "#5cb043"]},
+                  {"emoji": "🌷", "at": [-20, 9], "scale": 0.21}, {"emoji": "🌼", "at": [0, 5], "scale": 0.22},
+                  {"emoji": "🌸", "at": [20, 9], "scale": 0.21}]
+    elif s == 1:
+        layers = [shadow_layer,
+                  {"line": [-30, 32, -22, -28, 22, -28, 30, 32], "stroke": "#e8503a", "strokeWidth": 5},
+                  {"line": [-10, -28, -10, 13], "stroke": "#6b4223", "strokeWidth": 2},
+                  {"line": [10, -28, 10, 13], "stroke": "#6b4223", "strokeWidth": 2},
+                  {"rect": [28, 7], "at": [0, 14], "radius": 2, "fill": WOOD, "stroke": "#4a2f1c"}]
+    else:
+        colours = ["#f5483b", "#ffd34e", "#4db6f0", "#5fcb3f", "#a47fd6"]
+        layers = [shadow_layer,
+                  {"line": [-32, 32, -32, -26], "stroke": WOOD, "strokeWidth": 4},
+                  {"line": [32, 32, 32, -26], "stroke": WOOD, "strokeWidth": 4},
+                  {"line": [-32, -23, 0, -15, 32, -23], "stroke": "#6b4223", "strokeWidth": 2}]
+        for k, c in enumerate(colours):
+            x = -26 + k * 13
+            y = -23 + (8 if 1 <= k <= 3 else 4)
+            layers.append({"polygon": [x - 5, y - 1, x + 5, y - 1, x, y + 10], "fill": c, "stroke": c + "-30"})
+    hue = code * 140
+    return {"size": [90, 84], "layers": [{"layers": layers, "hue": hue}] if hue else layers}
+
+
 # ---- Ground, paths and scenery ----
 def along_u(v, fill):
     a, b = xz(-3000, v), xz(3000, v)
@@ -978,6 +1028,12 @@ def main():
                 art[f"MonthEvent/{code}/{s}_{code}"] = decoration(s, code)
     for s in range(WEEK_SLOTS):
         art[f"Build/WeekActivity/0/{s}_0"] = decoration(s, 0)
+        for code in WEEK_CODES:
+            art[f"Build/WeekActivity/{code}/{s}_{code}"] = week_decoration(s, code)
+            art[f"WeekActivity/{code}/{s}_{code}"] = week_decoration(s, code)
+    for s in range(DICE_SLOTS):
+        for code in DICE_CODES:
+            art[f"Build/Monopoly/{code}/{s}_{code}"] = dice_decoration(s, code)
     specials = [("🐶", point(-835 + 50, 610 - 50)), ("🏰", point(-150, 815)), ("🎡", point(600, -330))]
     for i, (glyph, _) in enumerate(specials):
         art[f"Build/Special/Special_{i}"] = {"size": [160, 160], "layers": [
@@ -985,12 +1041,14 @@ def main():
             {"emoji": glyph, "scale": 0.9}]}
     # The residents' yards, built by the third favour level of each.
     for r in range(1, 7):
-        art[f"Build/Community/Community_{r}_3"] = {"size": [200, 180], "layers": [
+        art[f"Build/Community/Community_{r}_3"] = art[f"Community/Community_{r}_3"] = {"size": [200, 180], "layers": [
             {"ellipse": [170, 60], "at": [0, 60], "fill": ["#7dce5a", "#5cb043"], "stroke": "#4a2f1c-10"},
             {"rect": [150, 10], "at": [0, 36], "fill": WOOD, "stroke": "#6b4223", "radius": 3},
             {"emoji": ["🌸", "⚓", "🎨", "🥖", "🐚", "💰"][r - 1], "at": [0, -4], "scale": 0.6},
             {"emoji": "🌼", "at": [-60, 40], "scale": 0.3}, {"emoji": "🌷", "at": [60, 44], "scale": 0.3}]}
     art.update(scenery_art())
+    # The icon of a slot's default look on the choice panel.
+    art["Town/defaultDecoration"] = decoration(0, 0)
     tidy(art)
 
     renovate = []

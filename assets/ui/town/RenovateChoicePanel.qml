@@ -92,6 +92,15 @@ Item {
                     width: 96
                     height: 96
                 }
+                Picture {
+                    objectName: "checkMark"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    width: 40
+                    height: 40
+                    visible: parent.checked
+                    key: "Town/check"
+                }
             }
         }
     }

@@ -43,6 +43,7 @@ struct MapState {
 /// The choice panel, made and wired on first use.
 engine::Node ChoicePanel();
 std::vector<ui::ButtonGroup> VariantButtons();
+std::vector<ui::ButtonGroup> DecorationButtons();
 /// A previewed piece bobs up and down until it is chosen or put back.
 void Bob(const engine::Node& piece);
 void StopBob(const engine::Node& piece);

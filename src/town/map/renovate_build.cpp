@@ -2,12 +2,17 @@
 // of an "animation" operation.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "activities/monopoly/monopoly_page.h"
 #include "core/audio/audio_manager.h"
+#include "core/config/calendar_windows.h"
+#include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "engine/art/picture.h"
+#include "engine/base/text.h"
 #include "engine/motion/clock.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/routine.h"
@@ -17,6 +22,7 @@
 #include "town/map/map_manager.h"
 #include "town/map/map_state.h"
 #include "town/map/town_pieces.h"
+#include "town/story/plot_manager.h"
 #include "ui/widgets/button_group.h"
 
 namespace {
@@ -25,9 +31,12 @@ using town::MapState;
 using town::State;
 
 // The plot kinds that build here, by their numbers.
-constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kCommunity = 6;
+constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kCommunity = 6, kMonopoly = 7, kWeekActivity = 8;
 
 constexpr int kVariants = 3;
+constexpr int kDecorations = 6;
+// A slot's unlock mask has one bit for each decoration code.
+constexpr int kMaskBits = 32;
 constexpr float kPanelShown = 250, kPanelHidden = -185;
 
 std::string Text(int number) { return std::to_string(number); }
@@ -44,7 +53,24 @@ void Done() {
 }
 
 void ChooseVariant(int index);
+void ChooseDecoration(int index);
 void Confirm();
+
+/// The number of the running weekly event's code ("Bingo_1" gives 1), which names the folder of its decorations; none
+/// unless it is a plain decimal number that fits the slots' masks.
+std::optional<int> WeekCode() {
+  const GameConfig::Activity* week = GameConfig::FindActivity("WeekActivity");
+  if (!week) return std::nullopt;
+  const size_t cut = week->code.find('_');
+  if (cut == std::string::npos) return std::nullopt;
+  const std::string digits = week->code.substr(cut + 1);
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  const std::optional<int64_t> code = engine::ParseInt(digits);
+  if (!code || *code >= kMaskBits) return std::nullopt;
+  return static_cast<int>(*code);
+}
 
 }  // namespace
 
@@ -56,6 +82,9 @@ engine::Node town::ChoicePanel() {
   state.choicePanel.SetPosition({0, kPanelHidden});
   for (int i = 0; i < kVariants; ++i) {
     ui::ButtonGroup::Of(state.choicePanel.Find("choice" + Text(i))).Init([i] { ChooseVariant(i); });
+  }
+  for (int i = 0; i < kDecorations; ++i) {
+    ui::ButtonGroup::Of(state.choicePanel.Find("decoration" + Text(i))).Init([i] { ChooseDecoration(i); });
   }
   engine::Button(state.choicePanel.Find("renovateConfirmBtn")).OnClick([] { Confirm(); });
   return state.choicePanel;
@@ -73,9 +102,34 @@ std::vector<ui::ButtonGroup> town::VariantButtons() {
   return buttons;
 }
 
+std::vector<ui::ButtonGroup> town::DecorationButtons() {
+  std::vector<ui::ButtonGroup> buttons;
+  for (int i = 0; i < kDecorations; ++i) {
+    buttons.push_back(ui::ButtonGroup::Of(ChoicePanel().Find("decoration" + Text(i))));
+  }
+  return buttons;
+}
+
 namespace {
 
+using town::DecorationButtons;
 using town::VariantButtons;
+
+/// The slot whose decoration is being chosen: a monthly-event slot first, else a week-activity slot.
+struct SlotBeingChanged {
+  engine::Node panel;
+  int slot = -1;
+  bool week = false;
+};
+
+SlotBeingChanged ChangedSlot() {
+  const MapState& state = State();
+  if (!state.root) return {};
+  if (state.renovateEventId != -1) return {state.root.Find("eventPanel"), state.renovateEventId, false};
+  if (state.renovateWeekActivityId != -1)
+    return {state.root.Find("weekActivityPanel"), state.renovateWeekActivityId, true};
+  return {};
+}
 
 }  // namespace
 
@@ -113,6 +167,26 @@ void ChooseVariant(int index) {
   Bob(piece);
   for (int v = 0; v <= kVariants; ++v) {
     if (const engine::Node look = container.TryFind(PieceName(d, t, v))) look.SetActive(v == index + 1);
+  }
+}
+
+/// Shows decoration `index` on the slot being changed, building it first when it is not on the map yet.
+void ChooseDecoration(int index) {
+  MapManager::SetLastPos({0, 0});
+  AudioManager::PlaySound("SfxButtonClick");
+  ui::ButtonGroup::DisableAllButtonsButThis(index, DecorationButtons());
+  ChoicePanel().Find("renovateConfirmBtn").SetActive(true);
+  const SlotBeingChanged changed = ChangedSlot();
+  if (changed.slot == -1) return;
+  const std::string name = Text(changed.slot) + "_" + Text(index);
+  if (!changed.panel.TryFind(name)) {
+    const std::string key =
+        changed.week ? town::WeekDecorationKey(changed.slot, index) : town::EventDecorationKey(changed.slot, index);
+    const Vec3 at = changed.week ? town::WeekSlotPlace(changed.slot) : town::EventSlotPlace(changed.slot);
+    town::AddPiece(changed.panel, key, name, at);
+  }
+  for (int j = 0; j < kDecorations; ++j) {
+    if (const engine::Node look = changed.panel.TryFind(Text(changed.slot) + "_" + Text(j))) look.SetActive(j == index);
   }
 }
 
@@ -216,7 +290,24 @@ void Confirm() {
   StopBob(state.preview);
   const Json player = GameData::PlayerData();
   const int d = state.renovateId / 10000, t = state.renovateId % 10000;
-  if (state.renovateId == -1) return MapManager::ShowRenovate(false, "", 0);
+  if (state.renovateId == -1) {
+    const SlotBeingChanged changed = ChangedSlot();
+    if (changed.slot != -1) {
+      const Json pair =
+          changed.week ? player["WeekActivityRenovate"][changed.slot] : player["Event"]["renovate"][changed.slot];
+      const std::vector<ui::ButtonGroup> buttons = DecorationButtons();
+      for (int i = 0; i < kDecorations; ++i) {
+        if (buttons[i].CheckToggleState()) {
+          if (pair.IsArray()) pair.Set(0, i);
+        } else if (const engine::Node look = changed.panel.TryFind(Text(changed.slot) + "_" + Text(i))) {
+          look.Destroy();
+        }
+      }
+      GameData::SavePlayer();
+      town::AfterChange();
+    }
+    return MapManager::ShowRenovate(false, "", 0);
+  }
   const engine::Node container = town::DayContainer(d);
   const engine::Node origin = container.TryFind(PieceName(d, t, 0));
   engine::Node chosen;
@@ -270,6 +361,24 @@ void MapManager::ShowRenovate(bool show, const std::string& parent, int url) {
       const engine::Image icon = panel.Find("choice" + Text(i)).Find("icon");
       icon.SetSprite(engine::HasPicture(key) ? key : std::string());
     }
+    return;
+  }
+  // A decoration slot: one button for each decoration that its mask has unlocked, the default look first.
+  const bool week = parent == "WeekActivity";
+  panel.Find("renovateNormalPanel").SetActive(false);
+  panel.Find("renovateEventPanel").SetActive(true);
+  (week ? state.renovateWeekActivityId : state.renovateEventId) = url;
+  const Json player = GameData::PlayerData();
+  const int64_t mask = (week ? player["WeekActivityRenovate"] : player["Event"]["renovate"])[url][1].Long();
+  const std::vector<ui::ButtonGroup> buttons = town::DecorationButtons();
+  for (int i = 0; i < kDecorations; ++i) {
+    const bool unlocked = i == 0 || ((mask >> i) & 1);
+    buttons[i].toggle.SetActive(unlocked);
+    if (!unlocked) continue;
+    const std::string key = i == 0
+                                ? std::string("Town/defaultDecoration")
+                                : (week ? "WeekActivity/" : "MonthEvent/") + Text(i) + "/" + Text(url) + "_" + Text(i);
+    buttons[i].icon.SetSprite(engine::HasPicture(key) ? key : std::string());
   }
 }
 
@@ -321,6 +430,34 @@ void MapManager::StartBuild(const Json& operation, int plotType, std::function<v
     const std::string name = PieceName(d, t, 1);
     player["Renovate"][d - 1].Push(name);
     const engine::Node piece = town::AddPiece(container, town::PieceKey(name), name, town::SpotPlace(name));
+    return StartBuildAni(origin, piece, operation);
+  }
+  if (plotType == kMonopoly) {
+    // The dice board's decoration stands among the weekly events' slots; a replay replaces its piece. The name keeps
+    // it apart from the weekly slot of the same number.
+    const int s = MonopolyPage::index(), c = GameConfig::Monopoly().code;
+    const std::string name = "Monopoly_" + Text(s) + "_" + Text(c);
+    const engine::Node panel = state.root.Find("weekActivityPanel");
+    if (const engine::Node old = panel.TryFind(name)) old.Destroy();
+    const engine::Node piece =
+        town::AddPiece(panel, town::MonopolyDecorationKey(s, c), name, town::MonopolySlotPlace(s));
+    return StartBuildAni({}, piece, operation);
+  }
+  if (plotType == kWeekActivity) {
+    const std::optional<int> c = WeekCode();
+    if (!c) return Done();
+    const int s = PlotManager::weekActivityRenovate();
+    const engine::Node panel = state.root.Find("weekActivityPanel");
+    const std::string prefix = Text(s) + "_";
+    engine::Node origin;
+    for (const engine::Node& child : panel.Children()) {
+      if (child.Name().starts_with(prefix)) {
+        origin = child;
+        break;
+      }
+    }
+    const engine::Node piece =
+        town::AddPiece(panel, town::WeekDecorationKey(s, *c), prefix + Text(*c), town::WeekSlotPlace(s));
     return StartBuildAni(origin, piece, operation);
   }
   // The decoration events' builds come with their previews, which this map does not show yet.

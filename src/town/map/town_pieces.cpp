@@ -76,12 +76,15 @@ Vec3 SpotCamera(int day, int task) {
 Vec3 EventSlotPlace(int slot) { return Place(Town()["eventSlots"], slot); }
 Vec3 WeekSlotPlace(int slot) { return Place(Town()["weekActivitySlots"], slot); }
 Vec3 SpecialPlace(int index) { return Place(Town()["specials"], index); }
+Vec3 MonopolySlotPlace(int slot) { return Place(Town()["diceSlots"], slot); }
 
 Vec3 CommunityPlace(std::string_view residentAndLevel) {
   const std::vector<int> n = Numbers(residentAndLevel);
-  const int resident = n.empty() ? 0 : n[0];
-  // The residents' yards line the road at the town's near edge, one each.
-  return {-560.f + 80.f * static_cast<float>((resident - 1) % 14), 0, -700};
+  const int resident = n.empty() ? 1 : n[0];
+  // Each resident has a yard of their own, where their scenes build.
+  const Json yards = Town()["communityYards"];
+  if (yards.Size() == 0 || resident < 1) return {};
+  return Place(yards, (resident - 1) % yards.Size());
 }
 
 Json TaskRow(int day, int task) {
@@ -101,6 +104,10 @@ std::string EventDecorationKey(int slot, int code) {
 
 std::string WeekDecorationKey(int slot, int code) {
   return "Build/WeekActivity/" + std::to_string(code) + "/" + std::to_string(slot) + "_" + std::to_string(code);
+}
+
+std::string MonopolyDecorationKey(int slot, int code) {
+  return "Build/Monopoly/" + std::to_string(code) + "/" + std::to_string(slot) + "_" + std::to_string(code);
 }
 
 engine::Node DayContainer(int day) {

@@ -27,7 +27,9 @@ Vec3 SpotCamera(int day, int task);
 Vec3 EventSlotPlace(int slot);
 Vec3 WeekSlotPlace(int slot);
 Vec3 SpecialPlace(int index);
-/// A community piece "r_l" stands by its resident's house.
+/// The dice board's decorations stand in the park.
+Vec3 MonopolySlotPlace(int slot);
+/// A community piece "r_l" stands in its resident's yard.
 Vec3 CommunityPlace(std::string_view residentAndLevel);
 /// The story table's row of a task; a missing node when the table has none.
 Json TaskRow(int day, int task);
@@ -37,6 +39,7 @@ Json TaskRow(int day, int task);
 std::string PieceKey(std::string_view pieceName);
 std::string EventDecorationKey(int slot, int code);
 std::string WeekDecorationKey(int slot, int code);
+std::string MonopolyDecorationKey(int slot, int code);
 
 // ---- Making them ----
 

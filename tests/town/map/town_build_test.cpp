@@ -1,11 +1,14 @@
 // The town in the running game: the load, a plot's build with and without a choice of looks.
 #include <gtest/gtest.h>
 
+#include "activities/monopoly/monopoly_page.h"
+#include "core/config/calendar_windows.h"
 #include "core/save/game_data.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
 #include "town/community/community.h"
 #include "town/map/map_manager.h"
+#include "town/story/plot_manager.h"
 
 namespace {
 
@@ -75,16 +78,70 @@ TEST_F(TownBuildTest, ACleanLeavesNoEntryAndAChoiceKeepsTheLookThatWasConfirmed)
 
 namespace {
 
-TEST_F(TownBuildTest, ACommunitySceneReplacesItsPieceWhenPlayedAgain) {
+// The builds of the scenes that are not the story's: each stands once however often it plays, and none of them
+// touches the story's spots.
+TEST_F(TownBuildTest, SceneBuildsStandOnceAndLeaveTheStorysSpotsAlone) {
   community::Played() = {0, 2};
-  const Json show = Json::Parse(R"({"choice": false, "ani": "show", "position": [[-560, 0, -700]]})");
-  for (int play = 0; play < 2; ++play) {
-    bool done = false;
-    MapManager::StartBuild(show, 6, [&] { done = true; });
-    harness.Wait(2.5);
-    EXPECT_TRUE(done);
+  MonopolyPage::index() = 1;
+  PlotManager::weekActivityRenovate() = 3;
+  GameConfig::SetActivity("WeekActivity", {.id = 1, .code = "Bingo_1", .noticeT = 0, .startT = 0, .endT = 1});
+  struct Case {
+    int plotType;
+    const char* piece;
+    const char* replaced;  ///< The slot's earlier look, which the build takes away; empty for none.
+  };
+  const Case cases[] = {
+      {6, "Community_1_3", ""},
+      {7, "Monopoly_1_0", ""},
+      {8, "3_1", "3_0"},
+  };
+  const std::vector<std::string> before = Day(1);
+  const Json show = Json::Parse(R"({"choice": false, "ani": "show", "position": [[0, 0, -700]]})");
+  for (const Case& c : cases) {
+    for (int play = 0; play < 2; ++play) {
+      bool done = false;
+      MapManager::StartBuild(show, c.plotType, [&] { done = true; });
+      harness.Wait(2.5);
+      EXPECT_TRUE(done) << c.piece;
+    }
+    EXPECT_EQ(engine::SceneRoot().FindAll(c.piece).size(), 1u) << c.piece;
+    if (*c.replaced) {
+      EXPECT_TRUE(engine::SceneRoot().Find("weekActivityPanel").FindAll(c.replaced).empty()) << c.replaced;
+    }
+    EXPECT_EQ(Day(1), before) << "plot kind " << c.plotType;
   }
-  EXPECT_EQ(engine::SceneRoot().FindAll("Community_1_3").size(), 1u);
+}
+
+// A weekly code that is not a plain number names no folder: the build is passed over and the plot goes on.
+TEST_F(TownBuildTest, AWeeklyBuildWithAnUnreadableCodeBuildsNothing) {
+  PlotManager::weekActivityRenovate() = 4;
+  for (const char* code : {"Hamburger_x", "Hamburger_-1", "Hamburger_99", "Hamburger"}) {
+    GameConfig::SetActivity("WeekActivity", {.id = 1, .code = code, .noticeT = 0, .startT = 0, .endT = 1});
+    bool done = false;
+    MapManager::StartBuild(Json::Parse(R"({"choice": false, "ani": "show", "position": []})"), 8, [&] { done = true; });
+    harness.Wait(0.1);
+    EXPECT_TRUE(done) << code;
+    EXPECT_EQ(engine::SceneRoot().Find("weekActivityPanel").FindAll("4_0").size(), 1u) << code;
+  }
+}
+
+// Leaving the choice of a weekly slot's decoration puts its saved look back, as for a monthly slot.
+TEST_F(TownBuildTest, ALeftChoiceOfAWeeklyDecorationPutsTheSavedOneBack) {
+  GameData::PlayerData()["WeekActivityRenovate"][2].Set(1, 0b11);
+  MapManager::ShowRenovate(true, "WeekActivity", 2);
+  harness.Wait(0.5);
+  harness.Tap("decoration1");
+  harness.Wait(0.2);
+  const engine::Node week = engine::SceneRoot().Find("weekActivityPanel");
+  ASSERT_TRUE(week.TryFind("2_1"));
+  EXPECT_TRUE(week.Find("2_1").Active());
+  EXPECT_FALSE(week.Find("2_0").Active());
+  MapManager::ReCoverRenovate();
+  MapManager::ShowRenovate(false, "", 0);
+  harness.Wait(0.1);
+  EXPECT_FALSE(week.TryFind("2_1"));
+  EXPECT_TRUE(week.Find("2_0").Active());
+  EXPECT_EQ(GameData::PlayerData()["WeekActivityRenovate"][2][0].Int(), 0);
 }
 
 }  // namespace
