@@ -13,6 +13,7 @@
 #include "engine/art/picture.h"
 #include "engine/assets/assets.h"
 #include "engine/json/json.h"
+#include "engine/motion/skeleton.h"
 #include "town/map/map_camera.h"
 
 namespace {
@@ -176,14 +177,44 @@ TEST(TownTables, CustomersAndResidentsAreTheStorysPeople) {
     EXPECT_TRUE(people.count(row["character"].String()));
     EXPECT_EQ(row["expression"].Size(), 3);
     EXPECT_LE(row["level"].Size(), 32);
+    // The resident's room plays each expression on their own figure.
+    const std::string character = row["character"].String();
+    for (const Json& expression : row["expression"].Items()) {
+      const std::string animation = character + "_" + expression["ani"].String();
+      EXPECT_TRUE(engine::HasAnimation(character, animation)) << animation;
+    }
     for (int l = 0; l < row["level"].Size(); ++l) {
-      for (const Json& op : row["level"][l]["reward"]["plot"].Items()) {
+      const Json reward = row["level"][l]["reward"];
+      if (!reward["plot"].IsArray()) {
+        EXPECT_TRUE(engine::HasPicture("Piece/" + std::to_string(reward["id"].Int()))) << character << " " << l;
+      }
+      for (const Json& op : reward["plot"].Items()) {
         if (op["type"].String() != "build") continue;
-        const std::string piece = "Build/Community/Community_" + std::to_string(r + 1) + "_" + std::to_string(l + 1);
-        EXPECT_TRUE(engine::HasPicture(piece)) << piece;
+        const std::string name = "Community_" + std::to_string(r + 1) + "_" + std::to_string(l + 1);
+        EXPECT_TRUE(engine::HasPicture("Build/Community/" + name)) << name;
+        EXPECT_TRUE(engine::HasPicture("Community/" + name)) << "the step's preview of " << name;
       }
     }
   }
+}
+
+TEST(TownTables, TheWeeklyEventsAndTheDiceBoardHaveTheirDecorations) {
+  const Json town = Read("tables/Town.json");
+  const int weekSlots = Read("tables/PlayerData.json")["WeekActivityRenovate"].Size();
+  EXPECT_EQ(town["weekActivitySlots"].Size(), weekSlots);
+  // Every weekly event of the calendar numbers its decorations 1; the default look is 0.
+  for (int s = 0; s < weekSlots; ++s) {
+    const std::string slot = std::to_string(s);
+    EXPECT_TRUE(engine::HasPicture("Build/WeekActivity/0/" + slot + "_0")) << slot;
+    EXPECT_TRUE(engine::HasPicture("Build/WeekActivity/1/" + slot + "_1")) << slot;
+    EXPECT_TRUE(engine::HasPicture("WeekActivity/1/" + slot + "_1")) << slot;
+  }
+  const int diceSlots = Read("tables/Monopoly.json")["Plot"].Size();
+  EXPECT_EQ(town["diceSlots"].Size(), diceSlots);
+  for (int s = 0; s < diceSlots; ++s) {
+    EXPECT_TRUE(engine::HasPicture("Build/Monopoly/0/" + std::to_string(s) + "_0")) << s;
+  }
+  EXPECT_TRUE(engine::HasPicture("Town/defaultDecoration"));
 }
 
 TEST(TownTables, EveryDecorationEventHasItsDecorationsAndScenes) {

@@ -9,6 +9,7 @@
 #include "town/decoration_events/decoration_events.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
+#include "ui/pop_manager.h"
 
 namespace {
 
@@ -57,3 +58,24 @@ GALLERY_SAMPLE(MonthEventNoticePage_1, StartCycle, {});
 GALLERY_SAMPLE(MonthEventMultiplePage_1, StartCycle, {});
 GALLERY_SAMPLE(MonthEventExtendPage_1, StartCycle, {});
 GALLERY_SAMPLE(MonthEventEndPage_1, StartCycle, {});
+
+// The community at level 22: the first two residents met, gifts in hand, an energy gift waiting with the first.
+namespace {
+void MeetTheCommunity() {
+  const Json player = GameData::PlayerData();
+  player.Set("Level", 22);
+  const Json community = player["Community"];
+  community["progress"][0].Set("level", 2);
+  community["progress"][0].Set("point", 25);
+  community["progress"][1].Set("level", 1);
+  const Json gifts = community["gift"];
+  for (int k = 0; k < gifts.Size(); ++k) gifts.Set(k, 3 - k / 2);
+  community["reward"].Set("id", 20);
+  community["reward"].Set("npc", 0);
+  // The decoration event that this level starts waits behind the window rather than over it.
+  UIManager::CheckMainDecorActivityActive();
+  PopManager::OnSceneSwitch();
+}
+}  // namespace
+
+GALLERY_SAMPLE(CommunityPage, MeetTheCommunity, {});

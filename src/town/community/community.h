@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "engine/base/geometry.h"
 #include "engine/json/json.h"
 
 namespace community {
 
 inline constexpr int kGiftFirst = 5200;
 inline constexpr int kHabbyBonus = 2;
+/// The shop's first slot is free, its second costs this many coins, the others their piece's gem price.
+inline constexpr int kCoinSlotPrice = 60;
 
 /// The residents, in display order.
 Json Table();
@@ -25,6 +28,46 @@ bool IsUnlocked(int resident);
 int EnergyGiftResident(const Json& progress);
 /// Records a community renovation "r_l" (resident and level counted from 1) once.
 void AddRenovate(int resident, int level);
+
+// ---- Levels and their rewards ----
+
+/// A level's reward is a scene ("title", "plot") rather than a piece ("id", "count").
+bool IsStoryReward(const Json& reward);
+/// Whether a plot builds on the town map.
+bool SceneBuilds(const Json& plot);
+/// Favour level `level` (from 0) of resident `resident` is reached once the resident's level is above it.
+bool LevelReached(int resident, int level);
+bool LevelReceived(int resident, int level);
+/// Collects the piece of a reached level, once. False when it is no piece, not reached or already collected.
+bool CollectLevelReward(int resident, int level);
+/// Plays the scene of a reached level (as often as the player likes), recording its renovation once. False when it is
+/// no scene or not reached.
+bool PlayLevelScene(int resident, int level);
+
+// ---- Gifts ----
+
+/// Gives one gift of kind `kind`: the resident's favour rises, a level at most, and the gift is spent. False, with
+/// nothing changed, when none of that kind is held.
+bool GiveGift(int resident, int kind);
+/// What all the gifts held are worth at their catalogue prices, without favourites.
+int GiftsWorth();
+
+// ---- The energy gift of the day ----
+
+/// Today's energy gift waits with its resident.
+bool EnergyGiftWaiting();
+/// Collects it, once; false when there is none to collect.
+bool CollectEnergyGift();
+
+// ---- The gift shop ----
+
+enum class Currency { kFree, kCoin, kGem };
+Currency SlotCurrency(int slot);
+/// What one piece of slot `slot` costs in its currency.
+int SlotPrice(int slot);
+/// Buys one piece of slot `slot`: free, for coins (a tip at `tipAt` when short) or for gems (the shop is offered when
+/// short). False, with the shop unchanged, when it is sold out or cannot be paid.
+bool BuyGoods(int slot, Vec2 tipAt);
 
 /// The resident and favour level whose story reward plays now; the plot's build reads them.
 struct PlayedReward {

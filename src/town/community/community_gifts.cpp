@@ -1,6 +1,7 @@
 #include "town/community/community_gifts.h"
 
 #include "core/save/game_data.h"
+#include "ui/window_registry.h"
 
 namespace GameData {
 
@@ -10,6 +11,7 @@ void ChangeGifts(int index, int value) {
   if (!gifts.IsArray() || index < 0 || index >= gifts.Size()) return;
   gifts.Set(index, gifts[index].Int() + value);
   SavePlayer();
+  UIManager::RefreshWindow("CommunityPage");
 }
 
 }  // namespace GameData

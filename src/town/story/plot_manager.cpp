@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "activities/monopoly/monopoly_page.h"
 #include "board/chess_board.h"
 #include "board/orders/order_save.h"
 #include "core/audio/audio_manager.h"
@@ -21,6 +22,8 @@
 #include "engine/platform/backend_address.h"
 #include "engine/scene/scene.h"
 #include "online/backend/qv_interface.h"
+#include "town/community/community.h"
+#include "town/community/community_page.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
 #include "town/events/event_points.h"
@@ -55,9 +58,6 @@ struct Story {
   int weekActivityPlot = 0;
   int weekActivityRenovate = 0;
   int curEventPreId = 0;
-  int communityIndex = 0;
-  int communityLevel = 0;
-  int monopolyIndex = 0;
   /// Owns the sequences, so that a new plot can stop them all at once.
   engine::Node sequences;
 };
@@ -190,6 +190,8 @@ engine::Routine PlotBeginMask(Type type) {
     co_await engine::Seconds(1.5f);
     co_await engine::Seconds(0.5f);
   } else {
+    // A resident's scene plays in their room; one that builds leaves the window for the town.
+    if (type == Type::Community) CommunityPage::OnSceneBegin(community::SceneBuilds(plot));
     co_await engine::Seconds(0.5f);
   }
   if (plot.Size() > 0 && plot[0]["type"].String() == "animation") {
@@ -323,9 +325,9 @@ Json TableOf(Type type) {
     case Type::MEMOIR:
       return p.plotTable[StoryTasks::ParseSceneId(MemoirPage::SceneId()).second];
     case Type::Community:
-      return tables.communityTable[p.communityIndex]["level"][p.communityLevel]["reward"]["plot"];
+      return tables.communityTable[CommunityPage::index()]["level"][CommunityPage::level()]["reward"]["plot"];
     case Type::Monopoly:
-      return tables.monopolyTable["Plot"][p.monopolyIndex];
+      return tables.monopolyTable["Plot"][MonopolyPage::index()];
     case Type::WeekActivity:
       return tables.weekActivityTable["Plot"][p.weekActivityPlot];
     default:
@@ -338,9 +340,6 @@ Json TableOf(Type type) {
 int& PlotManager::weekActivityPlot() { return P().weekActivityPlot; }
 int& PlotManager::weekActivityRenovate() { return P().weekActivityRenovate; }
 int& PlotSources::curEventPreId() { return P().curEventPreId; }
-int& PlotSources::communityIndex() { return P().communityIndex; }
-int& PlotSources::communityLevel() { return P().communityLevel; }
-int& PlotSources::monopolyIndex() { return P().monopolyIndex; }
 
 PlotManager::PlotType PlotManager::plotType() { return P().plotType; }
 int PlotManager::operaId() { return P().operaId; }
@@ -456,6 +455,7 @@ void PlotManager::OnPlotFinish() {
       return;
     case Type::Community:
       PlaceCurrentCast(true);
+      CommunityPage::OnSceneEnd();
       p.isPlot = false;
       return;
     case Type::NORMAL: {

@@ -75,10 +75,5 @@ namespace PlotSources {
 
 /// The decoration slot being redeemed (EVENT, MainDecorActivity).
 int& curEventPreId();
-/// The resident and level of a community build (Community).
-int& communityIndex();
-int& communityLevel();
-/// The dice board's decoration exchanged last (Monopoly).
-int& monopolyIndex();
 
 }  // namespace PlotSources

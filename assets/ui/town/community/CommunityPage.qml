@@ -1,0 +1,1039 @@
+import QtQuick
+import engine
+import kit
+
+// The community: a card for every resident, the gifts held and the gift shop; a resident's room with their figure and
+// line, the favour bar, the steps of favour with what each pays, the gifts to give; and the panels of a level gained
+// and of the resident's introduction.
+Item {
+    id: root
+
+    anchors.fill: parent
+
+    Backdrop {
+    }
+    WindowFrame {
+        objectName: "panel"
+        anchors.centerIn: parent
+        width: 710
+        height: 1230
+        title: "社区"
+
+        Item {
+            id: topBar
+
+            width: parent.width
+            height: 96
+
+            GlossButton {
+                objectName: "communityGiftBtn"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 220
+                height: 84
+                tone: "blue"
+
+                Picture {
+                    x: 12
+                    y: 6
+                    width: 64
+                    height: 64
+                    key: "Icon/gift"
+                }
+                Caption {
+                    objectName: "communityGiftCount"
+                    x: 86
+                    y: 14
+                    text: "0"
+                }
+            }
+            Label {
+                anchors.centerIn: parent
+                text: "送礼物，交朋友"
+                fontSize: Theme.fontSmall
+                color: Theme.textSoft
+            }
+            GlossButton {
+                objectName: "communityShopBtn"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 200
+                height: 84
+                tone: "orange"
+                text: "礼物店"
+                fontSize: Theme.fontCaption
+
+                RedDot {
+                    objectName: "shopBadge"
+                }
+            }
+        }
+        Grid {
+            objectName: "communityItemPanel"
+            y: topBar.height + Theme.spacing
+            columns: 2
+            spacing: 14
+        }
+    }
+
+    // The gifts held, over everything; a tap anywhere closes it.
+    TapArea {
+        objectName: "communityBlockerBtn"
+        anchors.fill: parent
+        visible: false
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.dim
+        }
+        Card {
+            anchors.centerIn: parent
+            width: 640
+            height: 420
+
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 24
+                text: "我的礼物"
+                fontSize: Theme.fontHeading
+                bold: true
+                color: Theme.text
+            }
+            Grid {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 90
+                columns: 3
+                columnSpacing: 40
+                rowSpacing: 14
+
+                Repeater {
+                    model: ["Piece/5200", "Piece/5201", "Piece/5202", "Piece/5203", "Piece/5204", "Piece/5205"]
+
+                    Column {
+                        id: heldGift
+
+                        required property string modelData
+
+                        Picture {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 100
+                            height: 100
+                            key: heldGift.modelData
+                        }
+                        Label {
+                            objectName: "giftNums"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: "x0"
+                            fontSize: Theme.fontBody
+                            bold: true
+                            color: Theme.text
+                        }
+                    }
+                }
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 16
+                text: "点击任意处关闭"
+                fontSize: Theme.fontMin
+                color: Theme.textSoft
+            }
+        }
+    }
+
+    // A resident's room.
+    Item {
+        objectName: "communityProgressPage"
+        anchors.fill: parent
+        visible: false
+
+        TouchBlocker {
+            anchors.fill: parent
+            color: "#f7e6c4"
+        }
+        // The room: papered wall, a window on the sea, a wooden floor.
+        Rectangle {
+            width: parent.width
+            height: 820
+
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: "#fde2d2"
+                }
+                GradientStop {
+                    position: 1
+                    color: "#f9f1d8"
+                }
+            }
+        }
+        Picture {
+            x: 430
+            y: 190
+            width: 260
+            height: 220
+            key: "Community/window"
+        }
+        Rectangle {
+            y: 700
+            width: parent.width
+            height: 800
+
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: "#d9a46a"
+                }
+                GradientStop {
+                    position: 1
+                    color: "#b98352"
+                }
+            }
+        }
+        Picture {
+            x: 40
+            y: 560
+            width: 200
+            height: 200
+            key: "Community/plant"
+        }
+        Skeleton {
+            objectName: "npc"
+            x: 200
+            y: 300
+            width: 300
+            height: 450
+        }
+        // The resident's line.
+        Rectangle {
+            x: 24
+            y: 150
+            width: 400
+            height: 104
+            radius: Theme.radius
+            color: Theme.white
+            border.color: Theme.creamEdge
+            border.width: 3
+
+            Label {
+                objectName: "communityGiftDialog"
+                anchors.fill: parent
+                anchors.margins: 14
+                text: ""
+                fontSize: Theme.fontBody
+                color: Theme.text
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+        Ribbon {
+            objectName: "communityProgressName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 54
+            text: ""
+        }
+        TapArea {
+            objectName: "communityProgressCloseBtn"
+            x: 24
+            y: 44
+            width: 96
+            height: 96
+
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: Theme.orange.lip
+            }
+            Rectangle {
+                anchors.fill: parent
+                anchors.bottomMargin: 6
+                radius: width / 2
+                color: Theme.orange.face
+                border.color: Theme.white
+                border.width: 4
+            }
+            Picture {
+                anchors.centerIn: parent
+                width: 56
+                height: 56
+                key: "Icon/back"
+            }
+        }
+        GlossButton {
+            objectName: "communityProgressDetailBtn"
+            x: parent.width - width - 24
+            y: 48
+            width: 96
+            height: 88
+            tone: "blue"
+
+            Picture {
+                anchors.centerIn: parent
+                width: 56
+                height: 56
+                key: "Icon/info"
+            }
+        }
+        GlossButton {
+            objectName: "communityProgressGiftBtn"
+            x: 480
+            y: 470
+            width: 230
+            height: 110
+            tone: "orange"
+            visible: false
+
+            Picture {
+                x: 10
+                y: 10
+                width: 80
+                height: 80
+                key: "Icon/energy"
+            }
+            Caption {
+                x: 92
+                y: 30
+                text: "收下"
+                fontSize: Theme.fontButton
+            }
+        }
+
+        Card {
+            x: 20
+            y: 760
+            width: 710
+            height: 730
+
+            // The favour: the heart with the level, the bar of levels and the bar to the next one.
+            Skeleton {
+                objectName: "communityProgressHeart"
+                x: 10
+                y: 8
+                width: 110
+                height: 110
+                skeleton: "CommunityHeart"
+            }
+            Caption {
+                objectName: "communityProgressLevelTxt"
+                x: 10
+                y: 38
+                width: 110
+                horizontalAlignment: Text.AlignHCenter
+                text: "0"
+                fontSize: Theme.fontHeading
+            }
+            Label {
+                x: 134
+                y: 10
+                text: "好感度"
+                fontSize: Theme.fontBody
+                bold: true
+                color: Theme.text
+            }
+            KitBar {
+                objectName: "communityProgressLevel"
+                x: 250
+                y: 18
+                width: 430
+                height: 26
+                tone: "orange"
+            }
+            KitBar {
+                objectName: "communityProgress"
+                x: 134
+                y: 62
+                width: 546
+                tone: "red"
+            }
+            Caption {
+                objectName: "communityProgressTxt"
+                x: 134
+                y: 64
+                width: 546
+                horizontalAlignment: Text.AlignHCenter
+                text: "0/0"
+                fontSize: Theme.fontSmall
+            }
+            ScrollList {
+                objectName: "communityProgressScroll"
+                x: 10
+                y: 124
+                width: 670
+                height: 300
+                spacing: 10
+
+                Column {
+                    objectName: "communityProgressItemPanel"
+                    spacing: 10
+
+                    // Above the steps, so that the first lies clear of the list's edge.
+                    Item {
+                        width: 10
+                        height: 4
+                    }
+                }
+            }
+            // The gifts to give.
+            Label {
+                objectName: "giftsInfoTxt"
+                x: 14
+                y: 432
+                width: 650
+                text: "选一份礼物送给居民吧。"
+                fontSize: Theme.fontSmall
+                color: Theme.textSoft
+                wrapMode: Text.Wrap
+            }
+            Row {
+                id: giftRow
+
+                x: 10
+                y: 484
+                spacing: 4
+
+                Repeater {
+                    model: [
+                        ["Piece/5200", "路边摘的小雏菊"],
+                        ["Piece/5201", "一盒巧克力"],
+                        ["Piece/5202", "一本精装书"],
+                        ["Piece/5203", "一束鲜花"],
+                        ["Piece/5204", "一只小熊玩偶"],
+                        ["Piece/5205", "一把小提琴"]
+                    ]
+
+                    TapArea {
+                        id: gift
+
+                        required property var modelData
+                        property string info: gift.modelData[1]
+
+                        objectName: "gifts"
+                        width: 106
+                        height: 140
+                        checkable: true
+                        group: giftRow
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: Theme.radiusSmall
+                            color: gift.checked ? "#fff0c0" : Theme.cardFace
+                            border.color: gift.checked ? Theme.orange.face : Theme.cardEdge
+                            border.width: 3
+                        }
+                        Picture {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 90
+                            height: 90
+                            key: gift.modelData[0]
+                        }
+                        Label {
+                            objectName: "count"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 98
+                            text: "0"
+                            fontSize: Theme.fontSmall
+                            bold: true
+                            color: Theme.text
+                        }
+                        Picture {
+                            objectName: "selected"
+                            x: parent.width - 40
+                            y: -8
+                            width: 48
+                            height: 48
+                            key: "Town/check"
+                            visible: gift.checked
+                        }
+                    }
+                }
+            }
+            GlossButton {
+                objectName: "communityPresentBtn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 634
+                width: 300
+                height: 76
+                text: "赠送"
+                visible: false
+            }
+        }
+        // The room in which a scene of this resident plays.
+        Item {
+            objectName: "communityRoomDialogue"
+            anchors.fill: parent
+            visible: false
+
+            TouchBlocker {
+                anchors.fill: parent
+                color: "#f9f1d8"
+            }
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 200
+                width: 700
+                height: 560
+                key: "Community/room"
+            }
+        }
+    }
+
+    // The gift shop.
+    Item {
+        objectName: "communityShopPage"
+        anchors.fill: parent
+        visible: false
+
+        Backdrop {
+        }
+        WindowFrame {
+            anchors.centerIn: parent
+            width: 690
+            height: 960
+            title: "礼物店"
+            closeName: "communityShopCloseBtn"
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing
+
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "每日刷新"
+                    fontSize: Theme.fontBody
+                    bold: true
+                    color: Theme.text
+                }
+                CountdownChip {
+                    objectName: "communityShopCountDown"
+                    text: ""
+                }
+            }
+            Grid {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 80
+                columns: 3
+                spacing: 16
+
+                Repeater {
+                    model: 6
+
+                    Card {
+                        objectName: "goods"
+                        width: 196
+                        height: 330
+
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 14
+                            width: 136
+                            height: 136
+                            radius: width / 2
+                            color: Theme.disc
+                        }
+                        Picture {
+                            objectName: "icon"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 22
+                            width: 120
+                            height: 120
+                        }
+                        Label {
+                            objectName: "count"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 166
+                            text: "剩余：0"
+                            fontSize: Theme.fontSmall
+                            color: Theme.textSoft
+                        }
+                        GlossButton {
+                            objectName: "buyBtn"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 220
+                            width: 166
+                            height: 80
+
+                            Row {
+                                anchors.centerIn: parent
+                                anchors.verticalCenterOffset: -4
+                                spacing: 6
+
+                                Picture {
+                                    objectName: "currency"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 44
+                                    height: 44
+                                    key: "Icon/gem"
+                                }
+                                Caption {
+                                    objectName: "price"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: ""
+                                }
+                            }
+                        }
+                        Label {
+                            objectName: "empty"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 236
+                            text: "已售罄"
+                            fontSize: Theme.fontBody
+                            bold: true
+                            color: Theme.textSoft
+                            visible: false
+                        }
+                    }
+                }
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                text: "礼物可以送给居民，提升好感度"
+                fontSize: Theme.fontSmall
+                color: Theme.textSoft
+            }
+        }
+    }
+
+    // A favour level gained.
+    Item {
+        objectName: "communityUpgradePage"
+        anchors.fill: parent
+        visible: false
+
+        Backdrop {
+        }
+        WindowFrame {
+            anchors.centerIn: parent
+            width: 600
+            height: 800
+            title: "好感度提升"
+            closeName: "communityUpgradeCloseBtn"
+
+            Picture {
+                objectName: "communityUpgradeHeadBox"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 20
+                width: 210
+                height: 210
+                key: "Community/headBox"
+            }
+            Picture {
+                objectName: "communityUpgradeHead"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 30
+                width: 190
+                height: 190
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 250
+                spacing: 10
+
+                Picture {
+                    width: 64
+                    height: 64
+                    key: "Icon/heart"
+                }
+                Caption {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "好感度"
+                    fontSize: Theme.fontHeading
+                }
+                Caption {
+                    objectName: "communityUpgradeLevel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "1"
+                    fontSize: Theme.fontTitle
+                }
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 330
+                text: "解锁了新的奖励"
+                fontSize: Theme.fontBody
+                color: Theme.textSoft
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 380
+                width: 140
+                height: 140
+                radius: width / 2
+                color: Theme.disc
+            }
+            Picture {
+                objectName: "communityUpgradeReward"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 390
+                width: 120
+                height: 120
+            }
+            Caption {
+                objectName: "communityUpgradeRewardNum"
+                x: parent.width / 2 + 30
+                y: 480
+                text: ""
+            }
+            GlossButton {
+                objectName: "communityUpgradeStartBtn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                text: "好的"
+            }
+        }
+    }
+
+    // Who the resident is.
+    Item {
+        objectName: "communityIntroductionPage"
+        anchors.fill: parent
+        visible: false
+
+        Backdrop {
+        }
+        WindowFrame {
+            anchors.centerIn: parent
+            width: 620
+            height: 720
+            title: "居民介绍"
+            closeName: "communityIntroductionCloseBtn"
+
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 10
+                width: 220
+                height: 220
+                key: "Community/headBox"
+            }
+            Picture {
+                objectName: "communityIntroductionAvatar"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 20
+                width: 200
+                height: 200
+            }
+            Label {
+                objectName: "communityIntroductionName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 246
+                text: ""
+                fontSize: Theme.fontTitle
+                bold: true
+                color: Theme.text
+            }
+            Label {
+                objectName: "communityIntroduction"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 316
+                text: ""
+                fontSize: Theme.fontBody
+                bold: true
+                color: Theme.orange.ink
+            }
+            Label {
+                objectName: "communityIntroductionDetail"
+                y: 380
+                width: parent.width
+                text: ""
+                fontSize: Theme.fontBody
+                color: Theme.text
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+
+    // A resident's card.
+    Template {
+        objectName: "communityItem"
+
+        TapArea {
+            id: card
+
+            objectName: "detailBtn"
+            width: 320
+            height: 330
+
+            Card {
+                anchors.fill: parent
+
+                Picture {
+                    objectName: "headBox"
+                    x: 12
+                    y: 12
+                    width: 140
+                    height: 140
+                    key: "Community/headBox"
+                }
+                Picture {
+                    objectName: "head"
+                    x: 17
+                    y: 14
+                    width: 130
+                    height: 130
+                }
+                Item {
+                    objectName: "unlcok"
+                    anchors.fill: parent
+
+                    Picture {
+                        objectName: "nameBox"
+                        x: 158
+                        y: 14
+                        width: 142
+                        height: 52
+                        key: "Community/nameBox"
+                    }
+                    Caption {
+                        objectName: "nameText"
+                        x: 158
+                        y: 20
+                        width: 142
+                        horizontalAlignment: Text.AlignHCenter
+                        text: ""
+                        fontSize: Theme.fontBody
+                    }
+                    Row {
+                        x: 166
+                        y: 76
+                        spacing: 6
+
+                        Picture {
+                            width: 44
+                            height: 44
+                            key: "Icon/heart"
+                        }
+                        Label {
+                            objectName: "level"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "0"
+                            fontSize: Theme.fontHeading
+                            bold: true
+                            color: Theme.red.lip
+                        }
+                    }
+                    Label {
+                        x: 166
+                        y: 124
+                        text: "最爱"
+                        fontSize: Theme.fontMin
+                        color: Theme.textSoft
+                    }
+                    Picture {
+                        objectName: "habby"
+                        x: 222
+                        y: 104
+                        width: 64
+                        height: 64
+                    }
+                    Label {
+                        objectName: "introduction"
+                        x: 16
+                        y: 170
+                        width: 288
+                        text: ""
+                        fontSize: Theme.fontSmall
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                    }
+                }
+                Item {
+                    objectName: "_lock"
+                    anchors.fill: parent
+
+                    Caption {
+                        x: 158
+                        y: 24
+                        width: 142
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "？？？"
+                        fontSize: Theme.fontHeading
+                    }
+                    Column {
+                        x: 16
+                        y: 172
+                        spacing: 10
+
+                        Repeater {
+                            model: 2
+
+                            Row {
+                                objectName: "conditions"
+                                spacing: 8
+
+                                Item {
+                                    width: 40
+                                    height: 40
+
+                                    Picture {
+                                        objectName: "lockMark"
+                                        anchors.fill: parent
+                                        key: "Icon/lock"
+                                    }
+                                    Picture {
+                                        objectName: "unlockMark"
+                                        anchors.fill: parent
+                                        key: "Icon/check"
+                                        visible: false
+                                    }
+                                }
+                                Label {
+                                    objectName: "conditionText"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 240
+                                    text: ""
+                                    fontSize: Theme.fontMin
+                                    color: Theme.text
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                        }
+                    }
+                }
+                Picture {
+                    objectName: "arrow"
+                    x: 12
+                    y: 100
+                    width: 48
+                    height: 48
+                    key: "Icon/arrow_up"
+                    visible: false
+                }
+                Picture {
+                    objectName: "gift"
+                    x: 100
+                    y: 96
+                    width: 64
+                    height: 64
+                    key: "Icon/energy"
+                    visible: false
+                }
+            }
+        }
+    }
+
+    // One step of favour.
+    Template {
+        objectName: "communityProgressItem"
+
+        Item {
+            width: 650
+            height: 120
+
+            Picture {
+                objectName: "frame"
+                anchors.fill: parent
+                key: "Community/frameUnlock"
+            }
+            Picture {
+                objectName: "heart"
+                x: 10
+                y: 18
+                width: 84
+                height: 84
+                key: "Community/heartUnlock"
+            }
+            Caption {
+                objectName: "levelTxt"
+                x: 10
+                y: 40
+                width: 84
+                horizontalAlignment: Text.AlignHCenter
+                text: "1"
+                fontSize: Theme.fontBody
+            }
+            Item {
+                objectName: "videoBg"
+                x: 104
+                y: 10
+                width: 100
+                height: 100
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radiusSmall
+                    color: "#4d3a5a"
+                }
+                Picture {
+                    objectName: "videoIcon"
+                    anchors.centerIn: parent
+                    width: 70
+                    height: 70
+                    key: "Community/videoUnlock"
+                }
+            }
+            Picture {
+                objectName: "icon"
+                x: 110
+                y: 14
+                width: 90
+                height: 90
+            }
+            Caption {
+                objectName: "num"
+                x: 160
+                y: 70
+                text: ""
+                fontSize: Theme.fontSmall
+            }
+            Label {
+                objectName: "type"
+                x: 220
+                y: 16
+                text: ""
+                fontSize: Theme.fontSmall
+                bold: true
+                color: Theme.blue.ink
+            }
+            Label {
+                objectName: "title"
+                x: 220
+                y: 54
+                width: 230
+                text: ""
+                fontSize: Theme.fontSmall
+                color: Theme.text
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+            }
+            Picture {
+                objectName: "preview"
+                x: 350
+                y: 6
+                width: 108
+                height: 108
+            }
+            GlossButton {
+                objectName: "receiveBtn"
+                x: 470
+                y: 22
+                width: 160
+                height: 76
+                tone: "orange"
+                text: "领取"
+                fontSize: Theme.fontCaption
+            }
+            GlossButton {
+                objectName: "storyReceiveBtn"
+                x: 470
+                y: 22
+                width: 160
+                height: 76
+                tone: "blue"
+                text: "观看"
+                fontSize: Theme.fontCaption
+            }
+            Picture {
+                objectName: "mask"
+                x: 520
+                y: 30
+                width: 60
+                height: 60
+                key: "Icon/check"
+            }
+        }
+    }
+}

@@ -1,0 +1,174 @@
+// The community window: a card for every resident, the gifts held and the gift shop; a resident's room with the
+// favour bar, the steps of favour and their rewards, the gift to give; the panels of a level gained and of the
+// resident's introduction. It reads the community's state and forwards taps to its rules (community.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/json/json.h"
+#include "engine/motion/skeleton.h"
+#include "engine/scene/widgets.h"
+#include "ui/base_window.h"
+
+/// One resident's card.
+class CommunityItem {
+ public:
+  explicit CommunityItem(engine::Node card);
+
+  /// Draws resident `index`: open when it has joined, else the conditions that it waits for.
+  void Refresh(int index);
+  void Lock();
+  const engine::Node& Card() const { return detailBtn; }
+
+  struct Conditions {
+    engine::Node item;
+    engine::Node lock;
+    engine::Node unlock;
+    engine::Label conditions;
+  };
+
+  engine::Button detailBtn;
+  engine::Node lockedLook;
+  engine::Node unlockedLook;
+  engine::Node arrow;
+  engine::Image gift;
+  engine::Label level;
+  engine::Label introduction;
+  engine::Image habby;
+  engine::Image headBox;
+  engine::Image head;
+  engine::Image nameBox;
+  engine::Label nameText;
+  int index = 0;
+  std::vector<Conditions> conditions;
+};
+
+/// One step of favour on a resident's page: what the level pays, and its button.
+class CommunityProgressItem {
+ public:
+  explicit CommunityProgressItem(engine::Node step);
+
+  /// Draws level `level` of resident `index`, and binds its collect action.
+  void Refresh(int index, int level);
+  /// A reached step: collected (`received`) or waiting; a scene can always be watched again.
+  void StepCompleted(bool received) const;
+  const engine::Node& Root() const { return root; }
+
+ private:
+  engine::Node root;
+  engine::Label levelTxt;
+  engine::Image icon;
+  engine::Label num;
+  engine::Button receiveBtn;
+  engine::Button storyReceiveBtn;
+  engine::Node mask;
+  engine::Image preview;
+  engine::Node videoBg;
+  engine::Image videoIcon;
+  engine::Label type;
+  engine::Label title;
+  engine::Image frame;
+  engine::Image heart;
+  int resident = 0;
+  int level = 0;
+  bool story = false;  ///< A scene rather than a piece.
+};
+
+class CommunityPage final : public ui::BaseWindow {
+ public:
+  explicit CommunityPage(engine::Node root);
+
+  void RefreshWindow() override;
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
+  /// The shop's countdown, while the shop is shown.
+  void RefreshTime() override;
+
+  /// Opens resident `index`'s room behind the curtain.
+  void ShowProgressPage(int index);
+  /// Gives one gift of kind `id` to resident `index` and redraws the bar.
+  void GivingGifts(int index, int id);
+  /// The panel of favour level `level` reached by resident `index`.
+  void CommunityUpgrade(int index, int level);
+
+  /// The resident whose room is shown, and the favour level whose scene plays; kept for the run.
+  static int& index();
+  static int& level();
+
+  /// A scene of the community begins: its room is shown behind the dialogue, and a scene that builds leaves the
+  /// window for the town.
+  static void OnSceneBegin(bool builds);
+  /// The scene has ended.
+  static void OnSceneEnd();
+
+  struct Gift {
+    engine::Toggle toggle;
+    std::string info;
+  };
+  struct Goods {
+    engine::Button buyBtn;
+    engine::Node empty;
+    engine::Image icon;
+    engine::Label count;
+    engine::Image currency;
+    engine::Label price;
+
+    void Refresh(int index) const;
+    void BuyGoods(int index) const;
+  };
+
+ private:
+  void ChooseGift(int kind);
+  void PresentGift();
+  void CollectEnergyGift();
+  void DrawBar(int index);
+  void ShowCardGift();
+  CommunityItem* CardOf(int resident);
+
+  engine::Button communityBlockerBtn = Find("communityBlockerBtn");
+  engine::Button communityGiftBtn = Find("communityGiftBtn");
+  engine::Label communityGiftCount = Find("communityGiftCount");
+  engine::Template communityItem = Find("communityItem");
+  engine::Node communityItemPanel = Find("communityItemPanel");
+  std::vector<engine::Label> giftNums = Root().FindAll<engine::Label>("giftNums");
+  engine::Node communityProgressPage = Find("communityProgressPage");
+  engine::Button communityProgressCloseBtn = Find("communityProgressCloseBtn");
+  engine::Button communityProgressDetailBtn = Find("communityProgressDetailBtn");
+  engine::Template communityProgressItem = Find("communityProgressItem");
+  engine::Node communityProgressItemPanel = Find("communityProgressItemPanel");
+  engine::Skeleton communityProgressHeart = Find("communityProgressHeart");
+  engine::Slider communityProgressLevel = Find("communityProgressLevel");
+  engine::Label communityGiftDialog = Find("communityGiftDialog");
+  engine::Button communityProgressGiftBtn = Find("communityProgressGiftBtn");
+  engine::Label communityProgressLevelTxt = Find("communityProgressLevelTxt");
+  engine::Slider communityProgress = Find("communityProgress");
+  engine::Label communityProgressTxt = Find("communityProgressTxt");
+  engine::Label communityProgressName = Find("communityProgressName");
+  engine::Node communityRoomDialogue = Find("communityRoomDialogue");
+  engine::ScrollView communityProgressScroll = Find("communityProgressScroll");
+  engine::Button communityPresentBtn = Find("communityPresentBtn");
+  engine::Skeleton npc = Find("npc");
+  std::vector<Gift> gifts;
+  engine::Label giftsInfoTxt = Find("giftsInfoTxt");
+  engine::Button communityShopBtn = Find("communityShopBtn");
+  engine::Node communityShopPage = Find("communityShopPage");
+  engine::Button communityShopCloseBtn = Find("communityShopCloseBtn");
+  engine::Label communityShopCountDown = Find("communityShopCountDown");
+  std::vector<Goods> goods;
+  engine::Node communityUpgradePage = Find("communityUpgradePage");
+  engine::Button communityUpgradeStartBtn = Find("communityUpgradeStartBtn");
+  engine::Label communityUpgradeLevel = Find("communityUpgradeLevel");
+  engine::Image communityUpgradeHeadBox = Find("communityUpgradeHeadBox");
+  engine::Image communityUpgradeHead = Find("communityUpgradeHead");
+  engine::Image communityUpgradeReward = Find("communityUpgradeReward");
+  engine::Label communityUpgradeRewardNum = Find("communityUpgradeRewardNum");
+  engine::Node communityIntroductionPage = Find("communityIntroductionPage");
+  engine::Button communityIntroductionCloseBtn = Find("communityIntroductionCloseBtn");
+  engine::Label communityIntroduction = Find("communityIntroduction");
+  engine::Label communityIntroductionName = Find("communityIntroductionName");
+  engine::Label communityIntroductionDetail = Find("communityIntroductionDetail");
+  engine::Image communityIntroductionAvatar = Find("communityIntroductionAvatar");
+  bool loadFinished = false;
+  std::vector<CommunityItem> cards;
+  std::vector<CommunityProgressItem> steps;
+};
