@@ -36,9 +36,7 @@ Json Resident(int r) { return community::Table()[r]; }
 bool GuideRuns() { return GuidePage::communityGuideStep() > 0; }
 
 /// The energy gift of the day waits with resident `r`.
-bool HoldsEnergyGift(int r) {
-  return community::EnergyGiftWaiting() && Community()["reward"]["npc"].Int() == r;
-}
+bool HoldsEnergyGift(int r) { return community::EnergyGiftWaiting() && Community()["reward"]["npc"].Int() == r; }
 
 void HideAfterCurtain(const engine::Node& page, bool show) {
   AudioManager::PlaySound("SfxButtonClick");
@@ -261,7 +259,8 @@ void CommunityPage::CommunityUpgrade(int r, int level) {
   communityProgressLevel.SetValue(levels.Size() > 0 ? static_cast<float>(level) / levels.Size() : 1);
   communityProgressLevelTxt.SetText(std::to_string(level));
   communityUpgradeLevel.SetText(std::to_string(level));
-  if (r == index() && level - 1 >= 0 && level - 1 < static_cast<int>(steps.size())) steps[level - 1].StepCompleted(false);
+  if (r == index() && level - 1 >= 0 && level - 1 < static_cast<int>(steps.size()))
+    steps[level - 1].StepCompleted(false);
   const PlotManager::StoryChar* person = PlotManager::FindChar(Resident(r)["character"].String());
   communityUpgradeHead.SetSprite(person ? person->sprite : std::string());
   if (person) communityUpgradeHeadBox.SetTint(person->color);

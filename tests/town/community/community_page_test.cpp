@@ -48,9 +48,17 @@ class CommunityPageTest : public ::testing::Test {
     return false;
   }
 
-  std::string CountdownText() const {
-    return engine::SceneRoot().Find("communityShopCountDown").GetString("text");
+  /// Taps the one control of that name that a player can reach: a tutorial lifts one card above its like.
+  void TapTheReachableOne(const std::string& name) {
+    for (int i = 0; i < 8; ++i) {
+      try {
+        return harness.Tap(name + "#" + std::to_string(i));
+      } catch (const test::HarnessError&) {
+      }
+    }
+    harness.Tap(name);
   }
+  std::string CountdownText() const { return engine::SceneRoot().Find("communityShopCountDown").GetString("text"); }
 
   test::Harness harness;
 };
@@ -127,8 +135,8 @@ TEST_F(CommunityPageTest, ResidentsWithoutConditionsAreComingSoonAndTheArrowSums
     const char* gifts;
     bool shown;
   };
-  for (const Case& c : {Case{"[2, 0, 0, 0, 0, 0]", true}, Case{"[1, 0, 0, 0, 0, 0]", false},
-                        Case{"[0, 0, 0, 0, 0, 0]", false}}) {
+  for (const Case& c :
+       {Case{"[2, 0, 0, 0, 0, 0]", true}, Case{"[1, 0, 0, 0, 0, 0]", false}, Case{"[0, 0, 0, 0, 0, 0]", false}}) {
     GameData::PlayerData()["Community"].Set("gift", Json::Parse(c.gifts));
     page->RefreshWindow();
     EXPECT_EQ(arrow.Active(), c.shown) << c.gifts;
@@ -151,11 +159,10 @@ TEST_F(CommunityPageTest, TheShopSellsWithinItsCountsAndThePlayersMoney) {
     int gemsAfter;
   };
   const Case cases[] = {
-      {0, 0, 0, true, 0, 0},      // free
-      {0, 0, 0, false, 0, 0},     // the free one only once a day
-      {1, 59, 0, false, 59, 0},   // 60 coins
-      {1, 100, 0, true, 40, 0},
-      {2, 0, 4, false, 0, 4},     // a chocolate costs 5 gems
+      {0, 0, 0, true, 0, 0},                             // free
+      {0, 0, 0, false, 0, 0},                            // the free one only once a day
+      {1, 59, 0, false, 59, 0},                          // 60 coins
+      {1, 100, 0, true, 40, 0}, {2, 0, 4, false, 0, 4},  // a chocolate costs 5 gems
       {2, 0, 5, true, 0, 0},
   };
   for (const Case& c : cases) {
@@ -179,6 +186,33 @@ TEST_F(CommunityPageTest, TheShopSellsWithinItsCountsAndThePlayersMoney) {
   }
   // The free slot shows as sold out until the daily reset.
   EXPECT_TRUE(HasText("已售罄"));
+}
+
+// The community's tutorial, followed with taps from the level that opens the community: its talks by the step button,
+// the rest on the controls that it lifts, until a gift has been given.
+TEST_F(CommunityPageTest, TheTutorialLeadsFromTheButtonToAGiftGiven) {
+  harness.NewSave();
+  harness.SetDocument("player", "/Level", Json(20));
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(3);
+  for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
+    harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
+    harness.Wait(1);
+  }
+  GuidePage::StopStep();
+  GuidePage::CheckCommunityGuide();
+  harness.Wait(0.5);
+  const char* taps[] = {"stepBtn", "communityBtn",        "stepBtn", "detailBtn", "stepBtn",
+                        "gifts",   "communityPresentBtn", "stepBtn"};
+  for (const char* target : taps) {
+    ASSERT_TRUE(GuidePage::isGuiding()) << "before " << target;
+    TapTheReachableOne(target);
+    harness.Wait(2.5);
+  }
+  EXPECT_FALSE(GuidePage::isGuiding());
+  EXPECT_EQ(GuidePage::communityGuideStep(), -98);
+  EXPECT_EQ(Community()["gift"][1].Int(), 0) << "the tutorial's chocolate was given";
+  EXPECT_EQ(Community()["progress"][0]["point"].Int(), 10);
 }
 
 }  // namespace

@@ -386,21 +386,12 @@ Item {
                 wrapMode: Text.Wrap
             }
             Row {
-                id: giftRow
-
                 x: 10
                 y: 484
                 spacing: 4
 
                 Repeater {
-                    model: [
-                        ["Piece/5200", "路边摘的小雏菊"],
-                        ["Piece/5201", "一盒巧克力"],
-                        ["Piece/5202", "一本精装书"],
-                        ["Piece/5203", "一束鲜花"],
-                        ["Piece/5204", "一只小熊玩偶"],
-                        ["Piece/5205", "一把小提琴"]
-                    ]
+                    model: [["Piece/5200", "路边摘的小雏菊"], ["Piece/5201", "一盒巧克力"], ["Piece/5202", "一本精装书"], ["Piece/5203", "一束鲜花"], ["Piece/5204", "一只小熊玩偶"], ["Piece/5205", "一把小提琴"]]
 
                     TapArea {
                         id: gift
@@ -412,7 +403,7 @@ Item {
                         width: 106
                         height: 140
                         checkable: true
-                        group: giftRow
+                        group: gift.parent
 
                         Rectangle {
                             anchors.fill: parent
