@@ -635,12 +635,49 @@ def piece(spot, variant, seed):
         glyph = spec[1] if len(spec) > 1 else ""
         layers, height = small(kind, side, shabby, lk, seed, glyph)
         width = max(side * CU * 2 + 30, 140)
-    # Before its task a building's paint has faded; the front corner of the footprint rests a little above the
-    # picture's foot, with room for the tile's edge.
-    group = {"layers": layers, "at": [0, int(height) / 2 - 10]}
+    # Before its task a building's paint has faded. The picture is as large as what it shows, and the footprint's
+    # front corner rests a little above its foot, with room for the tile's edge and the shadow.
+    x0, y0, x1, y1 = extent(layers)
+    foot = max(10, math.ceil(y1) + 2)
+    width = 2 * math.ceil(max(-x0, x1)) + 16
+    height = math.ceil(-y0) + foot + 8
+    group = {"layers": layers, "at": [0, height / 2 - foot]}
     if shabby and kind in TALL:
         group["grey"] = 0.55
-    return {"size": [int(width), int(height)], "layers": [group]}
+    return {"size": [width, height], "layers": [group]}
+
+
+def extent(layers, dx=0, dy=0, k=1):
+    """The box round what a list of layers draws, as (left, top, right, bottom), close enough to size a picture."""
+    box = [0, 0, 0, 0]
+
+    def take(x, y):
+        box[0], box[1] = min(box[0], x), min(box[1], y)
+        box[2], box[3] = max(box[2], x), max(box[3], y)
+
+    for layer in layers:
+        at = layer.get("at", [0, 0])
+        scale = layer.get("scale", 1)
+        scale = scale[0] if isinstance(scale, list) else scale
+        ox, oy = dx + at[0] * k, dy + at[1] * k
+        for key in ("polygon", "line"):
+            pts = layer.get(key, [])
+            for i in range(0, len(pts), 2):
+                take(ox + pts[i] * k * scale, oy + pts[i + 1] * k * scale)
+        for key in ("ellipse", "rect"):
+            if key in layer:
+                w, h = layer[key]
+                take(ox - w / 2 * k, oy - h / 2 * k)
+                take(ox + w / 2 * k, oy + h / 2 * k)
+        if "emoji" in layer:
+            half = 60 * scale * k
+            take(ox - half, oy - half)
+            take(ox + half, oy + half)
+        if "layers" in layer:
+            inner = extent(layer["layers"], ox, oy, k * scale)
+            take(inner[0], inner[1])
+            take(inner[2], inner[3])
+    return box
 
 
 # ---- Decoration slots ----
