@@ -38,9 +38,12 @@ MonthlyCardPage::MonthlyCardPage(engine::Node root) : BaseWindow(std::move(root)
   description.SetText(fmt::format("累计可获得<size=40>{}<sprite=0></size>和<size=40>{}<sprite=2></size>",
                                   table["reward"]["gem"].Int() + duration * table["daily"]["gem"].Int(),
                                   table["reward"]["energy"].Int() + duration * table["daily"]["energy"].Int()));
-  PackOffer::BindPriceButton(buyBtn, GoodsId::kWeeklyPack);
-  for (int day = 0; day < duration; ++day) days.push_back(dayItem.Spawn(dayPanel));
+  buyBtn.SetText(PackOffer::PriceText(GoodsId::kWeeklyPack));
+  buyBtn.SetOnClick([this] { OnBuyClick(); });
+  for (int day = 0; day < duration; ++day) days.emplace_back(dayItem.Spawn(dayPanel), *this);
 }
+
+void MonthlyCardPage::OnBuyClick() { PackOffer::Buy(GoodsId::kWeeklyPack); }
 
 void MonthlyCardPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   QVInterface::PushEvent("ShowPage", kMonthlyPageShown, -1);
@@ -51,31 +54,36 @@ void MonthlyCardPage::RefreshWindow() {
   daysLeft.SetActive(Weekly()["end"].Long() >= 1);
   // Nothing sells the card here: it comes from a mail's reward or a prepared save.
   buyBtn.SetInteractable(false);
-  for (size_t day = 0; day < days.size(); ++day) RefreshDay(days[day], static_cast<int>(day));
+  for (size_t day = 0; day < days.size(); ++day) days[day].Refresh(static_cast<int>(day));
 }
 
-void MonthlyCardPage::RefreshDay(const engine::Node& view, int day) {
-  engine::Label(view.Find("title")).SetText(fmt::format("第{}天", day + 1));
-  const engine::Node lock = view.Find("lock");
-  const engine::Node received = view.Find("received");
-  const engine::Button claimBtn = view.Find("claimBtn");
-  const engine::Button videoBtn = view.Find("videoBtn");
+MonthlyItem::MonthlyItem(engine::Node view, MonthlyCardPage& page)
+    : page(&page),
+      title(view.Find("title")),
+      lock(view.Find("lock")),
+      received(view.Find("received")),
+      claimBtn(view.Find("claimBtn")),
+      videoBtn(view.Find("videoBtn")) {}
+
+void MonthlyItem::Refresh(int day) {
+  title.SetText(fmt::format("第{}天", day + 1));
   for (const engine::Node& part : {lock, received, engine::Node(claimBtn), engine::Node(videoBtn)}) {
     part.SetActive(false);
   }
   const Json weekly = Weekly();
   const int64_t elapsed = ElapsedDays();
+  MonthlyCardPage* card = page;
   if (weekly["start"].Long() == 0 || elapsed < day) {
     lock.SetActive(true);
   } else if ((weekly["receive"].Long() >> day) & 1) {
     received.SetActive(true);
   } else if (elapsed == day) {
     claimBtn.SetActive(true);
-    claimBtn.SetOnClick([this, day] { Claim(day, true); });
+    claimBtn.SetOnClick([card, day] { card->Claim(day, true); });
   } else if (GameConfig::Get().isVideo) {
     videoBtn.SetActive(true);
     videoBtn.SetOnClick(
-        [this, day] { SDKController::CheckAllowVideo([this, day] { Claim(day, false); }, kVideoSource); });
+        [card, day] { SDKController::CheckAllowVideo([card, day] { card->Claim(day, false); }, kVideoSource); });
   }
 }
 

@@ -5,6 +5,24 @@
 
 #include "ui/base_window.h"
 
+class MonthlyCardPage;
+
+/// One day of the card: locked ahead, claimable today, made up by a video when missed, or received.
+class MonthlyItem {
+ public:
+  MonthlyItem(engine::Node view, MonthlyCardPage& page);
+
+  void Refresh(int day);
+
+ private:
+  MonthlyCardPage* page;
+  engine::Label title;
+  engine::Node lock;
+  engine::Node received;
+  engine::Button claimBtn;
+  engine::Button videoBtn;
+};
+
 class MonthlyCardPage final : public ui::BaseWindow {
  public:
   explicit MonthlyCardPage(engine::Node root);
@@ -13,12 +31,12 @@ class MonthlyCardPage final : public ui::BaseWindow {
   void RefreshWindow() override;
   void RefreshTime() override;
 
+  /// Buys the card (its button is kept from being pressed).
+  void OnBuyClick();
   /// Pays day `day` of the card, once; `today` is false for a day made up with a video.
   void Claim(int day, bool today);
 
  private:
-  void RefreshDay(const engine::Node& view, int day);
-
   engine::Node dayPanel = Find("dayPanel/content");
   engine::Template dayItem = Find("dayItem");
   engine::Label description = Find("description");
@@ -26,5 +44,5 @@ class MonthlyCardPage final : public ui::BaseWindow {
   engine::Label energyText = Find("energyText");
   engine::Label daysLeft = Find("daysLeft");
   engine::Button buyBtn = Find("buyBtn");
-  std::vector<engine::Node> days;
+  std::vector<MonthlyItem> days;
 };
