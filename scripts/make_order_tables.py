@@ -73,16 +73,62 @@ CARD_ORDERS = {
     "Order2": [([104, 403], 7200, 1), ([703, 1002], 7200, 1), ([105], 7201, 1), ([404, 802], 7201, 1)],
 }
 
+def story_scene(character, position, lines):
+    """A story step's scene: Mira and the step's resident side by side, the camera on them, then their talk."""
+    x, _, z = position
+    return [
+        {"type": "animation", "operation": {
+            "ani": [{"character": "Mira", "action": "talk", "position": [x, 0, z], "mirror": False, "loop": True},
+                    {"character": character, "action": "talk", "position": [x + 56, 0, z], "mirror": True,
+                     "loop": True}],
+            "camera": [{"duration": 1.0, "position": [x, 0, z - 60], "distance": 200}]}},
+        {"type": "dialog", "operation": {"dialog": [{"character": who, "dialogue": text} for who, text in lines]}},
+    ]
+
+
+# The story's special orders, one a step: the resident, the goods of the step's own chains, the pay, the pages'
+# texts, and the two scenes (when the step opens, and once its order is served). The reward's text names the
+# memento that the page shows (pieces 5300 + step).
 SPECIAL = [
     {"character": "Ben", "order": [1503, 1502], "reward": {"coin": 120, "gem": 10},
      "title": "阿本的新伙伴",
-     "content": "小狗在码头安了家，阿本每天傍晚都带它去海边散步。这枚贝壳项圈是他送你的谢礼。"},
+     "content": "小狗在码头安了家，阿本每天傍晚都带它去海边散步。他把和小狗的第一张合影送给了你。",
+     "plot": [
+         story_scene("Ben", [293.0, 0, -649.0], [
+             ("Ben", "米拉，码头边来了只小流浪狗，天天蹲在我的渔船旁边。"),
+             ("Mira", "它一定是饿了，也想找个家吧。"),
+             ("Ben", "我想收留它，可它没有窝，也没有吃的。你能帮我准备一下吗？"),
+             ("Mira", "交给我！做个舒服的狗窝，再备上肉骨头。")]),
+         story_scene("Ben", [293.0, 0, -649.0], [
+             ("Ben", "你看，它在新窝里打滚呢！"),
+             ("Mira", "它冲你摇尾巴啦，以后你们就是好伙伴了。"),
+             ("Ben", "来，我们三个拍张合影，这张照片送给你。")])]},
     {"character": "Coco", "order": [1903, 1902], "reward": {"coin": 180, "gem": 15},
      "title": "可可的积木城堡",
-     "content": "可可用积木搭出了整座贝壳湾，连灯塔都没落下。她把最喜欢的小风车留给了你。"},
+     "content": "可可用积木搭出了整座贝壳湾，连灯塔都没落下。她把搭建比赛的城堡奖状送给了你。",
+     "plot": [
+         story_scene("Coco", [141.6, 0, -858.0], [
+             ("Coco", "米拉姐姐，镇上要办积木比赛，我想搭一座最大的城堡！"),
+             ("Mira", "好主意！你的积木够吗？"),
+             ("Coco", "只剩几块小方块了……还差拱门和小屋。"),
+             ("Mira", "别担心，我们一起把积木找齐。")]),
+         story_scene("Coco", [141.6, 0, -858.0], [
+             ("Coco", "城堡拿了第一名！评委说连灯塔都搭得一模一样。"),
+             ("Mira", "你真厉害，可可！"),
+             ("Coco", "这张奖状有你的一半，送给你！")])]},
     {"character": "Pang", "order": [6704, 6703], "reward": {"coin": 260, "gem": 20},
-     "title": "胖师傅的甜点日",
-     "content": "烤箱里飘出黄油香，胖师傅的甜点铺重新开张啦。这把金色的烘焙勺，请你收下。"},
+     "title": "庞师傅的甜点日",
+     "content": "烤箱里飘出黄油香，庞师傅的甜点铺重新开张啦。这张庆典蛋糕的合照，请你收下。",
+     "plot": [
+         story_scene("Pang", [321.0, 0, -695.0], [
+             ("Pang", "我的甜点铺关了好几年，烤箱都生锈啦。"),
+             ("Mira", "镇上的孩子们一直念叨您做的甜甜圈呢。"),
+             ("Pang", "那就再开一次甜点日！你帮我把烤箱用起来，做些甜甜圈和曲奇。"),
+             ("Mira", "我这就去准备，先送您一台新烤箱！")]),
+         story_scene("Pang", [321.0, 0, -695.0], [
+             ("Pang", "门口排起长队啦，甜甜圈一出炉就卖光了！"),
+             ("Mira", "大家吃得可开心了。"),
+             ("Pang", "来，和庆典蛋糕一起拍张照，留个纪念。")])]},
 ]
 
 

@@ -8,6 +8,7 @@
 #include "board/orders/order_controller.h"
 #include "board/slot.h"
 #include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "orders_fixture.h"
 #include "ui/pop_manager.h"
@@ -206,6 +207,33 @@ TEST_F(BoardPages, TheBookOpensOnTheFirstTabWithALevelToClaim) {
   harness.Wait(1);
   EXPECT_EQ(harness.Get("player", "/Unlock/20"), Json::Array({1, 3}));
   EXPECT_FALSE(page.Find("tab2/redPoint").Active());
+}
+
+TEST_F(BoardPages, AStoryStepsSceneEndsInTheConfirmationOfItsOrder) {
+  harness.NewSave();
+  harness.SetDocument("player", "/Level", 5);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  CloseWindows();
+  harness.Tap("MainScene/specialBtn");
+  harness.Wait(1.5);
+  harness.Tap("SpecialPage_0/specialStartBtn");
+  // The scene: the talk goes on line by line until it can be left.
+  for (int line = 0; line < 20 && !UIManager::IsWindowOpen("SpecialConfirmPage_0"); ++line) {
+    harness.Wait(2);
+    const std::string controls = harness.Screen()["controls"].Dump();
+    if (controls.find("continueBtn") != std::string::npos) {
+      harness.Tap("StoryLayer/continueBtn");
+    } else if (controls.find("nextBtn") != std::string::npos) {
+      harness.Tap("StoryLayer/nextBtn");
+    }
+  }
+  harness.Wait(2);
+  ASSERT_TRUE(UIManager::IsWindowOpen("SpecialConfirmPage_0"));
+  harness.Tap("SpecialConfirmPage_0/specialConfirmBtn");
+  harness.Wait(1);
+  EXPECT_EQ(harness.Get("board", "/Order/5/goods"), GameConfig::Table().specialTable[0]["order"]);
+  EXPECT_EQ(harness.Get("board", "/Special/stage").Int(), 0);
 }
 
 }  // namespace

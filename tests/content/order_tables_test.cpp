@@ -253,6 +253,16 @@ TEST(OrderTables, StoryOrdersAskForTheChainsThatTheirStepTakes) {
     for (const int id : entry["order"].Ints()) {
       EXPECT_TRUE(Pieces().Has(id)) << id;
       EXPECT_TRUE(chainsOfStep[step].count(id / 100)) << "step " << step << " asks for " << id;
+      // The last step's oven comes with its confirmation; the others' producers with the levels.
+      if (step < 2) {
+        EXPECT_TRUE(Pieces().Energy(id, kLastTable)) << "nothing the player holds makes " << id;
+      }
+    }
+    // The scene that opens the step and the one that closes it, each a list of operations that the player plays.
+    ASSERT_EQ(entry["plot"].Size(), 2) << "step " << step;
+    for (const Json& scene : entry["plot"].Items()) {
+      ASSERT_FALSE(scene.Empty()) << "step " << step;
+      for (const Json& operation : scene.Items()) EXPECT_TRUE(operation["operation"].IsObject()) << operation.Dump();
     }
   }
 }
