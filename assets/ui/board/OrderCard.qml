@@ -132,12 +132,13 @@ Item {
             color: Theme.text
         }
     }
-    // The story order shows its reward instead of coins.
+    // The story order shows its reward instead of coins, where the other orders show theirs: clear of the serve
+    // button.
     Item {
         objectName: "specialPanel"
         visible: false
-        x: 128
-        y: 70
+        x: 0
+        y: 62
         width: 70
         height: 70
 
