@@ -641,6 +641,8 @@ def piece(spot, variant, seed):
     foot = max(10, math.ceil(y1) + 2)
     width = 2 * math.ceil(max(-x0, x1)) + 16
     height = math.ceil(-y0) + foot + 8
+    # A chunky rim round what stands there, not its shadow, as the rest of the game's pictures have.
+    layers = [layers[0], {"layers": layers[1:], "outline": "#6b4223", "outlineWidth": 3 if kind in TALL else 2}]
     group = {"layers": layers, "at": [0, height / 2 - foot]}
     if shabby and kind in TALL:
         group["grey"] = 0.55

@@ -14,6 +14,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
+#include "town/map/map_camera.h"
 
 namespace town {
 namespace {
@@ -70,7 +71,11 @@ Vec3 SpotPlace(std::string_view pieceName) {
 }
 
 Vec3 SpotCamera(int day, int task) {
-  return SpotPlace(std::to_string(day) + "_" + std::to_string(task) + "_0") + Vec3{0, 0, -60};
+  // As the task table's cameras are: a little in front of the spot, and inside the rig's bounds.
+  MapCamera camera;
+  camera.rig = SpotPlace(std::to_string(day) + "_" + std::to_string(task) + "_0") + Vec3{0, 0, -40};
+  camera.Clamp();
+  return camera.rig;
 }
 
 Vec3 EventSlotPlace(int slot) { return Place(Town()["eventSlots"], slot); }
