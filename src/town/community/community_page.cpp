@@ -276,13 +276,7 @@ void CommunityPage::CommunityUpgrade(int r, int level) {
     communityUpgradeRewardNum.SetText("x" + std::to_string(reward["count"].Int()));
   }
   communityUpgradePage.SetActive(true);
-  if (level < static_cast<int>(steps.size())) {
-    const Vec2 target = communityProgressScroll.PositionCentering(steps[level].Root());
-    const Vec2 from = communityProgressScroll.NormalizedPosition();
-    engine::TweenValue(Root(), 0, 1, kScrollSeconds, [this, from, target](float t) {
-      communityProgressScroll.SetNormalizedPosition(from + (target - from) * t);
-    });
-  }
+  if (level < static_cast<int>(steps.size())) communityProgressNavigation.Navigate(level + 1, kScrollSeconds, {});
 }
 
 void CommunityPage::CollectEnergyGift() {

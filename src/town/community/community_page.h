@@ -10,6 +10,7 @@
 #include "engine/motion/skeleton.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
+#include "ui/widgets/scroll_view_nevigation.h"
 
 /// One resident's card.
 class CommunityItem {
@@ -135,7 +136,9 @@ class CommunityPage final : public ui::BaseWindow {
   engine::Button communityProgressCloseBtn = Find("communityProgressCloseBtn");
   engine::Button communityProgressDetailBtn = Find("communityProgressDetailBtn");
   engine::Template communityProgressItem = Find("communityProgressItem");
-  engine::Node communityProgressItemPanel = Find("communityProgressItemPanel");
+  engine::ScrollView communityProgressScroll = Find("communityProgressScroll");
+  /// The steps are the rows of the list, after a first row that is no step.
+  engine::Node communityProgressItemPanel = communityProgressScroll.Content();
   engine::Skeleton communityProgressHeart = Find("communityProgressHeart");
   engine::Slider communityProgressLevel = Find("communityProgressLevel");
   engine::Label communityGiftDialog = Find("communityGiftDialog");
@@ -145,7 +148,7 @@ class CommunityPage final : public ui::BaseWindow {
   engine::Label communityProgressTxt = Find("communityProgressTxt");
   engine::Label communityProgressName = Find("communityProgressName");
   engine::Node communityRoomDialogue = Find("communityRoomDialogue");
-  engine::ScrollView communityProgressScroll = Find("communityProgressScroll");
+  ui::ScrollViewNevigation& communityProgressNavigation = communityProgressScroll.Ensure<ui::ScrollViewNevigation>();
   engine::Button communityPresentBtn = Find("communityPresentBtn");
   engine::Skeleton npc = Find("npc");
   std::vector<Gift> gifts;

@@ -363,15 +363,10 @@ Item {
                 height: 300
                 spacing: 10
 
-                Column {
-                    objectName: "communityProgressItemPanel"
-                    spacing: 10
-
-                    // Above the steps, so that the first lies clear of the list's edge.
-                    Item {
-                        width: 10
-                        height: 4
-                    }
+                // Above the steps, so that the first lies clear of the list's edge.
+                Item {
+                    width: 10
+                    height: 4
                 }
             }
             // The gifts to give.
@@ -687,7 +682,7 @@ Item {
         WindowFrame {
             anchors.centerIn: parent
             width: 620
-            height: 720
+            height: 640
             title: "居民介绍"
             closeName: "communityIntroductionCloseBtn"
 
