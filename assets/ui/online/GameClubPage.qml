@@ -132,6 +132,43 @@ Item {
                     }
                 }
             }
+            // What every friend's grant pays.
+            Card {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 560
+                height: 190
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 12
+                    text: "每位好友奖励"
+                    fontSize: Theme.fontSmall
+                    bold: true
+                    color: Theme.text
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 50
+                    spacing: 40
+
+                    RewardSlot {
+                        iconSize: 60
+                        picture: "Icon/energy"
+                        amount: "x50"
+                    }
+                    RewardSlot {
+                        iconSize: 60
+                        blue: true
+                        picture: "Icon/gem"
+                        amount: "x20"
+                    }
+                    RewardSlot {
+                        iconSize: 60
+                        picture: "Piece/2500"
+                        amount: "x1"
+                    }
+                }
+            }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacing
