@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/chess.h"
 #include "board/orders/order_controller.h"
 #include "config_tables/tables.h"
 #include "core/config/game_config.h"
@@ -428,6 +429,33 @@ TEST_F(Content, EveryCustomerOfAnOrderHasARigThatPlaysItsVisit) {
       EXPECT_TRUE(engine::HasAnimation(rig, name + visit)) << rig << " cannot play " << name << visit;
     }
   }
+}
+
+TEST_F(Content, TheShopsTablesHoldWhatItsPagesSell) {
+  // Each bank tier pays its first milestone when bought and at least a hundred more when it breaks.
+  for (const Json& tier : Table("PiggyBank").Items()) {
+    EXPECT_GT(tier["milestone"][0].Int(), 0) << tier.Dump();
+    EXPECT_GE(tier["milestone"][1].Int() - tier["milestone"][0].Int(), 100) << tier.Dump();
+    EXPECT_GT(tier["price"].Int(), 0) << tier.Dump();
+  }
+  const Json triple = Table("Shop")["TripleGift"];
+  for (int k = 0; k < triple.Size(); ++k) EXPECT_EQ(triple[k]["productId"].Int(), 1006 + k) << k;
+  // Every ad-card bundle gives cards.
+  for (const Json& bundle : Table("Benefit")["AdCard"].Items()) {
+    bool cards = false;
+    for (const Json& reward : bundle["reward"].Items()) cards = cards || reward["id"].Int() == 3603;
+    EXPECT_TRUE(cards) << bundle.Dump();
+  }
+  // The daily sale as the daily reset writes it, and a hot sale of goods pieces, one for each of the page's rows.
+  const Json shop = Table("ChessBoard")["Shop"];
+  EXPECT_EQ(shop[0].Dump(), R"([{"id":2700,"count":1},{"id":2500,"count":1},{"id":4800,"count":1}])");
+  EXPECT_EQ(shop[1].Size(), 3);
+  for (const Json& entry : shop[1].Items()) {
+    ExpectPiece(entry["id"].Int(), "the hot sale");
+    EXPECT_TRUE(Chess::isGoods(entry["id"].Int() / 100)) << entry.Dump();
+  }
+  // The shop's tutorial hands out the daily sale's last piece for nothing.
+  EXPECT_EQ(Pieces().GetInfo(4800).gem, 0);
 }
 
 }  // namespace
