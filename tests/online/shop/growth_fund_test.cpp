@@ -77,6 +77,13 @@ TEST_F(Fund, ThePageRefusesClaimsBeforeThePurchaseAndPaysReachedRowsAfter) {
   harness.Wait(1.5);
   EXPECT_TRUE(harness.Screen()["controls"].Dump().find("GrowthFundPage/payBtn") != std::string::npos);
   EXPECT_EQ(harness.Screen()["controls"].Dump().find("claimBtn"), std::string::npos) << "no row reached but the first";
+  // Bought with a press and a release of its shining button, through the payment sheet.
+  harness.Server(Json::Object({{"pay", "accept"}}));
+  const int before = Gems();
+  harness.Tap("GrowthFundPage/payBtn");
+  harness.Wait(5);
+  EXPECT_TRUE(harness.Get("player", "/GrowthFund/unlock").Bool());
+  EXPECT_EQ(Gems() - before, 680) << "row 0";
   harness.Stop();
 
   Enter(12, true);
