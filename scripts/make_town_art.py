@@ -42,12 +42,12 @@ SEA_V, SAND_V, PROMENADE_V = 890, 770, 748
 ROWS = [610, 345, 80, -185, -450]  # the lots' v, from the sea inland
 COLUMNS = [-835, -570, -305, -40, 225, 490]
 
-# Which lot holds what: a story day, the decoration plaza of the monthly events, the park of the week activities and
+# Which lot holds what (the lighthouse stands on the hill at the town's top edge, where it hides no lot behind it): a story day, the decoration plaza of the monthly events, the park of the week activities and
 # the dice board, the residents' yards.
 LOTS = {
-    (-835, 610): 3, (-570, 610): 1, (-305, 610): 2, (-40, 610): 5,
+    (-835, 610): 3, (-570, 610): 1, (-305, 610): 2, (-40, 610): 16,
     (-835, 345): 10, (-570, 345): 6, (-305, 345): "plaza", (-40, 345): 7, (225, 345): 18,
-    (-570, 80): 14, (-305, 80): 9, (-40, 80): 8, (225, 80): 11, (490, 80): 16,
+    (-570, 80): 14, (-305, 80): 9, (-40, 80): 8, (225, 80): 11, (490, 80): 5,
     (-305, -185): 15, (-40, -185): 12, (225, -185): 13, (490, -185): 17,
     (-40, -450): "park", (225, -450): "yards",
 }
@@ -340,7 +340,7 @@ def open_roof(side, roof, posts, shabby, kind, glyph):
     f, r, b, l = diamond(side * 0.8)
     base_top = "#cfc4b4" if shabby else ("#f3e6c6" if kind != "lifeguard" else "#e9c48e")
     layers = [shadow(side)] + slab(side * 0.8, base_top, "#a89a86", 8)
-    h = {"pavilion": 62, "stage": 56, "carousel": 58, "lifeguard": 92, "arch": 86}[kind]
+    h = {"pavilion": 62, "stage": 56, "carousel": 58, "lifeguard": 80, "arch": 76}[kind]
     post = "#7a6e64" if shabby else posts
     for p in (l, f, r):
         layers.append({"line": P(p, up(p, h)), "stroke": post, "strokeWidth": 6})
@@ -610,11 +610,11 @@ def piece(spot, variant, seed):
     wall = {"cabin": "#d9a877", "workshop": "#eab796"}.get(kind, wall)
     roof = (shade(lk["roof"], 25) if shabby else lk["roof"]) if kind in TALL else (SHABBY_ROOF if shabby else lk["roof"])
     if kind in ("cafe", "bakery", "shop", "hall", "workshop", "cabin", "guesthouse", "house"):
-        h = {"hall": 84, "guesthouse": 92, "cabin": 58, "house": 60}.get(kind, 70)
+        h = {"hall": 70, "guesthouse": 74, "cabin": 54, "house": 56}.get(kind, 62)
         layers, height = house(side, h, wall, roof, shabby, lk, kind, spec[1] if len(spec) > 1 else "", seed)
         width = side * CU * 2 + 40
     elif kind in ("lighthouse", "tower"):
-        layers, height = tower(side, 190 if kind == "lighthouse" else 150, "#ffffff" if not shabby and
+        layers, height = tower(side, 150 if kind == "lighthouse" else 100, "#ffffff" if not shabby and
                                kind == "lighthouse" else wall, roof, shabby, kind)
         width = side * CU * 2 + 40
     elif kind in ("pavilion", "stage", "carousel", "lifeguard", "arch"):
