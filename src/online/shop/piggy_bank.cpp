@@ -59,14 +59,20 @@ void ShowFullTip(bool shown) {
   if (ui::SceneBuilt()) ui::Scene().piggyBankTip.SetActive(shown);
 }
 
-/// Counts the board's coin label up from what the bank held before the drop.
+/// Counts the board's coin label and slider up, linearly, from what the bank held before the drop.
 void ShowOnBoard(int before, int coin, int m1) {
   const ChessBoard::Parts& parts = ChessBoard::Widgets();
-  if (parts.piggyAmount) {
-    engine::KillTweens(parts.piggyAmount);
-    engine::CountTo(parts.piggyAmount, before, coin, 1.5f).Delayed(1.0f);
-  }
-  if (parts.piggySlider && m1 > 0) parts.piggySlider.SetValue(static_cast<float>(coin) / static_cast<float>(m1));
+  if (!parts.piggyAmount) return;
+  engine::KillTweens(parts.piggyAmount);
+  const engine::Label label = parts.piggyAmount;
+  const engine::Slider slider = parts.piggySlider;
+  engine::TweenInt(label, before, coin, 1.5f,
+                   [label, slider, m1](int64_t shown) {
+                     label.SetText(shown);
+                     if (slider && m1 > 0) slider.SetValue(static_cast<float>(shown) / static_cast<float>(m1));
+                   })
+      .Eased(engine::Ease::kLinear)
+      .Delayed(1.0f);
 }
 
 }  // namespace
