@@ -34,7 +34,7 @@ Item {
                 objectName: "mailItem"
 
                 Card {
-                    width: 580
+                    width: 560
                     height: 130
 
                     Picture {
@@ -48,7 +48,7 @@ Item {
                         objectName: "title"
                         x: 116
                         y: 16
-                        width: 290
+                        width: 276
                         height: 98
                         verticalAlignment: Text.AlignVCenter
                         text: "欢迎来到贝壳湾..."
@@ -65,7 +65,7 @@ Item {
                         property string tone: "new"
 
                         objectName: "detailBtn"
-                        x: 418
+                        x: 400
                         y: 25
                         width: 146
                         height: 80

@@ -62,7 +62,7 @@ Card {
                 model: root.slots
 
                 RewardSlot {
-                    iconSize: 44
+                    iconSize: 40
                     amountSize: Theme.fontMin
                     picture: "Icon/gift"
                     amount: "x1"

@@ -12,7 +12,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 700
-        height: 700
+        height: 640
         title: "限时三连礼"
 
         Column {
