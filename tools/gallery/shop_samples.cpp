@@ -5,6 +5,7 @@
 #include "core/save/game_data.h"
 #include "engine/base/scope.h"
 #include "online/shop/pack_goods.h"
+#include "online/shop/pay_gear_controller.h"
 #include "samples.h"
 
 GALLERY_SAMPLE(AdCardPage, {}, [] { return ui::WindowArgs{engine::Action{}}; });
@@ -50,3 +51,21 @@ GALLERY_SAMPLE(
     GrowthFundPage, [] { GameData::PlayerData().Set("Level", 6); }, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(BenefitPage, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(TreasureHousePackPage, {}, [] { return ui::WindowArgs{}; });
+
+namespace {
+
+/// Starts an offer of the tier pack, as the energy page does.
+void StartTierOffer(const std::string& key) {
+  PayGearController::UpdateRechareLevel(key);
+  PayGearController::UpdateHoverState(key);
+}
+
+}  // namespace
+
+GALLERY_SAMPLE(
+    ShoppingPage, [] { StartTierOffer("ShoppingPage"); }, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(
+    SweetPackPage, [] { StartTierOffer("SweetPackPage"); }, [] { return ui::WindowArgs{}; });
+GALLERY_SAMPLE(
+    LevelPackPage, [] { PayGearController::UpdateRechareLevelByLevel(6, "LevelPackPage"); },
+    [] { return ui::WindowArgs{}; });

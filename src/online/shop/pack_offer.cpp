@@ -27,7 +27,10 @@ void BindPriceButton(const engine::Button& button, int goodsId) {
 
 void Buy(int goodsId) { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(goodsId)); }
 
-int ShowRewards(const engine::Node& row, const Json& rewards) {
+int ShowRewards(const engine::Node& row, const Json& rewards) { return ShowRewards(row, rewards, {}); }
+
+int ShowRewards(const engine::Node& row, const Json& rewards,
+                const std::function<void(const engine::Node& slot, const Json& reward)>& dress) {
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
   std::vector<Json> shown;
   for (const Json& reward : rewards.IsArray() ? rewards.Items() : std::vector<Json>{}) {
@@ -40,6 +43,7 @@ int ShowRewards(const engine::Node& row, const Json& rewards) {
     if (!used) continue;
     engine::Image(slots[i].Find("icon")).SetSprite(catalogue.GetInfo(shown[i]["id"].Int()).sprite);
     engine::Label(slots[i].Find("count")).SetText(fmt::format("x{}", shown[i]["count"].Int()));
+    if (dress) dress(slots[i], shown[i]);
   }
   return static_cast<int>(std::min(shown.size(), slots.size()));
 }

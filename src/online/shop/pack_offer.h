@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/json/json.h"
@@ -24,6 +25,10 @@ void Buy(int goodsId);
 /// Fills the reward slots that are children of `row` ("icon" and "count" in each) with the reward list
 /// [{"id", "count"}], hides the slots left over, and skips ids without a picture. How many it showed.
 int ShowRewards(const engine::Node& row, const Json& rewards);
+/// The same, and `dress` is called with every slot that shows a reward and its {"id", "count"}, for what a page
+/// draws beside the picture and the count.
+int ShowRewards(const engine::Node& row, const Json& rewards,
+                const std::function<void(const engine::Node& slot, const Json& reward)>& dress);
 
 // ---- Countdowns ----
 
