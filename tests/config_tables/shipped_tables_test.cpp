@@ -344,6 +344,8 @@ TEST_F(ShippedTables, TierPacks) {
       entries = std::max(entries, static_cast<size_t>(pack.maxGear + 1));
       EXPECT_GE(pack.discount.size(), entries);
       EXPECT_FALSE(pack.levelTriggers.empty());
+      // The packs open at level 5: a trigger below it would start an offer that no start brings back.
+      for (int level : pack.levelTriggers) EXPECT_GE(level, 5) << pack.key;
     }
     EXPECT_GE(pack.goodConfigList.size(), entries) << pack.key;
   }

@@ -343,6 +343,8 @@ TEST_F(Content, EveryQueuedWindowHasARuleAndNoRuleIsHiddenByAnEarlierOne) {
                              "CostMultipleWindow",
                              "TripleGiftPage",
                              "ShoppingPage",
+                             "SweetPackPage",
+                             "LevelPackPage",
                              "StarterRewardPage",
                              "PiggyBankPage",
                              "VipPage",

@@ -1,6 +1,8 @@
 // Reaching a level: the level-up window shows what it brought, and its close switches on what the level opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
@@ -82,11 +84,15 @@ TEST_F(LevelUp, TheBoostWindowComesOnceAndLevelFiftyChoosesTheBoostOfTwo) {
   // The new player's save has every side tutorial started; clear the boost's.
   Json player = GameData::PlayerData();
   player.Set("SideGuide", player["SideGuide"].Int() & ~(1 << static_cast<int>(GuideType::EnergyMultiple)));
+  // A level may bring the level pack's offer as well.
+  const auto boostWindows = [](const std::vector<std::string>& closed) {
+    return std::count(closed.begin(), closed.end(), "CostMultipleWindow");
+  };
   LevelUpTo(20);
   EXPECT_TRUE(GameData::GuideStarted(GuideType::EnergyMultiple));
-  EXPECT_EQ(CloseQueued(), std::vector<std::string>{"CostMultipleWindow"});
+  EXPECT_EQ(boostWindows(CloseQueued()), 1);
   LevelUpTo(50);
-  EXPECT_EQ(CloseQueued(), std::vector<std::string>{"CostMultipleWindow"});
+  EXPECT_EQ(boostWindows(CloseQueued()), 1);
   EXPECT_EQ(GameData::ChessBoard()["CostMultiple"].Int(), 2);
   EXPECT_EQ(harness.Get("board", "/CostMultiple").Int(), 2);
 }

@@ -26,6 +26,9 @@ class MainScreenButtons : public UiTest {
 
 TEST_F(MainScreenButtons, EachButtonOpensItsWindow) {
   StartGame([](test::Harness& harness) { harness.SetDocument("player", "/Level", 6); });
+  // From level 5 a start offers the shopping pack; the player closes it.
+  harness.Tap("ShoppingPage/closeBtn");
+  harness.Wait(0.5);
   using Names = std::vector<std::string>;
   EXPECT_EQ(TapOpens("levelBtn"), Names{"LevelPage"});
   EXPECT_EQ(TapOpens("avatarBtn"), Names{"PersonalPage"});

@@ -305,8 +305,7 @@ bool UpdateRechareLevelByLevel(int level, const std::string& key) {
   const std::vector<int32_t>& triggers = pack->row.levelTriggers;
   if (std::find(triggers.begin(), triggers.end(), level) == triggers.end()) return false;
   // Shown for the pause as well; the quota, the pause and the record stay as they were.
-  pack->data.hoverTime =
-      TimerManager::NowT() + static_cast<int64_t>(pack->row.duration + pack->row.waitTime) * kMinute;
+  pack->data.hoverTime = TimerManager::NowT() + static_cast<int64_t>(pack->row.duration + pack->row.waitTime) * kMinute;
   Save();
   UpdateHoverState(key);
   return true;

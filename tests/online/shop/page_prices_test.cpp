@@ -45,6 +45,10 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
       {"DailyPage", "payBtn", GoodsId::kDailyPackSmall, GoodsId::kDailyPackLarge - GoodsId::kDailyPackSmall},
       {"GrowthFundPage", "payBtn", GoodsId::kGrowthFund},
       {"TreasureHousePackPage", "payBtn", GoodsId::kTreasureFirst},
+      // The tier packs' first tier, from their table.
+      {"ShoppingPage", "shoppingPayBtn", 8601},
+      {"SweetPackPage", "sweetPayBtn", 8621},
+      {"LevelPackPage", "benefitLevelBuyBtn", 8631},
   };
   for (const Offer& offer : offers) {
     SCOPED_TRACE(fmt::format("{} {}", offer.window, offer.button));

@@ -23,6 +23,9 @@ class MonthEventTest : public ::testing::Test {
     harness.SetDocument("player", "/Gem", 600);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
+    // From level 5 a start offers the shopping pack; the player closes it.
+    if (level >= 5) harness.Tap("ShoppingPage/closeBtn");
+    harness.Wait(0.5);
   }
   Json Event() { return GameData::PlayerData()["Event"]; }
 

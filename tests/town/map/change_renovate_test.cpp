@@ -19,6 +19,9 @@ class ChangeRenovateTest : public ::testing::Test {
     harness.SetDocument("player", "/Renovate/0", Json::Parse(R"(["1_1_1", "1_2_1", "1_3_2", "1_4_1", "1_5_3"])"));
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
+    // From level 5 a start offers the shopping pack; the player closes it.
+    harness.Tap("ShoppingPage/closeBtn");
+    harness.Wait(0.5);
   }
   std::string Saved(int index) { return GameData::PlayerData()["Renovate"][0][index].String(); }
   bool Shown(const std::string& name) {
