@@ -844,6 +844,11 @@ def scenery(beach):
             for j, (a, b) in enumerate([(-50, -40), (40, -60), (0, 30), (-60, 60), (60, 40)]):
                 pic = ["Town/tree", "Town/blossom", "Town/tree", "Town/pine", "Town/tree"][(j + cu_ // 10) % 5]
                 props.append({"picture": pic, "at": point(cu_ + a, cv_ + b)})
+    # Low hedges along the front edges of each story lot, between its corner pieces.
+    for (u, v), what in LOTS.items():
+        if isinstance(what, int) and what not in (3, 4):
+            props.append({"picture": "Town/hedge", "at": point(u - HALF + 6, v)})
+            props.append({"picture": "Town/hedge", "at": point(u, v + HALF - 6)})
     # Flowers and bushes at the street corners.
     for c in COLUMNS + [COLUMNS[-1] + LOT]:
         for r in ROWS:
@@ -877,6 +882,9 @@ def scenery_art():
         "Town/pine": {"size": [100, 150], "layers": [
             {"ellipse": [60, 18], "at": [0, 66], "fill": "#30000000"},
             {"shape": "town/tree", "at": [0, 0], "scale": [0.62, 0.9], "with": {"leaf": "#3f9a4a"}}]},
+        "Town/hedge": {"size": [60, 40], "layers": [
+            {"ellipse": [50, 24], "at": [0, 6], "fill": ["#6fcf55", "#4fa83a"], "stroke": "#3f8a2e"},
+            {"emoji": "🌼", "at": [8, 2], "scale": 0.12}]},
         "Town/bush": {"size": [90, 60], "layers": [
             {"ellipse": [80, 40], "at": [0, 8], "fill": ["#7fd45f", "#4fa83a"], "stroke": "#3f8a2e"},
             {"emoji": "🌼", "at": [-16, 0], "scale": 0.16}, {"emoji": "🌸", "at": [14, 4], "scale": 0.16}]},
