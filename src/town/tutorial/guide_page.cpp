@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "board/chess_board.h"
+#include "board/orders/order.h"
+#include "board/orders/order_controller.h"
 #include "board/slot.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
@@ -173,7 +175,8 @@ void Refresh(const std::string& group, int step, const engine::Node& area, int s
   } else if (type == "button") {
     KillDragHint();
     if (area) {
-      area.LiftInto(o.liftLayer);
+      // Above a hidden mask the control would vanish with it; it rises when the overlay shows.
+      if (o.root.Active()) area.LiftInto(o.liftLayer);
       o.lifted.push_back(area);
     }
     CloseOpening();
@@ -230,16 +233,27 @@ namespace guide {
 
 Overlay& State() { return engine::RunState<Overlay>(); }
 
-engine::Node FirstOrderCard() {
-  const engine::Node panel = ChessBoard::Widgets().orderPanel;
-  if (!panel) return {};
-  for (const engine::Node& serve : panel.FindAll("serveButton")) {
-    if (!serve.Active()) continue;
-    for (engine::Node card = serve.Parent(); card && card != panel; card = card.Parent()) {
-      if (card.Name() == "orderCard" || card.Parent() == panel) return card;
+const Order* FirstOrder() {
+  const engine::Node panel = OrderController::CardPanel();
+  if (!panel) return nullptr;
+  // The first in the bar's own order, which is what the player sees first; the houseboat's card is no order.
+  for (const engine::Node& child : panel.Children()) {
+    for (int slot = 0; slot < OrderController::kSlotCount; ++slot) {
+      const Order* card = OrderController::CardOf(slot);
+      if (card && card->Root() == child) return card;
     }
   }
-  return {};
+  return nullptr;
+}
+
+engine::Node FirstOrderCard() {
+  const Order* card = FirstOrder();
+  return card ? card->Root() : engine::Node();
+}
+
+engine::Node FirstOrderServeButton() {
+  const Order* card = FirstOrder();
+  return card ? card->ServeButton() : engine::Node();
 }
 
 engine::Node BoardButton(std::string_view name) {
@@ -331,6 +345,24 @@ void GuidePage::RefreshGuidePage(bool isShow) {
   if (o.root) {
     o.root.SetActive(isShow);
     if (isShow) o.root.MoveToLast();
+    // What the step lifts is drawn in the overlay; while the overlay is hidden (a page of the step is open over it)
+    // the control and the hand on it stay where they are, seen and tappable with their page.
+    const bool onControl = o.clickPointer && o.clickPointer.Parent() != o.pointerHome;
+    for (const engine::Node& control : o.lifted) {
+      if (!control) continue;
+      if (isShow) {
+        control.LiftInto(o.liftLayer);
+      } else {
+        control.Lower();
+      }
+    }
+    if (onControl) {
+      if (isShow) {
+        o.clickPointer.LiftInto(o.liftLayer);
+      } else {
+        o.clickPointer.Lower();
+      }
+    }
   }
   MapManager::SetLastPos({0, 0});
 }
@@ -346,8 +378,8 @@ void GuidePage::RefreshClickPointer(const engine::Node& control) {
   o.clickPointer.SetParent(control);
   o.clickPointer.SetPosition({0, 0});
   o.clickPointer.SetScale(1);
-  // A pointer on a control outside the overlay is drawn above the mask with it.
-  if (control != o.pointerHome) o.clickPointer.LiftInto(o.liftLayer);
+  // A pointer on a control outside the overlay is drawn above the mask with it, while the mask shows.
+  if (control != o.pointerHome && o.root.Active()) o.clickPointer.LiftInto(o.liftLayer);
 }
 
 void GuidePage::RemoveClickPointer() {

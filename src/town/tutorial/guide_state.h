@@ -42,8 +42,9 @@ struct Overlay {
 
 Overlay& State();
 
-/// The first order card on the board; null when the board shows none.
+/// The first order card on the board, and its serve button; null when the board shows none.
 engine::Node FirstOrderCard();
+engine::Node FirstOrderServeButton();
 /// A button of the board or its selected-piece bar, by name; null when absent.
 engine::Node BoardButton(std::string_view name);
 /// The skip button's clock: it shows the button after a while.

@@ -58,11 +58,9 @@ void GuidePage::CheckShowGuide(bool pushProgress, int step) {
     case 0:
       ShowOn(s, scene.enterCookBtn, scene.enterCookBtn);
       return;
-    case 8: {
-      const engine::Node card = guide::FirstOrderCard();
-      ShowOn(s, card, card ? card.TryFind("serveButton") : engine::Node());
+    case 8:
+      ShowOn(s, guide::FirstOrderCard(), guide::FirstOrderServeButton());
       return;
-    }
     case 10: {
       const engine::Button task = ChessBoard::Widgets().taskBtn ? ChessBoard::Widgets().taskBtn : scene.board.taskBtn;
       ShowOn(s, task, ChildOr(task, 1));
