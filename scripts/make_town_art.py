@@ -1052,6 +1052,32 @@ def move_yards(yards):
     save("assets/tables/Community.json", community)
 
 
+def scene_slots(name, table, week, dice):
+    """Where each scene of a weekly event or of the dice board builds: the bingo lights slot 3, the hamburger's
+    exchanges name theirs, the dice board's scene d builds decoration d."""
+    if name == "Bingo":
+        return {0: week[3]}
+    if name == "Monopoly":
+        return {d: dice[d] for d in range(len(table["Plot"]))}
+    return {e["index"]: week[e["renovate"]] for stage in table["Exchange"] for e in stage if "renovate" in e}
+
+
+def move_week_plots(week, dice):
+    """The weekly events' and the dice board's scenes follow their slots. Their tables keep a plot a line."""
+    for name in ("Bingo", "Hamburger", "Monopoly"):
+        path = os.path.join(ROOT, f"assets/tables/{name}.json")
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        table = json.loads("\n".join(lines))
+        first = lines.index('  "Plot": [') + 1
+        for p, at in scene_slots(name, table, week, dice).items():
+            aim(table["Plot"][p], at)
+            comma = "," if lines[first + p].rstrip().endswith(",") else ""
+            lines[first + p] = "    " + json.dumps(table["Plot"][p], ensure_ascii=False) + comma
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines))
+
+
 def seats():
     """Where customers sit: on the promenade's benches below the cafe and the bakery."""
     return [point(u, PROMENADE_V) for u in (-640, -560, -470, -380, -290)]
@@ -1108,6 +1134,7 @@ def main():
     move_story(old, town_spots)
     move_slots(plaza)
     move_yards(yards)
+    move_week_plots([point(u, v) for u, v in week], [point(u, v) for u, v in dice])
     scene = load("assets/tables/Scene.json")
     for arrangement in scene:
         for k, seat in enumerate(arrangement):

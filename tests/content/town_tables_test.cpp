@@ -215,6 +215,20 @@ TEST(TownTables, TheWeeklyEventsAndTheDiceBoardHaveTheirDecorations) {
     EXPECT_TRUE(engine::HasPicture("Build/Monopoly/0/" + std::to_string(s) + "_0")) << s;
   }
   EXPECT_TRUE(engine::HasPicture("Town/defaultDecoration"));
+  // Each of their scenes builds its decoration once, with the story's people.
+  const std::set<std::string> people = People();
+  for (const char* table : {"tables/Bingo.json", "tables/Hamburger.json", "tables/Monopoly.json"}) {
+    for (const Json& plot : Read(table)["Plot"].Items()) {
+      int builds = 0;
+      for (const Json& op : plot.Items()) {
+        builds += op["type"].String() == "build" ? 1 : 0;
+        for (const Json& line : op["operation"]["dialog"].Items())
+          EXPECT_TRUE(people.count(line["character"].String()));
+        for (const Json& cast : op["operation"]["ani"].Items()) EXPECT_TRUE(people.count(cast["character"].String()));
+      }
+      EXPECT_EQ(builds, 1) << table;
+    }
+  }
 }
 
 TEST(TownTables, EveryDecorationEventHasItsDecorationsAndScenes) {
