@@ -53,7 +53,7 @@ Item {
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "有位居民遇到了难题，去听听他的故事吧"
+                text: "有位居民遇到了难题，去听听这段故事吧"
                 fontSize: Theme.fontSmall
                 color: Theme.textSoft
             }
