@@ -460,5 +460,20 @@ TEST_F(Content, TheShopsTablesHoldWhatItsPagesSell) {
   EXPECT_EQ(Pieces().GetInfo(4800).gem, 0);
 }
 
+TEST_F(Content, ANewPlayersBookKnowsThePiecesOfTheStartingBoard) {
+  std::map<int, int> highest;
+  for (const Json& cell : Table("ChessBoard")["Slot"].Items()) {
+    if (!cell.Has("id")) continue;
+    const int id = cell["id"].Int();
+    highest[id / 100] = std::max(highest.count(id / 100) ? highest[id / 100] : -1, id % 100);
+  }
+  const Json unlock = Table("PlayerData")["Unlock"];
+  ASSERT_EQ(unlock.Size(), Pieces().ChainCount()) << "one entry a chain";
+  for (int chain = 0; chain < unlock.Size(); ++chain) {
+    const int expected = highest.count(chain) ? highest[chain] : -1;
+    EXPECT_EQ(unlock[chain], Json::Array({expected, 0})) << "chain " << chain;
+  }
+}
+
 }  // namespace
 }  // namespace content_test
