@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -198,9 +199,10 @@ class FirstStart : public ::testing::Test {
   /// Plays from now until the main tutorial has ended after its last step, or `acts` acts have gone by.
   /// `killAtEachStep` ends the run the first time each step shows, before the player follows it, and starts the game
   /// again.
-  void PlayOn(Run& run, int acts, bool killAtEachStep) {
+  void PlayOn(Run& run, int acts, bool killAtEachStep, const std::function<bool()>& until = {}) {
     for (int i = 0; i < acts; ++i) {
       Settle();
+      if (until && until()) return;
       const int step = harness.Get("player", "/Guide").Int();
       if (run.steps.count(kLastMainStep) && step == -1) return;
       const guide::Overlay& overlay = guide::State();
@@ -265,3 +267,28 @@ TEST_F(FirstStart, AKillAtAnyTutorialStepStartsAgainAndPlaysOn) {
 }
 
 }  // namespace
+
+TEST_F(FirstStart, TheFirstTasksSceneThatCannotBeFetchedLeavesTheTutorialPlayable) {
+  ASSERT_TRUE(harness.Start());
+  PlayOpening();
+  Run run;
+  const auto onTaskPage = [this] {
+    const Json windows = harness.Screen()["windows"];
+    return windows.Size() > 0 && windows[0].String() == "TaskPage";
+  };
+  PlayOn(run, 200, false, onTaskPage);
+  ASSERT_TRUE(onTaskPage());
+  ASSERT_EQ(harness.Get("player", "/Guide").Int(), kFirstTaskStep);
+  const int64_t coins = harness.Get("player", "/Coin").Long();
+  harness.Server(Json::Parse(R"({"faults": [{"path": "Plot_1.json", "status": 500}]})"));
+  ASSERT_TRUE(FollowPointer()) << "the hand is on the start button";
+  harness.Wait(6);
+  harness.TakeErrors();
+  EXPECT_EQ(harness.Get("player", "/Task").Int(), 1);
+  EXPECT_EQ(harness.Get("player", "/Coin").Long(), coins);
+  EXPECT_FALSE(harness.Screen()["blocked"].Bool());
+  // The story server comes back, and the player goes on from where the tutorial stood.
+  harness.Server(Json::Parse(R"({"faults": []})"));
+  PlayOn(run, 600, false);
+  ExpectWholeTutorial(run, MainSteps(0));
+}

@@ -143,7 +143,13 @@ engine::Routine Abandon() {
   MapManager::SetMouseEnable(true);
   PlaceCurrentCast(true);
   P().isPlot = false;
-  if (GuidePage::isGuiding() && UIManager::InCookArea()) GuidePage::RefreshGuidePage(true);
+  if (!GuidePage::isGuiding() || !UIManager::InCookArea()) co_return;
+  // The main step that led here (the first task's) shows again with its hand, so the player can try once more.
+  if (Player()["Guide"].Int() >= 0) {
+    GuidePage::CheckShowGuide(false, -1);
+  } else {
+    GuidePage::RefreshGuidePage(true);
+  }
 }
 
 engine::Routine PlotFinishMask();
