@@ -1,5 +1,6 @@
 import QtQuick
 import engine
+import kit
 
 // The town map: the world layer with the ground, the story days' pieces, the decoration slots, the specials and the
 // community pieces, the scenery, the people and the task button above the current task's character. The map builds
@@ -54,15 +55,41 @@ Item {
             objectName: "characterPanel"
             anchors.fill: parent
 
+            // The story task's button above its person: a hammer and what the coins cover of the task's price.
             TapArea {
+                id: taskBtn
+
                 objectName: "taskBtn"
-                width: 84
-                height: 84
+                width: 196
+                height: 72
                 visible: false
 
-                Picture {
+                Rectangle {
                     anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.cream
+                    border.color: Theme.white
+                    border.width: 4
+                }
+                Picture {
+                    x: -6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 84
+                    height: 84
                     key: "Town/taskMark"
+                }
+                Label {
+                    x: 80
+                    width: parent.width - 92
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: taskBtn.text
+                    fontSize: Theme.fontBody
+                    bold: true
+                    color: Theme.text
+                }
+                RedDot {
+                    visible: false
                 }
             }
         }

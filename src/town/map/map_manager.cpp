@@ -20,6 +20,7 @@
 #include "town/map/town_ambience.h"
 #include "town/map/town_pieces.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/red_dots.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ engine::Node BuildMap() {
   state.taskBtn.OnClick([] {
     if (const engine::Button bar = ui::Scene().taskBtn) bar.Click();
   });
+  UIManager::ShowTaskPrice();
   state.root.Add<TownMap>();
   town::SetUpChangeMode();
   return state.root;

@@ -192,6 +192,14 @@ void CheckFundRedPoint() {
   }
 }
 
+void ShowTaskPrice() {
+  const int cost = GameData::CurrentTaskCost();
+  const int64_t coins = GameData::PlayerData()["Coin"].Long();
+  if (const engine::Button mapTask = MapManager::TaskBtn()) {
+    mapTask.SetText(fmt::format("{}/{}", std::clamp<int64_t>(coins, 0, std::max(cost, 0)), cost));
+  }
+}
+
 void CheckTaskRedPoint() {
   if (!ui::SceneBuilt()) return;
   const Json player = GameData::PlayerData();
@@ -200,9 +208,7 @@ void CheckTaskRedPoint() {
   const int task = player["Task"].Int();
   const int cost = GameData::CurrentTaskCost();
   const int64_t coins = player["Coin"].Long();
-  if (const engine::Button mapTask = MapManager::TaskBtn()) {
-    mapTask.SetText(fmt::format("{}/{}", std::clamp<int64_t>(coins, 0, std::max(cost, 0)), cost));
-  }
+  ShowTaskPrice();
   const bool storyOver = day >= days.Size() && task >= days[day - 1].Size();
   if (coins < cost || storyOver) {
     LightTaskDots(false);
