@@ -102,9 +102,10 @@ Item {
     Template {
         objectName: "illustratItem"
 
+        // Six to a row of the chain's panel.
         Item {
-            width: 90
-            height: 90
+            width: 86
+            height: 86
 
             Rectangle {
                 objectName: "unlock"
@@ -117,8 +118,8 @@ Item {
                 Picture {
                     objectName: "icon"
                     anchors.centerIn: parent
-                    width: 78
-                    height: 78
+                    width: 74
+                    height: 74
                     key: "Piece/101"
                 }
             }
