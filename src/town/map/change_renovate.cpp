@@ -1,6 +1,8 @@
-// Changing built looks: a brush over every spot of a finished task whose look was chosen, and the choice panel
-// reopened for it with its saved look marked; leaving puts the saved looks back.
+// Changing built looks: a brush over every spot of a finished task whose look was chosen and over every decoration
+// slot, and the choice panel reopened for it with its saved look marked; leaving puts the saved looks back.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/audio/audio_manager.h"
 #include "core/config/game_config.h"
@@ -19,6 +21,10 @@ using town::MapState;
 using town::State;
 
 constexpr float kTipHeight = 90;
+// A decoration stands lower than a building.
+constexpr float kSlotTipHeight = 50;
+// The slots stand close together: their tips are smaller.
+constexpr float kSlotTipScale = 0.6f;
 
 engine::Node Part(const char* name) {
   const engine::Node panel = State().root ? State().root.TryFind("ChangeRenovatePanel") : engine::Node{};
@@ -30,14 +36,39 @@ engine::Node Tips() {
   return world ? world.TryFind("changeTips") : engine::Node{};
 }
 
-/// Only the spots of tasks already done can change.
+// The decoration slots' tips are grouped by the kind of slot, each named by its number; the spots' are named d_t.
+constexpr const char* kSlotKinds[] = {"Event", "WeekActivity"};
+
+std::vector<engine::Node> AllTips() {
+  std::vector<engine::Node> tips;
+  for (const engine::Node& tip : Tips().Children()) {
+    if (tip.Name().find('_') != std::string::npos) {
+      tips.push_back(tip);
+    } else {
+      for (const engine::Node& slotTip : tip.Children()) tips.push_back(slotTip);
+    }
+  }
+  return tips;
+}
+
+/// Only the spots of tasks already done can change, and only the slots with a decoration to choose.
 void UpdateChangeRenovateTip() {
   const Json player = GameData::PlayerData();
   const int day = player["Day"].Int(1), task = player["Task"].Int(1);
   for (const engine::Node& tip : Tips().Children()) {
     const std::string name = tip.Name();
+    if (name.find('_') == std::string::npos) continue;
     const int d = std::stoi(name), t = std::stoi(name.substr(name.find('_') + 1));
     tip.SetActive(d < day || (d == day && t < task));
+  }
+  // A slot offers a change once it has a decoration beside its default look.
+  for (const char* kind : kSlotKinds) {
+    const bool week = std::string_view(kind) == "WeekActivity";
+    const Json slots = week ? player["WeekActivityRenovate"] : player["Event"]["renovate"];
+    for (const engine::Node& tip : Tips().Find(kind).Children()) {
+      const int64_t mask = slots[std::stoi(tip.Name())][1].Long();
+      tip.SetActive((mask & ~int64_t{1}) != 0);
+    }
   }
 }
 
@@ -58,7 +89,8 @@ void Exit() {
   MapManager::ReCoverRenovate();
   MapManager::ShowRenovate(false, "", 0);
   for (const ui::ButtonGroup& button : town::VariantButtons()) button.CheckToggleState();
-  for (const engine::Node& tip : Tips().Children()) engine::Toggle(tip).SetOnSilently(false);
+  for (const ui::ButtonGroup& button : town::DecorationButtons()) button.CheckToggleState();
+  for (const engine::Node& tip : AllTips()) engine::Toggle(tip).SetOnSilently(false);
 }
 
 engine::Routine FlyTo(Vec3 spot) {
@@ -101,6 +133,24 @@ void ChangeRenovate(const std::string& name) {
   if (variant >= 1) ui::ButtonGroup::DisableAllButtonsButThis(variant - 1, town::VariantButtons());
 }
 
+/// Reopens the choice of decorations for slot `slot` of a monthly event ("Event") or of the week activities, its
+/// saved decoration marked.
+void ChangeDecoration(const std::string& kind, int slot) {
+  MapManager::SetLastPos({0, 0});
+  AudioManager::PlaySound("SfxButtonClick");
+  MapManager::ReCoverRenovate();
+  Part("exitRenovateBtn").SetActive(true);
+  Part("returnRenovateBtn").SetActive(false);
+  const bool week = kind == "WeekActivity";
+  MapManager::ShowRenovate(true, kind, slot);
+  const Json player = GameData::PlayerData();
+  const int code = (week ? player["WeekActivityRenovate"] : player["Event"]["renovate"])[slot][0].Int();
+  const std::vector<ui::ButtonGroup> buttons = town::DecorationButtons();
+  if (code >= 0 && code < static_cast<int>(buttons.size())) ui::ButtonGroup::DisableAllButtonsButThis(code, buttons);
+  const Vec3 at = week ? town::WeekSlotPlace(slot) : town::EventSlotPlace(slot);
+  engine::Start(State().root, FlyTo({at.x, 0, at.z - 60}));
+}
+
 void OpenMode() {
   MapState& state = State();
   const engine::Node button = Part("changeRenovateBtn");
@@ -139,6 +189,23 @@ void town::SetUpChangeMode() {
       if (on) ChangeRenovate(name);
     });
   }
+  const Json player = GameData::PlayerData();
+  for (const char* kind : kSlotKinds) {
+    const bool week = std::string_view(kind) == "WeekActivity";
+    const engine::Node group = engine::Instantiate("TownGroup", tips);
+    group.SetName(kind);
+    const int slots = (week ? player["WeekActivityRenovate"] : player["Event"]["renovate"]).Size();
+    for (int s = 0; s < slots; ++s) {
+      const engine::Node tip = engine::Instantiate("ChangeRenovateTip", group);
+      tip.SetName(std::to_string(s));
+      tip.SetScale(kSlotTipScale);
+      const Vec3 at = week ? WeekSlotPlace(s) : EventSlotPlace(s);
+      world.Place(tip, {at.x, kSlotTipHeight, at.z});
+      engine::Toggle(tip).OnChange([kind = std::string(kind), s](bool on) {
+        if (on) ChangeDecoration(kind, s);
+      });
+    }
+  }
   // The main screen shows the button from the special orders' level on; the map may come after its set-up.
   if (GameData::PlayerData()["Level"].Int() >= GameConfig::Get().specialUnlockLevel) {
     Part("changeRenovateBtn").SetActive(true);
@@ -151,7 +218,7 @@ void town::SetUpChangeMode() {
 void town::AfterChange() {
   Part("exitRenovateBtn").SetActive(false);
   Part("returnRenovateBtn").SetActive(true);
-  for (const engine::Node& tip : Tips().Children()) engine::Toggle(tip).SetOnSilently(false);
+  for (const engine::Node& tip : AllTips()) engine::Toggle(tip).SetOnSilently(false);
 }
 
 engine::Node MapManager::ChangeRenovateBtn() { return Part("changeRenovateBtn"); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/game_data.h"
+#include "engine/base/geometry.h"
 #include "support/harness.h"
 #include "town/map/map_manager.h"
 #include "town/map/town_pieces.h"
@@ -57,6 +58,25 @@ TEST_F(ChangeRenovateTest, AConfirmedChangeIsSavedAndAnAbandonedOneIsPutBack) {
   harness.Tap("exitRenovateBtn");
   harness.Wait(0.5);
   EXPECT_EQ(Saved(3), "1_5_3");
+}
+
+// A weekly slot's decoration changes the same way, among the decorations that its mask has unlocked.
+TEST_F(ChangeRenovateTest, AWeeklySlotTakesAnUnlockedDecoration) {
+  GameData::PlayerData()["WeekActivityRenovate"][3].Set(1, 0b11);
+  harness.Tap("changeRenovateBtn");
+  const Vec3 slot = town::WeekSlotPlace(3);
+  MapManager::SetCameraPos({slot.x, 0, slot.z - 60}, 195, false);
+  harness.Wait(0.5);
+  EXPECT_FALSE(Shown("WeekActivity/2")) << "nothing to choose there but its default look";
+  harness.Tap("WeekActivity/3");
+  harness.Wait(1);
+  EXPECT_TRUE(Shown("decoration1"));
+  EXPECT_FALSE(Shown("decoration2")) << "not unlocked";
+  harness.Tap("decoration1");
+  harness.Tap("renovateConfirmBtn");
+  harness.Wait(0.5);
+  EXPECT_EQ(GameData::PlayerData()["WeekActivityRenovate"][3].Dump(), "[1,3]");
+  EXPECT_EQ(GameData::PlayerData()["WeekActivityRenovate"][2].Dump(), "[0,1]");
 }
 
 }  // namespace
