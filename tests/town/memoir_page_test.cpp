@@ -117,3 +117,31 @@ TEST_F(MemoirAlbum, EachOpeningShowsTheStorySoFarAndAnEmptyPageOwesNothing) {
 }
 
 }  // namespace
+
+TEST_F(MemoirAlbum, AReplayPlaysTheSceneAndChangesNothing) {
+  const Json before = harness.Get("player");
+  // Scene 1_3 builds the café's tables and chairs, with a choice of looks, when it is played as a task.
+  harness.Tap("mask#2");
+  harness.Wait(1);
+  harness.Tap("memoirDetailStartBtn");
+  bool offeredLooks = false;
+  bool spoke = false;
+  for (int i = 0; i < 60; ++i) {
+    harness.Wait(0.5);
+    offeredLooks = offeredLooks || Shown("choice0") > 0 || Shown("renovateConfirmBtn") > 0;
+    for (const char* button : {"continueBtn", "nextBtn"}) {
+      if (Shown(button) == 0) continue;
+      spoke = true;
+      harness.Tap(button);
+      break;
+    }
+  }
+  EXPECT_TRUE(spoke) << "the scene's lines were shown";
+  EXPECT_FALSE(offeredLooks) << "a replay builds nothing";
+  const Json after = harness.Get("player");
+  for (const char* node : {"Day", "Task", "Coin", "Exp", "Level", "Renovate"}) {
+    EXPECT_EQ(after[node].Dump(), before[node].Dump()) << node;
+  }
+  EXPECT_FALSE(harness.Screen()["blocked"].Bool());
+  EXPECT_GT(Shown("enterCookBtn"), 0);
+}
