@@ -16,6 +16,8 @@ namespace {
 /// Each task gives one level at most, and the last unlock comes at level 50.
 constexpr int kLeastPlayableTasks = 72;
 constexpr int kLeastDays = 18;
+constexpr int kLastUnlockLevel = 50;
+constexpr int kTaskExperience = 15;
 const std::set<std::string> kBuilds = {"hammer", "fall", "show", "clean"};
 
 struct Story {
@@ -33,6 +35,20 @@ struct Story {
   Json Plot(int day) const { return engine::ReadJsonAsset("plots/Plot_" + std::to_string(day) + ".json"); }
   bool Playable(int day, int task) const { return day < tasks.Size() || task < tasks[day - 1].Size(); }
 };
+
+TEST(StoryTables, ThePeopleOfTheStoryAreEachOneOfAKind) {
+  std::set<std::string> ids;
+  for (const Json& person : engine::ReadJsonAsset("config/story_characters.json").Items()) {
+    const std::string id = person["id"].String();
+    EXPECT_TRUE(ids.insert(id).second) << id << " twice";
+    EXPECT_FALSE(person["name"].String().empty()) << id;
+    const std::string color = person["color"].String();
+    EXPECT_TRUE(color.size() == 7 && color[0] == '#') << id << " " << color;
+    EXPECT_TRUE(engine::HasPicture("Portrait/" + id)) << id;
+  }
+  // The heroine is the speaker whose bubble faces the other way.
+  EXPECT_TRUE(ids.count("Mira"));
+}
 
 bool PieceExists(int id) { return engine::HasPicture("Piece/" + std::to_string(id)) || (id >= 3600 && id < 3700); }
 
@@ -67,6 +83,20 @@ TEST(StoryTables, TasksNameTheirPeoplePiecesAndPlace) {
     }
   }
   EXPECT_GE(playable, kLeastPlayableTasks);
+  // Experience comes only from tasks, a task's worth at a time and one level at most: every level up to the last
+  // unlock needs as many tasks as its threshold holds task experiences.
+  const Json levels = engine::ReadJsonAsset("tables/Level.json");
+  ASSERT_GE(levels.Size(), kLastUnlockLevel);
+  int tasksToLastUnlock = 0;
+  for (int level = 1; level < kLastUnlockLevel; ++level) {
+    const int threshold = levels[level - 1]["exp"].Int();
+    ASSERT_GT(threshold, 0) << "level " << level;
+    tasksToLastUnlock += (threshold + kTaskExperience - 1) / kTaskExperience;
+  }
+  EXPECT_LE(tasksToLastUnlock, playable) << "level " << kLastUnlockLevel << " is out of the story's reach";
+  // The tutorial's second part begins at level 2, on the second task.
+  EXPECT_GT(levels[0]["exp"].Int(), kTaskExperience);
+  EXPECT_LE(levels[0]["exp"].Int(), 2 * kTaskExperience);
   // Before level 2 the tutorial's reward queue must hold only the level's pieces.
   for (int t = 0; t < 2; ++t) {
     for (const Json& reward : story.tasks[0][t]["reward"].Items()) EXPECT_GE(reward["id"].Int(), 3600);
@@ -76,6 +106,7 @@ TEST(StoryTables, TasksNameTheirPeoplePiecesAndPlace) {
 
 TEST(StoryTables, EveryDayHasItsScriptWithKnownPeopleAndOneChoiceOfLooks) {
   const Story story;
+  std::set<std::string> spoken;
   for (int d = 1; d <= story.tasks.Size(); ++d) {
     const Json plot = story.Plot(d);
     ASSERT_TRUE(plot.IsArray()) << "Plot_" << d;
@@ -86,6 +117,7 @@ TEST(StoryTables, EveryDayHasItsScriptWithKnownPeopleAndOneChoiceOfLooks) {
       const bool playable = k > 0 && story.Playable(d, k);
       if (k > 0 && !playable) continue;
       int builds = 0;
+      int lines = 0;
       for (int i = 0; i < plot[k].Size(); ++i) {
         const Json op = plot[k][i];
         const std::string type = op["type"].String();
@@ -99,6 +131,10 @@ TEST(StoryTables, EveryDayHasItsScriptWithKnownPeopleAndOneChoiceOfLooks) {
             } else {
               EXPECT_TRUE(story.people.count(who)) << where << " " << who;
               EXPECT_FALSE(line["dialogue"].String().empty()) << where;
+              ++lines;
+              // A scene's words are its own: no line is said in two places of the story.
+              EXPECT_TRUE(spoken.insert(line["dialogue"].String()).second)
+                  << where << ": " << line["dialogue"].String();
             }
           }
         } else if (type == "animation") {
@@ -120,6 +156,7 @@ TEST(StoryTables, EveryDayHasItsScriptWithKnownPeopleAndOneChoiceOfLooks) {
       }
       // The new day's scene builds nothing (it would count as the first task's); a task builds once.
       EXPECT_EQ(builds, k == 0 ? 0 : 1) << where;
+      EXPECT_GT(lines, 0) << where << " has nothing to say";
     }
     EXPECT_GE(choices, 1) << "day " << d << " offers no choice of looks";
   }
