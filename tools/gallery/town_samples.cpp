@@ -2,11 +2,15 @@
 // steps aside.
 #include <string>
 
+#include "core/clock/timer_manager.h"
+#include "core/config/calendar_windows.h"
 #include "core/save/game_data.h"
 #include "engine/art/picture.h"
 #include "engine/json/json.h"
 #include "samples.h"
 #include "town/decoration_events/decoration_events.h"
+#include "town/decoration_events/main_decor_activity.h"
+#include "town/decoration_events/month_event.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
@@ -52,12 +56,57 @@ void StartCycle() {
   GameData::PlayerData().Set("Level", 7);
   UIManager::CheckMainDecorActivityActive();
 }
+
+/// The first cycle half way, its notice long seen: points held and four decorations redeemed.
+void CycleUnderWay() {
+  const Json player = GameData::PlayerData();
+  player.Set("Level", 7);
+  const Json event = player["Event"];
+  const int64_t now = TimerManager::NowT();
+  event.Set("step", 1);
+  event.Set("startT", now - 86400 * 3);
+  event.Set("endT", now + 86400 * 11);
+  event.Set("guide", -1);
+  event.Set("point", 380);
+  UIManager::CheckMainDecorActivityActive();
+  for (const int slot : {0, 1, 2, 5}) month_event::RedeemEventReward(slot, true);
+}
+
+/// The calendar's event 3 running, after both cycles, with its first step done. The player stays below the unlock
+/// level, so that the calendar's own answer, which arrives meanwhile, leaves the sample's event alone.
+void CalendarEvent() {
+  const Json player = GameData::PlayerData();
+  player.Set("Level", 6);
+  player["Event"].Set("step", 2);
+  player["Event"].Set("startT", 0);
+  const int64_t now = TimerManager::NowT();
+  GameConfig::SetActivity(GameConfig::kMainDecorActivitySlot,
+                          {30003, "MainDecorActivity_3", now - 86400, now - 3600, now + 86400 * 10});
+  player.Set("MainDecorActivity", Json::Parse(R"({"id": 30003, "code": "MainDecorActivity_3", "mulStartT": 0,
+      "mulEndT": 0, "step": 1, "point": 520, "exchange": [7, 2, 0, 0], "extend": -1, "startT": 0, "endT": 0})"));
+  main_decor::Node().Set("startT", now - 3600);
+  main_decor::Node().Set("endT", now + 86400 * 10);
+  main_decor::LoadResources();
+}
+
+/// The preview of one decoration on its slot, over an empty window so that the map shows.
+void PreviewOnMap() {
+  CycleUnderWay();
+  MapManager::ShowPreview("沙滩躺椅", 260, 3);
+}
 }  // namespace
 
 GALLERY_SAMPLE(MonthEventNoticePage_1, StartCycle, {});
 GALLERY_SAMPLE(MonthEventMultiplePage_1, StartCycle, {});
 GALLERY_SAMPLE(MonthEventExtendPage_1, StartCycle, {});
 GALLERY_SAMPLE(MonthEventEndPage_1, StartCycle, {});
+GALLERY_SAMPLE(MonthEventPage_1, CycleUnderWay, {}, 2.5);
+GALLERY_SAMPLE(MainDecorActivityWindow_3, CalendarEvent, {}, 1.5);
+GALLERY_SAMPLE(MainDecorActivityNoticeWindow_3, CalendarEvent, {});
+GALLERY_SAMPLE(MainDecorActivityMultipleWindow_3, CalendarEvent, {});
+GALLERY_SAMPLE(MainDecorActivityExtendWindow_3, CalendarEvent, {});
+GALLERY_SAMPLE(MainDecorActivityEndWindow_3, {}, [] { return ui::WindowArgs{3, 41, 3}; });
+GALLERY_SAMPLE(TownView_4, PreviewOnMap, {}, 1.5);
 
 // The community at level 22: the first two residents met, gifts in hand, an energy gift waiting with the first.
 namespace {

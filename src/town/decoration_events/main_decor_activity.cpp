@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "board/orders/order_controller.h"
+#include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
@@ -11,8 +13,11 @@
 #include "engine/assets/assets.h"
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
+#include "town/decoration_events/decoration_window_parts.h"
+#include "town/decoration_events/main_decor_window.h"
 #include "town/decoration_events/month_event.h"
 #include "town/story/plot_manager.h"
+#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
@@ -53,6 +58,14 @@ void OpenBonusWhenDue(int64_t now) {
   PopManager::PopWindow(Window("MainDecorActivityMultipleWindow_", NumberOfNode()));
 }
 
+/// The running event shows on the main screen, on the board and on the order cards.
+void ShowRunning() {
+  ui::MainScene& scene = ui::Scene();
+  scene.mainDecor.button.SetActive(true);
+  scene.board.eventBtn.SetActive(true);
+  OrderController::ShowHideEventPoint(true);
+}
+
 }  // namespace
 
 std::optional<int> EventNumber(const std::string& code) {
@@ -76,6 +89,7 @@ bool LoadResources() {
   const Json table = TableOf(NumberOfNode());
   if (!table.IsObject()) return false;
   GameConfig::Table().mainDecorActivityTable = table;
+  decoration_events::ShowEventLook(NumberOfNode(), table["Title"].String());
   return true;
 }
 
@@ -87,7 +101,8 @@ bool Settle() {
   const int points = node["point"].Int();
   const int gems = month_event::GemsForPoints(points);
   player.Remove(kNode);
-  GameData::ChangeGem(gems, {}, true, {}, kGemSource);
+  const ui::MainScene& scene = ui::Scene();
+  GameData::ChangeGem(gems, scene.cookArea ? scene.cookArea.WorldPosition() : Vec2{}, true, {}, kGemSource);
   GameData::SavePlayer();
   // A window of the event stays open no longer than its node.
   if (ui::BaseWindow* window = UIManager::FindWindow(Window("MainDecorActivityWindow_", n))) window->CloseWindow();
@@ -112,9 +127,11 @@ void MainDecorActivityExchanged(int group, int index) {
   const Json node = Node();
   const Json steps = GameConfig::Table().mainDecorActivityTable["Step"];
   if (!node.IsObject() || group < 0 || group >= std::min(kGroups, steps.Size())) return;
+  if (index < 0 || index >= steps[group]["exchange"].Size()) return;
   const Json exchange = node["exchange"];
   const int bits = exchange[group].Int() | (1 << index);
   exchange.Set(group, bits);
+  MainDecorActivityWindow::RefreshRedeemList(group, index);
   const int entries = steps[group]["exchange"].Size();
   int done = 0;
   while (done < entries && (bits & (1 << done))) ++done;
@@ -122,10 +139,20 @@ void MainDecorActivityExchanged(int group, int index) {
     node.Set("step", group + 1);
     Json reward = Json::Array();
     for (const Json& item : steps[group]["reward"].Items()) reward.Push(item);
-    if (group + 1 >= steps.Size()) reward.Push(GameConfig::Table().mainDecorActivityTable["FinalReward"][0]);
+    if (group + 1 < steps.Size()) {
+      MainDecorActivityWindow::UnlockNextStep(group + 1);
+    } else {
+      reward.Push(GameConfig::Table().mainDecorActivityTable["FinalReward"][0]);
+    }
     GameData::AddReward(reward, "lingquchenggong", kGemSource);
   }
   GameData::SavePlayer();
+}
+
+int SlotOf(const Json& steps, int group, int index) {
+  int slot = index;
+  for (int g = 0; g < group && g < steps.Size(); ++g) slot += steps[g]["exchange"].Size();
+  return slot;
 }
 
 void Check(int64_t now) {
@@ -134,6 +161,8 @@ void Check(int64_t now) {
   ui::MainScene& scene = ui::Scene();
   if (n && slot->noticeT <= now && now < slot->startT) {
     GameConfig::Table().mainDecorActivityTable = TableOf(*n);
+    decoration_events::ShowEventLook(*n, GameConfig::Table().mainDecorActivityTable["Title"].String());
+    scene.mainDecor.button.SetActive(true);
     return;
   }
   if (n && slot->startT <= now && now < slot->endT) {
@@ -155,10 +184,12 @@ void Check(int64_t now) {
                                                       {"startT", slot->startT},
                                                       {"endT", slot->endT}}));
       GameData::SavePlayer();
-      PopManager::PopWindow(Window("MainDecorActivityNoticeWindow_", *n));
+      PopManager::PopWindow(Window("MainDecorActivityNoticeWindow_", *n), {},
+                            [] { GuidePage::CheckMainDecorActivityGuide(0); });
     }
     OpenBonusWhenDue(now);
     LoadResources();
+    ShowRunning();
     return;
   }
   const Json node = Node();
@@ -169,6 +200,7 @@ void Check(int64_t now) {
   const int extend = node["extend"].Int();
   if (extend <= 0 && past <= month_event::kGraceSeconds - 1) {
     scene.eventInQueue = true;
+    scene.mainDecor.button.SetActive(true);
     if (extend == -1) PopManager::PopWindow(Window("MainDecorActivityExtendWindow_", NumberOfNode()));
     return;
   }
@@ -176,22 +208,49 @@ void Check(int64_t now) {
   if (past > month_event::kGraceSeconds - 1) {
     scene.eventInQueue = true;
     Settle();
+    scene.mainDecor.button.SetActive(false);
     return;
   }
+  ShowRunning();
   OpenBonusWhenDue(now);
 }
 
 void Tick(int64_t now) {
+  ui::MainScene& scene = ui::Scene();
+  const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+  if (slot && EventNumber(slot->code) && slot->noticeT <= now && now < slot->startT) {
+    scene.mainDecor.countDown.SetText(TimerManager::RefreshTimer(slot->startT - now));
+    return;
+  }
   const Json node = Node();
   if (!node.IsObject()) return;
-  ui::MainScene& scene = ui::Scene();
   const int64_t left = node["endT"].Long() - now;
-  if (left >= 1 || scene.eventInQueue) return;
-  if (node["extend"].Int() == -1) {
-    scene.eventInQueue = true;
+  if (left >= 1) {
+    const std::string text = TimerManager::RefreshTimer(left);
+    scene.mainDecor.countDown.SetText(text);
+    scene.board.eventCountDown.SetText(text);
+    const bool bonus = node["mulStartT"].Long() <= now && now < node["mulEndT"].Long();
+    if (bonus != scene.lastMultipleCheck) {
+      OrderController::ShowHideEventMultiple(bonus);
+      scene.board.mainDecorMultiple.SetActive(bonus);
+    }
+    if (bonus) scene.board.mainDecorMultipleCountDown.SetText(TimerManager::FormatTime(node["mulEndT"].Long() - now));
+    scene.lastMultipleCheck = bonus;
+    return;
+  }
+  // A redeem plot pays at its end; the event ends after it.
+  if (PlotManager::RedeemPlotRunning()) return;
+  const int extend = node["extend"].Int();
+  const bool due = extend == -1 || left < -(month_event::kGraceSeconds - 1) || extend != 0;
+  if (!due) {
+    scene.mainDecor.countDown.SetText("活动结束");
+    return;
+  }
+  if (scene.eventInQueue) return;
+  scene.eventInQueue = true;
+  if (extend == -1) {
     PopManager::PopWindow(Window("MainDecorActivityExtendWindow_", NumberOfNode()));
-  } else if (left < -(month_event::kGraceSeconds - 1) || node["extend"].Int() != 0) {
-    scene.eventInQueue = true;
+  } else {
     Settle();
   }
 }

@@ -34,5 +34,7 @@ bool Settle();
 bool BuyExtension(int64_t now);
 /// Records the exchange of entry `index` of step group `group`, and pays a completed group.
 void MainDecorActivityExchanged(int group, int index);
+/// The map slot of entry `index` of step group `group`: the entries of all groups are numbered in one run.
+int SlotOf(const Json& steps, int group, int index);
 
 }  // namespace main_decor

@@ -1,5 +1,7 @@
 #include "town/decoration_events/month_event.h"
 
+#include "board/orders/order_controller.h"
+#include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
@@ -11,9 +13,13 @@
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "online/backend/qv_interface.h"
 #include "town/decoration_events/decoration_events.h"
+#include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/main_decor_activity.h"
+#include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
+#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
@@ -25,6 +31,7 @@ constexpr int kEnergy = 3602;
 constexpr int kExtendEnergy = 200;
 constexpr int kGemSourceEvent = 3;
 constexpr int kPaySourceExtend = 4;
+constexpr int kRedeemSlotFactor = 10000;
 
 }  // namespace
 
@@ -50,6 +57,7 @@ bool LoadResources() {
     engine::LogError("The monthly event {} has no table: {}", n, error.what());
     return false;
   }
+  decoration_events::ShowEventLook(Node()["step"].Int(), GameConfig::Table().eventTable["Title"].String());
   const Json shop = GameConfig::Table().eventTable["Shop"];
   for (int r = 0; r < shop.Size(); ++r) {
     GameConfig::TryAddGoods(shop[r]["id"].Int(), {shop[r]["price"].Int(), [r] { BuyShopRow(r); }});
@@ -59,12 +67,12 @@ bool LoadResources() {
 
 int GemsForPoints(int points) { return points <= 0 ? 0 : (points + kPointsPerGem - 1) / kPointsPerGem; }
 
-int Settle(int pageStep, int64_t now) {
+int Settle(int pageStep, int64_t now, Vec2 from) {
   const Json event = Node();
   if (event["startT"].Long() == 0 || now < event["endT"].Long() || pageStep != event["step"].Int()) return -1;
   const int gems = GemsForPoints(event["point"].Int());
   event.Set("startT", 0);
-  GameData::ChangeGem(gems, {}, true, {}, kGemSourceEvent);
+  GameData::ChangeGem(gems, from, true, {}, kGemSourceEvent);
   GameData::SavePlayer();
   return gems;
 }
@@ -93,9 +101,50 @@ void RedeemEventReward(int index, bool redeem) {
   GameData::SavePlayer();
 }
 
+int CollectedCount() {
+  const int redeem = Node()["redeem"].Int();
+  const int rows = GameConfig::Table().eventTable["Redeem"].Size();
+  int count = 0;
+  for (int i = 0; i < rows && i < kBonusSlot; ++i) count += (redeem >> i) & 1;
+  return count;
+}
+
+void PayCollectionGift(int count) {
+  const int step = Node()["step"].Int();
+  if (count == kBonusSlot) {
+    RedeemEventReward(kBonusSlot, false);
+    QVInterface::PushEvent("EventRedeem", kBonusSlot * kRedeemSlotFactor + step, -1);
+    MapManager::PutUpEventDecoration(kBonusSlot, step);
+    return;
+  }
+  const int gift = count == kSecondGiftAt ? kSecondGift : count == kFirstGiftAt ? kFirstGift : 0;
+  if (gift == 0) return;
+  const auto list = [gift] { return Json::Array({Json::Object({{"id", gift}, {"count", 1}})}); };
+  GameData::AddReward(list(), "", kGemSourceEvent);
+  PopManager::PopWindow("ReceivedPage", {list(), std::string("lingquchenggong")});
+}
+
 }  // namespace month_event
 
 namespace UIManager {
+namespace {
+
+/// From this level the double points announce themselves.
+constexpr int kMultiplePageLevel = 8;
+
+/// The running cycle shows on the main screen, on the board and on the order cards.
+void ShowRunningCycle() {
+  ui::MainScene& scene = ui::Scene();
+  scene.mainDecor.button.SetActive(true);
+  scene.board.eventBtn.SetActive(true);
+}
+
+void QueueLatched(const std::string& window) {
+  ui::Scene().eventInQueue = true;
+  PopManager::PopWindow(window);
+}
+
+}  // namespace
 
 void CheckMainDecorActivityActive() {
   const Json player = GameData::PlayerData();
@@ -108,18 +157,18 @@ void CheckMainDecorActivityActive() {
     month_event::LoadResources();
     const int64_t past = now - event["endT"].Long();
     if (now < event["endT"].Long()) {
+      ShowRunningCycle();
       GameData::ExcuteEventGuideStep(-1);
       return;
     }
     if (PlotManager::RedeemPlotRunning()) return;
     if (event["extend"].Int() == -1 && past < month_event::kGraceSeconds) {
-      scene.eventInQueue = true;
-      PopManager::PopWindow(month_event::Window("MonthEventExtendPage_"));
+      QueueLatched(month_event::Window("MonthEventExtendPage_"));
       return;
     }
     if (event["extend"].Int() != 1 && past < month_event::kGraceSeconds) return;
-    scene.eventInQueue = true;
-    PopManager::PopWindow(month_event::Window("MonthEventEndPage_"));
+    QueueLatched(month_event::Window("MonthEventEndPage_"));
+    scene.mainDecor.button.SetActive(false);
     return;
   }
   if (now - event["endT"].Long() >= month_event::kGraceSeconds && event["step"].Int() < month_event::kLastCycle) {
@@ -133,9 +182,12 @@ void CheckMainDecorActivityActive() {
     event.Set("shop", Json::Array({true, true}));
     GameData::SavePlayer();
     month_event::LoadResources();
-    PopManager::PopWindow(month_event::Window("MonthEventNoticePage_"));
+    ShowRunningCycle();
+    PopManager::PopWindow(month_event::Window("MonthEventNoticePage_"), {}, [] { GuidePage::CheckEventGuide(0); });
+    OrderController::ShowHideEventPoint(true);
     return;
   }
+  scene.mainDecor.button.SetActive(false);
   // Once both cycles are over, the calendar's decoration events take the button over.
   if (event["step"].Int() >= month_event::kLastCycle) main_decor::Check(now);
 }
@@ -143,23 +195,38 @@ void CheckMainDecorActivityActive() {
 void CheckMonthEventEverySecond() {
   const Json event = month_event::Node();
   if (!event.IsObject()) return;
-  // A redeem plot pays at its end; settling before would let it read a removed event or pay twice.
-  if (PlotManager::RedeemPlotRunning()) return;
+  const int64_t now = TimerManager::NowT();
   if (event["startT"].Long() == 0) {
-    if (event["step"].Int() >= month_event::kLastCycle) main_decor::Tick(TimerManager::NowT());
+    if (event["step"].Int() >= month_event::kLastCycle) main_decor::Tick(now);
     return;
   }
   ui::MainScene& scene = ui::Scene();
-  const int64_t left = event["endT"].Long() - TimerManager::NowT();
-  if (left >= 1) return;
-  if (scene.eventInQueue) return;
-  if (event["extend"].Int() == -1) {
-    scene.eventInQueue = true;
-    PopManager::PopWindow(month_event::Window("MonthEventExtendPage_"));
-  } else if (left < -(month_event::kGraceSeconds - 1) || event["extend"].Int() != 0) {
-    scene.eventInQueue = true;
-    PopManager::PopWindow(month_event::Window("MonthEventEndPage_"));
+  const int64_t left = event["endT"].Long() - now;
+  if (left >= 1) {
+    const std::string text = TimerManager::RefreshTimer(left);
+    scene.mainDecor.countDown.SetText(text);
+    scene.board.eventCountDown.SetText(text);
+    const engine::DateTime local = engine::ToLocalTime(now);
+    const bool twice = local.weekday == 6 && (local.hour == 18 || local.hour == 19);
+    if (twice != scene.lastMultipleCheck) {
+      OrderController::ShowHideEventMultiple(twice);
+      if (twice && GameData::PlayerData()["Level"].Int() >= kMultiplePageLevel) {
+        PopManager::PopWindow(month_event::Window("MonthEventMultiplePage_"));
+      }
+    }
+    scene.lastMultipleCheck = twice;
+    return;
   }
+  // A redeem plot pays at its end; settling before would let it read a removed event or pay twice.
+  if (PlotManager::RedeemPlotRunning()) return;
+  const bool due =
+      event["extend"].Int() == -1 || left < -(month_event::kGraceSeconds - 1) || event["extend"].Int() != 0;
+  if (!due) {
+    scene.mainDecor.countDown.SetText("活动结束");
+    return;
+  }
+  if (scene.eventInQueue) return;
+  QueueLatched(month_event::Window(event["extend"].Int() == -1 ? "MonthEventExtendPage_" : "MonthEventEndPage_"));
 }
 
 }  // namespace UIManager

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/geometry.h"
 #include "engine/json/json.h"
 
 namespace month_event {
@@ -32,12 +33,25 @@ int GemsForPoints(int points);
 /// Pays the points left over as gems and closes the cycle, but only for the page of the running cycle once it has
 /// ended: an end page that opens again, or one queued before an extension or a new cycle, pays nothing. The gems paid,
 /// or -1 when nothing was settled.
-int Settle(int pageStep, int64_t now);
+int Settle(int pageStep, int64_t now, Vec2 from = {});
 
 /// Buys two more days for 500 gems. Refused, charging nothing, when no cycle is open to extend.
 bool BuyExtension(int64_t now);
 
 /// Slot `index` now shows the running cycle's decoration; with `redeem` it also counts as bought in this cycle.
 void RedeemEventReward(int index, bool redeem);
+
+// ---- Collecting ----
+
+inline constexpr int kBonusSlot = 12;
+inline constexpr int kFirstGiftAt = 3;
+inline constexpr int kSecondGiftAt = 6;
+inline constexpr int kFirstGift = 3700;
+inline constexpr int kSecondGift = 3800;
+
+/// How many of the cycle's decorations have been redeemed.
+int CollectedCount();
+/// What reaching `count` redeemed decorations pays: a gift at 3 and at 6, and at 12 the bonus decoration on its slot.
+void PayCollectionGift(int count);
 
 }  // namespace month_event

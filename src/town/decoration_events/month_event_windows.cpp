@@ -1,18 +1,30 @@
-// The monthly event's small windows: its start, the double points, the offer to extend it and its end.
-#include <fmt/core.h>
-
+// The small windows of both decoration events: the start, the double points, the offer to extend and the end. The
+// monthly event's and the calendar event's differ only in the node they read and in what the end shows.
 #include <string>
 
+#include "board/chess_board.h"
+#include "board/orders/order_controller.h"
+#include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
+#include "core/config/calendar_windows.h"
 #include "core/save/game_data.h"
+#include "online/backend/qv_interface.h"
+#include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
+#include "town/map/map_manager.h"
 #include "ui/base_window.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
 
 namespace {
 
-/// The cycle that a variant of a window belongs to: the number after its last "_".
-int CycleOf(const std::string& windowName) {
+constexpr int kShowPage = 135;
+constexpr int64_t kDaySeconds = 86400;
+
+/// The cycle or event that a variant of a window belongs to: the number after its last "_".
+int NumberOf(const std::string& windowName) {
   const size_t cut = windowName.rfind('_');
   if (cut == std::string::npos || cut + 1 >= windowName.size()) return 0;
   int value = 0;
@@ -23,99 +35,204 @@ int CycleOf(const std::string& windowName) {
   return value;
 }
 
-class MonthEventDialog : public ui::BaseWindow {
+/// A window whose one button only closes it.
+class CloseOnlyWindow : public ui::BaseWindow {
  public:
-  explicit MonthEventDialog(engine::Node root) : BaseWindow(root) {
-    actionBtn.OnClick([this] { OnAction(); });
+  CloseOnlyWindow(engine::Node root, const char* buttonName) : BaseWindow(root), button(Find(buttonName)) {
+    button.OnClick([this] { CloseByButton(); });
+    decoration_events::ShowEventPicture(Root(), NumberOf(Name()));
   }
 
  protected:
-  virtual void OnAction() { CloseWindow(); }
-
-  engine::Label content = Find("content");
-  engine::Button actionBtn = Find("actionBtn");
-};
-
-class MonthEventNoticePage final : public MonthEventDialog {
- public:
-  using MonthEventDialog::MonthEventDialog;
-};
-
-class MonthEventMultiplePage final : public MonthEventDialog {
- public:
-  using MonthEventDialog::MonthEventDialog;
-};
-
-class MonthEventExtendPage final : public MonthEventDialog {
- public:
-  using MonthEventDialog::MonthEventDialog;
-
-  void ActionWhenOpenWindow(const ui::WindowArgs&) override {
-    // The offer has been made; from now on only the end page follows.
-    const Json event = month_event::Node();
-    if (event["startT"].Long() != 0 && event["extend"].Int() == -1) {
-      event.Set("extend", 0);
-      GameData::SavePlayer();
+  void CloseByButton() {
+    if (closeBtn) {
+      closeBtn.Click();
+    } else {
+      CloseWindow();
     }
   }
 
- protected:
-  void OnAction() override {
-    if (month_event::BuyExtension(TimerManager::NowT())) CloseWindow();
-  }
+ private:
+  engine::Button button;
 };
 
-class MonthEventEndPage final : public MonthEventDialog {
+class MonthEventNoticePage final : public CloseOnlyWindow {
  public:
-  using MonthEventDialog::MonthEventDialog;
-
-  void ActionWhenOpenWindow(const ui::WindowArgs&) override {
-    const int gems = month_event::Settle(CycleOf(Name()), TimerManager::NowT());
-    content.SetText(gems > 0 ? fmt::format("感谢你把小镇装扮得这么漂亮！\n剩余积分兑换为<sprite=0>{}", gems)
-                             : std::string("感谢你把小镇装扮得这么漂亮！"));
-  }
+  explicit MonthEventNoticePage(engine::Node root) : CloseOnlyWindow(root, "eventNoticeStartBtn") {}
+  void ActionWhenOpenWindow(const ui::WindowArgs&) override { QVInterface::PushEvent("ShowPage", kShowPage, -1); }
 };
 
-/// The calendar event's windows share the same frame.
-class MainDecorActivityExtendWindow final : public MonthEventDialog {
+class MonthEventMultiplePage final : public CloseOnlyWindow {
  public:
-  using MonthEventDialog::MonthEventDialog;
+  explicit MonthEventMultiplePage(engine::Node root) : CloseOnlyWindow(root, "eventMultipleStartBtn") {}
+};
+
+class MainDecorActivityMultipleWindow final : public CloseOnlyWindow {
+ public:
+  explicit MainDecorActivityMultipleWindow(engine::Node root) : CloseOnlyWindow(root, "eventMultipleStartBtn") {}
+};
+
+/// Whether the calendar's decoration event is in its notice period now.
+bool InNoticePeriod() {
+  const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+  const int64_t now = TimerManager::NowT();
+  return slot && slot->noticeT <= now && now < slot->startT;
+}
+
+class MainDecorActivityNoticeWindow final : public CloseOnlyWindow {
+ public:
+  explicit MainDecorActivityNoticeWindow(engine::Node root) : CloseOnlyWindow(root, "eventNoticeStartBtn") {}
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
-    const Json node = main_decor::Node();
+    QVInterface::PushEvent("ShowPage", kShowPage, -1);
+    const bool notice = InNoticePeriod();
+    eventNoticeTxt.SetText(notice ? "全新场景，即将开放！" : "全新场景，已经开放！");
+    mainDecorFrame.SetActive(notice);
+  }
+
+  void RefreshTime() override {
+    if (!InNoticePeriod()) return;
+    const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+    mainDecorCountDown.SetText(TimerManager::RefreshTimer(slot->startT - TimerManager::NowT()));
+  }
+
+ private:
+  engine::Label eventNoticeTxt = Find("eventNoticeTxt");
+  engine::Node mainDecorFrame = Find("mainDecorFrame");
+  engine::Label mainDecorCountDown = Find("mainDecorCountDown");
+};
+
+/// The offer of two more days, over a node that it reads and a purchase that it runs.
+class ExtendWindow : public CloseOnlyWindow {
+ public:
+  explicit ExtendWindow(engine::Node root) : CloseOnlyWindow(root, "eventExtendCancelBtn") {
+    eventExtendPayBtn.OnClick([this] {
+      engine::Action buy = [this] { Buy(); };
+      PopManager::PopWindowImmediate("ConfirmPage", {std::any(), std::string("请确认是否需要消耗钻石？"),
+                                                     std::string("<sprite=0>500\n确定"), buy});
+    });
+  }
+
+  void ActionWhenOpenWindow(const ui::WindowArgs&) override {
+    ui::Scene().board.eventBtn.SetActive(false);
+    CloseEventWindow();
+    decoration_events::LeavePreviews();
+    OrderController::ShowHideEventPoint(false);
+    // The offer has been made; from now on only the end follows.
+    const Json node = EventNode();
     if (node.IsObject() && node["extend"].Int() == -1) {
       node.Set("extend", 0);
       GameData::SavePlayer();
     }
+    RefreshTime();
+  }
+
+  void RefreshTime() override {
+    const Json node = EventNode();
+    if (!node.IsObject()) return;
+    const int64_t left = node["endT"].Long() - TimerManager::NowT() + month_event::kGraceSeconds;
+    if (left < 1) return;
+    eventExtendCountDown.SetText("机会即将消失：" + TimerManager::RefreshTimer(left));
+    eventExtendLeftDay.SetText("剩余" + std::to_string(left / kDaySeconds) + "天");
   }
 
  protected:
-  void OnAction() override {
-    if (main_decor::BuyExtension(TimerManager::NowT())) CloseWindow();
+  virtual Json EventNode() const = 0;
+  virtual void CloseEventWindow() const = 0;
+  virtual bool BuyExtension() const = 0;
+
+ private:
+  void Buy() {
+    if (!BuyExtension()) return;
+    // The event runs again: its board button, its counter and the orders' badges come back.
+    const ui::BoardCopies& board = ui::Scene().board;
+    board.eventBtn.SetActive(true);
+    OrderController::ShowHideEventPoint(true);
+    CloseByButton();
+  }
+
+  engine::Button eventExtendPayBtn = Find("eventExtendPayBtn");
+  engine::Label eventExtendLeftDay = Find("eventExtendLeftDay");
+  engine::Label eventExtendCountDown = Find("eventExtendCountDown");
+};
+
+class MonthEventExtendPage final : public ExtendWindow {
+ public:
+  using ExtendWindow::ExtendWindow;
+
+ protected:
+  Json EventNode() const override {
+    const Json event = month_event::Node();
+    // A settled cycle has nothing left to extend.
+    return event["startT"].Long() != 0 ? event : Json();
+  }
+  void CloseEventWindow() const override {
+    UIManager::CloseIfOpen("MonthEventPage_" + std::to_string(NumberOf(Name())));
+  }
+  bool BuyExtension() const override { return month_event::BuyExtension(TimerManager::NowT()); }
+};
+
+class MainDecorActivityExtendWindow final : public ExtendWindow {
+ public:
+  using ExtendWindow::ExtendWindow;
+
+ protected:
+  Json EventNode() const override { return main_decor::Node(); }
+  void CloseEventWindow() const override {
+    UIManager::CloseIfOpen("MainDecorActivityWindow_" + std::to_string(NumberOf(Name())));
+  }
+  bool BuyExtension() const override { return main_decor::BuyExtension(TimerManager::NowT()); }
+};
+
+/// The end of an event: what was left and the gems it paid.
+class EndWindow : public CloseOnlyWindow {
+ public:
+  explicit EndWindow(engine::Node root) : CloseOnlyWindow(root, "eventEndStartBtn") {}
+
+ protected:
+  /// Everything of the event steps aside: its buttons, its windows, a preview on the map and the orders' badges.
+  void StepAside(const std::string& eventWindow, const std::string& extendWindow) {
+    ui::Scene().mainDecor.button.SetActive(false);
+    ui::Scene().board.eventBtn.SetActive(false);
+    UIManager::CloseIfOpen(eventWindow);
+    UIManager::CloseIfOpen(extendWindow);
+    decoration_events::LeavePreviews();
+    OrderController::ShowHideEventPoint(false);
+  }
+  void Show(int points, int gems) {
+    eventEndPoint.SetText(points);
+    eventEndGem.SetText(gems);
+  }
+  engine::Label eventEndGem = Find("eventEndGem");
+
+ private:
+  engine::Label eventEndPoint = Find("eventEndPoint");
+};
+
+class MonthEventEndPage final : public EndWindow {
+ public:
+  using EndWindow::EndWindow;
+
+  void ActionWhenOpenWindow(const ui::WindowArgs&) override {
+    const int cycle = NumberOf(Name());
+    const std::string n = std::to_string(cycle);
+    StepAside("MonthEventPage_" + n, "MonthEventExtendPage_" + n);
+    const int points = month_event::Node()["point"].Int();
+    // Only the page of the ended, running cycle pays; any other opening shows what there is and pays nothing.
+    const int gems = month_event::Settle(cycle, TimerManager::NowT(), eventEndGem.WorldPosition());
+    Show(points, gems < 0 ? 0 : gems);
   }
 };
 
-/// Shows what the settlement paid: (event number, points, gems).
-class MainDecorActivityEndWindow final : public MonthEventDialog {
+class MainDecorActivityEndWindow final : public EndWindow {
  public:
-  using MonthEventDialog::MonthEventDialog;
+  using EndWindow::EndWindow;
 
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
-    const int points = args.size() > 1 ? ui::Arg<int>(args, 1) : 0;
-    const int gems = args.size() > 2 ? ui::Arg<int>(args, 2) : 0;
-    content.SetText(gems > 0 ? fmt::format("感谢你把小镇装扮得这么漂亮！\n剩余{}积分兑换为<sprite=0>{}", points, gems)
-                             : std::string("感谢你把小镇装扮得这么漂亮！"));
+    const std::string n = std::to_string(ui::Arg<int>(args, 0, NumberOf(Name())));
+    StepAside("MainDecorActivityWindow_" + n, "MainDecorActivityExtendWindow_" + n);
+    Show(ui::Arg<int>(args, 1), ui::Arg<int>(args, 2));
   }
-};
-
-class MainDecorActivityNoticeWindow final : public MonthEventDialog {
- public:
-  using MonthEventDialog::MonthEventDialog;
-};
-
-class MainDecorActivityMultipleWindow final : public MonthEventDialog {
- public:
-  using MonthEventDialog::MonthEventDialog;
 };
 
 SHELLBAY_WINDOW_NAMED(MainDecorActivityNoticeWindow, "MainDecorActivityNoticeWindow_");

@@ -70,6 +70,37 @@ class MapManager {
   /// Plays an "animation" operation: its cast, then its camera steps one after another; `next` runs after the last.
   static void StartAnimation(const Json& operation, std::function<void()> next);
 
+  // ---- Decoration previews ----
+
+  /// Waits, under the loading overlay, until the decoration slots are on the map, then runs `action`.
+  static engine::Routine CheckEventRenovateLoaded(std::function<void()> action);
+  /// Shows the decoration of slot `preId` of the current decoration event in its place, with its name, its price in
+  /// points and, when the points suffice, the button that redeems it.
+  static void ShowPreview(const std::string& name, int point, int preId);
+  /// Loads the current event's decoration of slot `id` under `panel`, as one of a batch of `count`.
+  static void EventRedeemPreview(int id, const engine::Node& panel, int count);
+  /// Ends a single preview without buying: the HUD and the slot's own decoration come back.
+  static void StopEventRedeemPreview();
+  /// Whether a single preview is on the map.
+  static bool IsSinglePreviewOpen();
+  /// Slides the preview's panel away.
+  static void HidePreviewPanel();
+  /// Every decoration of the current event, of the dice board and of the hamburger exchange at once, with a caption.
+  static void ShowEventAllPreview(const std::string& content);
+  static void ShowMonopolyAllPreview(const std::string& content);
+  static void ShowHamburgAllPreview(const std::string& content);
+  static void MonopolyRedeemPreview(int id, const engine::Node& panel, int count);
+  static void MonopolyHamburgPreview(int id, const engine::Node& panel, int count);
+  /// Whether an all-decorations preview is shown, and leaving it as its return button does.
+  static bool IsAllPreviewOpen();
+  static void LeaveAllPreview();
+  /// The slot's decoration hidden by the single preview, and the preview; the redeem plot's build turns one into the
+  /// other.
+  static engine::Node OriginEventObj();
+  static engine::Node PreviewEventObj();
+  /// Puts the decoration of event `code` on slot `slot` at once, in place of what stood there.
+  static void PutUpEventDecoration(int slot, int code);
+
   // ---- The people ----
 
   /// Places a cast (entries with "character", "action", "position", "mirror", "icon") and, with `resetSit`, seats

@@ -31,7 +31,8 @@ using town::MapState;
 using town::State;
 
 // The plot kinds that build here, by their numbers.
-constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kCommunity = 6, kMonopoly = 7, kWeekActivity = 8;
+constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kEvent = 3, kMainDecorActivity = 4, kCommunity = 6, kMonopoly = 7,
+              kWeekActivity = 8;
 
 constexpr int kVariants = 3;
 constexpr int kDecorations = 6;
@@ -460,7 +461,10 @@ void MapManager::StartBuild(const Json& operation, int plotType, std::function<v
         town::AddPiece(panel, town::WeekDecorationKey(s, *c), prefix + Text(*c), town::WeekSlotPlace(s));
     return StartBuildAni(origin, piece, operation);
   }
-  // The decoration events' builds come with their previews, which this map does not show yet.
+  // A decoration event's build turns the redeem preview into the slot's decoration.
+  if (plotType == kEvent || plotType == kMainDecorActivity) {
+    return StartBuildAni(OriginEventObj(), PreviewEventObj(), operation);
+  }
   Done();
 }
 

@@ -26,6 +26,7 @@
 #include "town/community/community_page.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
+#include "town/decoration_events/month_event_page.h"
 #include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "town/story/dialogue_page.h"
@@ -266,6 +267,7 @@ engine::Routine PlotFinishMask() {
       const int cost = GameConfig::Table().eventTable["Redeem"][slot]["point"].Int();
       GameData::ChangeEventPoint(-cost);
       month_event::RedeemEventReward(slot, true);
+      MonthEventPage::RefreshRedeemList(true);
       PopManager::PopWindow(fmt::format("MonthEventPage_{}", Player()["Event"]["step"].Int()));
       break;
     }

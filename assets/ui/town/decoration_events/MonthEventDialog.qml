@@ -12,6 +12,10 @@ Item {
     property string content
     property string action: "知道了"
     property string actionTone: "orange"
+    property alias actionName: actionButton.objectName
+    property alias contentName: contentLabel.objectName
+    // Anything more that a window shows goes under the text.
+    default property alias extras: column.data
 
     anchors.fill: parent
 
@@ -25,6 +29,8 @@ Item {
         title: root.title
 
         Column {
+            id: column
+
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -39,6 +45,8 @@ Item {
                 key: root.picture
             }
             Label {
+                id: contentLabel
+
                 objectName: "content"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -47,6 +55,8 @@ Item {
             }
         }
         GlossButton {
+            id: actionButton
+
             objectName: "actionBtn"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom

@@ -1,0 +1,46 @@
+#include "town/decoration_events/decoration_window_parts.h"
+
+#include "core/config/game_config.h"
+#include "core/databases/databases.h"
+#include "core/feedback/game_util_scene.h"
+#include "engine/art/picture.h"
+#include "engine/scene/widgets.h"
+#include "town/map/map_manager.h"
+#include "ui/main_screen/main_scene.h"
+
+namespace decoration_events {
+namespace {
+
+constexpr int kPointToken = 2900;
+
+void SetIcon(const engine::Node& button, const std::string& key) {
+  if (!button || !engine::HasPicture(key)) return;
+  if (const engine::Image icon = button.TryFind("icon")) icon.SetSprite(key);
+}
+
+}  // namespace
+
+void ShowEventLook(int n, const std::string& title) {
+  ui::MainScene& scene = ui::Scene();
+  const std::string folder = "MonthEVent/" + std::to_string(n) + "/";
+  SetIcon(scene.mainDecor.button, folder + "buildIcon");
+  if (scene.mainDecorTitle) scene.mainDecorTitle.SetText(title);
+  SetIcon(scene.board.eventBtn, folder + "cookIcon");
+  const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+  if (catalogue.Has(kPointToken + n)) GameUtil::Values().eventIcon = catalogue.GetInfo(kPointToken + n).sprite;
+}
+
+void ShowEventPicture(const engine::Node& window, int n) {
+  const std::string key = "MonthEVent/" + std::to_string(n) + "/banner";
+  if (const engine::Image picture = window.TryFind("eventIcon"); picture && engine::HasPicture(key)) {
+    picture.SetSprite(key);
+  }
+}
+
+void LeavePreviews() {
+  if (MapManager::IsSinglePreviewOpen()) MapManager::StopEventRedeemPreview();
+  MapManager::HidePreviewPanel();
+  if (MapManager::IsAllPreviewOpen()) MapManager::LeaveAllPreview();
+}
+
+}  // namespace decoration_events

@@ -1,0 +1,19 @@
+// What both decoration events show outside their own windows: their look on the main screen's and the board's
+// buttons, and the map's previews that their small windows put away.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace decoration_events {
+
+/// The decoration button, its title, the board's event button and the point token take event `n`'s look.
+void ShowEventLook(int n, const std::string& title);
+/// The event's picture on a window that has an "eventIcon".
+void ShowEventPicture(const engine::Node& window, int n);
+/// A preview of the event on the map ends: a single one as if left without buying, the panel slides away, and the
+/// preview of all decorations is left through its return button.
+void LeavePreviews();
+
+}  // namespace decoration_events

@@ -1,0 +1,208 @@
+// The decoration events' pages: the monthly page's gifts, shop and start button, the calendar window's steps, and
+// the end windows, in the running game.
+#include <gtest/gtest.h>
+
+#include "core/clock/timer_manager.h"
+#include "core/config/calendar_windows.h"
+#include "core/config/game_config.h"
+#include "core/goods/goods_catalogue.h"
+#include "core/save/game_data.h"
+#include "support/harness.h"
+#include "town/decoration_events/decoration_events.h"
+#include "town/decoration_events/main_decor_activity.h"
+#include "town/decoration_events/month_event.h"
+#include "town/decoration_events/month_event_page.h"
+#include "town/map/map_manager.h"
+#include "ui/base_window.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/ui_manager.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+class DecorationPagesTest : public ::testing::Test {
+ protected:
+  /// The first monthly cycle, three days in.
+  void StartCycle() {
+    harness.NewSave();
+    harness.SetDocument("player", "/Level", 7);
+    harness.SetDocument("player", "/Guide", -1);
+    harness.SetDocument("player", "/Gem", 600);
+    harness.SetDocument("player", "/Event/step", 1);
+    harness.SetDocument("player", "/Event/startT", test::kDefaultStart - 86400 * 3);
+    harness.SetDocument("player", "/Event/endT", test::kDefaultStart + 86400 * 11);
+    harness.SetDocument("player", "/Event/guide", -1);
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(4);
+  }
+  /// Calendar event 3 open, after both monthly cycles, with `step` steps completed.
+  void StartCalendarEvent(int step) {
+    harness.NewSave();
+    harness.SetDocument("player", "/Level", 9);
+    harness.SetDocument("player", "/Guide", -1);
+    harness.SetDocument("player", "/Event/step", 2);
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(4);
+    const int64_t now = TimerManager::NowT();
+    GameConfig::SetActivity(GameConfig::kMainDecorActivitySlot,
+                            {30003, "MainDecorActivity_3", now - 86400, now - 3600, now + 86400 * 10});
+    UIManager::CheckMainDecorActivityActive();
+    const Json node = main_decor::Node();
+    node.Set("step", step);
+    for (int g = 0; g < step; ++g) node["exchange"].Set(g, 0b111);
+    harness.Wait(1);
+    CloseAll();
+  }
+  void CloseAll() {
+    for (int i = 0; i < 5 && !UIManager::OpenWindowNames().empty(); ++i) {
+      for (const std::string& name : UIManager::OpenWindowNames()) UIManager::FindWindow(name)->CloseWindow();
+      harness.Wait(1);
+    }
+  }
+  bool Tappable(const std::string& control) {
+    for (const Json& name : harness.Screen()["controls"].Items()) {
+      if (name.String().ends_with(control)) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    for (const Json& text : harness.Screen()["texts"].Items()) texts.push_back(text.String());
+    return texts;
+  }
+  bool Shows(const std::string& text) {
+    const std::vector<std::string> texts = Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  Json Event() { return GameData::PlayerData()["Event"]; }
+
+  test::Harness harness{test::Harness::Options{.strict = true}};
+};
+
+TEST_F(DecorationPagesTest, CollectingThreeAndSixPaysAGiftAndAllTwelvePutsUpTheBonus) {
+  StartCycle();
+  struct Case {
+    int collected;
+    int gift;  ///< The piece paid, 0 for none.
+  };
+  for (const Case& c : {Case{3, 3700}, Case{4, 0}, Case{6, 3800}, Case{7, 0}, Case{12, 0}}) {
+    Event().Set("redeem", (1 << c.collected) - 1);
+    const Json before = GameData::ChessBoard()["Reward"];
+    const int queued = before.Size();
+    MonthEventPage::RefreshRedeemList(true);
+    const Json after = GameData::ChessBoard()["Reward"];
+    if (c.gift != 0) {
+      ASSERT_EQ(after.Size(), queued + 1) << c.collected;
+    } else {
+      EXPECT_EQ(after.Size(), queued) << c.collected;
+    }
+  }
+  EXPECT_EQ(Event()["renovate"][12][0].Int(), 1) << "the bonus slot shows the cycle's decoration";
+  EXPECT_EQ(Event()["redeem"].Int(), (1 << 12) - 1) << "the bonus is no redemption";
+}
+
+TEST_F(DecorationPagesTest, ThePageOpensItsShopEveryThirdTimeAndItsStartButtonFollowsTheEnd) {
+  StartCycle();
+  for (int opening = 1; opening <= 6; ++opening) {
+    UIManager::OpenWindow("MonthEventPage_1");
+    harness.Wait(1.5);
+    EXPECT_EQ(Tappable("eventShopCloseBtn"), opening % 3 == 0) << opening;
+    if (Tappable("eventShopCloseBtn")) harness.Tap("eventShopCloseBtn");
+    harness.Wait(0.5);
+    CloseAll();
+  }
+  Event().Set("endT", TimerManager::NowT() - 10);
+  Event().Set("extend", 0);
+  UIManager::OpenWindow("MonthEventPage_1");
+  harness.Wait(1.5);
+  EXPECT_TRUE(Shows("活动续期"));
+  harness.Tap("eventStartBtn");
+  harness.Wait(1);
+  EXPECT_TRUE(UIManager::IsWindowOpen("MonthEventExtendPage_1")) << "even when the offer was shown before";
+}
+
+TEST_F(DecorationPagesTest, TheDailyAndTheCycleRowsOfTheShopSellOut) {
+  StartCycle();
+  UIManager::OpenWindow("MonthEventPage_1");
+  harness.Wait(1.5);
+  const Json shop = GameConfig::Table().eventTable["Shop"];
+  for (const int row : {3, 4}) {
+    const GameConfig::Goods* goods = GameConfig::FindGoods(shop[row]["id"].Int());
+    ASSERT_NE(goods, nullptr);
+    goods->action();
+  }
+  harness.Wait(1);
+  EXPECT_FALSE(Event()["shop"][0].Bool());
+  EXPECT_FALSE(Event()["shop"][1].Bool());
+  const std::vector<engine::Button> buy =
+      UIManager::FindWindow("MonthEventPage_1")->Root().FindAll<engine::Button>("eventShopBuyBtn");
+  ASSERT_GE(buy.size(), 5u);
+  EXPECT_TRUE(buy[2].Interactable());
+  EXPECT_FALSE(buy[3].Interactable());
+  EXPECT_FALSE(buy[4].Interactable());
+}
+
+TEST_F(DecorationPagesTest, TheEndPagePaysOnlyForTheEndedRunningCycleAndShowsWhatItPaid) {
+  StartCycle();
+  Event().Set("point", 41);
+  const int gems = GameData::PlayerData()["Gem"].Int();
+  // Before the end the page pays nothing; after it, 41 points pay 3 gems, once.
+  UIManager::OpenWindow("MonthEventEndPage_1");
+  harness.Wait(1);
+  EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems);
+  CloseAll();
+  Event().Set("endT", TimerManager::NowT() - 1);
+  for (int opening = 0; opening < 2; ++opening) {
+    UIManager::OpenWindow("MonthEventEndPage_1");
+    harness.Wait(2);
+    EXPECT_TRUE(Shows("41"));
+    CloseAll();
+  }
+  EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems + 3);
+  EXPECT_EQ(Event()["startT"].Long(), 0);
+  EXPECT_FALSE(ui::Scene().mainDecor.button.Active());
+}
+
+TEST_F(DecorationPagesTest, TheCalendarWindowTicksDoneStepsOpensTheCurrentAndLocksTheRest) {
+  StartCalendarEvent(1);
+  UIManager::OpenWindow("MainDecorActivityWindow_3");
+  harness.Wait(1.5);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityWindow_3"));
+  const ui::BaseWindow* window = UIManager::FindWindow("MainDecorActivityWindow_3");
+  const std::vector<engine::Node> checks = window->Root().FindAll("check");
+  const std::vector<engine::Node> frames = window->Root().FindAll("frame");
+  ASSERT_GE(checks.size(), 9u);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(checks[i].Active()) << "step 0, entry " << i;
+  for (int i = 3; i < 6; ++i) EXPECT_TRUE(frames[i].Active()) << "step 1, entry " << i - 3;
+  for (int i = 6; i < 9; ++i) EXPECT_FALSE(frames[i].Active()) << "step 2, entry " << i - 6;
+  EXPECT_TRUE(Shows("3/13"));
+
+  // A locked step's decoration only says so.
+  engine::Button(window->Root().FindAll("exchangeBtn")[6]).Click();
+  harness.Wait(1);
+  EXPECT_TRUE(UIManager::IsWindowOpen("MainDecorActivityWindow_3"));
+  EXPECT_FALSE(MapManager::IsSinglePreviewOpen());
+
+  // Completing step 1 opens step 2 at once.
+  for (int i = 0; i < 3; ++i) main_decor::MainDecorActivityExchanged(1, i);
+  harness.Wait(0.5);
+  EXPECT_EQ(main_decor::Node()["step"].Int(), 2);
+  for (int i = 6; i < 9; ++i) EXPECT_TRUE(frames[i].Active()) << "step 2, entry " << i - 6;
+  EXPECT_TRUE(Shows("6/13"));
+}
+
+TEST_F(DecorationPagesTest, TheCalendarEndWindowShowsWhatItIsGivenAfterTheNodeIsGone) {
+  StartCalendarEvent(0);
+  main_decor::Node().Set("point", 39);
+  UIManager::OpenWindow("MainDecorActivityWindow_3");
+  harness.Wait(1.5);
+  ASSERT_TRUE(main_decor::Settle());
+  harness.Wait(0.5);
+  EXPECT_FALSE(UIManager::IsWindowOpen("MainDecorActivityWindow_3")) << "the settlement closes the event's window";
+  harness.Wait(2);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityEndWindow_3"));
+  EXPECT_TRUE(Shows("39"));
+  EXPECT_TRUE(Shows("2"));
+}
+
+}  // namespace
