@@ -7,6 +7,7 @@
 #include "core/save/game_data.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/probe.h"
+#include "town/tutorial/guide_page.h"
 
 namespace board_test {
 
@@ -18,6 +19,8 @@ namespace {}  // namespace
 
 void BoardTest::CloseWindows(test::Harness& harness) {
   for (int round = 0; round < 8; ++round) {
+    // An event's notice starts its tutorial as it closes; these tests pass it by.
+    if (GuidePage::isGuiding()) GuidePage::StopStep();
     const Json windows = harness.Screen()["windows"];
     if (windows.Empty()) return;
     try {

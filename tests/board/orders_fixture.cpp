@@ -2,6 +2,7 @@
 
 #include "board/chess_board.h"
 #include "engine/platform/probe.h"
+#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/window_registry.h"
 
@@ -25,6 +26,8 @@ void OrdersTest::CloseWindows() {
     if (ui::BaseWindow* window = UIManager::FindWindow(name)) window->CloseWindow();
     harness.Wait(1);
   }
+  // An event's notice starts its tutorial as it closes; these tests pass it by.
+  if (GuidePage::isGuiding()) GuidePage::StopStep();
 }
 
 void OrdersTest::PutPiece(int cell, int id) {

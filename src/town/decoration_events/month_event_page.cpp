@@ -153,8 +153,10 @@ class MonthEventPageWindow final : public ui::BaseWindow {
     const bool running = TimerManager::NowT() < month_event::Node()["endT"].Long();
     eventStartLabel.SetText(running ? "开始" : "活动续期");
     const Json shop = month_event::Node()["shop"];
-    if (kDailyRow < static_cast<int>(eventShopBuyBtn.size())) eventShopBuyBtn[kDailyRow].SetInteractable(shop[0].Bool());
-    if (kCycleRow < static_cast<int>(eventShopBuyBtn.size())) eventShopBuyBtn[kCycleRow].SetInteractable(shop[1].Bool());
+    if (kDailyRow < static_cast<int>(eventShopBuyBtn.size()))
+      eventShopBuyBtn[kDailyRow].SetInteractable(shop[0].Bool());
+    if (kCycleRow < static_cast<int>(eventShopBuyBtn.size()))
+      eventShopBuyBtn[kCycleRow].SetInteractable(shop[1].Bool());
   }
 
   void RefreshTime() override {
@@ -213,7 +215,9 @@ class MonthEventPageWindow final : public ui::BaseWindow {
         }
         engine::Label(rows[r].Find("count")).SetText(fmt::format("x{}", reward["count"].Int()));
         engine::Label(rows[r].Find("eventShopNote"))
-            .SetText(r == kDailyRow ? "每日限购1次" : r == kCycleRow ? "本期限购1次" : "");
+            .SetText(r == kDailyRow   ? "每日限购1次"
+                     : r == kCycleRow ? "本期限购1次"
+                                      : "");
       }
       eventShopBuyBtn[r].SetText(fmt::format("￥{}", shop[r]["price"].Int()));
       const int id = shop[r]["id"].Int();

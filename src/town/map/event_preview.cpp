@@ -164,8 +164,7 @@ void OnConfirm() {
   p.singleOpen = false;
   const int slot = PlotSources::curEventPreId();
   QVInterface::PushEvent("EventRedeem", CurrentCode() + slot * kRedeemEventSlotFactor, -1);
-  PlotManager::ShowStoryMask(CalendarEvent() ? PlotManager::PlotType::MainDecorActivity
-                                             : PlotManager::PlotType::EVENT);
+  PlotManager::ShowStoryMask(CalendarEvent() ? PlotManager::PlotType::MainDecorActivity : PlotManager::PlotType::EVENT);
 }
 
 /// One decoration of a batch: loads it under `panel`, and once the whole batch is there, gives the map back.
@@ -230,8 +229,8 @@ void MapManager::ShowPreview(const std::string& name, int point, int preId) {
   const int code = CurrentCode();
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
   if (catalogue.Has(kPointToken + code)) p.eventPreviewCurrency.SetSprite(catalogue.GetInfo(kPointToken + code).sprite);
-  engine::Start(p.layer, GameUtil::LoadPicture(p.eventPreviewIcon, "MonthEvent/" + Text(code) + "/" + Text(preId) +
-                                                                        "_" + Text(code)));
+  engine::Start(p.layer, GameUtil::LoadPicture(p.eventPreviewIcon,
+                                               "MonthEvent/" + Text(code) + "/" + Text(preId) + "_" + Text(code)));
   SlidePanel(kPanelShown);
   const Json node = CalendarEvent() ? main_decor::Node() : GameData::PlayerData()["Event"];
   const bool enough = node["point"].Int() >= point;
