@@ -14,6 +14,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/backend_address.h"
 #include "support/harness.h"
+#include "town/tutorial/guide_page.h"
 
 namespace online_test {
 
@@ -41,6 +42,8 @@ inline Json Ask(test::Harness& harness, const std::string& method, const std::st
 /// Closes the windows that a start queues (notices, offers), as a player would, until the town is free.
 inline void CloseStartWindows(test::Harness& harness) {
   for (int i = 0; i < 10; ++i) {
+    // An event's notice starts its tutorial as it closes; these tests pass it by.
+    if (GuidePage::isGuiding()) GuidePage::StopStep();
     const Json windows = harness.Screen()["windows"];
     if (windows.Empty()) return;
     harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
