@@ -8,6 +8,7 @@
 #include "town/decoration_events/decoration_events.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
+#include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/window_registry.h"
 
@@ -27,6 +28,11 @@ class EventPreviewTest : public ::testing::Test {
     harness.SetDocument("player", "/Event/point", points);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
+    // The offers that the level brings at the start step aside.
+    for (int i = 0; i < 5 && !UIManager::OpenWindowNames().empty(); ++i) {
+      for (const std::string& name : UIManager::OpenWindowNames()) UIManager::FindWindow(name)->CloseWindow();
+      harness.Wait(1);
+    }
   }
   engine::Node EventPanel() { return engine::Node(ui::Scene().Root()).Find("eventPanel"); }
   std::vector<std::string> Named(const std::string& prefix) {
