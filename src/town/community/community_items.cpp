@@ -36,7 +36,9 @@ CommunityItem::CommunityItem(engine::Node card)
       headBox(card.Find("headBox")),
       head(card.Find("head")),
       nameBox(card.Find("nameBox")),
-      nameText(card.Find("nameText")) {
+      nameText(card.Find("nameText")),
+      favourBar(card.Find("favourBar")),
+      favourText(card.Find("favourText")) {
   for (const engine::Node& row : card.FindAll("conditions")) {
     conditions.push_back({row, row.Find("lockMark"), row.Find("unlockMark"), row.Find("conditionText")});
   }
@@ -52,7 +54,18 @@ void CommunityItem::Refresh(int residentIndex) {
     headBox.SetTint(person->color);
     nameBox.SetTint(person->color);
   }
-  level.SetText(std::to_string(Community()["progress"][index]["level"].Int()));
+  const Json progress = Community()["progress"][index];
+  const Json levels = resident["level"];
+  const int reached = progress["level"].Int(), point = progress["point"].Int();
+  level.SetText(std::to_string(reached));
+  if (reached < levels.Size()) {
+    const int need = levels[reached]["point"].Int();
+    favourBar.SetValue(need > 0 ? static_cast<float>(point) / need : 1);
+    favourText.SetText(fmt::format("{}/{}", point, need));
+  } else {
+    favourBar.SetValue(1);
+    favourText.SetText("MAX");
+  }
   nameText.SetText(person ? person->name : resident["character"].String());
   detailBtn.SetInteractable(true);
   lockedLook.SetActive(false);

@@ -41,6 +41,8 @@ class CommunityItem {
   engine::Image head;
   engine::Image nameBox;
   engine::Label nameText;
+  engine::Slider favourBar;
+  engine::Label favourText;
   int index = 0;
   std::vector<Conditions> conditions;
 };

@@ -825,6 +825,24 @@ Item {
                         wrapMode: Text.Wrap
                         maximumLineCount: 3
                     }
+                    // How far the resident is from their next favour level.
+                    KitBar {
+                        objectName: "favourBar"
+                        x: 16
+                        y: 266
+                        width: 288
+                        height: 40
+                        tone: "red"
+                    }
+                    Caption {
+                        objectName: "favourText"
+                        x: 16
+                        y: 270
+                        width: 288
+                        horizontalAlignment: Text.AlignHCenter
+                        text: ""
+                        fontSize: Theme.fontSmall
+                    }
                 }
                 Item {
                     objectName: "_lock"
