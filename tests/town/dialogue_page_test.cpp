@@ -34,7 +34,8 @@ class Dialogue : public ::testing::Test {
       harness.Wait(1);
     }
     GuidePage::StopStep();
-    harness.Server(Json::Object({{"faults", Json::Array({Json::Object({{"path", "Plot_1.json"}, {"body", kScene}})})}}));
+    harness.Server(
+        Json::Object({{"faults", Json::Array({Json::Object({{"path", "Plot_1.json"}, {"body", kScene}})})}}));
     harness.Open("TaskPage");
     harness.Wait(1);
     harness.Tap("taskStartBtn");

@@ -195,6 +195,12 @@ Item {
             text: "继续"
         }
     }
+    TouchBlocker {
+        objectName: "storyMask"
+        anchors.fill: parent
+        color: "#000000"
+    }
+    // The new day's banner shows over the mask that hides the town behind it.
     Item {
         objectName: "newDayAni"
         anchors.centerIn: parent
@@ -215,10 +221,5 @@ Item {
             outline: Theme.text
             outlineWidth: 3
         }
-    }
-    TouchBlocker {
-        objectName: "storyMask"
-        anchors.fill: parent
-        color: "#000000"
     }
 }
