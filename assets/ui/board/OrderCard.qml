@@ -289,11 +289,13 @@ Item {
             y: -20
         }
     }
-    // A video brings the community or card order another wish.
+    // A video brings the community or card order another wish. Top right, where only orders of 30 coins and more show
+    // the dice (these pay at most 14), so that the event's badge on the left stays in sight; the serve button is drawn
+    // over it.
     TapArea {
         objectName: "refreshButton"
         visible: false
-        x: 0
+        x: 140
         y: 0
         width: 64
         height: 64
