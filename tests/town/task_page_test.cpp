@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "core/settings/player_settings.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
+#include "town/tutorial/guide_page.h"
 
 namespace {
 
@@ -16,14 +18,17 @@ bool Has(const Json& list, std::string_view wanted) {
   return false;
 }
 
-/// Starts the game and puts aside what the start shows first (an event's notice), then opens the task page.
-void OpenTaskPage(test::Harness& harness) {
+/// Starts the game, puts aside what the start shows first (an event's notice and the tutorial it leads to), sets the
+/// main tutorial's step, then opens the task page.
+void OpenTaskPage(test::Harness& harness, int guide = -1) {
   ASSERT_TRUE(harness.Start());
   harness.Wait(2);
   for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
     harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
     harness.Wait(1);
   }
+  GuidePage::StopStep();
+  GameData::ExcuteGuideStep(guide);
   harness.Open("TaskPage");
   harness.Wait(1.5);
 }
@@ -60,8 +65,7 @@ TEST(TaskPage, OffersTheButtonThatFitsTheCoinsAndTheStory) {
     harness.SetDocument("player", "/Task", Json(c.task));
     harness.SetDocument("player", "/Level", Json(c.level));
     harness.SetDocument("player", "/Coin", Json(c.coin));
-    harness.SetDocument("player", "/Guide", Json(c.guide));
-    OpenTaskPage(harness);
+    OpenTaskPage(harness, c.guide);
     const Json screen = harness.Screen();
     ASSERT_TRUE(Has(screen["windows"], "TaskPage"));
     EXPECT_EQ(Has(screen["controls"], "taskStartBtn"), c.startShown);
