@@ -150,5 +150,28 @@ TEST_F(SelectedBar, ABubbleOffersItsVideoOnlyWhenCheap) {
   EXPECT_TRUE(ChessBoard::SlotAt(31)->isUnlock()) << "the piece is free of its bubble";
 }
 
+TEST_F(SelectedBar, AProducerIsForSaleOnlyBelowAHigherProducerReachedInItsChain) {
+  struct Case {
+    int id;       ///< A grocery bag; only levels 3 and up produce.
+    int reached;  ///< The chain's highest level reached.
+    const char* offered;
+  };
+  for (const Case& c : {Case{3, 4, "sellBtn"}, Case{3, 3, ""}, Case{1, 2, ""}, Case{1, 3, "deleteBtn"}}) {
+    SCOPED_TRACE(std::to_string(c.id) + " below " + std::to_string(c.reached));
+    EnterBoard([this, &c](test::Harness& game) {
+      game.SetDocument("player", "/Level", 5);
+      game.SetDocument("player", "/Unlock/0", Json::Array({c.reached, 0}));
+      ClearBoard();
+      game.SetDocument("board", "/Slot/30", Piece(c.id));
+    });
+    harness.Tap("cell:30");
+    harness.Wait(0.5);
+    for (const char* button : {"sellBtn", "deleteBtn"}) {
+      EXPECT_EQ(ShownControl(button), std::string(button) == c.offered) << button;
+    }
+    harness.Stop();
+  }
+}
+
 }  // namespace
 }  // namespace orders_test
