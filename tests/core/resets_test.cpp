@@ -58,6 +58,15 @@ TEST_F(Resets, TheDayEndsWhatHasRunOut) {
   EXPECT_TRUE(Player()["Event"]["shop"][0].Bool());
 }
 
+TEST_F(Resets, TheDailyPacksSellAgainEachDayWhileTheirTotalStays) {
+  Player().Set("DailyPack", Json::Object({{"state", 3}, {"count", 5}, {"receive", 1}}));
+  GameData::GetNewDayData();
+  EXPECT_EQ(StoredDocument("PlayerData")["DailyPack"], Json::Object({{"state", 0}, {"count", 5}, {"receive", 1}}));
+  Player().Remove("DailyPack");
+  GameData::GetNewDayData();
+  EXPECT_FALSE(Player().Has("DailyPack")) << "made by the first purchase, not by the day";
+}
+
 TEST_F(Resets, UnlockedFeaturesAreRenewedFromTheirLevels) {
   GameConfig::Init();
   const Json tasks = Json::Array();

@@ -20,13 +20,17 @@ Item {
             spacing: Theme.spacing
 
             Label {
-                objectName: "countDown"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "9时41分"
-                fontSize: Theme.fontBody
+                text: "每款每天限购一次"
+                fontSize: Theme.fontSmall
                 bold: true
-                color: Theme.red.face
+                color: Theme.text
+            }
+            CountdownChip {
+                objectName: "countDown"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "9时41分"
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -40,6 +44,8 @@ Item {
                     buttonName: "payBtn"
                     rewardsName: "packRewards"
                     price: "￥6"
+                    noteName: "boughtNote"
+                    note: "今日已购买"
                     slots: 2
                 }
                 OfferCard {
@@ -50,6 +56,8 @@ Item {
                     buttonName: "payBtn"
                     rewardsName: "packRewards"
                     price: "￥18"
+                    noteName: "boughtNote"
+                    note: "今日已购买"
                     slots: 3
                 }
             }
@@ -105,6 +113,17 @@ Item {
                         width: 72
                         height: 72
                         key: "Icon/lock"
+                    }
+                    Label {
+                        objectName: "receivedMark"
+                        x: 420
+                        y: 36
+                        width: 160
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "已领取"
+                        fontSize: Theme.fontBody
+                        bold: true
+                        color: "#2f8a3a"
                     }
                     GlossButton {
                         objectName: "claimBtn"

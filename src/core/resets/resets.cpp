@@ -113,6 +113,8 @@ void GetNewDayData() {
     weekly.Set("receive", 0);
   }
   if (now < player["VipPack"].Long()) player.Ensure("AdCard").Set("pay", 6);
+  // Each daily pack sells once a day; the packs bought in all and the rewards claimed for them stay.
+  if (player["DailyPack"].IsObject()) player["DailyPack"].Set("state", 0);
   const Json eventShop = player.Ensure("Event").Ensure("shop", Json::Array());
   if (eventShop.Empty()) {
     eventShop.Push(true);

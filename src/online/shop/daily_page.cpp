@@ -5,9 +5,12 @@
 #include <algorithm>
 
 #include "core/audio/audio_manager.h"
+#include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
+#include "core/databases/piece_ids.h"
 #include "core/goods/goods_ids.h"
 #include "core/rewards/add_reward.h"
+#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "online/backend/qv_interface.h"
 #include "online/shop/pack_offer.h"
@@ -24,18 +27,19 @@ Json Reward(int id, int count) { return Json::Object({{"id", id}, {"count", coun
 Json RowRewards(int index) {
   switch (index) {
     case 0:
-      return Json::Array({Reward(3602, 100)});
+      return Json::Array({Reward(RewardId::kEnergy, 100)});
     case 1:
-      return Json::Array({Reward(3602, 200)});
+      return Json::Array({Reward(RewardId::kEnergy, 200)});
     default:
-      return Json::Array({Reward(3601, 20), Reward(2500, 4)});
+      return Json::Array({Reward(RewardId::kGem, 20), Reward(PieceId::kEnergyChest, 4)});
   }
 }
 
 /// What each pack holds, as its goods grant it.
 Json PackRewards(size_t pack) {
-  return pack == 0 ? Json::Array({Reward(3602, 100), Reward(3601, 90)})
-                   : Json::Array({Reward(3601, 200), Reward(2500, 2), Reward(2700, 1)});
+  return pack == 0 ? Json::Array({Reward(RewardId::kEnergy, 100), Reward(RewardId::kGem, 90)})
+                   : Json::Array({Reward(RewardId::kGem, 200), Reward(PieceId::kEnergyChest, 2),
+                                  Reward(PieceId::kCoinChest, 1)});
 }
 
 Json Node() {
@@ -67,7 +71,11 @@ void DailyPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
 void DailyPage::RefreshWindow() {
   const Json daily = Node();
   const int state = daily["state"].Int();
-  for (size_t i = 0; i < payBtn.size(); ++i) payBtn[i].SetActive(!((state >> i) & 1));
+  for (size_t i = 0; i < payBtn.size(); ++i) {
+    const bool bought = (state >> i) & 1;
+    payBtn[i].SetActive(!bought);
+    if (i < boughtNote.size()) boughtNote[i].SetActive(bought);
+  }
   const int count = std::max(daily["count"].Int(), 0);
   const int received = daily["receive"].Int();
   for (size_t k = 0; k < rewardRows.size() && k < std::size(kTargets); ++k) {
@@ -76,10 +84,16 @@ void DailyPage::RefreshWindow() {
         .SetText(fmt::format("累计购买每日特价<color=#00993E>{}/{}</color>次", std::min(count, target), target));
     rewardRows[k].Find("lock").SetActive(count < target);
     rewardRows[k].Find("claimBtn").SetActive(count >= target && !((received >> k) & 1));
+    rewardRows[k].Find("receivedMark").SetActive(count >= target && ((received >> k) & 1));
   }
 }
 
-void DailyPage::RefreshTime() { countDown.SetText(TimerManager::Clock().dayCountDown); }
+void DailyPage::RefreshTime() {
+  const TimerManager::State& clock = TimerManager::Clock();
+  // The clock writes its text on its first tick after the load; a page shown before that works it out itself.
+  countDown.SetText(clock.dayCountDown.empty() ? TimerManager::RefreshTimer(clock.dayEndT - clock.nowT)
+                                               : clock.dayCountDown);
+}
 
 void DailyPage::Claim(int index) {
   const Json daily = Node();

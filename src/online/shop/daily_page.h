@@ -18,6 +18,7 @@ class DailyPage final : public ui::BaseWindow {
 
  private:
   std::vector<engine::Button> payBtn = Root().FindAll<engine::Button>("payBtn");
+  std::vector<engine::Node> boughtNote = Root().FindAll("boughtNote");
   std::vector<engine::Node> rewardRows = Root().FindAll("dailyReward");
   engine::Label countDown = Find("countDown");
 };

@@ -8,6 +8,7 @@
 #include "core/config/game_config.h"
 #include "core/goods/goods_ids.h"
 #include "core/rewards/add_reward.h"
+#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int kMonthlyPageShown = 116;
 constexpr int kVideoSource = 5;
+/// Each day of the card pays this much; the table's daily amounts only feed the page's total.
+constexpr int kDayGems = 50;
+constexpr int kDayEnergy = 100;
 /// A bit per day of "Weekly"."receive".
 constexpr int kMaxDays = 63;
 
@@ -104,9 +108,9 @@ void MonthlyCardPage::Claim(int day, bool today) {
   const int64_t received = weekly["receive"].Long();
   if (day < 0 || day >= kMaxDays || ((received >> day) & 1) || ElapsedDays() < day) return;
   weekly.Set("receive", received | (int64_t{1} << day));
-  GameData::AddReward(
-      Json::Array({Json::Object({{"id", 3601}, {"count", 50}}), Json::Object({{"id", 3602}, {"count", 100}})}),
-      GameData::kClaimedBanner, GameData::kGrantSource);
+  GameData::AddReward(Json::Array({Json::Object({{"id", RewardId::kGem}, {"count", kDayGems}}),
+                                   Json::Object({{"id", RewardId::kEnergy}, {"count", kDayEnergy}})}),
+                      GameData::kClaimedBanner, GameData::kGrantSource);
   GameData::SavePlayer();
   if (today) {
     if (ui::SceneBuilt()) ui::RedPoint(ui::Scene().monthly.button).SetActive(false);
