@@ -152,7 +152,7 @@ TEST_F(GoodsCatalogue, TheOffersRunFromTheFreePacksIntoEachRoundsWindow) {
   }
 }
 
-TEST_F(GoodsCatalogue, APaidCyclePackMovesTheOffersOnAndALateOneIsOnlyGranted) {
+TEST_F(GoodsCatalogue, APaidCyclePackMovesTheOffersOnEvenWhenItComesLate) {
   GameConfig::BuildGoodsCatalogue();
   Player().Set("CyclePack", Json::Object({{"free", 2}, {"round", 0}, {"step", 35}}));
   GameConfig::GenerateCyclePackList();
@@ -163,11 +163,11 @@ TEST_F(GoodsCatalogue, APaidCyclePackMovesTheOffersOnAndALateOneIsOnlyGranted) {
   EXPECT_EQ(StoredDocument("PlayerData")["CyclePack"], Json::Object({{"free", 2}, {"round", 1}, {"step", 0}}));
   EXPECT_EQ(OfferIds().front(), 9008);
 
-  // A pack paid long ago and delivered now is granted as bought, and the offers stay.
+  // A pack paid long ago and delivered now is granted as bought, and the track moves one step on all the same.
   Buy(9002);
   EXPECT_EQ(Player()["Gem"].Int(), 137 + 102);
-  EXPECT_EQ(Player()["CyclePack"]["step"].Int(), 0);
-  EXPECT_EQ(OfferIds().front(), 9008);
+  EXPECT_EQ(StoredDocument("PlayerData")["CyclePack"], Json::Object({{"free", 2}, {"round", 1}, {"step", 1}}));
+  EXPECT_EQ(OfferIds().front(), 9009);
 }
 
 TEST_F(GoodsCatalogue, PacksWriteTheirNodesAndSaveEvenWhereTheSaveLacksThem) {

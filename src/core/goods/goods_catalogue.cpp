@@ -187,25 +187,25 @@ void AddBenefitPacks(const Json& benefit) {
   AddOneFromThree(GoodsId::kOneFromThreeLarge, 30, 2000, PieceId::kStarterChest);
 }
 
-/// A paid pack of the track. The open cycle-pack page delivers its own head; any other paid row (a late delivery of
-/// a pack that is no longer on offer) is granted as it was bought.
+/// A paid pack of the track. The loaded cycle-pack page takes its own head when that is the pack paid for. Any other
+/// delivery (the page not loaded, a late order, one that comes after the weekly reset) grants the row paid for and
+/// moves the track one paid step on all the same, so that the same row is not sold again, and builds the offers
+/// afresh.
 void DeliverCyclePack(const Json& row) {
   if (CyclePackList().Empty()) GenerateCyclePackList();
-  const bool isHead = CyclePackList()[0]["id"].Int() == row["id"].Int();
-  if (isHead) {
-    if (auto* page = dynamic_cast<TrackPage*>(UIManager::FindWindow("TrackPage"))) {
-      page->BuyGoods();
-      return;
-    }
-  }
-  Grant(row["reward"]);
-  if (!isHead) {
-    engine::LogWarning("cycle pack {} was delivered after it had left the offers", row["id"].Int());
+  const Json offers = CyclePackList();
+  const bool isHead = !offers.Empty() && offers[0]["id"].Int() == row["id"].Int();
+  auto* page = dynamic_cast<TrackPage*>(UIManager::FindWindow("TrackPage"));
+  if (isHead && page) {
+    page->BuyGoods();
     return;
   }
+  Grant(row["reward"]);
   AdvanceCyclePack(GameData::PlayerData().Ensure("CyclePack"));
   GameData::SavePlayer();
   GenerateCyclePackList();
+  if (page) page->ShowOffers();
+  UIManager::CheckCyclePackRedPoint();
 }
 
 void AddCyclePacks() {

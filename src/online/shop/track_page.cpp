@@ -97,6 +97,8 @@ TrackPage::TrackPage(engine::Node root) : BaseWindow(std::move(root)) {
 }
 
 void TrackPage::ShowOffers() {
+  slide.Complete();
+  taken = 0;
   if (GameConfig::CyclePackList().Empty()) GameConfig::GenerateCyclePackList();
   const Json offers = GameConfig::CyclePackList();
   for (size_t k = 0; k < items.size(); ++k) {
@@ -121,6 +123,7 @@ void TrackPage::RefreshTime() {
 void TrackPage::BuyGoods() {
   if (!items.empty()) items.front().StopPulse();
   if (!CyclePackOffers::TakeHead().IsObject()) return;
+  ++taken;
   ui::ReceivedPage::SetCloseEvent([] {
     if (ui::BaseWindow* page = LoadedTrackPage()) page->RefreshWindow();
   });
@@ -130,6 +133,12 @@ void TrackPage::RefreshWindow() {
   if (items.empty() || positions.empty()) return;
   // A slide still running ends at once, so that its views are in their places.
   slide.Complete();
+  // The slide moves the chain by one pack; after anything else the views are simply drawn again.
+  if (taken != 1) {
+    ShowOffers();
+    return;
+  }
+  taken = 0;
   const Json offers = GameConfig::CyclePackList();
   const size_t n = items.size();
   const engine::Node first = items.front().View();

@@ -39,10 +39,12 @@ class TrackPage final : public ui::BaseWindow {
 
   /// Delivers the pack on offer now (the first of the cycle-pack list), moves the save on and offers the next one.
   void BuyGoods();
-
- private:
+  /// Draws the offers as the list holds them now, without a slide: after the list was built afresh.
   void ShowOffers();
 
+ private:
+  /// Packs taken since the views last matched the list; the slide shows exactly one.
+  int taken = 0;
   engine::Label countDown = Find("countDown");
   std::vector<TrackItem> items;
   std::vector<engine::Vec2> positions;

@@ -1,4 +1,5 @@
 // The cycle-pack track: only its head is taken, the free packs first, and a paid pack pays the row that was bought.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -79,26 +80,51 @@ TEST_F(Track, TheLastStepOfALevelLeadsIntoTheNextLevel) {
   EXPECT_EQ(OfferRows(), (std::vector<int>{14, 15, 16, 17, 18, 19}));
 }
 
-TEST_F(Track, APaidPackDeliveredWhileThePageIsLoadedPaysTheRowThatWasBought) {
-  // A pack bought last week and delivered after the weekly reset: the head is a free pack now.
-  Enter(0, 0, 0);
-  OpenPage();
-  const int gems = Gems();
-  GameConfig::FindGoods(kTrackIds + 2)->action();
-  harness.Wait(1);
-  EXPECT_EQ(Gems() - gems, 60) << "row 2's gems, not the free head";
-  EXPECT_EQ(Saved(), Json::Object({{"round", 0}, {"free", 0}, {"step", 0}}));
-  EXPECT_EQ(OfferRows().front(), 0) << "the free packs stay on offer";
-  CloseReceived();
-
-  // The head bought: it is paid and the chain moves on, so the same row is not sold again.
-  GameData::PlayerData().Set("CyclePack", Json::Object({{"round", 0}, {"free", 2}, {"step", 0}}));
-  GameConfig::GenerateCyclePackList();
-  GameConfig::FindGoods(kTrackIds + 2)->action();
-  harness.Wait(1);
-  EXPECT_EQ(Saved()["step"].Int(), 1);
-  EXPECT_EQ(OfferRows(), (std::vector<int>{3, 4, 5, 6, 7, 8}));
-  CloseReceived();
+TEST_F(Track, APaidPackPaysTheRowBoughtMovesOnAStepAndIsNotSoldAgain) {
+  struct Case {
+    const char* name;
+    bool pageLoaded;
+    int free;             ///< 0: delivered after the weekly reset, with the free packs at the head.
+    bool freeTakenFirst;  ///< A free pack taken on the page, its window still open when the order comes.
+    std::vector<int> offersAfter;
+  };
+  const Case cases[] = {
+      {"the head, page never loaded", false, 2, false, {3, 4, 5, 6, 7, 8}},
+      {"the head, page loaded", true, 2, false, {3, 4, 5, 6, 7, 8}},
+      {"after the weekly reset, page never loaded", false, 0, false, {0, 1, 3, 4, 5, 6}},
+      {"after the weekly reset, page loaded", true, 0, false, {0, 1, 3, 4, 5, 6}},
+      // Built afresh after one free pack, the list offers row 0 again (kept as it was).
+      {"while a free pack's window is open", true, 0, true, {0, 3, 4, 5, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.free, 0, 0);
+    if (c.pageLoaded) OpenPage();
+    if (c.freeTakenFirst) {
+      harness.Tap("TrackPage/buyBtn");
+      harness.Wait(1);
+    }
+    const int gems = Gems();
+    GameConfig::FindGoods(kTrackIds + 2)->action();
+    harness.Wait(1);
+    EXPECT_EQ(Gems() - gems, 60) << "row 2's gems, not a free head's";
+    EXPECT_EQ(Saved(), Json::Object({{"round", 0}, {"free", c.free + c.freeTakenFirst}, {"step", 1}}));
+    EXPECT_EQ(OfferRows(), c.offersAfter);
+    if (c.pageLoaded) {
+      CloseReceived();
+      // The views show the offers in order, only the head open.
+      const Json track = GameConfig::CyclePackTrack();
+      const std::vector<engine::Node> views = UIManager::FindWindow("TrackPage")->Root().FindAll("trackItem");
+      ASSERT_EQ(views.size(), c.offersAfter.size());
+      for (size_t k = 0; k < views.size(); ++k) {
+        const Json first = track[c.offersAfter[k]]["reward"][0];
+        EXPECT_EQ(views[k].FindAll("count").front().GetString("text"), fmt::format("x{}", first["count"].Int()))
+            << "view " << k;
+        EXPECT_EQ(views[k].Find("lock").Active(), k > 0) << "view " << k;
+      }
+    }
+    harness.Stop();
+  }
 }
 
 TEST_F(Track, ThePageTakesOnlyItsHeadAndSlidesTheChainOn) {
