@@ -292,3 +292,19 @@ TEST_F(FirstStart, TheFirstTasksSceneThatCannotBeFetchedLeavesTheTutorialPlayabl
   PlayOn(run, 600, false);
   ExpectWholeTutorial(run, MainSteps(0));
 }
+
+TEST_F(FirstStart, AFirstDayWhoseSceneCannotBeFetchedStillLeadsToTheBoard) {
+  harness.Server(Json::Parse(R"({"faults": [{"path": "Plot_1.json", "status": 500}]})"));
+  ASSERT_TRUE(harness.Start());
+  PlayOpening();
+  harness.Wait(6);
+  harness.TakeErrors();
+  EXPECT_FALSE(harness.Screen()["blocked"].Bool()) << "the mask has lifted";
+  EXPECT_FALSE(Shows("skipBtn")) << "no scene was played";
+  harness.Server(Json::Parse(R"({"faults": []})"));
+  Run run;
+  PlayOn(run, 40, false, [this] { return harness.Get("player", "/Guide").Int() >= 2; });
+  EXPECT_TRUE(run.steps.count(0)) << "the hand shows the way to the board";
+  EXPECT_TRUE(run.steps.count(1)) << "and the board's first step follows";
+  EXPECT_EQ(run.strays, 0);
+}
