@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
@@ -81,3 +84,70 @@ TEST_F(Guide, TheSkipLowersTheControlOfItsStep) {
 }
 
 }  // namespace
+
+/// Starts a player past the tutorial on the board that `slots` describes, and enters it.
+void StartOnBoard(test::Harness& harness, const Json& slots) {
+  harness.NewSave();
+  harness.SetDocument("board", "/Slot", slots);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
+    harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
+    harness.Wait(1);
+  }
+  GuidePage::StopStep();
+  harness.Tap("enterCookBtn");
+  harness.Wait(3);
+}
+
+/// A board document whose cells hold `id` where `cells` says so, and nothing elsewhere.
+Json BoardWith(int id, const std::vector<int>& cells, bool everywhere = false) {
+  Json slots = Json::Array();
+  for (int cell = 0; cell < 63; ++cell) {
+    const bool holds = everywhere || std::find(cells.begin(), cells.end(), cell) != cells.end();
+    slots.Push(holds ? Json::Object({{"id", id}, {"mask", 0}, {"cdT", 0}, {"total", 0}, {"round", 0}, {"pt", 0}})
+                     : Json::Object());
+  }
+  return slots;
+}
+
+TEST(MainTutorial, AStepThatFindsNoPieceOrNoRoomEndsTheTutorial) {
+  struct Case {
+    const char* what;
+    Json slots;
+    int step;
+    bool runs;
+  };
+  const Case cases[] = {
+      {"two bags to merge", BoardWith(3, {30, 31}), 12, true},
+      {"one bag where two must merge", BoardWith(3, {30}), 12, false},
+      {"a canvas bag to tap", BoardWith(4, {30}), 13, true},
+      {"no canvas bag to tap", BoardWith(3, {30, 31}), 13, false},
+      {"no chest to open", BoardWith(3, {30, 31}), 15, false},
+      {"no chest waiting", BoardWith(3, {30, 31}), 16, false},
+      {"no chest opening", BoardWith(3, {30, 31}), 17, false},
+      {"room for the reward", BoardWith(3, {30, 31}), 11, true},
+      {"no room for the reward", BoardWith(100, {}, true), 11, false},
+      {"no room for the chest", BoardWith(100, {}, true), 14, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::Harness harness;
+    StartOnBoard(harness, c.slots);
+    GameData::PlayerData().Set("Guide", c.step - 1);
+    GuidePage::CheckShowGuide(true, -1);
+    EXPECT_EQ(GuidePage::isGuiding(), c.runs);
+    // Without its piece or room the step gives way: the player goes on without the tutorial.
+    EXPECT_EQ(GameData::PlayerData()["Guide"].Int(), c.runs ? c.step : -1);
+  }
+}
+
+TEST(MainTutorial, TheBagsToMergeAreTheFirstTwoInCellOrder) {
+  test::Harness harness;
+  StartOnBoard(harness, BoardWith(3, {40, 9, 5}));
+  GuidePage::CheckShowGuide(false, 12);
+  EXPECT_TRUE(GuidePage::isGuiding());
+  EXPECT_EQ(GuidePage::allowDragStartSlot(), 5);
+  EXPECT_EQ(GuidePage::allowDragEndSlot(), 9);
+  GuidePage::StopStep();
+}
