@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "config_tables/tables.h"
 #include "engine/assets/assets.h"
@@ -325,9 +326,21 @@ TEST_F(ShippedTables, CardSeason) {
 
 TEST_F(ShippedTables, TierPacks) {
   std::set<std::string> keys;
+  // The save keeps each pack by its place among the rows in use, so that order holds from one version to the next.
+  std::vector<std::string> inUse;
   for (const PayGear::SinglePayItem& pack : tables->PayGearSinglePay().DataList()) {
     if (pack.newUserKey != 1) continue;
+    inUse.push_back(pack.key);
     EXPECT_TRUE(keys.insert(pack.key).second) << pack.key;
+    // An amount of 0 for tier 0 would lift every player, paying or not, to tier 1 at the first offer.
+    ASSERT_FALSE(pack.gearMoney.empty()) << pack.key;
+    EXPECT_GT(pack.gearMoney[0], 0) << pack.key;
+    // The shopping pack is offered at start-up, the level pack only by its levels.
+    if (pack.key == "ShoppingPage") {
+      EXPECT_TRUE(pack.bLoginRefresh && pack.insideGearKey);
+    } else if (pack.key == "LevelPackPage") {
+      EXPECT_FALSE(pack.bLoginRefresh);
+    }
     EXPECT_EQ(pack.rewardlist.size(), pack.goodConfigList.size()) << pack.key;
     EXPECT_EQ(pack.gearUpConfig.size(), 2u);
     EXPECT_EQ(pack.gearDownConfig.size(), 2u);
@@ -349,7 +362,7 @@ TEST_F(ShippedTables, TierPacks) {
     }
     EXPECT_GE(pack.goodConfigList.size(), entries) << pack.key;
   }
-  EXPECT_EQ(keys, (std::set<std::string>{"ShoppingPage", "SweetPackPage", "LevelPackPage"}));
+  EXPECT_EQ(inUse, (std::vector<std::string>{"ShoppingPage", "SweetPackPage", "LevelPackPage"}));
   EXPECT_TRUE(tables->PayGearSinglePay().GetOrDefault(1) && tables->PayGearSinglePay().Get(1).insideGearKey)
       << "the shopping pack moves on with each purchase of the day";
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/scene/widgets.h"
 #include "online/shop/pay_gear_controller.h"
 #include "support/harness.h"
+#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
@@ -236,7 +238,7 @@ TEST_F(TierPacks, AStartFromLevelFiveOffersTheShoppingPackWithTheRowsForNewPlaye
     int level;
     bool offered;
   };
-  for (const Case& c : {Case{4, false}, Case{10, true}}) {
+  for (const Case& c : {Case{4, false}, Case{5, true}, Case{10, true}}) {
     SCOPED_TRACE(c.level);
     StartWith(c.level);
     harness.Wait(2);
@@ -384,6 +386,91 @@ TEST_F(TierPacks, BuyingTheShoppingPackByTapsPaysAndOffersTheNextPackOfTheDay) {
   EXPECT_EQ(shopping["lessTimes"].Int(), 0);
   EXPECT_EQ(shopping["hoverTime"].Long(), 0);
   EXPECT_TRUE(harness.Screen()["controls"].Dump().find("shoppingBtn") == std::string::npos);
+
+  // Each order was delivered once: the next start, with its pass over paid orders, grants nothing more.
+  harness.Stop();
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(4);
+  EXPECT_EQ(harness.Get("player", "/Gem").Int(), gems + 60 + 80);
+  EXPECT_EQ(Saved(kShopping)["pushRecord"], Record({true, true}));
+  EXPECT_FALSE(UIManager::IsWindowOpen("ShoppingPage"));
+}
+
+TEST_F(TierPacks, TheEnergyPageAndTheLevelUpStartTheirPacksOffers) {
+  StartWith(4, {Entry(), Entry(), Entry()});
+  // The energy page opened for a production that lacked energy: a refill closes it without an offer; closed without
+  // one, the sweet offer starts and its page follows; closed again while that offer runs, no second one starts.
+  PopManager::PopWindow("BuyEnergyPage", {std::string("SweetPackPage")});
+  harness.Wait(1);
+  harness.Tap("BuyEnergyPage/buyEnergyStartBtn");
+  harness.Wait(2);
+  EXPECT_FALSE(UIManager::IsWindowOpen("BuyEnergyPage"));
+  EXPECT_FALSE(UIManager::IsWindowOpen("SweetPackPage"));
+  EXPECT_EQ(Saved(kSweet)["lessTimes"].Int(), 2);
+  for (int close = 0; close < 2; ++close) {
+    SCOPED_TRACE(close);
+    PopManager::PopWindow("BuyEnergyPage", {std::string("SweetPackPage")});
+    harness.Wait(1);
+    harness.Tap("BuyEnergyPage/closeBtn");
+    harness.Wait(1);
+    EXPECT_TRUE(UIManager::IsWindowOpen("SweetPackPage"));
+    EXPECT_EQ(Saved(kSweet)["lessTimes"].Int(), 1);
+    EXPECT_EQ(Saved(kSweet)["pushRecord"], Record({}));
+    harness.Tap("SweetPackPage/closeBtn");
+    harness.Wait(1);
+  }
+
+  // The level-up page's close at a trigger level offers the level pack (behind what the level itself opens); at
+  // another level nothing comes.
+  struct Case {
+    int level;
+    bool offered;
+  };
+  for (const Case& c : {Case{7, false}, Case{6, true}}) {
+    SCOPED_TRACE(c.level);
+    GameData::PlayerData().Set("Level", c.level);
+    PopManager::PopWindow("UpgradePage");
+    harness.Wait(2);
+    harness.Tap("UpgradePage/closeBtn");
+    harness.Wait(2);
+    const std::vector<std::string> pending = PopManager::PendingWindows();
+    const bool queued = std::find(pending.begin(), pending.end(), "LevelPackPage") != pending.end();
+    EXPECT_EQ(UIManager::IsWindowOpen("LevelPackPage") || queued, c.offered);
+    EXPECT_EQ(PayGearController::IsExistUpdateComponent("LevelPackPage"), c.offered);
+    // What the level itself opened (the decoration event's notice at 7, and the tutorial its close starts) is put
+    // away.
+    for (int left = 5; left > 0 && !UIManager::OpenWindowNames().empty(); --left) {
+      UIManager::FindWindow(UIManager::OpenWindowNames().back())->CloseWindow();
+      harness.Wait(1);
+    }
+    GuidePage::StopStep();
+  }
+}
+
+TEST_F(TierPacks, LeavingTheBoardDuringTheStarterOfferShowsTheShoppingPackOnce) {
+  // A running shopping offer (from the start at level 5), the starter offer running, little energy.
+  harness.SetClock(test::kDefaultStart);
+  StartWith(5);
+  harness.Stop();
+  harness.SetDocument("player", "/StarterReward", test::kDefaultStart + 86400);
+  harness.SetDocument("player", "/Energy", 5);
+  harness.SetDocument("player", "/EnergyT", test::kDefaultStart);
+  harness.SetDocument("player", "/PiggyBank/popUp", 1);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  ASSERT_FALSE(UIManager::IsWindowOpen("ShoppingPage")) << "the pause after the first start's offer still runs";
+  ASSERT_TRUE(PayGearController::IsExistUpdateComponent("ShoppingPage"));
+  const char* expected[] = {"ShoppingPage", "StarterRewardPage"};
+  for (const char* window : expected) {
+    SCOPED_TRACE(window);
+    harness.Tap("enterCookBtn");
+    harness.Wait(3);
+    harness.Tap("exitCookButton");
+    harness.Wait(4);
+    EXPECT_EQ(UIManager::OpenWindowNames(), std::vector<std::string>{window});
+    harness.Tap(std::string(window) + "/closeBtn");
+    harness.Wait(1);
+  }
 }
 
 }  // namespace
