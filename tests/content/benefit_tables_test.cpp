@@ -38,6 +38,8 @@ TEST(BenefitTables, TheTrackOpensWithTwoEqualFreePacksAndItsRoundsGrowDearer) {
   for (int row = 0; row < track.Size(); ++row) {
     EXPECT_TRUE(ids.insert(track[row]["id"].Int()).second) << "row " << row;
     EXPECT_LE(track[row]["reward"].Size(), 3) << "a pack shows three rewards, row " << row;
+    // The week's two free packs, then only paid ones: a free row later on would have no goods to buy it by.
+    EXPECT_EQ(track[row]["price"].Int() > 0, row >= 2) << "row " << row;
   }
   // Each price level's paid rounds start six rows further on.
   for (int start : {2, 8, 14, 20}) {

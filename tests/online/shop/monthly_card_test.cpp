@@ -9,6 +9,7 @@
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "engine/scene/node.h"
+#include "online/shop/monthly_card_page.h"
 #include "online/shop/pack_goods.h"
 #include "support/harness.h"
 #include "ui/base_window.h"
@@ -70,8 +71,41 @@ TEST_F(MonthlyCard, EachDayOpensOnItsDayAndAMissedOneWaitsForAVideo) {
   EXPECT_EQ(harness.Get("player", "/Weekly/receive").Int(), 2);
   EXPECT_EQ(Days(), "VRLL");
 
+  // The missed first day: a video closed early pays nothing, one watched to its end makes the day up.
+  harness.Wait(2);
+  harness.Tap("ReceivedPage/closeBtn");
+  harness.Wait(1);
+  for (const char* ad : {"cancel", "accept"}) {
+    SCOPED_TRACE(ad);
+    harness.Server(Json::Object({{"ad", ad}}));
+    harness.Tap("MonthlyCardPage/videoBtn");
+    harness.Wait(40);
+  }
+  EXPECT_EQ(harness.Get("player", "/Weekly/receive").Int(), 3);
+  EXPECT_EQ(GameData::PlayerData()["Gem"].Int() - gems, 100);
+  EXPECT_EQ(Days(), "RRLL");
+
   weekly.Set("start", 0);
   EXPECT_EQ(Days(), "LLLL") << "a card with no start";
+}
+
+TEST_F(MonthlyCard, TheLastClaimEndsTheCardAndClosesItsPage) {
+  GameData::BuyWeeklyPack();
+  const Json weekly = GameData::PlayerData()["Weekly"];
+  const int days = GameConfig::Table().benefitTable["Weekly"]["duration"].Int();
+  weekly.Set("start", weekly["start"].Long() - (days - 1) * int64_t{86400});
+  weekly.Set("end", weekly["end"].Long() - (days - 1) * int64_t{86400});
+  weekly.Set("receive", (int64_t{1} << (days - 1)) - 1);
+  UIManager::OpenWindow("MonthlyCardPage");
+  harness.Wait(1);
+  // The last day lies below the fold of the list.
+  auto* page = dynamic_cast<MonthlyCardPage*>(UIManager::FindWindow("MonthlyCardPage"));
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(Days(), "RRRR");
+  page->Claim(days - 1, true);
+  harness.Wait(1);
+  EXPECT_EQ(harness.Get("player", "/Weekly"), Json::Object({{"start", 0}, {"end", 0}, {"receive", 0}}));
+  EXPECT_FALSE(UIManager::IsWindowOpen("MonthlyCardPage"));
 }
 
 }  // namespace

@@ -112,15 +112,20 @@ TEST_F(Track, APaidPackPaysTheRowBoughtMovesOnAStepAndIsNotSoldAgain) {
     EXPECT_EQ(OfferRows(), c.offersAfter);
     if (c.pageLoaded) {
       CloseReceived();
-      // The views show the offers in order, only the head open.
+      // The views show the offers in order, only the head open, each paid one at its price in the catalogue.
       const Json track = GameConfig::CyclePackTrack();
       const std::vector<engine::Node> views = UIManager::FindWindow("TrackPage")->Root().FindAll("trackItem");
       ASSERT_EQ(views.size(), c.offersAfter.size());
       for (size_t k = 0; k < views.size(); ++k) {
-        const Json first = track[c.offersAfter[k]]["reward"][0];
-        EXPECT_EQ(views[k].FindAll("count").front().GetString("text"), fmt::format("x{}", first["count"].Int()))
+        const Json row = track[c.offersAfter[k]];
+        EXPECT_EQ(views[k].FindAll("count").front().GetString("text"),
+                  fmt::format("x{}", row["reward"][0]["count"].Int()))
             << "view " << k;
         EXPECT_EQ(views[k].Find("lock").Active(), k > 0) << "view " << k;
+        const GameConfig::Goods* goods = GameConfig::FindGoods(row["id"].Int());
+        EXPECT_EQ(views[k].Find("price").GetString("text"),
+                  row["price"].Int() > 0 && goods ? fmt::format("{}元", goods->price) : std::string("免费"))
+            << "view " << k;
       }
     }
     harness.Stop();
