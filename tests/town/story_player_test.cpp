@@ -80,6 +80,14 @@ TEST_F(StoryPlayer, APlotThatCannotBeReadChangesNothingAndHandsTheTownBack) {
       Json::Parse(R"([{"path": "Resources/plot", "body": "{not json"}])"),
       Json::Parse(R"([{"path": "Resources/plot", "body": "[[]]"}])"),
       Json::Parse(R"([{"path": "Resources/plot", "drop": true}])"),
+      // Operations that do not hold what their kind needs: a dialogue without lines, a camera walk without a
+      // camera, a build without its animation.
+      Json::Parse(
+          R"([{"path": "Resources/plot", "body": "[[], [], [], [], [{\"type\": \"dialog\", \"operation\": {}}]]"}])"),
+      Json::Parse(
+          R"([{"path": "Resources/plot", "body": "[[], [], [], [], [{\"type\": \"animation\", \"operation\": {}}]]"}])"),
+      Json::Parse(
+          R"([{"path": "Resources/plot", "body": "[[], [], [], [], [{\"type\": \"build\", \"operation\": {}}]]"}])"),
   };
   for (const Json& fault : faults) {
     SCOPED_TRACE(fault.Dump());

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
 #include "activities/monopoly/monopoly_page.h"
 #include "board/chess_board.h"
 #include "board/orders/order_save.h"
@@ -113,12 +115,52 @@ engine::Routine Fetch(int day) {
   GameConfig::Table().plotTable = table;
 }
 
-/// Whether the plot to play is there and made of operations; a story file that failed to arrive never stands in for
-/// another day's.
+bool IsPoint(const Json& at) {
+  return at.IsArray() && at.Size() == 3 && at[0].IsNumber() && at[1].IsNumber() && at[2].IsNumber();
+}
+
+/// Whether an operation holds what its kind needs: lines for a dialogue, camera steps for a walk, an animation and
+/// places for a build. An operation of no known kind is passed over when it plays, so it spoils nothing.
+bool OperationUsable(const Json& op, bool first) {
+  if (!op.IsObject() || !op["type"].IsString() || !op["operation"].IsObject()) return false;
+  const std::string type = op["type"].String();
+  const Json body = op["operation"];
+  if (type == "dialog") {
+    const Json lines = body["dialog"];
+    if (!lines.IsArray()) return false;
+    for (const Json& line : lines.Items()) {
+      if (!line.IsObject() || !line["character"].IsString()) return false;
+      const bool picture = line["character"].String() == "Picture";
+      if (!(picture ? line["url"] : line["dialogue"]).IsString()) return false;
+    }
+    return true;
+  }
+  if (type == "animation") {
+    const Json camera = body["camera"];
+    // The first walk places the camera before the mask lifts.
+    if (!camera.IsArray() || !body["ani"].IsArray() || (first && camera.Size() == 0)) return false;
+    for (const Json& move : camera.Items()) {
+      if (!move.IsObject() || !IsPoint(move["position"]) || !move["distance"].IsNumber()) return false;
+    }
+    return true;
+  }
+  if (type == "build") {
+    static const std::set<std::string> kBuilds = {"hammer", "fall", "show", "clean"};
+    if (!body["ani"].IsString() || !kBuilds.count(body["ani"].String()) || !body["position"].IsArray()) return false;
+    for (const Json& at : body["position"].Items()) {
+      if (!IsPoint(at)) return false;
+    }
+    return true;
+  }
+  return true;
+}
+
+/// Whether the plot to play is there and made of usable operations; a story file that failed to arrive never stands
+/// in for another day's, and a broken scene is not played half-way and charged.
 bool PlotUsable(const Json& plot) {
   if (!plot.IsArray()) return false;
   for (int i = 0; i < plot.Size(); ++i) {
-    if (!plot[i].IsObject() || !plot[i]["operation"].IsObject()) return false;
+    if (!OperationUsable(plot[i], i == 0)) return false;
   }
   return true;
 }
