@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "config_tables/tables.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/goods/goods_ids.h"
 #include "core/save/game_data.h"
+#include "core/tables/packaged_tables.h"
 #include "engine/json/json.h"
 #include "engine/scene/node.h"
+#include "online/shop/pay_gear_controller.h"
 #include "support/harness.h"
 #include "ui/base_window.h"
 #include "ui/window_registry.h"
@@ -65,6 +68,16 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
     }
     UIManager::CloseIfOpen(offer.window);
     harness.Wait(1);
+  }
+  // The tier packs' pages may show any goods row of their pack, by tier and purchases of the day: every row is for
+  // sale at the table's price.
+  for (const cfg::PayGear::SinglePayItem& pack : GameConfig::JsonTables()->PayGearSinglePay().DataList()) {
+    if (pack.newUserKey != PayGearController::CheckNewUser()) continue;
+    for (const cfg::GoodConfig& row : pack.goodConfigList) {
+      const GameConfig::Goods* goods = GameConfig::FindGoods(row.id);
+      ASSERT_NE(goods, nullptr) << pack.key << " " << row.id;
+      EXPECT_EQ(goods->price, row.price) << pack.key << " " << row.id;
+    }
   }
 }
 

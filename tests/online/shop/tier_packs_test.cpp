@@ -145,6 +145,7 @@ TEST_F(TierPacks, TheTierFollowsTheRechargeAndTheLatestAnswers) {
     std::initializer_list<bool> record;  ///< Oldest first.
     bool paying;                         ///< Paid, and within a paying period.
     int expected;
+    int seen = -1;  ///< The recharge that the last pay check saw, when it was less than now: a new payment.
   };
   const Case cases[] = {
       {"the recharge reaches the tier's amount", 1, 40, {false, false, false}, true, 2},
@@ -156,13 +157,16 @@ TEST_F(TierPacks, TheTierFollowsTheRechargeAndTheLatestAnswers) {
       {"too many left, but the recharge holds the tier beneath", 2, 35, {true, false, false}, true, 2},
       {"never paid: down, whatever was bought", 2, 0, {true, true, true}, false, 1},
       {"a paying period ended without a new recharge", 2, 10, {true, true, true}, false, 1},
+      {"not enough left to fall, while paying", 2, 10, {true, true, false}, true, 2},
+      {"not enough left to fall, but not paying", 2, 10, {true, true, false}, false, 1},
+      {"a payment since the period ended counts as paying", 2, 10, {true, true, false}, false, 2, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int64_t now = test::kDefaultStart;
     Json sweet = Entry(Json::Object({{"level", c.tier}, {"pushRecord", Record(c.record)}}));
     if (c.recharge > 0) {
-      sweet.Set("savePayMoney", c.recharge);
+      sweet.Set("savePayMoney", c.seen >= 0 ? c.seen : c.recharge);
       sweet.Set("checkPayTime", c.paying ? now + 86400 : now - 1);
     }
     StartWith(1, {Entry(), sweet, Entry()});
@@ -170,6 +174,11 @@ TEST_F(TierPacks, TheTierFollowsTheRechargeAndTheLatestAnswers) {
     ASSERT_TRUE(PayGearController::UpdateRechareLevel("SweetPackPage"));
     EXPECT_EQ(PayGearController::GetRechareLevel("SweetPackPage"), c.expected);
     EXPECT_EQ(Saved(kSweet)["level"].Int(), c.expected);
+    if (c.seen >= 0) {
+      // The new payment is remembered and opens a new period of the pack's seven days.
+      EXPECT_EQ(Saved(kSweet)["savePayMoney"].Int(), c.recharge);
+      EXPECT_EQ(Saved(kSweet)["checkPayTime"].Long(), TimerManager::NowT() + 7 * 86400);
+    }
   }
 }
 
