@@ -41,6 +41,7 @@ struct Store {
   std::map<std::string, std::optional<std::string>, std::less<>> pending;
   std::string movedAside;
   int failures = 0;
+  std::function<void()> committed;
 };
 
 Store& TheStore() {
@@ -319,9 +320,12 @@ bool Commit() {
   if (store.failures > 0) LogInfo("the settings are stored again after {} failed tries", store.failures);
   store.failures = 0;
   store.pending.clear();
+  if (store.committed) store.committed();
   return true;
 }
 
 bool HasPending() { return !TheStore().pending.empty(); }
+
+void SetCommitObserver(std::function<void()> observer) { TheStore().committed = std::move(observer); }
 
 }  // namespace engine::StoredSettings

@@ -5,6 +5,7 @@
 // and tried again at the next frame.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,12 @@ std::vector<std::string> Keys(std::string_view prefix = {});
 bool Commit();
 /// Whether writes wait for a commit.
 bool HasPending();
+
+// ---- For measuring tools ----
+
+/// Runs right after every commit that stored writes, so that a benchmark can time an input to its stored save. Empty:
+/// none. One at a time; the store keeps it across runs.
+void SetCommitObserver(std::function<void()> observer);
 
 }  // namespace StoredSettings
 }  // namespace engine

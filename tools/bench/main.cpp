@@ -1,0 +1,270 @@
+// bench: measures the game on a late save beside its floor in the same run (a bare Qt Quick window, bench_floor, and
+// a bare SQLite commit of the same documents), and prints each figure, its floor, their ratio and its goal.
+//
+//   build/bin/bench            the table
+//   build/bin/bench --check    the same; exits 1 when a goal is missed
+//
+// Every game figure is taken in a process of its own (`bench --part NAME --home DIR`), on its own copy of the save.
+#include <fmt/core.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bare_commit.h"
+#include "engine/json/json.h"
+#include "measure.h"
+#include "parts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStarts = 3;
+constexpr int kFloorFrames = 300;
+constexpr int kBareCommits = 300;
+
+struct Row {
+  std::string figure;
+  std::optional<double> measured;
+  std::optional<double> floor;
+  double goal = 0;      ///< The largest ratio that passes.
+  bool strict = false;  ///< The ratio must stay below the goal.
+  std::string unit;
+  std::string note;
+};
+
+struct Bench {
+  fs::path self;
+  fs::path floorProgram;
+  fs::path root;
+  int failures = 0;
+
+  /// A part's one line of JSON; a null handle when it failed.
+  Json Part(const std::string& name, const fs::path& home, int timeoutSeconds = 60) {
+    const bench::ChildOutput child = bench::RunChild({self.string(), "--part", name, "--home", home.string()},
+                                                     timeoutSeconds);
+    const Json answer = Json::TryParse(child.out);
+    fmt::print(stderr, "bench: {} took {:.1f} s\n", name, (bench::MonotonicNanoseconds() - child.spawnedAt) / 1e9);
+    if (child.exitCode != 0 || !answer.IsObject()) {
+      fmt::print(stderr, "bench: the part {} failed (exit {})\n", name, child.exitCode);
+      ++failures;
+      return Json();
+    }
+    return answer;
+  }
+
+  fs::path CopyOf(const fs::path& home, const std::string& name) {
+    const fs::path copy = root / name;
+    fs::copy(home, copy, fs::copy_options::recursive);
+    fs::remove(copy / "save.db.lock");
+    return copy;
+  }
+};
+
+std::vector<double> Doubles(const Json& list) {
+  std::vector<double> values;
+  for (int i = 0; i < list.Size(); ++i) values.push_back(list[i].Double());
+  return values;
+}
+
+double Median(const std::vector<double>& values) { return bench::Percentile(values, 0.5); }
+
+std::string Shown(const std::optional<double>& value, const std::string& unit) {
+  if (!value) return "-";
+  if (unit == "MB") return fmt::format("{:.1f} MB", *value);
+  if (unit == "s") return fmt::format("{:.3f} s", *value);
+  return fmt::format("{:.3f} ms", *value);
+}
+
+/// Prints the table; true when every goal was met.
+bool PrintTable(const std::vector<Row>& rows) {
+  bool all = true;
+  fmt::print("\n{:<62} {:>14} {:>14} {:>8} {:>8}  {}\n", "figure (late save)", "measured", "floor", "ratio", "goal",
+             "result");
+  for (const Row& row : rows) {
+    std::optional<double> ratio;
+    if (row.measured && row.floor && *row.floor > 0) ratio = *row.measured / *row.floor;
+    const bool pass = ratio && (row.strict ? *ratio < row.goal : *ratio <= row.goal);
+    all = all && pass;
+    fmt::print("{:<62} {:>14} {:>14} {:>8} {:>8}  {}\n", row.figure, Shown(row.measured, row.unit),
+               Shown(row.floor, row.unit), ratio ? fmt::format("{:.2f}", *ratio) : "-",
+               fmt::format("{}{:g}", row.strict ? "<" : "<=", row.goal), pass ? "pass" : "MISS");
+    if (!row.note.empty()) fmt::print("    {}\n", row.note);
+  }
+  return all;
+}
+
+int Main(bool check) {
+  const auto began = std::chrono::steady_clock::now();
+  Bench b;
+  b.self = fs::read_symlink("/proc/self/exe");
+  b.floorProgram = b.self.parent_path() / "bench_floor";
+  std::string pattern = (fs::temp_directory_path() / "shellbay-bench-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    fmt::print(stderr, "bench: cannot make a temporary folder\n");
+    return 2;
+  }
+  b.root = pattern;
+  // Every process draws with the software renderer off screen, as the floor does.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QUICK_BACKEND", "software", 1);
+  setenv("XDG_RUNTIME_DIR", b.root.c_str(), 1);
+
+  // ---- The floor ----
+  std::vector<double> floorStarts;
+  for (int i = 0; i < kStarts; ++i) {
+    const bench::ChildOutput child = bench::RunChild({b.floorProgram.string(), "start"}, 30);
+    if (child.exitCode == 0) floorStarts.push_back((std::stod(child.out) - child.spawnedAt) / 1e6);
+  }
+  const bench::ChildOutput floorRun =
+      bench::RunChild({b.floorProgram.string(), "frames", std::to_string(kFloorFrames)}, 60);
+  const Json floorFrames = Json::TryParse(floorRun.out);
+  std::optional<double> bareFrame;
+  std::optional<double> bareMemory;
+  std::optional<double> bareStart;
+  if (floorRun.exitCode == 0 && floorFrames.IsObject()) {
+    bareFrame = Median(Doubles(floorFrames["frames"]));
+    bareMemory = floorFrames["rss"].Double() / 1024;
+  } else {
+    ++b.failures;
+  }
+  if (!floorStarts.empty()) bareStart = Median(floorStarts) / 1000;
+  fmt::print(stderr, "bench: floor measured ({:.1f} s)\n", bench::MillisecondsSince(began) / 1000);
+
+  // ---- The late save, and a commit of its documents without the game ----
+  const fs::path late = b.root / "late";
+  b.Part("prepare", late);
+  std::optional<double> bareCommit;
+  const std::vector<std::string> documents = bench::ReadDocuments((late / "save.db").string());
+  if (documents.size() == 2) {
+    const std::vector<double> commits = bench::TimeBareCommits((b.root / "bare.db").string(), documents, kBareCommits);
+    if (!commits.empty()) bareCommit = Median(commits);
+  }
+  if (!bareCommit) ++b.failures;
+
+  // ---- The game ----
+  std::vector<double> starts;
+  for (int i = 0; i < kStarts; ++i) {
+    const fs::path home = b.CopyOf(late, "start" + std::to_string(i));
+    const bench::ChildOutput child =
+        bench::RunChild({b.self.string(), "--part", "start", "--home", home.string()}, 40);
+    if (child.exitCode == 0) starts.push_back((std::stod(child.out) - child.spawnedAt) / 1e9);
+  }
+  if (starts.empty()) ++b.failures;
+  fmt::print(stderr, "bench: starts measured ({:.1f} s)\n", bench::MillisecondsSince(began) / 1000);
+
+  const Json board = b.Part("board", b.CopyOf(late, "board"));
+  const Json tapsLate = b.Part("taps-late", b.CopyOf(late, "taps-late"));
+  const Json tapsNew = b.Part("taps-new", b.root / "taps-new");
+  fmt::print(stderr, "bench: board measured ({:.1f} s)\n", bench::MillisecondsSince(began) / 1000);
+  const Json town = b.Part("town", b.CopyOf(late, "town"));
+  const Json windows = b.Part("windows", b.CopyOf(late, "windows"));
+  const Json hours = b.Part("hours", b.CopyOf(late, "hours"));
+
+  // ---- The table ----
+  std::vector<Row> rows;
+  const auto p99 = [](const Json& part, const char* what) -> std::optional<double> {
+    if (!part.IsObject() || part[what].Empty()) return std::nullopt;
+    return bench::Percentile(Doubles(part[what]), 0.99);
+  };
+  rows.push_back({.figure = "process start to the first frame of the main screen",
+                  .measured = starts.empty() ? std::nullopt : std::optional<double>(Median(starts)),
+                  .floor = bareStart,
+                  .goal = 4,
+                  .unit = "s",
+                  .note = fmt::format("median of {} starts each; the bare window's first frame", kStarts)});
+  rows.push_back({.figure = "frame on a full board during merges and flights, p99",
+                  .measured = p99(board, "frames"),
+                  .floor = bareFrame,
+                  .goal = 2,
+                  .note = board.IsObject()
+                              ? fmt::format("{} frames, {} merges; floor: the bare frame's median of {}",
+                                            board["frames"].Size(), board["merges"].Int(), kFloorFrames)
+                              : ""});
+  rows.push_back({.figure = "frame while the whole town pans and zooms, p99",
+                  .measured = p99(town, "frames"),
+                  .floor = bareFrame,
+                  .goal = 2.5,
+                  .note = town.IsObject() ? fmt::format("{} frames", town["frames"].Size()) : ""});
+  rows.push_back({.figure = "producer tap, input to committed save, p99",
+                  .measured = p99(tapsLate, "taps"),
+                  .floor = bareCommit,
+                  .goal = 10,
+                  .note = tapsLate.IsObject() ? fmt::format("{} taps; floor: the median of {} bare commits",
+                                                            tapsLate["taps"].Size(), kBareCommits)
+                                              : ""});
+  rows.push_back({.figure = "producer tap, late save against a new save, p99",
+                  .measured = p99(tapsLate, "taps"),
+                  .floor = p99(tapsNew, "taps"),
+                  .goal = 2,
+                  .note = tapsNew.IsObject() ? fmt::format("{} taps on the new save", tapsNew["taps"].Size()) : ""});
+  std::optional<double> slowest;
+  std::string slowestName;
+  if (windows.IsObject()) {
+    for (const auto& [name, took] : windows["opened"].Members()) {
+      if (!slowest || took.Double() > *slowest) {
+        slowest = took.Double();
+        slowestName = name;
+      }
+    }
+  }
+  std::string windowNote;
+  if (windows.IsObject()) {
+    windowNote = fmt::format("{} ({} windows opened", slowestName, windows["opened"].Size());
+    if (!windows["missing"].Empty()) windowNote += fmt::format("; not shown: {}", windows["missing"].Dump());
+    windowNote += "); floor: 10 bare frames";
+  }
+  rows.push_back({.figure = "first opening of the slowest window",
+                  .measured = slowest,
+                  .floor = bareFrame ? std::optional<double>(*bareFrame) : std::nullopt,
+                  .goal = 10,
+                  .note = windowNote});
+  rows.push_back({.figure = "memory after every window has been opened",
+                  .measured = windows.IsObject() ? std::optional<double>(windows["memory"]["rss"].Double() / 1024)
+                                                 : std::nullopt,
+                  .floor = bareMemory,
+                  .goal = 4,
+                  .unit = "MB",
+                  .note = "resident set (VmRSS) of each process"});
+  std::optional<double> firstHour;
+  std::optional<double> lastHour;
+  if (hours.IsObject() && hours["hours"].Size() >= 2) {
+    firstHour = hours["hours"][0]["rss"].Double() / 1024;
+    lastHour = hours["hours"][hours["hours"].Size() - 1]["rss"].Double() / 1024;
+  }
+  rows.push_back({.figure = "memory from the first to the eighth game hour of play",
+                  .measured = lastHour,
+                  .floor = firstHour,
+                  .goal = 1.05,
+                  .strict = true,
+                  .unit = "MB",
+                  .note = "floor: the same process after its first hour; it must grow under 5 %"});
+
+  const bool met = PrintTable(rows);
+  fmt::print("\n{}, {} part(s) failed, in {:.1f} s\n", met ? "every goal met" : "a goal missed", b.failures,
+             bench::MillisecondsSince(began) / 1000);
+  std::error_code ignored;
+  fs::remove_all(b.root, ignored);
+  if (!check) return 0;
+  return met && b.failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() == 4 && arguments[0] == "--part" && arguments[2] == "--home") {
+    return bench::RunPart(arguments[1], arguments[3]);
+  }
+  if (arguments.empty()) return Main(false);
+  if (arguments.size() == 1 && arguments[0] == "--check") return Main(true);
+  fmt::print(stderr, "Usage: bench [--check]\n");
+  return arguments.size() == 1 && arguments[0] == "--help" ? 0 : 2;
+}

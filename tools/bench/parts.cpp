@@ -1,0 +1,222 @@
+#include "parts.h"
+
+#include <fmt/core.h>
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "app/game_session.h"
+#include "engine/base/log.h"
+#include "engine/json/json.h"
+#include "engine/motion/clock.h"
+#include "engine/platform/host.h"
+#include "gallery/samples.h"
+#include "measure.h"
+#include "play.h"
+#include "support/game_probe.h"
+#include "support/harness.h"
+#include "ui/base_window.h"
+#include "ui/pop_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/window_registry.h"
+
+namespace bench {
+namespace {
+
+// Enough frames and taps for a 99th percentile that is not just the worst one, within the minute of the whole run.
+constexpr int kBoardFrames = 360;
+constexpr int kTaps = 60;
+constexpr int kTownFrames = 240;
+// Rounds in which nothing could be merged or tapped, before a part gives up waiting for the board.
+constexpr int kMostIdleRounds = 30;
+constexpr int kHours = 8;
+constexpr int kRoundsAnHour = 3;
+// A window that has not shown after this many frames counts as one that cannot be opened here.
+constexpr int kMostFramesToOpen = 180;
+
+test::Harness::Options OptionsFor(const std::string& home) {
+  return {.home = home, .seed = 7, .at = static_cast<int64_t>(std::time(nullptr))};
+}
+
+void Answer(const Json& answer) {
+  std::printf("%s\n", answer.Dump().c_str());
+  std::fflush(stdout);
+}
+
+Json Memory() { return Json::Object({{"rss", StatusKilobytes("VmRSS")}, {"hwm", StatusKilobytes("VmHWM")}}); }
+
+int Prepare(const std::string& home) {
+  test::Harness harness(OptionsFor(home));
+  WriteLateSave(harness, true);
+  if (!StartAndSettle(harness)) return 1;
+  harness.Wait(2);
+  harness.Stop();
+  Answer(Json::Object({{"level", harness.Get("player", "/Level")}, {"day", harness.Get("player", "/Day")}}));
+  return 0;
+}
+
+/// The program's own start, in a window on the real clock, to the first frame drawn once the main load has ended.
+int Start(const std::string& home) {
+  engine::InitGraphics(engine::Display::kWindow);
+  app::GameSession session({.home = home, .display = engine::Display::kWindow});
+  QQuickWindow* window = nullptr;
+  for (QWindow* shown : QGuiApplication::topLevelWindows()) {
+    if (auto* quick = qobject_cast<QQuickWindow*>(shown)) window = quick;
+  }
+  if (!window) return 1;
+  bool waiting = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (waiting || !test::game::MainLoadFinished()) return;
+    waiting = true;
+    QObject::connect(window, &QQuickWindow::frameSwapped, [] {
+      std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
+      std::fflush(stdout);
+      std::_Exit(0);
+    });
+    window->update();
+  });
+  watch.start(1);
+  QTimer::singleShot(30000, [] { std::_Exit(1); });
+  session.Begin();
+  session.Host().Run();
+  return 1;
+}
+
+Json Numbers(const std::vector<double>& values) {
+  Json list = Json::Array();
+  for (double value : values) list.Push(Json(value));
+  return list;
+}
+
+/// Merges and flights on the late save's full board, every frame timed.
+int Board(const std::string& home) {
+  test::Harness harness(OptionsFor(home));
+  if (!StartAndSettle(harness) || !EnterBoard(harness)) return 1;
+  FrameTimer timer;
+  BoardPlayer player(harness, timer);
+  // The first rounds load the pictures and sounds that every later one finds ready.
+  for (int round = 0; round < 2; ++round) player.Round();
+  timer.Clear();
+  for (int idle = 0; timer.Times().size() < static_cast<size_t>(kBoardFrames) && idle < kMostIdleRounds;) {
+    if (!player.Round()) ++idle;
+  }
+  Answer(Json::Object({{"frames", Numbers(timer.Times())}, {"merges", player.Merges()}}));
+  return 0;
+}
+
+/// Producer taps one after another, on a board with room for their products: a merge makes room when it fills.
+int Taps(const std::string& home, bool newSave) {
+  test::Harness harness(OptionsFor(home));
+  if (newSave) {
+    WriteNewSave(harness);
+  } else {
+    WriteLateSave(harness, false);
+  }
+  if (!StartAndSettle(harness) || !EnterBoard(harness)) return 1;
+  FrameTimer timer;
+  BoardPlayer player(harness, timer);
+  player.Round();
+  const size_t warm = player.Taps().size();
+  for (int idle = 0; player.Taps().size() < warm + kTaps && idle < kMostIdleRounds;) {
+    if (player.Produce()) continue;
+    if (!player.Merge()) {
+      ++idle;
+      for (int frame = 0; frame < 10; ++frame) timer.Frame(harness);
+    }
+  }
+  const std::vector<double> taps(player.Taps().begin() + static_cast<long>(warm), player.Taps().end());
+  Answer(Json::Object({{"taps", Numbers(taps)}}));
+  return 0;
+}
+
+int Town(const std::string& home) {
+  test::Harness harness(OptionsFor(home));
+  if (!StartAndSettle(harness)) return 1;
+  FrameTimer timer;
+  PanAndZoomTown(harness, timer, 60);
+  timer.Clear();
+  PanAndZoomTown(harness, timer, kTownFrames);
+  Answer(Json::Object({{"frames", Numbers(timer.Times())}}));
+  return 0;
+}
+
+ui::WindowArgs SampleArgs(const std::string& window) {
+  for (const gallery::Sample& sample : gallery::Samples()) {
+    if (sample.window == window && sample.args) return sample.args();
+  }
+  return {};
+}
+
+int Windows(const std::string& home) {
+  test::Harness harness(OptionsFor(home));
+  if (!StartAndSettle(harness)) return 1;
+  FrameTimer timer;
+  Json opened = Json::Object();
+  Json missing = Json::Array();
+  for (const std::string& name : ui::RegisteredWindowClasses()) {
+    if (name.ends_with('_')) continue;
+    const auto start = std::chrono::steady_clock::now();
+    PopManager::PopWindowImmediate(name, SampleArgs(name));
+    double took = MillisecondsSince(start);
+    int frames = 0;
+    while (!UIManager::IsWindowOpen(name) && frames++ < kMostFramesToOpen) took += timer.Frame(harness);
+    if (UIManager::IsWindowOpen(name)) {
+      opened.Set(name, took);
+    } else {
+      missing.Push(name);
+    }
+    timer.Frame(harness);
+    CloseWindows(harness);
+  }
+  harness.TakeErrors();
+  Answer(Json::Object({{"opened", opened}, {"missing", missing}, {"memory", Memory()}}));
+  return 0;
+}
+
+/// Play on the board through eight hours of the stepped clock: a few rounds each hour, and the rest of the hour
+/// passes as it does while the player looks away.
+int Hours(const std::string& home) {
+  test::Harness harness(OptionsFor(home));
+  if (!StartAndSettle(harness) || !EnterBoard(harness)) return 1;
+  FrameTimer timer;
+  BoardPlayer player(harness, timer);
+  const int64_t begin = engine::DeviceTime();
+  Json memory = Json::Array();
+  for (int hour = 1; hour <= kHours; ++hour) {
+    for (int round = 0; round < kRoundsAnHour; ++round) player.Round();
+    for (int frame = 0; frame < 30; ++frame) timer.Frame(harness);
+    engine::SetDeviceTime(begin + hour * 3600);
+    harness.Frames(60);
+    memory.Push(Memory());
+  }
+  harness.TakeErrors();
+  Answer(Json::Object({{"hours", memory}, {"taps", static_cast<int>(player.Taps().size())}}));
+  return 0;
+}
+
+}  // namespace
+
+int RunPart(const std::string& name, const std::string& home) {
+  try {
+    if (name == "prepare") return Prepare(home);
+    if (name == "start") return Start(home);
+    if (name == "board") return Board(home);
+    if (name == "taps-late") return Taps(home, false);
+    if (name == "taps-new") return Taps(home, true);
+    if (name == "town") return Town(home);
+    if (name == "windows") return Windows(home);
+    if (name == "hours") return Hours(home);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "bench: {}: {}\n", name, error.what());
+    return 1;
+  }
+  fmt::print(stderr, "bench: no part {}\n", name);
+  return 2;
+}
+
+}  // namespace bench
