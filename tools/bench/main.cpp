@@ -48,8 +48,8 @@ struct Bench {
 
   /// A part's one line of JSON; a null handle when it failed.
   Json Part(const std::string& name, const fs::path& home, int timeoutSeconds = 60) {
-    const bench::ChildOutput child = bench::RunChild({self.string(), "--part", name, "--home", home.string()},
-                                                     timeoutSeconds);
+    const bench::ChildOutput child =
+        bench::RunChild({self.string(), "--part", name, "--home", home.string()}, timeoutSeconds);
     const Json answer = Json::TryParse(child.out);
     fmt::print(stderr, "bench: {} took {:.1f} s\n", name, (bench::MonotonicNanoseconds() - child.spawnedAt) / 1e9);
     if (child.exitCode != 0 || !answer.IsObject()) {
@@ -153,8 +153,7 @@ int Main(bool check) {
   std::vector<double> starts;
   for (int i = 0; i < kStarts; ++i) {
     const fs::path home = b.CopyOf(late, "start" + std::to_string(i));
-    const bench::ChildOutput child =
-        bench::RunChild({b.self.string(), "--part", "start", "--home", home.string()}, 40);
+    const bench::ChildOutput child = bench::RunChild({b.self.string(), "--part", "start", "--home", home.string()}, 40);
     if (child.exitCode == 0) starts.push_back((std::stod(child.out) - child.spawnedAt) / 1e9);
   }
   if (starts.empty()) ++b.failures;
@@ -184,10 +183,9 @@ int Main(bool check) {
                   .measured = p99(board, "frames"),
                   .floor = bareFrame,
                   .goal = 2,
-                  .note = board.IsObject()
-                              ? fmt::format("{} frames, {} merges; floor: the bare frame's median of {}",
-                                            board["frames"].Size(), board["merges"].Int(), kFloorFrames)
-                              : ""});
+                  .note = board.IsObject() ? fmt::format("{} frames, {} merges; floor: the bare frame's median of {}",
+                                                         board["frames"].Size(), board["merges"].Int(), kFloorFrames)
+                                           : ""});
   rows.push_back({.figure = "frame while the whole town pans and zooms, p99",
                   .measured = p99(town, "frames"),
                   .floor = bareFrame,
@@ -226,13 +224,13 @@ int Main(bool check) {
                   .floor = bareFrame ? std::optional<double>(*bareFrame) : std::nullopt,
                   .goal = 10,
                   .note = windowNote});
-  rows.push_back({.figure = "memory after every window has been opened",
-                  .measured = windows.IsObject() ? std::optional<double>(windows["memory"]["rss"].Double() / 1024)
-                                                 : std::nullopt,
-                  .floor = bareMemory,
-                  .goal = 4,
-                  .unit = "MB",
-                  .note = "resident set (VmRSS) of each process"});
+  rows.push_back(
+      {.figure = "memory after every window has been opened",
+       .measured = windows.IsObject() ? std::optional<double>(windows["memory"]["rss"].Double() / 1024) : std::nullopt,
+       .floor = bareMemory,
+       .goal = 4,
+       .unit = "MB",
+       .note = "resident set (VmRSS) of each process"});
   std::optional<double> firstHour;
   std::optional<double> lastHour;
   if (hours.IsObject() && hours["hours"].Size() >= 2) {

@@ -46,9 +46,7 @@ void BuildStory(const Json& player, int day, int task) {
 
 Vec2 CellCentre(int slot) { return engine::probe::TopLeftCenter(ChessBoard::SlotAt(slot)->Root()); }
 
-bool Settled(const Slot& slot) {
-  return (slot.chess->Root().WorldPosition() - slot.Position()).Length() < 0.5f;
-}
+bool Settled(const Slot& slot) { return (slot.chess->Root().WorldPosition() - slot.Position()).Length() < 0.5f; }
 
 int Energy() { return GameData::PlayerData()["Energy"].Int(); }
 
@@ -69,7 +67,7 @@ void WriteLateSave(test::Harness& harness, bool fullBoard) {
 
   // Seven producers at the top of their chains in the corners and the middle; the rest pairs of products.
   const std::map<int, int> producers = {{0, 9}, {6, 308}, {24, 607}, {31, 1107}, {38, 1803}, {56, 1403}, {62, 1607}};
-  const int pairs[] = {103, 105, 107, 108, 202, 203, 402, 404, 406, 408, 502, 702, 704, 802,
+  const int pairs[] = {103, 105, 107,  108,  202,  203,  402,  404,  406,  408,  502,  702,  704,  802,
                        805, 806, 1002, 1202, 1205, 1206, 1302, 1304, 1502, 1503, 1703, 1704, 1902, 1903};
   Json slots = Json::Array();
   int next = 0;
@@ -185,8 +183,8 @@ bool BoardPlayer::Produce() {
     if (!slot) continue;
     room = room || slot->isEmpty();
     const ItemDatabase::BoxInfo* box = slot->boxInfo();
-    if (slot->isProducer() && slot->isUnlock() && box && !box->special && !box->autoProduce &&
-        !box->products.empty() && !slot->isCharge()) {
+    if (slot->isProducer() && slot->isUnlock() && box && !box->special && !box->autoProduce && !box->products.empty() &&
+        !slot->isCharge()) {
       ready.push_back(id);
     }
   }
@@ -209,7 +207,7 @@ bool BoardPlayer::Produce() {
 
 void PanAndZoomTown(test::Harness& harness, FrameTimer& timer, int frames) {
   // Strokes across the map in turn: right, down, left, up and the diagonals, zooming in on one and out on the next.
-  const Vec2 strokes[][2] = {{{150, 700}, {600, 700}}, {{375, 450}, {375, 1050}}, {{600, 700}, {150, 700}},
+  const Vec2 strokes[][2] = {{{150, 700}, {600, 700}},  {{375, 450}, {375, 1050}}, {{600, 700}, {150, 700}},
                              {{375, 1050}, {375, 450}}, {{150, 450}, {600, 1050}}, {{600, 1050}, {150, 450}}};
   constexpr int kStrokeFrames = 40;
   constexpr int kGlideFrames = 12;

@@ -50,7 +50,8 @@ class Pictures final : public QQuickImageProvider {
       painter.fillRect(image.rect(), sea);
       painter.setPen(Qt::NoPen);
       painter.setBrush(QColor(255, 255, 255, 60));
-      for (int i = 0; i < 40; ++i) painter.drawEllipse(QPointF((i * 97) % image.width(), (i * 181) % image.height()), 60, 30);
+      for (int i = 0; i < 40; ++i)
+        painter.drawEllipse(QPointF((i * 97) % image.width(), (i * 181) % image.height()), 60, 30);
     } else {
       image = QImage(kPictureSize, kPictureSize, QImage::Format_ARGB32_Premultiplied);
       image.fill(Qt::transparent);
@@ -110,7 +111,8 @@ struct Scene {
     background->setPosition(QPointF(-100 + 100 * std::sin(t), -100 + 100 * std::cos(t * 0.7)));
     for (int i = 0; i < kPictures; ++i) {
       const double phase = t * 3 + i * 0.4;
-      pictures[i]->setPosition(QPointF(22 + (i % 7) * 105 + 20 * std::cos(phase), 330 + (i / 7) * 105 + 20 * std::sin(phase)));
+      pictures[i]->setPosition(
+          QPointF(22 + (i % 7) * 105 + 20 * std::cos(phase), 330 + (i / 7) * 105 + 20 * std::sin(phase)));
       pictures[i]->setRotation(std::fmod(t * 90 + i * 10, 360));
     }
   }
