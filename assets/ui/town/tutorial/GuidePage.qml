@@ -78,18 +78,33 @@ Item {
         width: 0
         height: 0
 
-        Picture {
+        // The fingertip, not the hand's middle, rests on the place it shows, so the label there stays readable.
+        Item {
             objectName: "clickPointer"
+            width: 110
+            height: 110
+
+            Picture {
+                x: 8
+                y: 46
+                width: 110
+                height: 110
+                key: "Story/hand"
+            }
+        }
+    }
+    Item {
+        objectName: "dragPointer"
+        width: 110
+        height: 110
+
+        Picture {
+            x: 8
+            y: 46
             width: 110
             height: 110
             key: "Story/hand"
         }
-    }
-    Picture {
-        objectName: "dragPointer"
-        width: 110
-        height: 110
-        key: "Story/hand"
     }
     GlossButton {
         objectName: "btn_jump"
