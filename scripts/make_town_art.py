@@ -17,6 +17,10 @@ it is painted and in flower, in one of three palettes when the task offers a cho
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import decoration_looks  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -722,6 +726,9 @@ def decoration(s, code):
         return {"size": [80, 80], "layers": [base, {"rect": [40, 8], "at": [0, 26], "radius": 3, "fill": WOOD,
                                                     "stroke": "#4a2f1c"},
                                              {"emoji": ["🪴", "🌷", "🌼", "🌿"][s % 4], "at": [0, 6], "scale": 0.28}]}
+    drawn = decoration_looks.look(s, code)
+    if drawn:
+        return {"size": [80, 80], "layers": [base] + drawn}
     glyph = DECOR[(s + code * 5) % len(DECOR)]
     ring = ROOFS[(s + code) % len(ROOFS)]
     return {"size": [80, 80], "layers": [base, {"ellipse": [48, 14], "at": [0, 27], "fill": ring},
