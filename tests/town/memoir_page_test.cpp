@@ -145,3 +145,19 @@ TEST_F(MemoirAlbum, AReplayPlaysTheSceneAndChangesNothing) {
   EXPECT_FALSE(harness.Screen()["blocked"].Bool());
   EXPECT_GT(Shown("enterCookBtn"), 0);
 }
+
+TEST_F(MemoirAlbum, AReplayWhoseSceneCannotBeFetchedHandsTheTownBack) {
+  const Json before = harness.Get("player");
+  harness.Server(Json::Parse(R"({"faults": [{"path": "Plot_1.json", "status": 500}]})"));
+  harness.Tap("mask#2");
+  harness.Wait(1);
+  harness.Tap("memoirDetailStartBtn");
+  harness.Wait(6);
+  harness.TakeErrors();
+  EXPECT_EQ(Shown("skipBtn"), 0) << "no scene was played";
+  EXPECT_FALSE(harness.Screen()["blocked"].Bool());
+  EXPECT_GT(Shown("enterCookBtn"), 0);
+  const Json after = harness.Get("player");
+  for (const char* node : {"Day", "Task", "Coin", "Renovate"})
+    EXPECT_EQ(after[node].Dump(), before[node].Dump()) << node;
+}
