@@ -14,6 +14,7 @@
 #include "town/map/map_state.h"
 #include "town/map/town_pieces.h"
 #include "ui/ui_manager.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -93,7 +94,9 @@ void Exit() {
   for (const engine::Node& tip : AllTips()) engine::Toggle(tip).SetOnSilently(false);
 }
 
-engine::Routine FlyTo(Vec3 spot) {
+/// Flies the camera to a spot, zooming all the way out; with `block` no touch reaches the town on the way.
+engine::Routine FlyTo(Vec3 spot, bool block) {
+  if (block) LoadingPage::ShowBlock(true);
   town::MapCamera& camera = State().camera;
   const Vec3 from = camera.rig;
   const float fromDistance = camera.distance;
@@ -106,6 +109,7 @@ engine::Routine FlyTo(Vec3 spot) {
   camera.rig = spot;
   camera.distance = town::kZoomMax;
   town::ShowCamera();
+  if (block) LoadingPage::ShowBlock(false);
 }
 
 void ChangeRenovate(const std::string& name) {
@@ -129,7 +133,7 @@ void ChangeRenovate(const std::string& name) {
   }
   town::Bob(state.preview);
   const Vec3 spot = town::SpotPlace(name + "_0");
-  engine::Start(state.root, FlyTo({spot.x, 0, spot.z - 60}));
+  engine::Start(state.root, FlyTo({spot.x, 0, spot.z - 60}, true));
   if (variant >= 1) ui::ButtonGroup::DisableAllButtonsButThis(variant - 1, town::VariantButtons());
 }
 
@@ -148,7 +152,7 @@ void ChangeDecoration(const std::string& kind, int slot) {
   const std::vector<ui::ButtonGroup> buttons = town::DecorationButtons();
   if (code >= 0 && code < static_cast<int>(buttons.size())) ui::ButtonGroup::DisableAllButtonsButThis(code, buttons);
   const Vec3 at = week ? town::WeekSlotPlace(slot) : town::EventSlotPlace(slot);
-  engine::Start(State().root, FlyTo({at.x, 0, at.z - 60}));
+  engine::Start(State().root, FlyTo({at.x, 0, at.z - 60}, false));
 }
 
 void OpenMode() {

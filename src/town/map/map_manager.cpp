@@ -303,8 +303,8 @@ std::vector<std::string> MapManager::CreateCharacter(const Json& ani, bool reset
         const Json seat = seats[i];
         const std::string key = seat["character"].String();
         if (std::find(placed.begin(), placed.end(), key) != placed.end()) continue;
-        // Customers face the other way round from the story's people.
-        town::AddPerson(panel, key, town::ToVec3(seat["position"]), seat["mirror"].Bool() ? 1 : -1);
+        // Customers sit, and face the other way round from the story's people.
+        town::AddPerson(panel, key + "sit", town::ToVec3(seat["position"]), seat["mirror"].Bool() ? 1 : -1);
       }
     }
   }

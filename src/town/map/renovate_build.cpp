@@ -18,6 +18,7 @@
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
+#include "online/backend/qv_interface.h"
 #include "town/community/community.h"
 #include "town/map/map_manager.h"
 #include "town/map/map_state.h"
@@ -39,6 +40,8 @@ constexpr int kDecorations = 6;
 // A slot's unlock mask has one bit for each decoration code.
 constexpr int kMaskBits = 32;
 constexpr float kPanelShown = 250, kPanelHidden = -185;
+// The first day's tutorial counts the looks chosen for its tasks 1, 3, 4 and 5 as its steps 13, 24, 25 and 26.
+constexpr int kFirstDayChoiceSteps[][2] = {{1, 13}, {3, 24}, {4, 25}, {5, 26}};
 
 std::string Text(int number) { return std::to_string(number); }
 std::string PieceName(int d, int t, int v) { return Text(d) + "_" + Text(t) + "_" + Text(v); }
@@ -135,7 +138,7 @@ SlotBeingChanged ChangedSlot() {
 }  // namespace
 
 void town::Bob(const engine::Node& piece) {
-  if (!piece) return;
+  if (!piece || town::IsGroundPatch(piece.Name())) return;
   engine::OffsetTo(piece, {0, 12}, 0.5f).Eased(engine::Ease::kInOutQuad).Yoyo();
 }
 
@@ -309,6 +312,11 @@ void Confirm() {
     }
     return MapManager::ShowRenovate(false, "", 0);
   }
+  if (d == 1) {
+    for (const auto& [task, step] : kFirstDayChoiceSteps) {
+      if (t == task) QVInterface::PushEvent("Step", step, -1);
+    }
+  }
   const engine::Node container = town::DayContainer(d);
   const engine::Node origin = container.TryFind(PieceName(d, t, 0));
   engine::Node chosen;
@@ -331,8 +339,10 @@ void Confirm() {
   }
   const Json operation = state.buildOperation;
   const bool fast = state.fastRenovate;
+  const int spot = state.renovateId;
   MapManager::ShowRenovate(false, "", 0);
   if (fast) {
+    QVInterface::PushEvent("ChangeRenovate", spot, -1);
     GameData::SavePlayer();
     town::AfterChange();
     return;

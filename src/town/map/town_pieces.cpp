@@ -70,6 +70,16 @@ Vec3 SpotPlace(std::string_view pieceName) {
   return {};
 }
 
+bool IsGroundPatch(std::string_view pieceName) {
+  const std::vector<int> n = Numbers(pieceName);
+  if (n.size() < 2) return false;
+  const std::string id = std::to_string(n[0]) + "_" + std::to_string(n[1]);
+  for (const Json& spot : Town()["spots"].Items()) {
+    if (spot["id"].String() == id) return spot["kind"].String() == "tile";
+  }
+  return false;
+}
+
 Vec3 SpotCamera(int day, int task) {
   // As the task table's cameras are: a little in front of the spot, and inside the rig's bounds.
   MapCamera camera;
@@ -159,12 +169,13 @@ engine::Node AddPiece(const engine::Node& parent, const std::string& key, const 
 }
 
 engine::Node AddPerson(const engine::Node& parent, const std::string& character, Vec3 at, int facing) {
-  std::string person = character;
-  if (person.ends_with("sit")) person.resize(person.size() - 3);
-  const engine::Node piece = AddPiece(parent, "Figure/" + person, character, at);
+  // A key ending in "sit" is the seated figure, on a stool; without that picture the person stands.
+  std::string figure = "Figure/" + character;
+  if (character.ends_with("sit") && !engine::HasPicture(figure)) figure.resize(figure.size() - 3);
+  const engine::Node piece = AddPiece(parent, figure, character, at);
   if (piece) {
     // People are drawn a little smaller than their portraits, and stand by the buildings.
-    ShowPicture(piece.Find("picture"), "Figure/" + person, kPersonScale);
+    ShowPicture(piece.Find("picture"), figure, kPersonScale);
     piece.SetScale({static_cast<float>(facing), 1});
     MapWorld().Place(piece, at);
   }

@@ -159,6 +159,10 @@ void ShowHideUI(bool show) {
     part.SetActive(show);
   }
   if (const engine::Button task = MapManager::TaskBtn()) task.SetActive(show);
+  // The change of looks goes with the HUD: no story scene, preview or change mode can be entered from under it.
+  if (const engine::Node change = MapManager::ChangeRenovateBtn()) {
+    change.SetActive(show && GameData::PlayerData()["Level"].Int() >= GameConfig::Get().specialUnlockLevel);
+  }
   HideDropDownList();
 }
 

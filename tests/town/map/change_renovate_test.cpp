@@ -7,6 +7,7 @@
 #include "support/harness.h"
 #include "town/map/map_manager.h"
 #include "town/map/town_pieces.h"
+#include "town/story/plot_manager.h"
 
 namespace {
 
@@ -30,6 +31,17 @@ class ChangeRenovateTest : public ::testing::Test {
       if (control.String().ends_with("/" + name) || control.String() == name) return true;
     }
     return false;
+  }
+
+  /// How many analytics events `key` with the value `value` reached the backend since the last look.
+  int EventsSent(const std::string& key, int value) {
+    int sent = 0;
+    for (const Json& request : harness.Requests().Items()) {
+      if (request["path"].String().find("event/saveByEncrypt") == std::string::npos) continue;
+      const Json record = Json::Parse(request["body"]["data"].String());
+      if (record["eventKey"].String() == key && record["msg"].Int() == value) ++sent;
+    }
+    return sent;
   }
 
   test::Harness harness{test::Harness::Options{.strict = true}};
@@ -77,6 +89,50 @@ TEST_F(ChangeRenovateTest, AWeeklySlotTakesAnUnlockedDecoration) {
   harness.Wait(0.5);
   EXPECT_EQ(GameData::PlayerData()["WeekActivityRenovate"][3].Dump(), "[1,3]");
   EXPECT_EQ(GameData::PlayerData()["WeekActivityRenovate"][2].Dump(), "[0,1]");
+}
+
+// Tip 1_1 takes the piece of task 1, not one of task 11 that stands before it: its saved look comes marked, and the
+// change is saved and reported.
+TEST_F(ChangeRenovateTest, ATipTakesItsOwnSpotsPieceAndItsConfirmIsReported) {
+  const engine::Node decoy =
+      town::AddPiece(town::DayContainer(1), town::PieceKey("1_1_3"), "1_11_3", town::SpotPlace("1_1_0"));
+  ASSERT_TRUE(decoy);
+  decoy.MoveToFirst();
+  harness.Tap("changeRenovateBtn");
+  MapManager::SetCameraPos(town::SpotPlace("1_1_0"), 195, false);
+  harness.Wait(0.5);
+  harness.Requests();
+  harness.Tap("1_1");
+  harness.Wait(1);
+  EXPECT_FALSE(Shown("choice0")) << "the saved look 1_1_1 is marked";
+  EXPECT_TRUE(Shown("choice2"));
+  harness.Tap("choice2");
+  harness.Tap("renovateConfirmBtn");
+  harness.Wait(0.5);
+  EXPECT_EQ(Saved(4), "1_1_3");
+  EXPECT_EQ(EventsSent("ChangeRenovate", 10001), 1);
+}
+
+// The change of looks goes away with the HUD while a scene plays, and comes back after it.
+TEST_F(ChangeRenovateTest, TheChangeButtonIsHiddenDuringAScene) {
+  ASSERT_TRUE(Shown("changeRenovateBtn"));
+  PlotManager::ShowStoryMask(PlotManager::PlotType::Monopoly);
+  // The screen fades to the scene first.
+  harness.Wait(1);
+  bool seenInScene = false;
+  for (int i = 0; i < 40 && PlotManager::isPlot(); ++i) {
+    seenInScene = seenInScene || Shown("changeRenovateBtn");
+    if (Shown("continueBtn")) {
+      harness.Tap("continueBtn");
+    } else if (Shown("nextBtn")) {
+      harness.Tap("nextBtn");
+    }
+    harness.Wait(0.5);
+  }
+  EXPECT_FALSE(PlotManager::isPlot());
+  EXPECT_FALSE(seenInScene);
+  harness.Wait(1);
+  EXPECT_TRUE(Shown("changeRenovateBtn"));
 }
 
 }  // namespace

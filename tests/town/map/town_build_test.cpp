@@ -3,7 +3,9 @@
 
 #include "activities/monopoly/monopoly_page.h"
 #include "core/config/calendar_windows.h"
+#include "core/config/game_config.h"
 #include "core/save/game_data.h"
+#include "engine/art/picture.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
 #include "town/community/community.h"
@@ -56,6 +58,7 @@ TEST_F(TownBuildTest, ACleanLeavesNoEntryAndAChoiceKeepsTheLookThatWasConfirmed)
   for (const std::string& name : Day(1)) EXPECT_FALSE(name.starts_with("1_1_")) << name;
 
   GameData::PlayerData().Set("Task", 3);
+  harness.Requests();
   bool built = false;
   MapManager::StartBuild(Json::Parse(R"({"choice": true, "ani": "show", "position": [[-60, 0, -160]]})"), 0,
                          [&] { built = true; });
@@ -65,6 +68,13 @@ TEST_F(TownBuildTest, ACleanLeavesNoEntryAndAChoiceKeepsTheLookThatWasConfirmed)
   harness.Tap("renovateConfirmBtn");
   harness.Wait(3);
   EXPECT_TRUE(built);
+  int steps = 0;
+  for (const Json& request : harness.Requests().Items()) {
+    if (request["path"].String().find("event/saveByEncrypt") == std::string::npos) continue;
+    const Json record = Json::Parse(request["body"]["data"].String());
+    steps += record["eventKey"].String() == "Step" && record["msg"].Int() == 24;
+  }
+  EXPECT_EQ(steps, 1) << "the first day's choice for task 3 is the tutorial's step 24";
   const std::vector<std::string> day = Day(1);
   EXPECT_EQ(std::count(day.begin(), day.end(), "1_3_3"), 1);
   for (const std::string& name : day) {
@@ -166,6 +176,37 @@ TEST_F(TownBuildTest, ALeftChoiceOfAWeeklyDecorationPutsTheSavedOneBack) {
   EXPECT_FALSE(week.TryFind("2_1"));
   EXPECT_TRUE(week.Find("2_0").Active());
   EXPECT_EQ(GameData::PlayerData()["WeekActivityRenovate"][2][0].Int(), 0);
+}
+
+// Customers sit on stools, as many as the day asks for, in seats of one arrangement that the task's cast leaves free.
+TEST(TownPeople, CustomersSitInTheSeatsThatTheCastLeavesFree) {
+  for (const auto& [day, seats] : {std::pair{1, 0}, std::pair{8, 4}}) {
+    test::Harness harness{test::Harness::Options{.strict = true}};
+    harness.NewSave();
+    harness.SetDocument("player", "/Guide", -1);
+    harness.SetDocument("player", "/Day", day);
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(4);
+    std::vector<std::string> cast, seated;
+    for (const engine::Node& person : engine::SceneRoot().Find("characterPanel").Children()) {
+      if (person.Name() == "taskBtn") continue;
+      (person.Name().ends_with("sit") ? seated : cast).push_back(person.Name());
+    }
+    EXPECT_FALSE(cast.empty()) << day;
+    int free = 0;
+    bool arranged = false;
+    for (const Json& arrangement : GameConfig::Table().sceneTable.Items()) {
+      std::vector<std::string> expected;
+      for (int i = 0; i < seats; ++i) {
+        const std::string key = arrangement[i]["character"].String();
+        if (std::find(cast.begin(), cast.end(), key) == cast.end()) expected.push_back(key + "sit");
+      }
+      if (expected == seated) arranged = true;
+      free = static_cast<int>(expected.size());
+    }
+    EXPECT_TRUE(arranged) << "day " << day << ": " << seated.size() << " seated, " << free << " free";
+    for (const std::string& key : seated) EXPECT_TRUE(engine::HasPicture("Figure/" + key)) << key;
+  }
 }
 
 }  // namespace
