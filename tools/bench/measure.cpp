@@ -97,11 +97,12 @@ double FrameTimer::Frame(test::Harness& harness) {
   const auto start = std::chrono::steady_clock::now();
   sent = start;
   harness.Frames(1);
-  const double work = std::chrono::duration<double, std::milli>(sent - start).count();
+  const double own = std::chrono::duration<double, std::milli>(sent - start).count();
   const auto drawing = std::chrono::steady_clock::now();
   if (window) window->grabWindow();
-  const double total = work + MillisecondsSince(drawing);
+  const double total = own + MillisecondsSince(drawing);
   times.push_back(total);
+  work.push_back(own);
   return total;
 }
 

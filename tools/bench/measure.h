@@ -46,13 +46,19 @@ class FrameTimer {
   double Frame(test::Harness& harness);
   /// Frames drawn since this timer began, in milliseconds each.
   const std::vector<double>& Times() const { return times; }
-  void Clear() { times.clear(); }
+  /// The frames' own work alone, without their drawing.
+  const std::vector<double>& Work() const { return work; }
+  void Clear() {
+    times.clear();
+    work.clear();
+  }
 
  private:
   engine::Owner owner;
   std::chrono::steady_clock::time_point sent;
   QQuickWindow* window = nullptr;
   std::vector<double> times;
+  std::vector<double> work;
 };
 
 }  // namespace bench

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 
 #include "app/game_session.h"
 #include "engine/base/log.h"
@@ -29,7 +30,9 @@ namespace {
 
 // Enough frames and taps for a 99th percentile that is not just the worst one, within the minute of the whole run.
 constexpr int kBoardFrames = 360;
-constexpr int kTaps = 60;
+constexpr int kTaps = 48;
+// No loop of a part plays on past this, whatever it has gathered, so that the whole run ends within its minute.
+constexpr double kMostLoopMilliseconds = 6000;
 constexpr int kTownFrames = 240;
 // Rounds in which nothing could be merged or tapped, before a part gives up waiting for the board.
 constexpr int kMostIdleRounds = 30;
@@ -38,8 +41,13 @@ constexpr int kRoundsAnHour = 3;
 // A window that has not shown after this many frames counts as one that cannot be opened here.
 constexpr int kMostFramesToOpen = 180;
 
+// Every part on the stepped clock begins at the moment the late save was made, so that each plays the same run.
+constexpr const char* kMomentFile = "/bench-moment";
+
 test::Harness::Options OptionsFor(const std::string& home) {
-  return {.home = home, .seed = 7, .at = static_cast<int64_t>(std::time(nullptr))};
+  int64_t at = static_cast<int64_t>(std::time(nullptr));
+  if (std::ifstream moment(home + kMomentFile); moment) moment >> at;
+  return {.home = home, .seed = 7, .at = at};
 }
 
 void Answer(const Json& answer) {
@@ -50,7 +58,9 @@ void Answer(const Json& answer) {
 Json Memory() { return Json::Object({{"rss", StatusKilobytes("VmRSS")}, {"hwm", StatusKilobytes("VmHWM")}}); }
 
 int Prepare(const std::string& home) {
-  test::Harness harness(OptionsFor(home));
+  const test::Harness::Options options = OptionsFor(home);
+  test::Harness harness(options);
+  std::ofstream(home + kMomentFile) << options.at;
   WriteLateSave(harness, true);
   if (!StartAndSettle(harness)) return 1;
   harness.Wait(2);
@@ -102,10 +112,13 @@ int Board(const std::string& home) {
   // The first rounds load the pictures and sounds that every later one finds ready.
   for (int round = 0; round < 2; ++round) player.Round();
   timer.Clear();
-  for (int idle = 0; timer.Times().size() < static_cast<size_t>(kBoardFrames) && idle < kMostIdleRounds;) {
+  const auto began = std::chrono::steady_clock::now();
+  for (int idle = 0; timer.Times().size() < static_cast<size_t>(kBoardFrames) && idle < kMostIdleRounds &&
+                     MillisecondsSince(began) < kMostLoopMilliseconds;) {
     if (!player.Round()) ++idle;
   }
-  Answer(Json::Object({{"frames", Numbers(timer.Times())}, {"merges", player.Merges()}}));
+  Answer(
+      Json::Object({{"frames", Numbers(timer.Times())}, {"work", Numbers(timer.Work())}, {"merges", player.Merges()}}));
   return 0;
 }
 
@@ -122,7 +135,9 @@ int Taps(const std::string& home, bool newSave) {
   BoardPlayer player(harness, timer);
   player.Round();
   const size_t warm = player.Taps().size();
-  for (int idle = 0; player.Taps().size() < warm + kTaps && idle < kMostIdleRounds;) {
+  const auto began = std::chrono::steady_clock::now();
+  for (int idle = 0; player.Taps().size() < warm + kTaps && idle < kMostIdleRounds &&
+                     MillisecondsSince(began) < kMostLoopMilliseconds;) {
     if (player.Produce()) continue;
     if (!player.Merge()) {
       ++idle;
@@ -141,7 +156,7 @@ int Town(const std::string& home) {
   PanAndZoomTown(harness, timer, 60);
   timer.Clear();
   PanAndZoomTown(harness, timer, kTownFrames);
-  Answer(Json::Object({{"frames", Numbers(timer.Times())}}));
+  Answer(Json::Object({{"frames", Numbers(timer.Times())}, {"work", Numbers(timer.Work())}}));
   return 0;
 }
 

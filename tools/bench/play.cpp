@@ -11,6 +11,7 @@
 #include "engine/art/picture.h"
 #include "engine/platform/probe.h"
 #include "engine/storage/stored_settings.h"
+#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
@@ -102,20 +103,54 @@ void CloseWindows(test::Harness& harness) {
   }
 }
 
+/// Plays a tutorial that the run shows through its steps, tapping what each step offers.
+void FollowTutorials(test::Harness& harness) {
+  for (int step = 0; step < 16 && GuidePage::isGuiding(); ++step) {
+    const Json controls = harness.Screen()["controls"];
+    if (controls.Empty()) {
+      harness.Wait(1);
+      continue;
+    }
+    try {
+      harness.Tap(controls[0].String());
+    } catch (const test::HarnessError&) {
+      harness.TakeErrors();
+    }
+    harness.Wait(1.5);
+  }
+}
+
 bool StartAndSettle(test::Harness& harness) {
+  // No decoration event runs, so that no event's tutorial takes the screen at a time of the real calendar.
+  harness.Server(Json::Object({{"calendar", Json::Object({{"entries", Json::Array()}})}}));
   if (!harness.Start()) return false;
   harness.Wait(4);
+  CloseWindows(harness);
+  FollowTutorials(harness);
   CloseWindows(harness);
   harness.TakeErrors();
   return true;
 }
 
 bool EnterBoard(test::Harness& harness) {
-  harness.Tap("enterCookBtn");
-  harness.Wait(3);
+  // Offers and notices of a late save keep popping in over the first seconds of a run.
+  for (int attempt = 0; attempt < 8 && !UIManager::InCookArea(); ++attempt) {
+    CloseWindows(harness);
+    try {
+      harness.Tap("enterCookBtn");
+    } catch (const test::HarnessError&) {
+      harness.TakeErrors();
+    }
+    harness.Wait(1);
+  }
+  harness.Wait(2);
   CloseWindows(harness);
   harness.Wait(1);
-  return ChessBoard::Started() && UIManager::InCookArea();
+  if (!ChessBoard::Started() || !UIManager::InCookArea()) {
+    fmt::print(stderr, "bench: the board did not open: {}\n", harness.Screen().Dump());
+    return false;
+  }
+  return true;
 }
 
 BoardPlayer::BoardPlayer(test::Harness& harness, FrameTimer& timer) : harness(harness), timer(timer) {
