@@ -73,6 +73,13 @@ void UpdateChangeRenovateTip() {
   }
 }
 
+/// The tip of the spot or slot being changed steps aside, so that its looks can be seen; the others stay, to open
+/// another spot.
+void HideOpenTip(const engine::Node& open) {
+  UpdateChangeRenovateTip();
+  if (open) open.SetActive(false);
+}
+
 void CloseMode() {
   MapState& state = State();
   MapManager::SetLastPos({0, 0});
@@ -132,6 +139,7 @@ void ChangeRenovate(const std::string& name) {
     break;
   }
   town::Bob(state.preview);
+  HideOpenTip(Tips().TryFind(name));
   const Vec3 spot = town::SpotPlace(name + "_0");
   engine::Start(state.root, FlyTo({spot.x, 0, spot.z - 60}, true));
   if (variant >= 1) ui::ButtonGroup::DisableAllButtonsButThis(variant - 1, town::VariantButtons());
@@ -151,6 +159,7 @@ void ChangeDecoration(const std::string& kind, int slot) {
   const int code = (week ? player["WeekActivityRenovate"] : player["Event"]["renovate"])[slot][0].Int();
   const std::vector<ui::ButtonGroup> buttons = town::DecorationButtons();
   if (code >= 0 && code < static_cast<int>(buttons.size())) ui::ButtonGroup::DisableAllButtonsButThis(code, buttons);
+  HideOpenTip(Tips().Find(kind).TryFind(std::to_string(slot)));
   const Vec3 at = week ? town::WeekSlotPlace(slot) : town::EventSlotPlace(slot);
   engine::Start(State().root, FlyTo({at.x, 0, at.z - 60}, false));
 }
@@ -223,6 +232,7 @@ void town::AfterChange() {
   Part("exitRenovateBtn").SetActive(false);
   Part("returnRenovateBtn").SetActive(true);
   for (const engine::Node& tip : AllTips()) engine::Toggle(tip).SetOnSilently(false);
+  UpdateChangeRenovateTip();
 }
 
 engine::Node MapManager::ChangeRenovateBtn() { return Part("changeRenovateBtn"); }

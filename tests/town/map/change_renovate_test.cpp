@@ -58,9 +58,12 @@ TEST_F(ChangeRenovateTest, AConfirmedChangeIsSavedAndAnAbandonedOneIsPutBack) {
 
   harness.Tap("1_3");
   harness.Wait(1);
+  EXPECT_FALSE(Shown("1_3")) << "the open spot's tip steps aside from its looks";
+  EXPECT_TRUE(Shown("1_5"));
   harness.Tap("choice0");
   harness.Tap("renovateConfirmBtn");
   harness.Wait(0.5);
+  EXPECT_TRUE(Shown("1_3"));
   const std::vector<std::string> expected{"1_1_1", "1_2_1", "1_4_1", "1_5_3", "1_3_1"};
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Saved(static_cast<int>(i)), expected[i]);
 
