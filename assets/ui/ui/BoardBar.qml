@@ -66,6 +66,36 @@ Item {
             icon: "Hud/decor"
             captionName: "eventCountDown"
             caption: "1日1时"
+
+            // The decoration event's points held, with its token, across the foot of the picture.
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 34
+                width: 104
+                height: 32
+                radius: 16
+                color: Theme.chipFace
+                border.color: Theme.chipEdge
+                border.width: 2
+
+                Picture {
+                    objectName: "eventPointBar"
+                    x: 1
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30
+                    height: 30
+                    key: "Piece/2901"
+                }
+                Label {
+                    objectName: "eventPoint"
+                    x: 33
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "0"
+                    fontSize: Theme.fontMin
+                    bold: true
+                    color: Theme.text
+                }
+            }
         }
         HudButton {
             objectName: "mainDecorMultiple"

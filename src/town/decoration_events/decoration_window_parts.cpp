@@ -27,7 +27,9 @@ void ShowEventLook(int n, const std::string& title) {
   if (scene.mainDecorTitle) scene.mainDecorTitle.SetText(title);
   SetIcon(scene.board.eventBtn, folder + "cookIcon");
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
-  if (catalogue.Has(kPointToken + n)) GameUtil::Values().eventIcon = catalogue.GetInfo(kPointToken + n).sprite;
+  if (!catalogue.Has(kPointToken + n)) return;
+  GameUtil::Values().eventIcon = catalogue.GetInfo(kPointToken + n).sprite;
+  if (scene.board.eventPointBar) scene.board.eventPointBar.SetSprite(catalogue.GetInfo(kPointToken + n).sprite);
 }
 
 void ShowEventPicture(const engine::Node& window, int n) {

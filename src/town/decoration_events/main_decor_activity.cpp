@@ -16,6 +16,7 @@
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/main_decor_window.h"
 #include "town/decoration_events/month_event.h"
+#include "town/events/event_points.h"
 #include "town/story/plot_manager.h"
 #include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
@@ -63,6 +64,7 @@ void ShowRunning() {
   ui::MainScene& scene = ui::Scene();
   scene.mainDecor.button.SetActive(true);
   scene.board.eventBtn.SetActive(true);
+  GameData::ShowEventPointLabel(Node()["point"].Int());
   OrderController::ShowHideEventPoint(true);
 }
 

@@ -17,6 +17,7 @@
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/main_decor_activity.h"
+#include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
 #include "town/tutorial/guide_page.h"
@@ -137,6 +138,7 @@ void ShowRunningCycle() {
   ui::MainScene& scene = ui::Scene();
   scene.mainDecor.button.SetActive(true);
   scene.board.eventBtn.SetActive(true);
+  GameData::ShowEventPointLabel(month_event::Node()["point"].Int());
 }
 
 void QueueLatched(const std::string& window) {

@@ -12,6 +12,7 @@
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
+#include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
@@ -147,6 +148,7 @@ class ExtendWindow : public CloseOnlyWindow {
     // The event runs again: its board button, its counter and the orders' badges come back.
     const ui::BoardCopies& board = ui::Scene().board;
     board.eventBtn.SetActive(true);
+    GameData::ShowEventPointLabel(EventNode()["point"].Int());
     OrderController::ShowHideEventPoint(true);
     CloseByButton();
   }
@@ -218,9 +220,13 @@ class MonthEventEndPage final : public EndWindow {
     const std::string n = std::to_string(cycle);
     StepAside("MonthEventPage_" + n, "MonthEventExtendPage_" + n);
     const int points = month_event::Node()["point"].Int();
-    // Only the page of the ended, running cycle pays; any other opening shows what there is and pays nothing.
+    // Only the page of the ended, running cycle pays; any other opening closes again and pays nothing.
     const int gems = month_event::Settle(cycle, TimerManager::NowT(), eventEndGem.WorldPosition());
-    Show(points, gems < 0 ? 0 : gems);
+    if (gems < 0) {
+      CloseWindow();
+      return;
+    }
+    Show(points, gems);
   }
 };
 

@@ -7,5 +7,7 @@ namespace GameData {
 void ChangeEventPoint(int value);
 /// Adds to "MainDecorActivity"."point" and saves; a gain counts the board's label up.
 void ChangeMainDecorActivityPoint(int value);
+/// The board's counter shows `points` at once.
+void ShowEventPointLabel(int points);
 
 }  // namespace GameData

@@ -52,6 +52,8 @@ BoardCopies MainScene::FindBoardCopies(const engine::Node& bar) {
   copies.lotteryActivityCountdown = copies.lotteryActivityBtn.Find("lotteryActivityCountdown");
   copies.eventBtn = bar.Find("eventBtn");
   copies.eventCountDown = copies.eventBtn.Find("eventCountDown");
+  copies.eventPoint = copies.eventBtn.TryFind("eventPoint");
+  copies.eventPointBar = copies.eventBtn.TryFind("eventPointBar");
   copies.mainDecorMultiple = Prefer(own.mainDecorMultiple, bar.Find("mainDecorMultiple"));
   copies.mainDecorMultipleCountDown = copies.mainDecorMultiple.TryFind("mainDecorMultipleCountDown");
   copies.specialBtn = Prefer(own.specialBtn, bar.Find("specialBtn"));

@@ -30,6 +30,8 @@ struct BoardCopies {
   engine::Label lotteryActivityCountdown;
   engine::Button eventBtn;
   engine::Label eventCountDown;
+  engine::Label eventPoint;  ///< The decoration event's points held, on its button.
+  engine::Image eventPointBar;
   engine::Button mainDecorMultiple;
   engine::Label mainDecorMultipleCountDown;
   engine::Button specialBtn;

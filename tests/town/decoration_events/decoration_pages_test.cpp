@@ -12,6 +12,7 @@
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
 #include "town/decoration_events/month_event_page.h"
+#include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
@@ -146,21 +147,42 @@ TEST_F(DecorationPagesTest, TheEndPagePaysOnlyForTheEndedRunningCycleAndShowsWha
   StartCycle();
   Event().Set("point", 41);
   const int gems = GameData::PlayerData()["Gem"].Int();
-  // Before the end the page pays nothing; after it, 41 points pay 3 gems, once.
-  UIManager::OpenWindow("MonthEventEndPage_1");
-  harness.Wait(1);
-  EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems);
-  CloseAll();
-  Event().Set("endT", TimerManager::NowT() - 1);
-  for (int opening = 0; opening < 2; ++opening) {
+  // Before the end, and once the cycle is settled, the page closes again and pays nothing; 41 points pay 3 gems.
+  struct Case {
+    int64_t endFromNow;
+    bool shown;
+  };
+  for (const Case& c : {Case{100, false}, Case{-1, true}, Case{-1, false}}) {
+    Event().Set("endT", TimerManager::NowT() + c.endFromNow);
     UIManager::OpenWindow("MonthEventEndPage_1");
     harness.Wait(2);
-    EXPECT_TRUE(Shows("41"));
+    EXPECT_EQ(UIManager::IsWindowOpen("MonthEventEndPage_1"), c.shown) << c.endFromNow;
+    if (c.shown) {
+      EXPECT_TRUE(Shows("41"));
+    }
     CloseAll();
   }
   EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems + 3);
   EXPECT_EQ(Event()["startT"].Long(), 0);
   EXPECT_FALSE(ui::Scene().mainDecor.button.Active());
+}
+
+TEST_F(DecorationPagesTest, TheBoardsCounterShowsASpendAtOnceAndCountsAGainUp) {
+  StartCycle();
+  Event().Set("point", 300);
+  UIManager::OpenWindow("MonthEventPage_1");
+  harness.Wait(1.5);
+  const engine::Label counter = ui::Scene().board.eventPoint;
+  const engine::Label page = UIManager::FindWindow("MonthEventPage_1")->Root().Find("eventPoint");
+  GameData::ChangeEventPoint(-100);
+  EXPECT_EQ(counter.GetString("text"), "200");
+  EXPECT_EQ(page.GetString("text"), "200");
+  GameData::ChangeEventPoint(50);
+  harness.Wait(0.5);
+  EXPECT_EQ(counter.GetString("text"), "200") << "a gain waits a moment before it counts";
+  harness.Wait(2.5);
+  EXPECT_EQ(counter.GetString("text"), "250");
+  EXPECT_EQ(Event()["point"].Int(), 250);
 }
 
 TEST_F(DecorationPagesTest, TheCalendarWindowTicksDoneStepsOpensTheCurrentAndLocksTheRest) {
