@@ -76,6 +76,17 @@ std::vector<double> Doubles(const Json& list) {
 
 double Median(const std::vector<double>& values) { return bench::Percentile(values, 0.5); }
 
+/// How a part's frames divide between the game's own work and the drawing.
+std::string FrameShares(const Json& part) {
+  const std::vector<double> frames = Doubles(part["frames"]);
+  const std::vector<double> work = Doubles(part["work"]);
+  if (frames.size() != work.size() || frames.empty()) return "";
+  std::vector<double> drawing;
+  for (size_t i = 0; i < frames.size(); ++i) drawing.push_back(frames[i] - work[i]);
+  return fmt::format("; own work p50 {:.2f} p99 {:.2f} ms, drawing p50 {:.2f} p99 {:.2f} ms", Median(work),
+                     bench::Percentile(work, 0.99), Median(drawing), bench::Percentile(drawing, 0.99));
+}
+
 std::string Shown(const std::optional<double>& value, const std::string& unit) {
   if (!value) return "-";
   if (unit == "MB") return fmt::format("{:.1f} MB", *value);
@@ -183,14 +194,15 @@ int Main(bool check) {
                   .measured = p99(board, "frames"),
                   .floor = bareFrame,
                   .goal = 2,
-                  .note = board.IsObject() ? fmt::format("{} frames, {} merges; floor: the bare frame's median of {}",
-                                                         board["frames"].Size(), board["merges"].Int(), kFloorFrames)
+                  .note = board.IsObject() ? fmt::format("{} frames, {} merges{}; floor: the bare frame's median of {}",
+                                                         board["frames"].Size(), board["merges"].Int(),
+                                                         FrameShares(board), kFloorFrames)
                                            : ""});
   rows.push_back({.figure = "frame while the whole town pans and zooms, p99",
                   .measured = p99(town, "frames"),
                   .floor = bareFrame,
                   .goal = 2.5,
-                  .note = town.IsObject() ? fmt::format("{} frames", town["frames"].Size()) : ""});
+                  .note = town.IsObject() ? fmt::format("{} frames{}", town["frames"].Size(), FrameShares(town)) : ""});
   rows.push_back({.figure = "producer tap, input to committed save, p99",
                   .measured = p99(tapsLate, "taps"),
                   .floor = bareCommit,
