@@ -26,6 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A part still running when the run's minute is nearly over is ended, and counts as failed.
+constexpr double kMostSeconds = 58;
 constexpr int kStarts = 3;
 constexpr int kFloorFrames = 300;
 constexpr int kBareCommits = 300;
@@ -41,15 +43,21 @@ struct Row {
 };
 
 struct Bench {
+  std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
   fs::path self;
   fs::path floorProgram;
   fs::path root;
   int failures = 0;
 
   /// A part's one line of JSON; a null handle when it failed.
-  Json Part(const std::string& name, const fs::path& home, int timeoutSeconds = 60) {
+  /// The seconds left of the whole run's minute, at least one.
+  int SecondsLeft() const {
+    return std::max(1, static_cast<int>(kMostSeconds - bench::MillisecondsSince(began) / 1000));
+  }
+
+  Json Part(const std::string& name, const fs::path& home) {
     const bench::ChildOutput child =
-        bench::RunChild({self.string(), "--part", name, "--home", home.string()}, timeoutSeconds);
+        bench::RunChild({self.string(), "--part", name, "--home", home.string()}, SecondsLeft());
     const Json answer = Json::TryParse(child.out);
     fmt::print(stderr, "bench: {} took {:.1f} s\n", name, (bench::MonotonicNanoseconds() - child.spawnedAt) / 1e9);
     if (child.exitCode != 0 || !answer.IsObject()) {
@@ -113,8 +121,8 @@ bool PrintTable(const std::vector<Row>& rows) {
 }
 
 int Main(bool check) {
-  const auto began = std::chrono::steady_clock::now();
   Bench b;
+  const auto began = b.began;
   b.self = fs::read_symlink("/proc/self/exe");
   b.floorProgram = b.self.parent_path() / "bench_floor";
   std::string pattern = (fs::temp_directory_path() / "shellbay-bench-XXXXXX").string();
@@ -131,11 +139,11 @@ int Main(bool check) {
   // ---- The floor ----
   std::vector<double> floorStarts;
   for (int i = 0; i < kStarts; ++i) {
-    const bench::ChildOutput child = bench::RunChild({b.floorProgram.string(), "start"}, 30);
+    const bench::ChildOutput child = bench::RunChild({b.floorProgram.string(), "start"}, b.SecondsLeft());
     if (child.exitCode == 0) floorStarts.push_back((std::stod(child.out) - child.spawnedAt) / 1e6);
   }
   const bench::ChildOutput floorRun =
-      bench::RunChild({b.floorProgram.string(), "frames", std::to_string(kFloorFrames)}, 60);
+      bench::RunChild({b.floorProgram.string(), "frames", std::to_string(kFloorFrames)}, b.SecondsLeft());
   const Json floorFrames = Json::TryParse(floorRun.out);
   std::optional<double> bareFrame;
   std::optional<double> bareMemory;
@@ -164,7 +172,8 @@ int Main(bool check) {
   std::vector<double> starts;
   for (int i = 0; i < kStarts; ++i) {
     const fs::path home = b.CopyOf(late, "start" + std::to_string(i));
-    const bench::ChildOutput child = bench::RunChild({b.self.string(), "--part", "start", "--home", home.string()}, 40);
+    const bench::ChildOutput child =
+        bench::RunChild({b.self.string(), "--part", "start", "--home", home.string()}, b.SecondsLeft());
     if (child.exitCode == 0) starts.push_back((std::stod(child.out) - child.spawnedAt) / 1e9);
   }
   if (starts.empty()) ++b.failures;

@@ -29,15 +29,15 @@ namespace bench {
 namespace {
 
 // Enough frames and taps for a 99th percentile that is not just the worst one, within the minute of the whole run.
-constexpr int kBoardFrames = 360;
+constexpr int kBoardFrames = 300;
 constexpr int kTaps = 48;
 // No loop of a part plays on past this, whatever it has gathered, so that the whole run ends within its minute.
-constexpr double kMostLoopMilliseconds = 6000;
-constexpr int kTownFrames = 240;
+constexpr double kMostLoopMilliseconds = 5000;
+constexpr int kTownFrames = 180;
 // Rounds in which nothing could be merged or tapped, before a part gives up waiting for the board.
 constexpr int kMostIdleRounds = 30;
 constexpr int kHours = 8;
-constexpr int kRoundsAnHour = 3;
+constexpr int kRoundsAnHour = 2;
 // A window that has not shown after this many frames counts as one that cannot be opened here.
 constexpr int kMostFramesToOpen = 180;
 
