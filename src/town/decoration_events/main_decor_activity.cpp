@@ -70,7 +70,7 @@ void ShowRunning() {
 
 }  // namespace
 
-std::optional<int> EventNumber(const std::string& code) {
+std::optional<int> CodeNumber(const std::string& code) {
   const size_t cut = code.find('_');
   if (cut == std::string::npos || cut + 1 >= code.size()) return std::nullopt;
   int n = 0;
@@ -80,7 +80,13 @@ std::optional<int> EventNumber(const std::string& code) {
   if (ec != std::errc() || ptr != last || *first == '+' || *first == '-' || n < 0 || n >= kMaskBits) {
     return std::nullopt;
   }
-  const Json table = TableOf(n);
+  return n;
+}
+
+std::optional<int> EventNumber(const std::string& code) {
+  const std::optional<int> n = CodeNumber(code);
+  if (!n) return std::nullopt;
+  const Json table = TableOf(*n);
   if (!table["Step"].IsArray() || table["Step"].Empty()) return std::nullopt;
   return n;
 }

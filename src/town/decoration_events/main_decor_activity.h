@@ -14,8 +14,11 @@ namespace main_decor {
 inline constexpr int kGroups = 4;
 inline constexpr int64_t kBonusSeconds = 3600;
 
-/// The event number of a calendar code "MainDecorActivity_n": a plain decimal number below 32 (it names a bit of a
-/// slot's mask) whose packaged table has its steps. Anything else is not an event of ours.
+/// The number after the "_" of a calendar code (or of a window's name): a plain decimal number below 32, since it
+/// names a bit of a slot's mask. Anything else reads as none.
+std::optional<int> CodeNumber(const std::string& code);
+/// The event number of a calendar code "MainDecorActivity_n": a code number whose packaged table has its steps.
+/// Anything else is not an event of ours.
 std::optional<int> EventNumber(const std::string& code);
 
 /// The node, or a missing one.

@@ -24,17 +24,8 @@ namespace {
 constexpr int kShowPage = 135;
 constexpr int64_t kDaySeconds = 86400;
 
-/// The cycle or event that a variant of a window belongs to: the number after its last "_".
-int NumberOf(const std::string& windowName) {
-  const size_t cut = windowName.rfind('_');
-  if (cut == std::string::npos || cut + 1 >= windowName.size()) return 0;
-  int value = 0;
-  for (size_t i = cut + 1; i < windowName.size(); ++i) {
-    if (windowName[i] < '0' || windowName[i] > '9') return 0;
-    value = value * 10 + (windowName[i] - '0');
-  }
-  return value;
-}
+/// The cycle or event that a variant of a window belongs to: the number after its "_".
+int NumberOf(const std::string& windowName) { return main_decor::CodeNumber(windowName).value_or(0); }
 
 /// A window whose one button only closes it.
 class CloseOnlyWindow : public ui::BaseWindow {
@@ -218,14 +209,16 @@ class MonthEventEndPage final : public EndWindow {
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
     const int cycle = NumberOf(Name());
     const std::string n = std::to_string(cycle);
-    StepAside("MonthEventPage_" + n, "MonthEventExtendPage_" + n);
     const int points = month_event::Node()["point"].Int();
-    // Only the page of the ended, running cycle pays; any other opening closes again and pays nothing.
+    // Only the page of the ended, running cycle pays; any other opening closes again, pays nothing and leaves a
+    // running cycle's buttons alone. It settles before the previews are put away, so that leaving the overview does
+    // not bring the settled page back.
     const int gems = month_event::Settle(cycle, TimerManager::NowT(), eventEndGem.WorldPosition());
     if (gems < 0) {
       CloseWindow();
       return;
     }
+    StepAside("MonthEventPage_" + n, "MonthEventExtendPage_" + n);
     Show(points, gems);
   }
 };

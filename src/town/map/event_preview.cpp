@@ -1,6 +1,5 @@
 // The decoration previews on the map: one decoration in its slot with its price before the player redeems it, and
 // every decoration of an event (or of the dice board, or of the hamburger exchange) at once from a fixed point.
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -70,23 +69,11 @@ int CurrentCode() {
   return GameData::PlayerData()["Event"]["step"].Int();
 }
 
-/// A plain decimal number after the first "_" of a calendar code, small enough for a slot's bit mask.
-std::optional<int> CodeAfterUnderscore(const std::string& code) {
-  const size_t cut = code.find('_');
-  if (cut == std::string::npos || cut + 1 >= code.size()) return std::nullopt;
-  int n = 0;
-  const char* first = code.data() + cut + 1;
-  const char* last = code.data() + code.size();
-  const auto [ptr, ec] = std::from_chars(first, last, n);
-  if (ec != std::errc() || ptr != last || *first == '+' || *first == '-' || n < 0 || n >= 32) return std::nullopt;
-  return n;
-}
-
 /// The week activity's code in the calendar, as its name and number; none while the slot is absent or unreadable.
 std::optional<std::pair<std::string, int>> WeekCode() {
   const GameConfig::Activity* week = GameConfig::FindActivity(GameConfig::kWeekActivitySlot);
   if (!week) return std::nullopt;
-  const std::optional<int> n = CodeAfterUnderscore(week->code);
+  const std::optional<int> n = main_decor::CodeNumber(week->code);
   if (!n) return std::nullopt;
   return std::make_pair(week->code.substr(0, week->code.find('_')), *n);
 }

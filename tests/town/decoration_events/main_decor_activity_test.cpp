@@ -43,6 +43,11 @@ TEST(MainDecorCodeTest, OnlyAPlainNumberBelowThirtyTwoWithStepsIsAnEventOfOurs) 
                                                                              {"MainDecorActivity_99999999999", -1}}) {
     EXPECT_EQ(main_decor::EventNumber(code).value_or(-1), number) << code;
   }
+  // The week activity's codes share the number's reading, without the table.
+  for (const auto& [code, number] : std::vector<std::pair<std::string, int>>{
+           {"Bingo_1", 1}, {"Hamburg_31", 31}, {"Hamburg_32", -1}, {"Bingo_ 1", -1}, {"Bingo_1/..", -1}}) {
+    EXPECT_EQ(main_decor::CodeNumber(code).value_or(-1), number) << code;
+  }
 }
 
 TEST_F(MainDecorTest, TheOpenPeriodMakesTheNodeOnceAndAnotherEventSettlesItFirst) {

@@ -117,4 +117,19 @@ TEST_F(EventPreviewTest, TheOverviewShowsAllThirteenAndReopensOnlyAnUnsettledEve
   }
 }
 
+TEST_F(EventPreviewTest, TheEndPagePutsTheOverviewAwayWithoutBringingTheSettledPageBack) {
+  StartCycle(41);
+  MapManager::ShowEventAllPreview("收集所有装饰！");
+  harness.Wait(1);
+  GameData::PlayerData()["Event"].Set("endT", TimerManager::NowT() - 1);
+  UIManager::OpenWindow("MonthEventEndPage_1");
+  harness.Wait(1);
+  EXPECT_EQ(GameData::PlayerData()["Event"]["startT"].Long(), 0);
+  EXPECT_FALSE(MapManager::IsAllPreviewOpen());
+  EXPECT_TRUE(EventPanel().Active());
+  UIManager::FindWindow("MonthEventEndPage_1")->CloseWindow();
+  harness.Wait(1.5);
+  EXPECT_FALSE(UIManager::IsWindowOpen("MonthEventPage_1"));
+}
+
 }  // namespace
