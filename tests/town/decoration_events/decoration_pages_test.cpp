@@ -160,6 +160,10 @@ TEST_F(DecorationPagesTest, TheEndPagePaysOnlyForTheEndedRunningCycleAndShowsWha
     if (c.shown) {
       EXPECT_TRUE(Shows("41"));
     }
+    if (c.endFromNow > 0) {
+      EXPECT_TRUE(ui::Scene().mainDecor.button.Active()) << "an early end page leaves the running cycle alone";
+      EXPECT_TRUE(ui::Scene().board.eventBtn.Active());
+    }
     CloseAll();
   }
   EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems + 3);
