@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
 #include "core/login/login.h"
 #include "core/save/game_data.h"
 #include "engine/assets/assets.h"
@@ -93,6 +94,20 @@ TEST(MainLoad, TheDayIsRenewedByTheCalendarDateAcrossSummerTimeChanges) {
   } else {
     unsetenv("TZ");
   }
+}
+
+TEST(MainLoad, APageShownBeforeTheClocksFirstTickHasItsDayCountdown) {
+  test::Harness harness;
+  harness.NewSave();
+  ASSERT_TRUE(harness.Start());
+  harness.Open("ShopPage");
+  harness.Frames(3);
+  const TimerManager::State& clock = TimerManager::Clock();
+  const std::string left = TimerManager::RefreshTimer(clock.dayEndT - clock.nowT);
+  ASSERT_FALSE(left.empty());
+  int shown = 0;
+  for (const Json& text : harness.Screen()["texts"].Items()) shown += text.String() == left ? 1 : 0;
+  EXPECT_EQ(shown, 2) << "the daily offers and the hot sale both count down to midnight";
 }
 
 TEST(MainLoad, AnOldSaveMigratesOnceAndASecondStartChangesNothingMore) {

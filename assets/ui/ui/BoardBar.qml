@@ -2,21 +2,21 @@ import QtQuick
 import engine
 import kit
 
-// The board's copies of the main screen's buttons: a strip of event buttons under the HUD that scrolls sideways when
-// many show, and at the foot of the board the storage, the story task and the way back to the town. Their taps run
+// The board's copies of the main screen's buttons: a column of event buttons under the HUD that scrolls when many
+// show, and at the foot of the board the storage, the story task and the way back to the town. Their taps run
 // the main screen's handlers.
 Item {
     id: root
 
-    // Just under the HUD, over the customers' heads and clear of their serve buttons; as wide as the buttons that show,
-    // so that the strip takes no taps from the order bar beneath where it has none.
+    // A column under the level badge, in the gap left of the first customer's card, so that it covers no customer
+    // and no order; two buttons show at once and the column scrolls when more do. As tall as the buttons that show,
+    // so that it takes no taps from what lies beneath where it has none.
     ScrollList {
         objectName: "boardEvents"
-        x: 150
-        y: 100
-        width: Math.min(contentWidth, parent.width - 160)
-        height: 92
-        horizontal: true
+        x: -4
+        y: 160
+        width: 128
+        height: Math.min(contentHeight, 188)
         spacing: 4
 
         HudButton {

@@ -92,6 +92,11 @@ void RunMainLoad() {
   PlotManager::BuildInit();
   Note("renew the day and the week");
   RunResets(clock.nowT);
+  Note("set the day's and the week's ends");
+  clock.dayEndT = NextDayEnd(clock.nowT);
+  clock.weekEndT = NextWeekEnd(clock.nowT);
+  // Written here too, so that a page shown before the clock's first tick has its day countdown.
+  clock.dayCountDown = RefreshTimer(clock.dayEndT - clock.nowT);
   Note("set up the main screen");
   UIManager::Init();
   Note("ask for the event calendar");
@@ -110,8 +115,6 @@ void RunMainLoad() {
   GameData::SavePlayer();
   SDKController::PlayCustomAd(true);
   QVInterface::PushEvent("HomeStartGame", 0, -1);
-  clock.dayEndT = NextDayEnd(clock.nowT);
-  clock.weekEndT = NextWeekEnd(clock.nowT);
   clock.loadFinished = true;
   Note("the clock runs");
 }

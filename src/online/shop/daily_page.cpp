@@ -88,12 +88,7 @@ void DailyPage::RefreshWindow() {
   }
 }
 
-void DailyPage::RefreshTime() {
-  const TimerManager::State& clock = TimerManager::Clock();
-  // The clock writes its text on its first tick after the load; a page shown before that works it out itself.
-  countDown.SetText(clock.dayCountDown.empty() ? TimerManager::RefreshTimer(clock.dayEndT - clock.nowT)
-                                               : clock.dayCountDown);
-}
+void DailyPage::RefreshTime() { countDown.SetText(TimerManager::Clock().dayCountDown); }
 
 void DailyPage::Claim(int index) {
   const Json daily = Node();

@@ -14,10 +14,6 @@ Item {
         objectName: "dialoguePage"
         anchors.fill: parent
 
-        TapArea {
-            objectName: "nextBtn"
-            anchors.fill: parent
-        }
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
@@ -51,6 +47,11 @@ Item {
                 height: 333
                 visible: false
             }
+        }
+        // Over the bubbles, so that a tap on a line turns it as well as a tap beside it; the buttons stay above.
+        TapArea {
+            objectName: "nextBtn"
+            anchors.fill: parent
         }
         Template {
             objectName: "dialogBubble"
