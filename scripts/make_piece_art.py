@@ -220,11 +220,21 @@ def piece_recipe(chain, level, count, spec):
     if grows and level == count - 1 and count >= 3:
         layers.append({"emoji": "✨", "scale": 0.3, "copies": [[46, -44], [-48, 40, 0.7]]})
     if grows:
-        layers.append({"ellipse": [34, 34], "at": [-45, -45], "fill": [colour + "+10", colour + "-25"],
-                       "stroke": "#ffffff", "strokeWidth": 3})
-        layers.append({"text": str(level + 1), "at": [-45, -45], "fontSize": 24, "fill": "#ffffff",
-                       "stroke": colour + "-55", "strokeWidth": 2})
+        layers += badge_layers(colour, level, [-45, -45], 24)
     return layers
+
+
+def badge_layers(colour, level, at, font_size):
+    return [{"ellipse": [34, 34], "at": at, "fill": [colour + "+10", colour + "-25"], "stroke": "#ffffff",
+             "strokeWidth": 3},
+            {"text": str(level + 1), "at": at, "fontSize": font_size, "fill": "#ffffff", "stroke": colour + "-55",
+             "strokeWidth": 2}]
+
+
+def badge_recipe(chain, level):
+    """The level badge alone, for places that show a piece too small for the badge it carries to be read (an order's
+    goods): drawn over the piece's own badge at a size where its number is at least the smallest text."""
+    return {"size": [36, 36], "layers": badge_layers(chain_colour(chain), level, [0, 0], 26)}
 
 
 def main():
@@ -238,16 +248,21 @@ def main():
     if problems:
         raise SystemExit("\n".join(problems))
     lines = []
+    badges = []
     for chain, count in sorted(chains.items()):
         for level, spec in enumerate(MOTIFS[chain]):
             key = f"Piece/{chain * 100 + level}"
             recipe = {"size": [128, 128], "layers": piece_recipe(chain, level, count, spec)}
             lines.append(f"  {json.dumps(key)}: {json.dumps(recipe, ensure_ascii=False, separators=(',', ':'))}")
-    out = os.path.join(ROOT, "assets/art/pieces/pieces.json")
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, "w", encoding="utf-8") as file:
-        file.write("{\n" + ",\n".join(lines) + "\n}\n")
-    print(f"{out}: {len(lines)} pieces")
+            if chain not in NOT_GROWING and count > 1:
+                badge = json.dumps(badge_recipe(chain, level), ensure_ascii=False, separators=(',', ':'))
+                badges.append(f"  {json.dumps(f'PieceBadge/{chain * 100 + level}')}: {badge}")
+    folder = os.path.join(ROOT, "assets/art/pieces")
+    os.makedirs(folder, exist_ok=True)
+    for name, entries, what in (("pieces.json", lines, "pieces"), ("badges.json", badges, "badges")):
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as file:
+            file.write("{\n" + ",\n".join(entries) + "\n}\n")
+        print(f"{os.path.join(folder, name)}: {len(entries)} {what}")
 
 
 if __name__ == "__main__":

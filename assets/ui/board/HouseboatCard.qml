@@ -91,6 +91,15 @@ Item {
                         height: 62
                         key: "Piece/704"
                     }
+                    // The level, over the piece's own badge, which is too small to read at this size.
+                    Picture {
+                        objectName: "levelBadge"
+                        visible: false
+                        x: -6
+                        y: -6
+                        width: 32
+                        height: 32
+                    }
                     Item {
                         objectName: "sell"
                         visible: false

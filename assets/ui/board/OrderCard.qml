@@ -72,6 +72,15 @@ Item {
                         height: 62
                         key: "Piece/102"
                     }
+                    // The level, over the piece's own badge, which is too small to read at this size.
+                    Picture {
+                        objectName: "levelBadge"
+                        visible: false
+                        x: -6
+                        y: -6
+                        width: 32
+                        height: 32
+                    }
                     // The board shop sells this missing good.
                     Item {
                         objectName: "sell"
@@ -193,20 +202,20 @@ Item {
             fontSize: Theme.fontMin
         }
     }
-    // The decoration event's points, with its double-points mark.
+    // The decoration event's points, with its double-points mark: at the card's very edge, left of the customer's face.
     Item {
         objectName: "eventPanel"
         visible: false
-        x: 2
+        x: -6
         y: 6
-        width: 64
+        width: 44
         height: 64
 
         Picture {
             objectName: "eventIcon"
             anchors.centerIn: parent
-            width: 48
-            height: 48
+            width: 44
+            height: 44
             key: "Icon/token"
         }
         Caption {
@@ -220,8 +229,8 @@ Item {
         Rectangle {
             objectName: "eventMultiple"
             visible: false
-            x: 36
-            y: -6
+            x: 20
+            y: -10
             width: 38
             height: 28
             radius: 10

@@ -115,6 +115,7 @@ void Order::Init(int slot) {
     goodss[i].check.SetActive(false);
     if (!used) continue;
     goodss[i].icon.SetSprite(orders::PieceSprite(goods[i]));
+    orders::ShowLevelBadge(goodss[i].icon, goods[i]);
     goodss[i].icon.SetActive(true);
     price += orders::PriceOf(std::vector<int>{goods[i]});
   }

@@ -11,6 +11,7 @@
 #include "core/databases/databases.h"
 #include "core/feedback/game_util_scene.h"
 #include "core/save/game_data.h"
+#include "engine/art/picture.h"
 #include "engine/base/run_state.h"
 #include "events/board_widgets/board_event_widgets.h"
 #include "online/shop/piggy_bank.h"
@@ -55,6 +56,16 @@ std::string PieceSprite(int id) {
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
   if (catalogue.Has(id) && !catalogue.GetInfo(id).sprite.empty()) return catalogue.GetInfo(id).sprite;
   return fmt::format("Piece/{}", id);
+}
+
+void ShowLevelBadge(const engine::Node& goodsIcon, int id) {
+  const engine::Image badge = goodsIcon ? goodsIcon.TryFind("levelBadge") : engine::Node{};
+  if (!badge) return;
+  const std::string key = fmt::format("PieceBadge/{}", id);
+  // Only the shared pictures carry a badge to cover; a catalogue picture of its own has none.
+  const bool shown = PieceSprite(id) == fmt::format("Piece/{}", id) && engine::HasPicture(key);
+  if (shown) badge.SetSprite(key);
+  badge.SetActive(shown);
 }
 
 std::string EventIcon() {

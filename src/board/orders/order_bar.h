@@ -49,6 +49,9 @@ int PriceOf(const Json& goods);
 int PriceOf(const std::vector<int>& goods);
 /// The catalogue picture of a piece.
 std::string PieceSprite(int id);
+/// Shows the piece's level in the goods icon's readable badge, over the one drawn on its picture; hides the badge for
+/// a piece that has no level to show.
+void ShowLevelBadge(const engine::Node& goodsIcon, int id);
 /// The picture of the decoration event's points.
 std::string EventIcon();
 

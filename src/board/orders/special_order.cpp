@@ -65,6 +65,7 @@ void SpecialOrder::Init() {
     goodss[i].check.SetActive(false);
     if (!used) continue;
     goodss[i].icon.SetSprite(orders::PieceSprite(orderGoods[i]));
+    orders::ShowLevelBadge(goodss[i].icon, orderGoods[i]);
     goodss[i].icon.SetActive(true);
     price += orders::PriceOf(std::vector<int>{orderGoods[i]});
   }
