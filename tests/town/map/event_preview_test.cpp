@@ -84,6 +84,36 @@ TEST_F(EventPreviewTest, LeavingASinglePreviewPutsTheSlotAndTheHudBack) {
   EXPECT_TRUE(UIManager::IsWindowOpen("MonthEventPage_1")) << "the page comes back";
 }
 
+TEST_F(EventPreviewTest, ConfirmingRedeemsTheDecorationThroughItsScene) {
+  StartCycle(500);
+  MapManager::ShowPreview("椰子树", 440, 4);
+  harness.Wait(1);
+  harness.Tap("eventPreviewConfirmBtn");
+  harness.Wait(1);
+  ASSERT_TRUE(PlotManager::isPlot());
+  for (int i = 0; i < 60 && PlotManager::isPlot(); ++i) {
+    bool tapped = false;
+    for (const Json& control : harness.Screen()["controls"].Items()) {
+      const std::string name = control.String();
+      if (name.ends_with("continueBtn") || name.ends_with("skipBtn")) {
+        harness.Tap(name);
+        tapped = true;
+        break;
+      }
+    }
+    harness.Wait(tapped ? 0.3 : 0.5);
+  }
+  ASSERT_FALSE(PlotManager::isPlot());
+  harness.Wait(2);
+  const Json event = GameData::PlayerData()["Event"];
+  EXPECT_EQ(event["point"].Int(), 60);
+  EXPECT_EQ(event["redeem"].Int(), 1 << 4);
+  EXPECT_EQ(event["renovate"][4][0].Int(), 1);
+  EXPECT_EQ(Named("4_"), std::vector<std::string>{"4_1"}) << "the preview became the slot's decoration";
+  EXPECT_TRUE(ui::Scene().Hud.Active());
+  EXPECT_TRUE(UIManager::IsWindowOpen("MonthEventPage_1")) << "the page comes back after the scene";
+}
+
 TEST_F(EventPreviewTest, TheEndOfTheCycleEndsAPreviewThatIsStillOpen) {
   StartCycle(500);
   MapManager::ShowPreview("椰子树", 440, 4);
