@@ -347,6 +347,12 @@ const PointerState& Pointer() { return Input().pointer; }
 
 const std::vector<Touch>& Touches() { return Input().touches; }
 
+bool PointerIsMouse() {
+  // The window gives the mouse the pointer id 0.
+  const std::vector<Finger>& fingers = Input().fingers;
+  return fingers.size() == 1 && fingers.front().id == 0;
+}
+
 float Wheel() { return Input().wheel; }
 
 bool KeyDown(char key) {

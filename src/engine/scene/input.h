@@ -28,6 +28,9 @@ struct Touch {
 /// The fingers on the screen; the pressed mouse counts as one.
 const std::vector<Touch>& Touches();
 
+/// Whether the one pointer down is the mouse (and not a finger): its held button stays a drag through frames in which
+/// it did not move.
+bool PointerIsMouse();
 /// Wheel notches in this frame; positive is away from the user.
 float Wheel();
 

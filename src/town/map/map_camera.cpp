@@ -29,7 +29,7 @@ namespace {
 bool IsOrigin(Vec2 p) { return p.x * p.x + p.y * p.y < 1e-10f; }
 }  // namespace
 
-void MapCamera::Frame(const std::vector<engine::Touch>& touches, float wheel, Vec2& lastPos) {
+void MapCamera::Frame(const std::vector<engine::Touch>& touches, float wheel, Vec2& lastPos, bool mouse) {
   if (touches.size() == 1) {
     const engine::Touch& touch = touches.front();
     lastDistance = -1;
@@ -38,7 +38,8 @@ void MapCamera::Frame(const std::vector<engine::Touch>& touches, float wheel, Ve
       speed = 0;
       // A plain tap must not glide by the previous drag's step.
       moveDir = {};
-    } else if (touch.phase == engine::Touch::Phase::kMoved) {
+    } else if (touch.phase == engine::Touch::Phase::kMoved ||
+               (mouse && touch.phase == engine::Touch::Phase::kStationary)) {
       if (IsOrigin(lastPos)) {
         lastPos = touch.position;
       } else {

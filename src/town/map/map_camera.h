@@ -51,8 +51,9 @@ struct MapCamera {
   /// A zoom step of the camera's distance; dropped whole when it would leave 0..390. True when it moved.
   bool ZoomBy(float step);
   /// One frame of the fingers (the pressed mouse counts as one), the wheel, and the glide. `lastPos` is the shared drag
-  /// origin, (0, 0) when none.
-  void Frame(const std::vector<engine::Touch>& touches, float wheel, Vec2& lastPos);
+  /// origin, (0, 0) when none. A finger held still ends its drag; the held button of the `mouse` does not, so that a
+  /// slow drag of the mouse pans as far as it goes.
+  void Frame(const std::vector<engine::Touch>& touches, float wheel, Vec2& lastPos, bool mouse = false);
 };
 
 }  // namespace town

@@ -39,7 +39,7 @@ class TownMap final : public engine::Component {
     MapState& state = State();
     const engine::CameraPose before = state.world.Camera();
     if (MapManager::MouseEnable()) {
-      state.camera.Frame(engine::Touches(), engine::Wheel(), state.lastPos);
+      state.camera.Frame(engine::Touches(), engine::Wheel(), state.lastPos, engine::PointerIsMouse());
     } else {
       // No input, but a glide already under way runs out.
       std::vector<engine::Touch> none;

@@ -48,6 +48,27 @@ TEST(MapCameraTest, AReleaseGlidesFiftyNineFramesAndAPlainTapDoesNotGlide) {
   EXPECT_EQ(camera.rig, rest);
 }
 
+// A finger held still for a frame ends its drag (it glides, and its next motion only sets a new origin); the held
+// mouse button keeps the drag, so a slow mouse that moves every other frame pans exactly as far as it went.
+TEST(MapCameraTest, AHeldMouseKeepsItsDragThroughStillFramesAndAFingerDoesNot) {
+  for (const bool mouse : {false, true}) {
+    town::MapCamera camera;
+    camera.rig = {0, 0, -400};
+    Vec2 lastPos{0, 0};
+    bool glided = false;
+    camera.Frame({At({300, 700}, Touch::Phase::kBegan)}, 0, lastPos, mouse);
+    for (int i = 1; i <= 5; ++i) {
+      camera.Frame({At({300.f + 10 * i, 700}, Touch::Phase::kMoved)}, 0, lastPos, mouse);
+      camera.Frame({At({300.f + 10 * i, 700}, Touch::Phase::kStationary)}, 0, lastPos, mouse);
+      glided = glided || camera.speed > 0;
+    }
+    EXPECT_EQ(glided, !mouse) << (mouse ? "mouse" : "finger");
+    if (mouse) {
+      EXPECT_NEAR(-camera.rig.x, -camera.CalcDragLength({50, 0}).x, 1e-3f);
+    }
+  }
+}
+
 TEST(MapCameraTest, APinchZoomsOnlyPastTheThresholdAndNeverLeavesTheRange) {
   struct Case {
     float start, change, distanceBefore, distanceAfter;
