@@ -72,6 +72,20 @@ void CycleUnderWay() {
   for (const int slot : {0, 1, 2, 5}) month_event::RedeemEventReward(slot, true);
 }
 
+/// The first cycle ended two hours ago with 41 points left, its offer to extend already made.
+void CycleEnded() {
+  const Json player = GameData::PlayerData();
+  player.Set("Level", 7);
+  const Json event = player["Event"];
+  const int64_t now = TimerManager::NowT();
+  event.Set("step", 1);
+  event.Set("startT", now - 86400 * 14);
+  event.Set("endT", now - 7200);
+  event.Set("guide", -1);
+  event.Set("extend", 0);
+  event.Set("point", 41);
+}
+
 /// The calendar's event 3 running, after both cycles, with its first step done. The player stays below the unlock
 /// level, so that the calendar's own answer, which arrives meanwhile, leaves the sample's event alone.
 void CalendarEvent() {
@@ -98,8 +112,8 @@ void PreviewOnMap() {
 
 GALLERY_SAMPLE(MonthEventNoticePage_1, StartCycle, {});
 GALLERY_SAMPLE(MonthEventMultiplePage_1, StartCycle, {});
-GALLERY_SAMPLE(MonthEventExtendPage_1, StartCycle, {});
-GALLERY_SAMPLE(MonthEventEndPage_1, StartCycle, {});
+GALLERY_SAMPLE(MonthEventExtendPage_1, CycleEnded, {});
+GALLERY_SAMPLE(MonthEventEndPage_1, CycleEnded, {});
 GALLERY_SAMPLE(MonthEventPage_1, CycleUnderWay, {}, 2.5);
 GALLERY_SAMPLE(MainDecorActivityWindow_3, CalendarEvent, {}, 1.5);
 GALLERY_SAMPLE(MainDecorActivityNoticeWindow_3, CalendarEvent, {});
