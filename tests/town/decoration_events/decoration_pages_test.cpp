@@ -231,4 +231,25 @@ TEST_F(DecorationPagesTest, TheCalendarEndWindowShowsWhatItIsGivenAfterTheNodeIs
   EXPECT_TRUE(Shows("2"));
 }
 
+TEST_F(DecorationPagesTest, AnEventsPageLoadsItsOwnTableAndTheCalendarWindowClosesAtTheSettlement) {
+  // The page can open before the start-up check has read the cycle, or after it failed.
+  StartCycle();
+  GameConfig::Table().eventTable = Json();
+  UIManager::OpenWindow("MonthEventPage_1");
+  harness.Wait(1.5);
+  EXPECT_TRUE(Shows("条纹沙滩伞"));
+  harness.Stop();
+
+  StartCalendarEvent(1);
+  GameConfig::Table().mainDecorActivityTable = Json();
+  UIManager::OpenWindow("MainDecorActivityWindow_3");
+  harness.Wait(1.5);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityWindow_3"));
+  EXPECT_TRUE(GameConfig::Table().mainDecorActivityTable["Step"].IsArray());
+  ASSERT_TRUE(main_decor::Settle());
+  harness.Wait(1.5);
+  EXPECT_FALSE(UIManager::IsWindowOpen("MainDecorActivityWindow_3")) << "no window outlives its event's node";
+  EXPECT_TRUE(UIManager::IsWindowOpen("MainDecorActivityEndWindow_3"));
+}
+
 }  // namespace

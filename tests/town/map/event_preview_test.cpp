@@ -162,4 +162,31 @@ TEST_F(EventPreviewTest, TheEndPagePutsTheOverviewAwayWithoutBringingTheSettledP
   EXPECT_FALSE(UIManager::IsWindowOpen("MonthEventPage_1"));
 }
 
+TEST_F(EventPreviewTest, DecorationsThatCannotBeDrawnAreLeftOutAndTheMapComesBack) {
+  StartCycle(500);
+  // A decoration set with no pieces at all: every one fails, is reported, and still counts.
+  const auto waitLeavingOut = [this] {
+    try {
+      harness.Wait(1);
+      ADD_FAILURE() << "the missing decorations were not reported";
+    } catch (const test::HarnessError& error) {
+      EXPECT_NE(std::string(error.what()).find("is left out"), std::string::npos) << error.what();
+    }
+  };
+  GameData::PlayerData()["Event"].Set("step", 9);
+  MapManager::ShowPreview("椰子树", 440, 4);
+  waitLeavingOut();
+  EXPECT_FALSE(LoadingPage::IsLoadingShown());
+  EXPECT_TRUE(MapManager::MouseEnable());
+  // Put away without reopening the page of a set that has none.
+  MapManager::StopEventRedeemPreview();
+  MapManager::HidePreviewPanel();
+
+  MapManager::ShowEventAllPreview("收集所有装饰！");
+  waitLeavingOut();
+  EXPECT_FALSE(LoadingPage::IsLoadingShown());
+  EXPECT_TRUE(MapManager::MouseEnable());
+  EXPECT_TRUE(Tappable("eventAllPreviewReturnBtn"));
+}
+
 }  // namespace
