@@ -106,7 +106,7 @@ void CalendarEvent() {
 /// The preview of one decoration on its slot, over an empty window so that the map shows.
 void PreviewOnMap() {
   CycleUnderWay();
-  MapManager::ShowPreview("沙滩躺椅", 260, 3);
+  MapManager::ShowPreview("沙滩木椅", 260, 1);
 }
 }  // namespace
 
