@@ -189,6 +189,8 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
       decoration_events::ShowInstructions(mainDecorRulesPage);
     });
     mainDecorRulesCloseBtn.OnClick([this] { UIManager::ChangePage(mainDecorRulesPage, false); });
+    // The list is laid out at once, so that the first opening can already scroll to the open step.
+    content.ForceLayout();
   }
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
