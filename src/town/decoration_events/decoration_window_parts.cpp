@@ -3,6 +3,7 @@
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
 #include "core/feedback/game_util_scene.h"
+#include "core/rewards/reward_ids.h"
 #include "engine/art/picture.h"
 #include "engine/scene/widgets.h"
 #include "town/map/map_manager.h"
@@ -10,8 +11,6 @@
 
 namespace decoration_events {
 namespace {
-
-constexpr int kPointToken = 2900;
 
 void SetIcon(const engine::Node& button, const std::string& key) {
   if (!button || !engine::HasPicture(key)) return;
@@ -27,9 +26,10 @@ void ShowEventLook(int n, const std::string& title) {
   if (scene.mainDecorTitle) scene.mainDecorTitle.SetText(title);
   SetIcon(scene.board.eventBtn, folder + "cookIcon");
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
-  if (!catalogue.Has(kPointToken + n)) return;
-  GameUtil::Values().eventIcon = catalogue.GetInfo(kPointToken + n).sprite;
-  if (scene.board.eventPointBar) scene.board.eventPointBar.SetSprite(catalogue.GetInfo(kPointToken + n).sprite);
+  if (!catalogue.Has(RewardId::kEventPointsFirst + n)) return;
+  GameUtil::Values().eventIcon = catalogue.GetInfo(RewardId::kEventPointsFirst + n).sprite;
+  if (scene.board.eventPointBar)
+    scene.board.eventPointBar.SetSprite(catalogue.GetInfo(RewardId::kEventPointsFirst + n).sprite);
 }
 
 void ShowEventPicture(const engine::Node& window, int n) {

@@ -15,6 +15,7 @@
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
 #include "core/feedback/game_util.h"
+#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "core/shared/utility.h"
 #include "online/backend/qv_interface.h"
@@ -30,8 +31,6 @@
 #include "ui/window_registry.h"
 
 namespace {
-
-constexpr int kPointToken = 2900;
 
 int Number() { return main_decor::EventNumber(main_decor::Node()["code"].String()).value_or(0); }
 std::string WindowName() { return "MainDecorActivityWindow_" + std::to_string(Number()); }
@@ -51,7 +50,7 @@ class MainDecorActivityItem {
     const Json data = Steps()[group]["exchange"][index];
     title.SetPlainText(data["title"].String());
     price.SetText(data["point"].Int());
-    SetPieceSprite(point, kPointToken + Number());
+    SetPieceSprite(point, RewardId::kEventPointsFirst + Number());
     const int slot = main_decor::SlotOf(Steps(), group, index);
     const std::string n = std::to_string(Number());
     engine::Start(owner, GameUtil::LoadPicture(icon, "MonthEvent/" + n + "/" + std::to_string(slot) + "_" + n));
@@ -163,7 +162,7 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
     Find("title").SetString("text", table["Title"].String());
     const std::string banner = "MonthEVent/" + std::to_string(Number()) + "/banner";
     if (engine::HasPicture(banner)) eventBanner.SetSprite(banner);
-    SetPieceSprite(mainDecorPointIcon, kPointToken + Number());
+    SetPieceSprite(mainDecorPointIcon, RewardId::kEventPointsFirst + Number());
     const Json final = table["FinalReward"][0];
     SetPieceSprite(mainDecorRewardIcon, final["id"].Int());
     mainDecorRewardNum.SetText(fmt::format("x{}", final["count"].Int()));

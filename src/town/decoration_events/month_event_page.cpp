@@ -13,6 +13,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
+#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "core/shared/utility.h"
 #include "engine/base/calendar.h"
@@ -71,7 +72,7 @@ struct EventItem {
     point = data["point"].Int();
     pointText.SetText(point);
     const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
-    const int token = 2900 + month_event::Node()["step"].Int();
+    const int token = RewardId::kEventPointsFirst + month_event::Node()["step"].Int();
     if (catalogue.Has(token)) engine::Image(root.Find("pointIcon")).SetSprite(catalogue.GetInfo(token).sprite);
     engine::Start(owner, GameUtil::LoadPicture(icon, SlotPicture(slot)));
     const std::string name = nameText.GetString("text");
@@ -102,7 +103,7 @@ class MonthEventPageWindow final : public ui::BaseWindow {
     Find("title").SetString("text", table["Title"].String());
     eventBanner.SetSprite("MonthEVent/" + Step() + "/banner");
     const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
-    const int token = 2900 + month_event::Node()["step"].Int();
+    const int token = RewardId::kEventPointsFirst + month_event::Node()["step"].Int();
     if (catalogue.Has(token)) eventPointIcon.SetSprite(catalogue.GetInfo(token).sprite);
 
     eventStartBtn.OnClick([this] { StartOrExtend(); });

@@ -9,6 +9,7 @@
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
+#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/routine.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr float kPanelShown = 250, kPanelHidden = -185, kSlideSeconds = 0.3f;
 constexpr int kEventSlots = 13;
-constexpr int kPointToken = 2900;
 constexpr int kRedeemEventSlotFactor = 10000;
 const engine::Color kPriceShort = engine::Color::Hex(0xD53F4C);
 const engine::Color kPriceHeld = engine::Color::Hex(0x58597E);
@@ -215,7 +215,8 @@ void MapManager::ShowPreview(const std::string& name, int point, int preId) {
   p.eventPreviewPoint.SetText(point);
   const int code = CurrentCode();
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
-  if (catalogue.Has(kPointToken + code)) p.eventPreviewCurrency.SetSprite(catalogue.GetInfo(kPointToken + code).sprite);
+  if (catalogue.Has(RewardId::kEventPointsFirst + code))
+    p.eventPreviewCurrency.SetSprite(catalogue.GetInfo(RewardId::kEventPointsFirst + code).sprite);
   engine::Start(p.layer, GameUtil::LoadPicture(p.eventPreviewIcon,
                                                "MonthEvent/" + Text(code) + "/" + Text(preId) + "_" + Text(code)));
   SlidePanel(kPanelShown);
