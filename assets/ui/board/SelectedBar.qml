@@ -33,7 +33,8 @@ Item {
         anchors.centerIn: face
         width: face.width - 2 * Theme.spacing
         text: "点击棋盘上的物品，查看它的信息"
-        fontSize: Theme.fontSmall
+        // One line also when the story task's button narrows the strip.
+        fontSize: Theme.fontMin
         color: Theme.textSoft
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -323,7 +324,8 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                lineHeight: 0.95
+                // Two lines under the name stay clear of the strip's edges.
+                lineHeight: 0.85
             }
         }
     }

@@ -104,7 +104,18 @@ Item {
             }
         }
     }
+    // Where the confirm button comes, until a look has been picked: what the choice is for.
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: confirm.verticalCenter
+        visible: !confirm.visible
+        text: "挑一种喜欢的样子，点一下就能先看看"
+        fontSize: Theme.fontBody
+        color: Theme.textSoft
+    }
     GlossButton {
+        id: confirm
+
         objectName: "renovateConfirmBtn"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

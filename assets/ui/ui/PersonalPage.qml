@@ -64,11 +64,12 @@ Item {
             Row {
                 spacing: Theme.spacing
 
+                // A guest's id is twenty letters long: at body size it would push the copy button over the frame.
                 Label {
                     objectName: "tmp_id"
                     anchors.verticalCenter: parent.verticalCenter
                     text: "ID:10086"
-                    fontSize: Theme.fontBody
+                    fontSize: Theme.fontSmall
                     bold: true
                     color: Theme.text
                 }
