@@ -38,7 +38,9 @@ class TownMap final : public engine::Component {
   void OnFrame() override {
     MapState& state = State();
     const engine::CameraPose before = state.world.Camera();
-    if (MapManager::MouseEnable()) {
+    // While the tutorial's overlay is up the town stays where its pointer shows.
+    if (!guide) guide = engine::SceneRoot().TryFind("GuidePage");
+    if (MapManager::MouseEnable() && !(guide && guide.Active())) {
       state.camera.Frame(engine::Touches(), engine::Wheel(), state.lastPos, engine::PointerIsMouse());
     } else {
       // No input, but a glide already under way runs out.
@@ -50,6 +52,9 @@ class TownMap final : public engine::Component {
       town::ShowCamera();
     }
   }
+
+ private:
+  engine::Node guide;
 };
 
 }  // namespace

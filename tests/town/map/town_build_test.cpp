@@ -7,10 +7,12 @@
 #include "core/save/game_data.h"
 #include "engine/art/picture.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "support/harness.h"
 #include "town/community/community.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
+#include "town/tutorial/guide_page.h"
 
 namespace {
 
@@ -206,6 +208,19 @@ TEST(TownPeople, CustomersSitInTheSeatsThatTheCastLeavesFree) {
     }
     EXPECT_TRUE(arranged) << "day " << day << ": " << seated.size() << " seated, " << free << " free";
     for (const std::string& key : seated) EXPECT_TRUE(engine::HasPicture("Figure/" + key)) << key;
+  }
+}
+
+// The town pans under the pointer, but not while the tutorial's overlay is up.
+TEST_F(TownBuildTest, TheTownDoesNotPanUnderTheTutorial) {
+  for (const bool overlay : {true, false}) {
+    GuidePage::RefreshGuidePage(overlay);
+    harness.Wait(0.2);
+    const Vec3 before = engine::World(engine::SceneRoot().Find("mapPanel")).Camera().rig;
+    harness.Drag("500,1000", "300,800");
+    harness.Wait(1.5);
+    const Vec3 after = engine::World(engine::SceneRoot().Find("mapPanel")).Camera().rig;
+    EXPECT_EQ(before == after, overlay) << (overlay ? "under the overlay" : "without it");
   }
 }
 
