@@ -1,6 +1,7 @@
 #include "town/decoration_events/main_decor_activity.h"
 
 #include <charconv>
+#include <map>
 
 #include "board/orders/order_controller.h"
 #include "core/clock/time_helpers.h"
@@ -13,6 +14,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/main_decor_window.h"
 #include "town/decoration_events/month_event.h"
@@ -33,6 +35,11 @@ constexpr int kPaySourceExtend = 4;
 constexpr int kEnergy = 3602;
 constexpr int kExtendEnergy = 200;
 constexpr int kMaskBits = 32;
+
+/// Which event numbers have a packaged table with steps, as far as asked.
+struct TablesWithSteps {
+  std::map<int, bool> byNumber;
+};
 
 Json TableOf(int n) {
   const std::string key = "MonthEVent/" + std::to_string(n) + "/MonthEVent_" + std::to_string(n);
@@ -86,8 +93,14 @@ std::optional<int> CodeNumber(const std::string& code) {
 std::optional<int> EventNumber(const std::string& code) {
   const std::optional<int> n = CodeNumber(code);
   if (!n) return std::nullopt;
-  const Json table = TableOf(*n);
-  if (!table["Step"].IsArray() || table["Step"].Empty()) return std::nullopt;
+  // The packaged tables do not change while the game runs; the tick asks every second.
+  std::map<int, bool>& hasSteps = engine::RunState<TablesWithSteps>().byNumber;
+  auto known = hasSteps.find(*n);
+  if (known == hasSteps.end()) {
+    const Json table = TableOf(*n);
+    known = hasSteps.emplace(*n, table["Step"].IsArray() && !table["Step"].Empty()).first;
+  }
+  if (!known->second) return std::nullopt;
   return n;
 }
 
