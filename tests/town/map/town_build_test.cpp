@@ -224,4 +224,22 @@ TEST_F(TownBuildTest, TheTownDoesNotPanUnderTheTutorial) {
   }
 }
 
+// A piece whose picture is missing is left out: the town still completes its load, and a build of it still hands
+// the plot back.
+TEST(TownLoad, APieceWithoutAPictureIsSkippedAndCountsAsBuilt) {
+  test::Harness harness;
+  harness.NewSave();
+  harness.SetDocument("player", "/Guide", -1);
+  harness.SetDocument("player", "/Renovate/0", Json::Parse(R"(["1_98_0", "1_1_0"])"));
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(4);
+  EXPECT_FALSE(MapManager::RenovateLoaded().has_value());
+  EXPECT_TRUE(engine::SceneRoot().Find("Day1").TryFind("1_1_0"));
+  GameData::PlayerData().Set("Task", 98);
+  bool done = false;
+  MapManager::StartBuild(Json::Parse(R"({"choice": false, "ani": "show", "position": []})"), 0, [&] { done = true; });
+  harness.Wait(2.5);
+  EXPECT_TRUE(done);
+}
+
 }  // namespace
