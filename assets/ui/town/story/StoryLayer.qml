@@ -36,7 +36,8 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 150
-            height: 430
+            // Two whole bubbles and the gap between them: an older line scrolls out whole, not as a sliver at the top.
+            height: 2 * 190 + 18
             spacing: 18
             interactive: false
 
