@@ -333,8 +333,7 @@ engine::Routine PlotFinishMask() {
       }
       GameData::ChangeMainDecorActivityPoint(-groups[group]["exchange"][entry]["point"].Int());
       main_decor::MainDecorActivityExchanged(group, entry);
-      const std::string code = Player()["MainDecorActivity"]["code"].String();
-      const int n = std::atoi(code.substr(code.find('_') + 1).c_str());
+      const int n = main_decor::EventNumber(Player()["MainDecorActivity"]["code"].String()).value_or(-1);
       if (n >= 0 && n < 32) {
         const Json pair = Player()["Event"]["renovate"][p.curEventPreId];
         if (pair.IsArray() && pair.Size() >= 2) {

@@ -7,6 +7,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
+#include "town/decoration_events/main_decor_activity.h"
 #include "town/tutorial/guide_page.h"
 #include "town/tutorial/guide_state.h"
 #include "ui/base_window.h"
@@ -161,7 +162,7 @@ void GuidePage::CheckMainDecorActivityGuide(int step) {
   if (step == -1) step = o.mainDecorGuideStep + 1;
   guide::ClearJumpClock();
   const std::string code = GameData::PlayerData()["MainDecorActivity"]["code"].String();
-  const std::string window = "MainDecorActivityWindow_" + code.substr(code.find('_') + 1);
+  const std::string window = "MainDecorActivityWindow_" + std::to_string(main_decor::CodeNumber(code).value_or(0));
   switch (step) {
     case 0:
       ToTown();
