@@ -54,14 +54,17 @@ TEST_F(SaveDocuments, ALoadTakesAUsableSaveAndReplacesAnyOther) {
     bool loaded;
     bool keptAside;  // damaged: reported, and its texts kept under keys of their own
   };
+  const std::string player = R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4})";
+  const std::string cells = Json::ArrayOf(std::vector<int>(63, 0)).Dump();
+  const std::string board = R"({"Slot": )" + cells + "}";
   const Case cases[] = {
       {"nothing stored", std::nullopt, std::nullopt, false, false},
-      {"no board", R"({"Coin": 5})", std::nullopt, false, false},
-      {"an empty player text", "", R"({"Slot": []})", false, true},
-      {"an empty board text", R"({"Coin": 5})", "", false, true},
-      {"a player text that is no JSON", R"({"Coin": 5)", R"({"Slot": []})", false, true},
-      {"a player text that is no object", "[1, 2]", R"({"Slot": []})", false, true},
-      {"both documents", R"({"Coin": 5})", R"({"Slot": []})", true, false},
+      {"no board", player, std::nullopt, false, false},
+      {"an empty player text", "", board, false, true},
+      {"an empty board text", player, "", false, true},
+      {"a player text that is no JSON", R"({"Coin": 5)", board, false, true},
+      {"a player text that is no object", "[1, 2]", board, false, true},
+      {"both documents", player, board, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,6 +85,41 @@ TEST_F(SaveDocuments, ALoadTakesAUsableSaveAndReplacesAnyOther) {
       EXPECT_EQ(Stored("BrokenChessBoard"), c.board.value_or(""));
       EXPECT_FALSE(TakeLog().empty());
     }
+  }
+}
+
+// A save that lost a figure of the player's progress or some of its cells is older than any cloud copy; without one
+// it is played on, with only what it lost taken from the templates.
+TEST_F(SaveDocuments, ASaveShortOfProgressYieldsToTheCloudOrIsPlayedOnRepaired) {
+  const std::string cells = Json::ArrayOf(std::vector<int>(63, 0)).Dump();
+  struct Case {
+    const char* what;
+    std::string player;
+    std::string board;
+  };
+  const Case cases[] = {
+      {"no level", R"({"Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4})", R"({"Slot": )" + cells + "}"},
+      {"gems of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": "x", "Day": 2, "Task": 4})",
+       R"({"Slot": )" + cells + "}"},
+      {"a cell short", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4})",
+       R"({"Slot": )" + Json::ArrayOf(std::vector<int>(62, 0)).Dump() + "}"},
+      {"cells of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4})",
+       R"({"Slot": {}})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    StoreSave(c.player, c.board, "1700000000");
+    EXPECT_EQ(GameData::GetSaveT(), 0);
+    GameData::ClearDocuments();
+    GameData::GetSaveData();
+    EXPECT_EQ(Stored("BrokenPlayerData"), c.player);
+    EXPECT_FALSE(TakeLog().empty());
+    const Json loaded = GameData::PlayerData();
+    EXPECT_EQ(loaded["Coin"].Int(), 5) << "what was not lost stays";
+    for (const char* key : {"Level", "Exp", "Coin", "Gem", "Day", "Task"}) EXPECT_TRUE(loaded[key].IsInt()) << key;
+    EXPECT_EQ(GameData::ChessBoard()["Slot"].Size(), 63);
   }
 }
 

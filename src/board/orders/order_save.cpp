@@ -5,11 +5,19 @@
 
 namespace GameData {
 
+namespace {
+
+Json FreeOrder() { return Json::Object({{"customer", ""}, {"goods", Json::Array()}, {"reward", Json::Array()}}); }
+
+}  // namespace
+
 Json Orders() {
   const Json board = ChessBoard();
   Json orders = board.Ensure("Order", Json::Array());
-  while (orders.Size() < OrderController::kSlotCount) {
-    orders.Push(Json::Object({{"customer", ""}, {"goods", Json::Array()}, {"reward", Json::Array()}}));
+  while (orders.Size() < OrderController::kSlotCount) orders.Push(FreeOrder());
+  // A slot whose record is no object (a damaged save) is free.
+  for (int i = 0; i < orders.Size(); ++i) {
+    if (!orders[i].IsObject()) orders.Set(i, FreeOrder());
   }
   return orders;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <optional>
 
 #include "core/clock/timer_manager.h"
@@ -37,9 +38,16 @@ const std::string& UserId() {
   return run.uId;
 }
 
+/// The player's progress figures and the board's cells (7 x 9): a save that lacks one, or holds it as a value of
+/// another kind, has lost progress, so it must not count as newer than the cloud copy nor go up over it.
+constexpr std::array<std::string_view, 6> kProgressKeys = {"Level", "Exp", "Coin", "Gem", "Day", "Task"};
+constexpr std::string_view kCellsKey = "Slot";
+constexpr int kCellCount = 63;
+
 /// What the stored settings hold of the save.
 struct StoredSave {
-  enum class State { kNone, kUsable, kBroken };
+  /// Damaged: both documents are objects and the player's holds a game, but its progress is not all there.
+  enum class State { kNone, kUsable, kBroken, kDamaged };
   State state = State::kNone;
   std::string playerText;
   std::string boardText;
@@ -47,7 +55,34 @@ struct StoredSave {
   Json board;
 };
 
-/// A save is there when both documents are; it is usable when both are JSON objects and the player's holds a game.
+bool ProgressIntact(const Json& player, const Json& board) {
+  for (const std::string_view key : kProgressKeys) {
+    if (!player[key].IsNumber()) return false;
+  }
+  return board[kCellsKey].IsArray() && board[kCellsKey].Size() == kCellCount;
+}
+
+/// Puts back what `ProgressIntact` misses, from the new-player templates; cells that are not there are empty.
+void RepairProgress(const Json& player, const Json& board) {
+  const Json newPlayer = GameConfig::ReadTable("PlayerData");
+  for (const std::string_view key : kProgressKeys) {
+    if (player[key].IsNumber()) continue;
+    engine::LogWarning("the stored save holds no {}; it starts again from {}", key, newPlayer[key].Dump());
+    player.Set(key, newPlayer[key].Clone());
+  }
+  Json cells = board[kCellsKey];
+  if (!cells.IsArray()) {
+    engine::LogWarning("the stored board holds no cells; it starts again from a new board");
+    cells = board.Set(kCellsKey, GameConfig::ReadTable("ChessBoard")[kCellsKey].Clone());
+  }
+  if (cells.Size() != kCellCount)
+    engine::LogWarning("the stored board holds {} cells, not {}", cells.Size(), kCellCount);
+  while (cells.Size() > kCellCount) cells.RemoveAt(cells.Size() - 1);
+  while (cells.Size() < kCellCount) cells.Push(Json::Object());
+}
+
+/// A save is there when both documents are; it is usable when both are JSON objects, the player's holds a game and
+/// its progress is all there.
 StoredSave Inspect() {
   StoredSave save;
   const std::optional<std::string> player = Store::Find(Key(kPlayerKey));
@@ -58,7 +93,11 @@ StoredSave Inspect() {
   save.player = Json::TryParse(save.playerText);
   save.board = Json::TryParse(save.boardText);
   const bool usable = save.player.IsObject() && !save.player.Empty() && save.board.IsObject();
-  save.state = usable ? StoredSave::State::kUsable : StoredSave::State::kBroken;
+  if (!usable) {
+    save.state = StoredSave::State::kBroken;
+  } else {
+    save.state = ProgressIntact(save.player, save.board) ? StoredSave::State::kUsable : StoredSave::State::kDamaged;
+  }
   return save;
 }
 
@@ -94,7 +133,7 @@ void ClearDocuments() {
 
 bool ReportBrokenSave() {
   const StoredSave save = Inspect();
-  if (save.state != StoredSave::State::kBroken) return false;
+  if (save.state != StoredSave::State::kBroken && save.state != StoredSave::State::kDamaged) return false;
   LoadState& state = engine::RunState<LoadState>();
   if (state.brokenReported) return true;
   state.brokenReported = true;
@@ -114,6 +153,12 @@ bool ReportBrokenSave() {
 void GetSaveData() {
   const StoredSave save = Inspect();
   if (save.state == StoredSave::State::kUsable) {
+    Run().playerData = save.player;
+    Run().chessBoard = save.board;
+  } else if (save.state == StoredSave::State::kDamaged) {
+    // No cloud copy was newer: the save is played on, with what it lost put back.
+    ReportBrokenSave();
+    RepairProgress(save.player, save.board);
     Run().playerData = save.player;
     Run().chessBoard = save.board;
   } else if (save.state == StoredSave::State::kBroken) {

@@ -50,14 +50,17 @@ void SaveBoard();
 std::string SaveKeySuffix();
 
 /// The second of the last write of either document; 0 when the stored save cannot be used (a document missing,
-/// empty or not a JSON object), so that a cloud copy is preferred to it.
+/// empty or not a JSON object) or has lost progress (a figure of the player's or the board's cells missing or of
+/// another kind), so that a cloud copy is preferred to it.
 int64_t GetSaveT();
 
 /// Empties both documents (the backend login does it before it picks the local or the cloud copy).
 void ClearDocuments();
-/// Loads the stored documents. A damaged save is reported, kept under keys of its own, and replaced by a new one.
+/// Loads the stored documents. A damaged save is reported, kept under keys of its own, and replaced by a new one;
+/// one that has only lost progress is played on, with the lost figures from the new-player templates.
 void GetSaveData();
-/// Reports a stored save whose documents are both there but unusable, and keeps their texts under keys of their own
+/// Reports a stored save whose documents are both there but unusable or short of progress, and keeps their texts under
+/// keys of their own
 /// ("Broken" + the key) before anything overwrites them. True when it was damaged. `GetSaveData` calls it; a login
 /// that takes the cloud copy over a damaged save calls it too, so that the report is never skipped.
 bool ReportBrokenSave();
