@@ -76,12 +76,20 @@ QRectF SeenRect(const QQuickItem* item) {
 
 bool Seen(const QQuickItem* item) { return item->isVisible() && OpacityOf(item) >= kSeen && !SeenRect(item).isEmpty(); }
 
-/// Every item in drawing order, back to front.
+/// Every item in drawing order, back to front, except that a lifted node is met at the place it keeps, not in the
+/// layer that draws it: the "third button" of a row stays the third while a tutorial lifts it.
 void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
   if (!item->isVisible()) return;
   visit(item);
   for (QQuickItem* child : PaintOrder(item)) {
-    if (KindOf(child) != NodeKind::kPart) Walk(child, visit);
+    const NodeKind kind = KindOf(child);
+    if (kind == NodeKind::kPart) continue;
+    if (kind == NodeKind::kLift) {
+      // A stand-in names what it holds the place of; the holder in the layer is passed over.
+      if (auto* lifted = child->property("engineLifted").value<QQuickItem*>()) Walk(lifted, visit);
+      continue;
+    }
+    Walk(child, visit);
   }
 }
 
@@ -149,6 +157,18 @@ std::vector<ShownControl> ShownControls() {
                         .covered = ControlOf(CatcherAt(rect.center())) != item});
   });
   return controls;
+}
+
+std::vector<ShownPicture> ShownPictures() {
+  std::vector<ShownPicture> pictures;
+  QQuickItem* stage = StageItem();
+  if (!stage) return pictures;
+  Walk(stage, [&](QQuickItem* item) {
+    if (KindOf(item) != NodeKind::kPicture || !Seen(item)) return;
+    std::string key = item->property("key").toString().toStdString();
+    if (!key.empty()) pictures.push_back({.key = std::move(key), .rect = TopLeftRect(SeenRect(item))});
+  });
+  return pictures;
 }
 
 std::vector<std::string> ShownTexts() {

@@ -29,8 +29,15 @@ struct ShownControl {
   bool covered = false;  ///< Another control or a touch blocker takes taps at its centre.
 };
 
-/// Every tap target that is shown, in drawing order.
+/// Every tap target that is shown, in drawing order; a lifted control stands at the place it keeps.
 std::vector<ShownControl> ShownControls();
+struct ShownPicture {
+  std::string key;  ///< The picture's name, as the game set it.
+  Rect rect;        ///< In design units from the top left.
+};
+
+/// Every picture that is drawn, in drawing order, as a person sees what stands where.
+std::vector<ShownPicture> ShownPictures();
 /// The texts of every shown label, in drawing order.
 std::vector<std::string> ShownTexts();
 /// Whether a touch blocker covers the whole screen.

@@ -51,6 +51,11 @@ Item {
   EXPECT_FALSE(Control(controls, "ProbePage/frozenBtn")->interactable);
   EXPECT_TRUE(Control(controls, "ProbePage/underBtn")->covered);  // The picture lies on its centre.
   EXPECT_EQ(probe::TopLeftCenter(page.Find("closeBtn")), (engine::Vec2{650, 140}));
+  // Only the coin is drawn: the clipped picture lies outside its clip.
+  const std::vector<probe::ShownPicture> pictures = probe::ShownPictures();
+  ASSERT_EQ(pictures.size(), size_t{1});
+  EXPECT_EQ(pictures[0].key, "Icon/coin");
+  EXPECT_EQ(pictures[0].rect.min, (engine::Vec2{150, 650}));
 }
 
 TEST_F(SceneTest, TheProbeReadsShownTextsWithoutTagsAndTellsAFullScreenBlock) {
@@ -69,6 +74,34 @@ Item {
   EXPECT_TRUE(probe::InputBlocked());
   page.Find("mask").SetSize({750, 1000});
   EXPECT_FALSE(probe::InputBlocked());
+}
+
+TEST_F(SceneTest, ALiftedControlIsCountedAtItsPlaceAndSeenAboveTheMask) {
+  const Node page = Make("LiftProbePage", R"(
+Item {
+  width: 750; height: 1500
+  Row { objectName: "row"; x: 100; y: 600
+    TapArea { objectName: "buyBtn"; width: 100; height: 100 }
+    TapArea { objectName: "buyBtn"; width: 100; height: 100 }
+    TapArea { objectName: "buyBtn"; width: 100; height: 100 }
+  }
+  TapArea { objectName: "afterBtn"; x: 100; y: 900; width: 100; height: 100 }
+  Item { objectName: "guide"; anchors.fill: parent; TouchBlocker { anchors.fill: parent } }
+})");
+  const std::vector<Node> buys = page.FindAll("buyBtn");
+  ASSERT_EQ(buys.size(), size_t{3});
+  buys[1].LiftInto(page.Find("guide"));
+  const std::vector<probe::ShownControl> controls = probe::ShownControls();
+  std::vector<std::string> names;
+  std::vector<bool> covered;
+  for (const probe::ShownControl& control : controls) {
+    names.push_back(control.name);
+    covered.push_back(control.covered);
+  }
+  // The second button keeps its place in the list, and the mask over the rest covers all but it.
+  EXPECT_EQ(names, (std::vector<std::string>{"buyBtn", "buyBtn", "buyBtn", "afterBtn"}));
+  EXPECT_EQ(covered, (std::vector<bool>{true, false, true, true}));
+  EXPECT_EQ(controls[1].rect.min, (engine::Vec2{200, 600}));
 }
 
 }  // namespace

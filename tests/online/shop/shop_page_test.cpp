@@ -50,7 +50,7 @@ TEST_F(ShopWindow, TheTutorialLeadsFromTheShopButtonToTheFreeDailyPiece) {
   const Json controls = harness.Screen()["controls"];
   ASSERT_EQ(controls.Size(), 1);
   EXPECT_EQ(controls[0].String(), "MainScene/ShopPage/buyBtn");
-  harness.Tap("590,685");
+  harness.Tap("ShopPage/buyBtn#2");
   harness.Wait(1);
   EXPECT_FALSE(GuidePage::sideGuiding());
   EXPECT_FALSE(GuidePage::isGuiding());
