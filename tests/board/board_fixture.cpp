@@ -7,6 +7,7 @@
 #include "core/save/game_data.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/probe.h"
+#include "support/board_check.h"
 #include "town/tutorial/guide_page.h"
 
 namespace board_test {
@@ -72,52 +73,7 @@ int BoardTest::IdAt(int slotId) {
 }
 
 void BoardTest::ExpectConsistent() {
-  const std::vector<Slot*>& slots = ChessBoard::Board().slots;
-  ASSERT_EQ(slots.size(), size_t{ChessBoard::kMaxRow * ChessBoard::kMaxColumn});
-  const Json records = GameData::ChessBoard()["Slot"];
-  ASSERT_EQ(records.Size(), static_cast<int>(slots.size()));
-  EXPECT_EQ(harness.Get("board", "/Slot"), records) << "the stored board differs from the one in memory";
-  std::set<const Chess*> views;
-  std::map<int, int> unlocked;
-  for (size_t index = 0; index < slots.size(); ++index) {
-    const Slot& slot = *slots[index];
-    const Json record = records[static_cast<int>(index)];
-    SCOPED_TRACE("cell " + std::to_string(index) + " " + record.Dump());
-    EXPECT_EQ(slot.slotId, static_cast<int>(index));
-    ASSERT_NE(slot.chess, nullptr);
-    views.insert(slot.chess);
-    EXPECT_EQ(record.Has("id"), slot.chess->id >= 0);
-    EXPECT_EQ(slot.chess->Root().Active(), slot.chess->id >= 0);
-    if (!record.Has("id")) continue;
-    EXPECT_EQ(record["id"].Int(), slot.chess->id);
-    const int mask = record["mask"].Int();
-    switch (slot.chess->state) {
-      case Chess::ChessState::Unlock:
-      case Chess::ChessState::Bubble:
-        EXPECT_EQ(mask, 0);
-        break;
-      case Chess::ChessState::Locked:
-        EXPECT_EQ(mask, 1);
-        break;
-      case Chess::ChessState::Hidden:
-        EXPECT_EQ(mask, 2);
-        break;
-    }
-    if (slot.chess->isUnlock()) ++unlocked[slot.chess->id];
-  }
-  EXPECT_EQ(views.size(), slots.size()) << "a piece view stands in two cells";
-  std::map<int, int> indexed;
-  for (const auto& [id, list] : Chess::chessDict()) {
-    const std::set<const Chess*> distinct(list.begin(), list.end());
-    EXPECT_EQ(distinct.size(), list.size()) << "piece " << id << " is indexed twice";
-    for (const Chess* view : list) {
-      EXPECT_TRUE(views.contains(view)) << "piece " << id << " is indexed but on no cell";
-      EXPECT_EQ(view->id, id);
-      EXPECT_TRUE(view->isUnlock()) << "piece " << id << " is indexed but not free";
-    }
-    if (!list.empty()) indexed[id] = static_cast<int>(list.size());
-  }
-  EXPECT_EQ(indexed, unlocked);
+  for (const std::string& problem : test::BoardProblems(harness)) ADD_FAILURE() << problem;
 }
 
 bool BoardTest::Shows(std::string_view text) {

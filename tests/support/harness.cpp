@@ -283,6 +283,19 @@ Json Harness::Screen() const {
   });
 }
 
+Json Harness::Pictures() const {
+  Json pictures = Json::Array();
+  for (const engine::probe::ShownPicture& picture : engine::probe::ShownPictures()) {
+    const Vec2 size = picture.rect.Size();
+    pictures.Push(Json::Object({{"key", picture.key},
+                                {"x", std::lround(picture.rect.min.x)},
+                                {"y", std::lround(picture.rect.min.y)},
+                                {"w", std::lround(size.x)},
+                                {"h", std::lround(size.y)}}));
+  }
+  return pictures;
+}
+
 namespace {
 
 local_services::Services& LocalServices(const app::GameSession& session) {

@@ -80,6 +80,9 @@ class Harness {
   Json Get(std::string_view which, std::string_view pointer = {}) const;
   /// {"area", "windows", "texts", "controls", "blocked"}: what a player sees and can tap now.
   Json Screen() const;
+  /// [{"key", "x", "y", "w", "h"}]: every picture drawn, by its top-left corner and size, as a person sees which
+  /// piece stands in a cell.
+  Json Pictures() const;
   void Shot(const std::string& file);
 
   /// Steers the local services: switches, calendar, mail, unpushed goods, pay and ad answers, push and faults

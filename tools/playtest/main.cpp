@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kHelp =
     "new | set player|board POINTER JSON | store KEY TEXT | clock UNIX_SECOND | start | stop | wait SECONDS | "
-    "tap TARGET | drag TARGET TARGET | type TEXT | open WINDOW | get player|board [POINTER] | screen | shot FILE | "
+    "tap TARGET | drag TARGET TARGET | type TEXT | open WINDOW | get player|board [POINTER] | screen | pictures | shot "
+    "FILE | "
     "server JSON | requests | quit";
 
 struct Line {
@@ -74,6 +75,7 @@ Json Run(test::Harness& harness, const Line& line) {
     return harness.Get(which.command, which.rest);
   }
   if (c == "screen") return harness.Screen();
+  if (c == "pictures") return harness.Pictures();
   if (c == "shot") return harness.Shot(line.rest), Json(nullptr);
   if (c == "server") return harness.Server(Json::Parse(line.rest)), Json(nullptr);
   if (c == "requests") return harness.Requests();
