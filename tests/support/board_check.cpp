@@ -20,7 +20,8 @@ std::vector<std::string> BoardProblems(const Harness& harness) {
     return {fmt::format("the board has {} cells", slots.size())};
   }
   const Json records = GameData::ChessBoard()["Slot"];
-  if (records.Size() != static_cast<int>(slots.size())) return {fmt::format("the board records {} cells", records.Size())};
+  if (records.Size() != static_cast<int>(slots.size()))
+    return {fmt::format("the board records {} cells", records.Size())};
   if (harness.Get("board", "/Slot") != records) problems.push_back("the stored board differs from the one in memory");
   std::set<const Chess*> views;
   std::map<int, int> unlocked;

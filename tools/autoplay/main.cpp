@@ -1,0 +1,138 @@
+// autoplay: plays the game headless as a person would, from a new save through the story, and prints what each level
+// took; `autoplay --monkey` plays at random instead and checks the game's promises after every step.
+//
+//   autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace]
+//   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all]
+#include <fmt/core.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "actor.h"
+#include "engine/base/text.h"
+#include "monkey.h"
+#include "player.h"
+#include "support/harness.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace]\n"
+    "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all]\n";
+
+bool HasFlag(int argc, char** argv, std::string_view name) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == name) return true;
+  }
+  return false;
+}
+
+std::optional<int64_t> Number(int argc, char** argv, std::string_view name, int offset = 1) {
+  for (int i = 1; i + offset < argc; ++i) {
+    if (argv[i] == name) {
+      const std::optional<int64_t> value = engine::ParseInt(argv[i + offset]);
+      if (!value || *value < 0) throw std::invalid_argument(fmt::format("{} takes a whole number", name));
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Word(int argc, char** argv, std::string_view name) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (argv[i] == name) return argv[i + 1];
+  }
+  return std::nullopt;
+}
+
+const char* StageName(autoplay::SaveStage stage) {
+  switch (stage) {
+    case autoplay::SaveStage::kNew:
+      return "new";
+    case autoplay::SaveStage::kMiddle:
+      return "middle";
+    case autoplay::SaveStage::kLate:
+      return "late";
+  }
+  return "";
+}
+
+int Monkey(int argc, char** argv) {
+  uint64_t first = Number(argc, argv, "--seed").value_or(1);
+  uint64_t count = 1;
+  if (const auto seeds = Number(argc, argv, "--seeds")) {
+    first = static_cast<uint64_t>(*seeds);
+    count = static_cast<uint64_t>(Number(argc, argv, "--seeds", 2).value_or(1));
+  }
+  const int steps = static_cast<int>(Number(argc, argv, "--steps").value_or(1000));
+  const std::string save = Word(argc, argv, "--save").value_or("all");
+  std::vector<autoplay::SaveStage> stages;
+  if (save == "new" || save == "all") stages.push_back(autoplay::SaveStage::kNew);
+  if (save == "middle" || save == "all") stages.push_back(autoplay::SaveStage::kMiddle);
+  if (save == "late" || save == "all") stages.push_back(autoplay::SaveStage::kLate);
+  if (stages.empty()) throw std::invalid_argument("--save takes new, middle, late or all");
+  int failures = 0;
+  int64_t total = 0;
+  for (uint64_t seed = first; seed < first + count; ++seed) {
+    // Each seed starts from one of the saves in turn, so that a run over several seeds meets all three.
+    const autoplay::SaveStage stage = stages[(seed - first) % stages.size()];
+    const auto began = std::chrono::steady_clock::now();
+    test::Harness harness(test::Harness::Options{.seed = seed});
+    autoplay::Actor actor(harness);
+    const autoplay::MonkeyResult result = autoplay::RunMonkey(actor, {.seed = seed, .steps = steps, .stage = stage});
+    total += result.steps;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    fmt::print("seed {} from a {} save: {} steps, {} restarts, {} backend faults, {:.0f} s: {}\n", seed,
+               StageName(stage), result.steps, result.restarts, result.faults, seconds,
+               result.fault.empty() ? "every promise kept" : "FAILED");
+    std::fflush(stdout);
+    if (!result.fault.empty()) {
+      ++failures;
+      fmt::print("  {}\n  Repeat it with: playtest --seed {} --at {} < this script\n{}\n", result.fault, seed,
+                 test::kDefaultStart, actor.Script());
+    }
+  }
+  fmt::print("{} steps over {} seeds, {} failed\n", total, count, failures);
+  return failures ? 1 : 0;
+}
+
+int Play(int argc, char** argv) {
+  const autoplay::PlayOptions options{.days = static_cast<int>(Number(argc, argv, "--days").value_or(0)),
+                                      .level = static_cast<int>(Number(argc, argv, "--level").value_or(0)),
+                                      .progress = !HasFlag(argc, argv, "--quiet")};
+  test::Harness harness(test::Harness::Options{.seed = static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1))});
+  autoplay::Actor actor(harness);
+  actor.Trace(HasFlag(argc, argv, "--trace"));
+  autoplay::PlayResult result;
+  try {
+    result = autoplay::Play(actor, options);
+  } catch (const std::exception& error) {
+    result.stop = error.what();
+    result.stuck = true;
+  }
+  autoplay::PrintTable(result);
+  if (result.stuck) {
+    fmt::print("The player could not go on. Repeat it with playtest:\n{}\n", actor.Script());
+  } else if (HasFlag(argc, argv, "--script")) {
+    fmt::print("The playtest script of the play:\n{}\n", actor.Script());
+  }
+  return result.stuck ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (HasFlag(argc, argv, "--help")) {
+      fmt::print("{}", kUsage);
+      return 0;
+    }
+    return HasFlag(argc, argv, "--monkey") ? Monkey(argc, argv) : Play(argc, argv);
+  } catch (const std::invalid_argument& error) {
+    fmt::print(stderr, "autoplay: {}\n{}", error.what(), kUsage);
+    return 2;
+  }
+}

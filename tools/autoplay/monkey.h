@@ -1,0 +1,30 @@
+// The random player: seeded taps, drags, waits, restarts and backend faults from a chosen save, with the game's
+// promises checked after every step. A broken promise ends the run with the playtest script that repeats it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "actor.h"
+
+namespace autoplay {
+
+/// Where the monkey starts: a first start, a player in the middle of the story, one near its end.
+enum class SaveStage { kNew, kMiddle, kLate };
+
+struct MonkeyOptions {
+  uint64_t seed = 1;
+  int steps = 1000;
+  SaveStage stage = SaveStage::kNew;
+};
+
+struct MonkeyResult {
+  int steps = 0;      ///< Steps done, the failing one included.
+  std::string fault;  ///< Empty when every step kept every promise.
+  int restarts = 0;
+  int faults = 0;
+};
+
+MonkeyResult RunMonkey(Actor& actor, const MonkeyOptions& options);
+
+}  // namespace autoplay

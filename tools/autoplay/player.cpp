@@ -1,0 +1,394 @@
+#include "player.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "screen_view.h"
+
+namespace autoplay {
+namespace {
+
+constexpr int64_t kDay = 86400;
+/// How long a person stays away when nothing can be done: energy and cooldowns come back meanwhile.
+constexpr int64_t kAway = 2 * 3600;
+/// Longer than any fade or flight: input held for longer than this is a fault.
+constexpr double kLongestBlock = 30;
+/// Steps in a row that change nothing the player can see before it gives up.
+constexpr int kPatience = 600;
+
+/// What closes or moves on a window, best first. Buying, paying and ads are left alone: the player pays nothing.
+const char* const kWindowButtons[] = {"skipBtn",         "continueBtn",    "nextBtn",      "storyReceiveBtn",
+                                      "claimBtn",        "receiveBtn",     "allRewardBtn", "levelStartBtn",
+                                      "taskStartBtn",    "confirmBtn",     "selectConfirmBtn", "privacyConfirmBtn",
+                                      "updateConfirmBtn", "step1Btn",      "step2Btn",     "step3Btn",
+                                      "watchBtn",        "closeBtn",       "adCloseBtn"};
+
+std::string Cell(int cell) { return fmt::format("cell:{}", cell); }
+
+class Player {
+ public:
+  Player(Actor& actor, const PlayOptions& options) : actor(actor), options(options) {}
+
+  PlayResult Run() {
+    // No save at all: the game makes a new player's, with the opening and the tutorial to come.
+    start = actor.Now();
+    if (!actor.Start()) return Ended("the game did not enter");
+    lastEnergy =  Saved("/Energy");
+    lastLevel =  Saved("/Level");
+    while (true) {
+      if (options.days && actor.Now() - start >= options.days * kDay) return Ended(fmt::format("{} days played", options.days));
+      if (options.level && lastLevel >= options.level) return Ended(fmt::format("level {} reached", options.level));
+      if (storyEnded) return Ended("the story's last playable task is done");
+      if (!Step()) return result.stuck = true, Ended(stuckReason);
+      Record();
+    }
+  }
+
+ private:
+  int Saved(const char* pointer) const { return actor.Harness().Get("player", pointer).Int(); }
+
+  PlayResult Ended(const std::string& why) {
+    result.stop = why;
+    return result;
+  }
+
+  /// The report's figures: read from the save, never used for a move.
+  void Record() {
+    const int energy =  Saved("/Energy");
+    if (energy < lastEnergy) spent += lastEnergy - energy;
+    lastEnergy = energy;
+    const int level =  Saved("/Level");
+    const int task =  Saved("/Task");
+    const int coin =  Saved("/Coin");
+    const std::string mark = fmt::format("{} {} {} {}", level, task, coin, served);
+    if (mark != lastMark) {
+      lastMark = mark;
+      unchanged = 0;
+    }
+    while (level > lastLevel) {
+      ++lastLevel;
+      const LevelRow row{.level = lastLevel,
+                         .energy = spent,
+                         .orders = served,
+                         .days = static_cast<double>(actor.Now() - start) / kDay,
+                         .task = task};
+      result.rows.push_back(row);
+      if (options.progress) {
+        fmt::print("level {:>2}: energy {:>5}, orders {:>3}, day {:6.2f}, task {}\n", row.level, row.energy, row.orders,
+                   row.days, row.task);
+        std::fflush(stdout);
+      }
+      spent = 0;
+      served = 0;
+    }
+  }
+
+  /// One move; false when the player cannot go on.
+  bool Step() {
+    if (++unchanged > kPatience) {
+      stuckReason = "nothing on the screen moves the game on";
+      return false;
+    }
+    const ScreenView view = ReadScreen();
+    std::string look;
+    for (const std::string& text : view.texts) look += text + "\n";
+    for (const std::string& control : view.controls) look += control + "\n";
+    if (look != lastLook) {
+      lastLook = look;
+      unchanged = 0;
+    }
+    // A window's backdrop covers the screen too; input is held only while nothing at all can be tapped.
+    if (view.controls.empty()) {
+      actor.Wait(0.5);
+      blockedFor += 0.5;
+      if (view.blocked && blockedFor > kLongestBlock) {
+        stuckReason = fmt::format("input blocked for {} s", blockedFor);
+        return false;
+      }
+      if (!view.blocked && blockedFor > 10) ComeBackLater();
+      return true;
+    }
+    blockedFor = 0;
+    if (Guided(view)) return true;
+    if (!view.windows.empty() || view.Has("StoryLayer/nextBtn")) return Window(view);
+    if (view.area == "town") return Town(view);
+    if (view.area == "board") return Board(view);
+    actor.Wait(0.5);
+    return true;
+  }
+
+  /// A tutorial's mask leaves one control, or the two cells of a drag, to use.
+  bool Guided(const ScreenView& view) {
+    if (view.controls.size() > 2) return false;
+    if (view.controls.size() == 2 && view.cells.size() == 2) {
+      // The hand rests on the cell to tap, or moves along the drag; which way it goes is found by trying, as a
+      // person who missed the hint's start would.
+      bool still = view.hand.has_value();
+      for (int look = 0; look < 6 && still; ++look) {
+        actor.Wait(0.2);
+        const ScreenView later = ReadScreen();
+        still = later.hand && view.hand && later.hand->x == view.hand->x && later.hand->y == view.hand->y;
+      }
+      const int first = view.cells.begin()->first;
+      const int second = std::next(view.cells.begin())->first;
+      if (still && view.CellAt(*view.hand) >= 0) {
+        actor.Tap(Cell(view.CellAt(*view.hand)));
+      } else if (dragFlip) {
+        actor.Drag(Cell(second), Cell(first));
+      } else {
+        actor.Drag(Cell(first), Cell(second));
+      }
+      dragFlip = !dragFlip;
+      actor.Wait(0.5);
+      return true;
+    }
+    if (view.controls.size() != 1) return false;
+    const std::string& only = view.controls.front();
+    actor.Tap(only);
+    actor.Wait(0.5);
+    return true;
+  }
+
+  bool Window(const ScreenView& view) {
+    for (const char* name : kWindowButtons) {
+      if (const auto target = view.Find(name)) {
+        actor.Tap(*target);
+        actor.Wait(0.5);
+        return true;
+      }
+    }
+    // A window with none of these: the player waits a moment, then leaves the game and comes back.
+    actor.Wait(0.5);
+    if (++windowWaits > 20) {
+      windowWaits = 0;
+      ComeBackLater();
+    }
+    return true;
+  }
+
+  bool Town(const ScreenView& view) {
+    if (!taskSeen) {
+      if (const auto task = view.Find("taskBtn")) {
+        taskSeen = true;
+        actor.Tap(*task);
+        actor.Wait(2);
+        const ScreenView page = ReadScreen();
+        if (const auto startTask = page.Find("taskStartBtn")) {
+          actor.Tap(*startTask);
+          actor.Wait(2);
+        } else if (page.Shows("敬请期待") || page.Shows("全部完成")) {
+          storyEnded = true;
+        }
+        return true;
+      }
+    }
+    if (const auto board = view.Find("enterCookBtn")) {
+      actor.Tap(*board);
+      actor.Wait(2);
+      return true;
+    }
+    // Something of the town's own asks: a choice of looks is confirmed, or its first offer taken; a change of
+    // looks that the player did not ask for is left.
+    for (const char* name : {"renovateConfirmBtn", "RenovateChoicePanel/choice0", "exitRenovateBtn", "cancelBtn"}) {
+      if (const auto control = view.Find(name)) {
+        actor.Tap(*control);
+        actor.Wait(0.5);
+        return true;
+      }
+    }
+    actor.Wait(0.5);
+    return true;
+  }
+
+  bool Board(const ScreenView& view) {
+    if (const auto serve = view.Find("serveButton")) {
+      actor.Tap(*serve);
+      actor.Wait(2);
+      ++served;
+      taskSeen = false;
+      return true;
+    }
+    // After a serve the coins may cover the story's task.
+    if (!taskSeen && view.Has("exitCookButton")) {
+      actor.Tap(*view.Find("exitCookButton"));
+      actor.Wait(2);
+      return true;
+    }
+    int empty = 0;
+    // Free pieces by id, and the locked ones that a free piece can still be merged into.
+    std::map<int, std::vector<int>> byPiece;
+    std::map<int, std::vector<int>> lockedByPiece;
+    for (const auto& [cell, piece] : view.cells) {
+      if (!piece) {
+        ++empty;
+      } else if (view.locked.contains(cell)) {
+        lockedByPiece[piece->id].push_back(cell);
+      } else {
+        byPiece[piece->id].push_back(cell);
+      }
+    }
+    if (empty > 0 && view.Has("ChessBoard/rewardBtn")) {
+      actor.Tap(*view.Find("ChessBoard/rewardBtn"));
+      actor.Wait(0.5);
+      return true;
+    }
+    // Coins and energy lying on the board are taken.
+    for (const auto& [id, cells] : byPiece) {
+      if (KindOf(id) == PieceKind::kCurrency) {
+        Use(cells.front());
+        return true;
+      }
+    }
+    if (Merge(view, byPiece, lockedByPiece)) return true;
+    if (empty > 0 && Produce(byPiece)) return true;
+    ComeBackLater();
+    return true;
+  }
+
+  /// Two equal pieces meet, those on the way to an order's goods first; the goods themselves are kept.
+  bool Merge(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece,
+             const std::map<int, std::vector<int>>& lockedByPiece) {
+    std::map<int, size_t> wantedCount;
+    std::map<int, int> wantedLevel;
+    for (const Seen& goods : view.wanted) {
+      ++wantedCount[goods.id];
+      wantedLevel[goods.Chain()] = std::max(wantedLevel[goods.Chain()], goods.Level());
+    }
+    int best = -1;
+    int bestScore = -1;
+    std::pair<int, int> bestPair;
+    for (const auto& [id, cells] : byPiece) {
+      const auto lockedCells = lockedByPiece.find(id);
+      const bool intoLocked = lockedCells != lockedByPiece.end();
+      // The goods an order asks for are kept, as many as it asks.
+      const size_t keep = wantedCount.contains(id) ? wantedCount[id] : 0;
+      if (cells.size() < keep + (intoLocked ? 1 : 2) || tried.contains(id)) continue;
+      if (id % 100 + 1 >= ChainLength(id / 100)) continue;
+      int score = 1;
+      if (const auto want = wantedLevel.find(id / 100); want != wantedLevel.end() && id % 100 < want->second) score = 3;
+      if (KindOf(id) == PieceKind::kProducer) score = 2;
+      // Freeing a locked piece gains a piece: it goes before a plain merge of the same worth.
+      if (intoLocked) score += 1;
+      if (score > bestScore) {
+        best = id;
+        bestScore = score;
+        bestPair = {cells[0], intoLocked ? lockedCells->second.front() : cells[1]};
+      }
+    }
+    if (best < 0) {
+      tried.clear();
+      return false;
+    }
+    const std::vector<int> cells = {bestPair.first, bestPair.second};
+    actor.Drag(Cell(cells[0]), Cell(cells[1]));
+    actor.Wait(0.5);
+    // A merge that the board refused (a locked piece, a full board) is not tried again until the next round.
+    const ScreenView after = ReadScreen();
+    const auto stayed = [&](int cell) {
+      const auto found = after.cells.find(cell);
+      return found != after.cells.end() && found->second && found->second->id == best;
+    };
+    if (stayed(cells[0]) && stayed(cells[1])) tried.insert(best);
+    return true;
+  }
+
+  bool Produce(const std::map<int, std::vector<int>>& byPiece) {
+    std::vector<int> producers;
+    for (const auto& [id, cells] : byPiece) {
+      if (KindOf(id) == PieceKind::kProducer) producers.insert(producers.end(), cells.begin(), cells.end());
+    }
+    if (producers.empty()) return false;
+    for (size_t attempt = 0; attempt < producers.size(); ++attempt) {
+      const int cell = producers[nextProducer++ % producers.size()];
+      if (resting.contains(cell)) continue;
+      const std::map<int, std::optional<Seen>> before = ReadScreen().cells;
+      // The first tap may only select it; a person taps again until something comes out, or gives up after three.
+      ScreenView after;
+      for (int tap = 0; tap < 3; ++tap) {
+        actor.Tap(Cell(cell));
+        actor.Wait(0.7);
+        after = ReadScreen();
+        if (after.cells != before || !after.windows.empty()) break;
+      }
+      selected = cell;
+      if (std::find(after.windows.begin(), after.windows.end(), "BuyEnergyPage") != after.windows.end()) {
+        // Out of energy: the player does not buy, and comes back once it has grown again.
+        if (const auto close = after.Find("closeBtn")) actor.Tap(*close);
+        actor.Wait(0.5);
+        ComeBackLater();
+        return true;
+      }
+      // A producer that made nothing rests (cooling down, or out of pieces) until the player comes back.
+      if (after.cells == before) resting.insert(cell);
+      return true;
+    }
+    return false;
+  }
+
+  /// Selects the piece if it is not, then uses it.
+  void Use(int cell) {
+    if (selected != cell) actor.Tap(Cell(cell));
+    actor.Tap(Cell(cell));
+    selected = cell;
+    actor.Wait(0.5);
+  }
+
+  void ComeBackLater() {
+    if (options.progress) {
+      fmt::print("  day {:.2f}: level {}, task {}, coins {}, energy {}; back in {} hours\n",
+                 static_cast<double>(actor.Now() - start) / kDay, Saved("/Level"), Saved("/Task"), Saved("/Coin"),
+                 Saved("/Energy"), kAway / 3600);
+      std::fflush(stdout);
+    }
+    actor.Stop();
+    actor.SetClock(actor.Now() + kAway);
+    if (!actor.Start()) {
+      stuckReason = "the game did not enter after a break";
+      return;
+    }
+    actor.Wait(3);
+    selected = -1;
+    resting.clear();
+    tried.clear();
+    taskSeen = false;
+  }
+
+  Actor& actor;
+  PlayOptions options;
+  PlayResult result;
+  int64_t start = 0;
+  int lastEnergy = 0;
+  int lastLevel = 1;
+  int spent = 0;
+  int served = 0;
+  int unchanged = 0;
+  int windowWaits = 0;
+  int selected = -1;
+  size_t nextProducer = 0;
+  double blockedFor = 0;
+  bool dragFlip = false;
+  bool taskSeen = false;
+  bool storyEnded = false;
+  std::string lastMark;
+  std::string lastLook;
+  std::string stuckReason;
+  std::set<int> tried;
+  std::set<int> resting;
+};
+
+}  // namespace
+
+PlayResult Play(Actor& actor, const PlayOptions& options) { return Player(actor, options).Run(); }
+
+void PrintTable(const PlayResult& result) {
+  fmt::print("\n| level | energy | orders | game day | story task |\n|---:|---:|---:|---:|---:|\n");
+  for (const LevelRow& row : result.rows) {
+    fmt::print("| {} | {} | {} | {:.2f} | {} |\n", row.level, row.energy, row.orders, row.days, row.task);
+  }
+  fmt::print("\nThe play ended: {}\n", result.stop);
+}
+
+}  // namespace autoplay

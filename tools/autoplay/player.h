@@ -1,0 +1,39 @@
+// The fair player: from a new save through the opening, the tutorial and the story, deciding every move from what the
+// screen shows, paying nothing and waiting for energy by coming back later. It prints a line for every level reached.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "actor.h"
+
+namespace autoplay {
+
+struct PlayOptions {
+  /// Stop after this many game days (0: play on to the story's last playable task).
+  int days = 0;
+  /// Stop at this level (0: no limit).
+  int level = 0;
+  bool progress = true;
+};
+
+/// What one level took.
+struct LevelRow {
+  int level = 0;
+  int energy = 0;
+  int orders = 0;
+  double days = 0;  ///< Game days from the start of the save when the level was reached.
+  int task = 0;     ///< The story's task then.
+};
+
+struct PlayResult {
+  std::vector<LevelRow> rows;
+  std::string stop;  ///< Why the play ended.
+  bool stuck = false;
+};
+
+PlayResult Play(Actor& actor, const PlayOptions& options);
+void PrintTable(const PlayResult& result);
+
+}  // namespace autoplay

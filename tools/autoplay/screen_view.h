@@ -1,0 +1,55 @@
+// What the player reads off the screen: the controls it may tap, and on the board which piece each cell shows and
+// which goods the order cards ask for. Pieces are known by their pictures, as a person knows them by their look.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace autoplay {
+
+/// A piece as its picture tells it: chain x 100 + level.
+struct Seen {
+  int id = -1;
+  int Chain() const { return id / 100; }
+  int Level() const { return id % 100; }
+  bool operator==(const Seen&) const = default;
+};
+
+enum class PieceKind { kProduct, kProducer, kCurrency, kTool };
+
+struct ScreenView {
+  std::string area;
+  std::vector<std::string> windows;
+  std::vector<std::string> controls;  ///< Paths of what can be tapped now.
+  std::vector<std::string> texts;
+  bool blocked = false;
+  /// Cells that can be tapped, by cell number, with the piece drawn in them (none for an empty or sanded cell).
+  std::map<int, std::optional<Seen>> cells;
+  std::map<int, engine::Rect> cellRects;
+  /// Cells whose piece lies under a web: it can be merged into, not moved or used.
+  std::set<int> locked;
+  /// Where the tutorial's hand points, when it shows.
+  std::optional<engine::Vec2> hand;
+  /// The goods on the order cards, in card order.
+  std::vector<Seen> wanted;
+
+  bool Has(std::string_view control) const;
+  /// The first control whose path ends in `name`, as a tap target.
+  std::optional<std::string> Find(std::string_view name) const;
+  bool Shows(std::string_view text) const;
+  /// The tappable cell under a point; -1 for none.
+  int CellAt(engine::Vec2 point) const;
+};
+
+ScreenView ReadScreen();
+/// The piece's kind by its chain; a piece the catalogue lacks counts as a product.
+PieceKind KindOf(int id);
+/// The catalogue's length of a chain.
+int ChainLength(int chain);
+
+}  // namespace autoplay
