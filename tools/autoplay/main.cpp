@@ -103,7 +103,8 @@ int Play(int argc, char** argv) {
   const autoplay::PlayOptions options{.days = static_cast<int>(Number(argc, argv, "--days").value_or(0)),
                                       .level = static_cast<int>(Number(argc, argv, "--level").value_or(0)),
                                       .progress = !HasFlag(argc, argv, "--quiet")};
-  test::Harness harness(test::Harness::Options{.seed = static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1))});
+  test::Harness harness(
+      test::Harness::Options{.seed = static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1))});
   autoplay::Actor actor(harness);
   actor.Trace(HasFlag(argc, argv, "--trace"));
   autoplay::PlayResult result;

@@ -140,7 +140,8 @@ class Monkey {
         actor.Wait(0.5);
         waited += 0.5;
       }
-      if (Held()) return fmt::format("input held for more than {} s: a full-screen block and nothing to tap", kLongestBlock);
+      if (Held())
+        return fmt::format("input held for more than {} s: a full-screen block and nothing to tap", kLongestBlock);
     }
     const Json player = actor.Harness().Get("player");
     if (player.IsObject()) {

@@ -20,11 +20,11 @@ constexpr double kLongestBlock = 30;
 constexpr int kPatience = 600;
 
 /// What closes or moves on a window, best first. Buying, paying and ads are left alone: the player pays nothing.
-const char* const kWindowButtons[] = {"skipBtn",         "continueBtn",    "nextBtn",      "storyReceiveBtn",
-                                      "claimBtn",        "receiveBtn",     "allRewardBtn", "levelStartBtn",
-                                      "taskStartBtn",    "confirmBtn",     "selectConfirmBtn", "privacyConfirmBtn",
-                                      "updateConfirmBtn", "step1Btn",      "step2Btn",     "step3Btn",
-                                      "watchBtn",        "closeBtn",       "adCloseBtn"};
+const char* const kWindowButtons[] = {"skipBtn",          "continueBtn", "nextBtn",          "storyReceiveBtn",
+                                      "claimBtn",         "receiveBtn",  "allRewardBtn",     "levelStartBtn",
+                                      "taskStartBtn",     "confirmBtn",  "selectConfirmBtn", "privacyConfirmBtn",
+                                      "updateConfirmBtn", "step1Btn",    "step2Btn",         "step3Btn",
+                                      "watchBtn",         "closeBtn",    "adCloseBtn"};
 
 std::string Cell(int cell) { return fmt::format("cell:{}", cell); }
 
@@ -36,10 +36,11 @@ class Player {
     // No save at all: the game makes a new player's, with the opening and the tutorial to come.
     start = actor.Now();
     if (!actor.Start()) return Ended("the game did not enter");
-    lastEnergy =  Saved("/Energy");
-    lastLevel =  Saved("/Level");
+    lastEnergy = Saved("/Energy");
+    lastLevel = Saved("/Level");
     while (true) {
-      if (options.days && actor.Now() - start >= options.days * kDay) return Ended(fmt::format("{} days played", options.days));
+      if (options.days && actor.Now() - start >= options.days * kDay)
+        return Ended(fmt::format("{} days played", options.days));
       if (options.level && lastLevel >= options.level) return Ended(fmt::format("level {} reached", options.level));
       if (storyEnded) return Ended("the story's last playable task is done");
       if (!Step()) return result.stuck = true, Ended(stuckReason);
@@ -57,12 +58,12 @@ class Player {
 
   /// The report's figures: read from the save, never used for a move.
   void Record() {
-    const int energy =  Saved("/Energy");
+    const int energy = Saved("/Energy");
     if (energy < lastEnergy) spent += lastEnergy - energy;
     lastEnergy = energy;
-    const int level =  Saved("/Level");
-    const int task =  Saved("/Task");
-    const int coin =  Saved("/Coin");
+    const int level = Saved("/Level");
+    const int task = Saved("/Task");
+    const int coin = Saved("/Coin");
     const std::string mark = fmt::format("{} {} {} {}", level, task, coin, served);
     if (mark != lastMark) {
       lastMark = mark;
