@@ -90,11 +90,28 @@ TEST_F(LevelUp, TheBoostWindowComesOnceAndLevelFiftyChoosesTheBoostOfTwo) {
   };
   LevelUpTo(20);
   EXPECT_TRUE(GameData::GuideStarted(GuideType::EnergyMultiple));
+  // The community's tutorial, which the level begins, goes first; the boost window waits for the queue to resume.
+  EXPECT_TRUE(Open().empty());
+  GuidePage::StopStep();
+  PopManager::Resume();
+  harness.Wait(0.5);
   EXPECT_EQ(boostWindows(CloseQueued()), 1);
   LevelUpTo(50);
   EXPECT_EQ(boostWindows(CloseQueued()), 1);
   EXPECT_EQ(GameData::ChessBoard()["CostMultiple"].Int(), 2);
   EXPECT_EQ(harness.Get("board", "/CostMultiple").Int(), 2);
+}
+
+TEST_F(LevelUp, ALevelsTutorialKeepsItsButtonAboveTheLevelPackThatTheLevelOffers) {
+  // Level 10 begins the memoir's tutorial on a main-screen button, and is one of the level pack's levels.
+  LevelUpTo(10);
+  harness.Wait(1);
+  EXPECT_TRUE(Open().empty()) << "no window hides the button under the tutorial's mask";
+  const std::vector<std::string> parked = PopManager::ParkedWindows();
+  EXPECT_NE(std::find(parked.begin(), parked.end(), "LevelPackPage"), parked.end()) << "the pack waits its turn";
+  harness.Tap("memoirBtn");
+  harness.Wait(1);
+  EXPECT_EQ(Open(), std::vector<std::string>{"MemoirPage"});
 }
 
 TEST_F(LevelUp, TheShareBonusIsPaidOncePerOpening) {

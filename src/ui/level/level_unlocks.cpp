@@ -128,6 +128,9 @@ void FinishLevelUp(int level) {
   GameData::Run().waitAct = false;
   UIManager::UnLockModuleData(true);
   if (PayGearController::UpdateRechareLevelByLevel(level, "LevelPackPage")) PopManager::PopWindow("LevelPackPage");
+  // A tutorial that this level began points at a main-screen button, which a window would hide under the tutorial's
+  // mask with nothing left to tap: what the level queued waits, parked, until the queue resumes.
+  if (GuidePage::isGuiding()) PopManager::OnSceneSwitch();
 }
 
 }  // namespace ui
