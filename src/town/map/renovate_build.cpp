@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "online/backend/qv_interface.h"
 #include "town/community/community.h"
+#include "town/decoration_events/main_decor_activity.h"
 #include "town/map/map_manager.h"
 #include "town/map/map_state.h"
 #include "town/map/town_pieces.h"
@@ -37,8 +38,6 @@ constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kEvent = 3, kMainDecorActi
 
 constexpr int kVariants = 3;
 constexpr int kDecorations = 6;
-// A slot's unlock mask has one bit for each decoration code.
-constexpr int kMaskBits = 32;
 constexpr float kPanelShown = 250, kPanelHidden = -185;
 // The first day's tutorial counts the looks chosen for its tasks 1, 3, 4 and 5 as its steps 13, 24, 25 and 26.
 constexpr int kFirstDayChoiceSteps[][2] = {{1, 13}, {3, 24}, {4, 25}, {5, 26}};
@@ -64,16 +63,7 @@ void Confirm();
 /// unless it is a plain decimal number that fits the slots' masks.
 std::optional<int> WeekCode() {
   const GameConfig::Activity* week = GameConfig::FindActivity("WeekActivity");
-  if (!week) return std::nullopt;
-  const size_t cut = week->code.find('_');
-  if (cut == std::string::npos) return std::nullopt;
-  const std::string digits = week->code.substr(cut + 1);
-  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    return std::nullopt;
-  }
-  const std::optional<int64_t> code = engine::ParseInt(digits);
-  if (!code || *code >= kMaskBits) return std::nullopt;
-  return static_cast<int>(*code);
+  return week ? main_decor::CodeNumber(week->code) : std::nullopt;
 }
 
 }  // namespace
