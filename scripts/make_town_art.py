@@ -694,11 +694,15 @@ DECOR = ["⛱️", "🏖️", "🎈", "🪁", "🌴", "🏮", "🎠", "🗿", "�
 
 
 def plaza_slots():
-    """Thirteen places on the monthly events' plaza: a ring of eight, one of four inside it, and the middle."""
+    """Thirteen places on the monthly events' plaza: rows of three, four and five across the screen, each shifted by
+    half a place from the one behind, and the bonus decoration alone in front, so that every decoration shows whole
+    enough to be told apart when all of them stand at once."""
     u, v = next(k for k, w in LOTS.items() if w == "plaza")
-    out = [(u + 92 * math.cos(math.pi * k / 4), v + 92 * math.sin(math.pi * k / 4)) for k in range(8)]
-    out += [(u + 44 * math.cos(math.pi * (k / 2 + 0.25)), v + 44 * math.sin(math.pi * (k / 2 + 0.25))) for k in range(4)]
-    return [(round(a), round(b)) for a, b in out] + [(u, v)]
+    rows = [(84, [-72, 0, 72]), (28, [-108, -36, 36, 108]), (-28, [-144, -72, 0, 72, 144]), (-84, [0])]
+    # Drawn pictures stand a little left of their place, so the rows lean right to sit on the paving's middle.
+    out = [(dx + 16, dz) for dz, xs in rows for dx in xs]
+    # An offset on the screen (x across, z into it) as one along the lot's own axes.
+    return [(u + round((dx / CU + dz / CV) / 2, 1), v + round((dx / CU - dz / CV) / 2, 1)) for dx, dz in out]
 
 
 def park_slots():
@@ -824,7 +828,8 @@ def paths():
         out.append({"at": xz(u, min(near) - 130) + xz(u, min(max(near) + 130, PROMENADE_V)), "width": 30})
     # The plaza's paving.
     u, v = next(k for k, w in LOTS.items() if w == "plaza")
-    out.append({"at": xz(u - 40, v) + xz(u + 40, v), "width": 210, "fill": "#efe2c4"})
+    x, z = xz(u, v)
+    out.append({"at": [x - 130, z, x + 130, z], "width": 200, "fill": "#efe2c4"})
     u, v = next(k for k, w in LOTS.items() if w == "park")
     out.append({"at": xz(u - 50, v) + xz(u + 50, v), "width": 190, "fill": "#b5e594"})
     return out
