@@ -5,6 +5,7 @@
 #include "core/feedback/game_util_scene.h"
 #include "core/rewards/reward_ids.h"
 #include "engine/art/picture.h"
+#include "engine/assets/assets.h"
 #include "engine/scene/widgets.h"
 #include "town/map/map_manager.h"
 #include "ui/main_screen/main_scene.h"
@@ -36,6 +37,18 @@ void ShowEventPicture(const engine::Node& window, int n) {
   const std::string key = "MonthEVent/" + std::to_string(n) + "/banner";
   if (const engine::Image picture = window.TryFind("eventIcon"); picture && engine::HasPicture(key)) {
     picture.SetSprite(key);
+  }
+}
+
+void ShowEventTitle(const engine::Node& window, int n) {
+  const std::string key = "MonthEVent/" + std::to_string(n) + "/MonthEVent_" + std::to_string(n);
+  const engine::Label title = window.TryFind("title");
+  if (!title || !engine::HasAsset("tables/" + key + ".json")) return;
+  try {
+    const std::string text = GameConfig::ReadTable(key)["Title"].String();
+    if (!text.empty()) title.SetPlainText(text);
+  } catch (const engine::AssetError&) {
+    // A table that cannot be read leaves the layout's own title.
   }
 }
 

@@ -12,6 +12,8 @@ namespace decoration_events {
 void ShowEventLook(int n, const std::string& title);
 /// The event's picture on a window that has an "eventIcon".
 void ShowEventPicture(const engine::Node& window, int n);
+/// Event `n`'s own title, from its table, on a window's title ribbon.
+void ShowEventTitle(const engine::Node& window, int n);
 /// A preview of the event on the map ends: a single one as if left without buying, the panel slides away, and the
 /// preview of all decorations is left through its return button.
 void LeavePreviews();

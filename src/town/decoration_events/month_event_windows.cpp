@@ -50,7 +50,9 @@ class CloseOnlyWindow : public ui::BaseWindow {
 
 class MonthEventNoticePage final : public CloseOnlyWindow {
  public:
-  explicit MonthEventNoticePage(engine::Node root) : CloseOnlyWindow(root, "eventNoticeStartBtn") {}
+  explicit MonthEventNoticePage(engine::Node root) : CloseOnlyWindow(root, "eventNoticeStartBtn") {
+    decoration_events::ShowEventTitle(Root(), NumberOf(Name()));
+  }
   void ActionWhenOpenWindow(const ui::WindowArgs&) override { QVInterface::PushEvent("ShowPage", kShowPage, -1); }
 };
 
@@ -73,7 +75,9 @@ bool InNoticePeriod() {
 
 class MainDecorActivityNoticeWindow final : public CloseOnlyWindow {
  public:
-  explicit MainDecorActivityNoticeWindow(engine::Node root) : CloseOnlyWindow(root, "eventNoticeStartBtn") {}
+  explicit MainDecorActivityNoticeWindow(engine::Node root) : CloseOnlyWindow(root, "eventNoticeStartBtn") {
+    decoration_events::ShowEventTitle(Root(), NumberOf(Name()));
+  }
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
     QVInterface::PushEvent("ShowPage", kShowPage, -1);

@@ -252,4 +252,20 @@ TEST_F(DecorationPagesTest, AnEventsPageLoadsItsOwnTableAndTheCalendarWindowClos
   EXPECT_TRUE(UIManager::IsWindowOpen("MainDecorActivityEndWindow_3"));
 }
 
+TEST_F(DecorationPagesTest, EachEventsNoticeCarriesThatEventsOwnTitle) {
+  StartCycle();
+  CloseAll();
+  const std::vector<std::pair<std::string, std::string>> notices{{"MonthEventNoticePage_1", "海滨装扮季"},
+                                                                 {"MonthEventNoticePage_2", "灯火装扮季"},
+                                                                 {"MainDecorActivityNoticeWindow_3", "贝壳装扮节"},
+                                                                 {"MainDecorActivityNoticeWindow_4", "花朵装扮节"}};
+  for (const auto& [window, title] : notices) {
+    UIManager::OpenWindow(window);
+    harness.Wait(1);
+    ASSERT_TRUE(UIManager::IsWindowOpen(window));
+    EXPECT_TRUE(Shows(title)) << window;
+    CloseAll();
+  }
+}
+
 }  // namespace
