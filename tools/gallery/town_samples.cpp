@@ -6,7 +6,9 @@
 #include "core/config/calendar_windows.h"
 #include "core/save/game_data.h"
 #include "engine/art/picture.h"
+#include "engine/base/scope.h"
 #include "engine/json/json.h"
+#include "engine/motion/routine.h"
 #include "samples.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/main_decor_activity.h"
@@ -17,9 +19,16 @@
 
 namespace {
 
+/// An empty window over the town. Given an action, it runs it once the window is open and the event's decorations
+/// have loaded, as a player's tap on the map would, so that what the action shows is not taken down by the opening.
 class TownView final : public ui::BaseWindow {
  public:
   explicit TownView(engine::Node root) : BaseWindow(root) {}
+
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
+    if (auto action = ui::Arg<engine::Action>(args, 0))
+      engine::Start(Root(), MapManager::CheckEventRenovateLoaded(action));
+  }
 };
 SHELLBAY_WINDOW_NAMED(TownView, "TownView_");
 
@@ -103,11 +112,6 @@ void CalendarEvent() {
   main_decor::LoadResources();
 }
 
-/// The preview of one decoration on its slot, over an empty window so that the map shows.
-void PreviewOnMap() {
-  CycleUnderWay();
-  MapManager::ShowPreview("沙滩木椅", 260, 1);
-}
 }  // namespace
 
 GALLERY_SAMPLE(MonthEventNoticePage_1, StartCycle, {});
@@ -120,7 +124,17 @@ GALLERY_SAMPLE(MainDecorActivityNoticeWindow_3, CalendarEvent, {});
 GALLERY_SAMPLE(MainDecorActivityMultipleWindow_3, CalendarEvent, {});
 GALLERY_SAMPLE(MainDecorActivityExtendWindow_3, CalendarEvent, {});
 GALLERY_SAMPLE(MainDecorActivityEndWindow_3, {}, [] { return ui::WindowArgs{3, 41, 3}; });
-GALLERY_SAMPLE(TownView_4, PreviewOnMap, {}, 1.5);
+// The preview of one decoration on its slot, and of all of them at once, over the map.
+GALLERY_SAMPLE(
+    TownView_4, CycleUnderWay,
+    [] { return ui::WindowArgs{engine::Action([] { MapManager::ShowPreview("沙滩木椅", 260, 1); })}; }, 1.5);
+GALLERY_SAMPLE(
+    TownView_5, CycleUnderWay,
+    [] {
+      return ui::WindowArgs{
+          engine::Action([] { MapManager::ShowEventAllPreview("收集所有装饰来得到贝壳湾夏日奖章！"); })};
+    },
+    1.5);
 
 // The community at level 22: the first two residents met, gifts in hand, an energy gift waiting with the first.
 namespace {

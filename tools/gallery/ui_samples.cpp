@@ -3,6 +3,7 @@
 #include "engine/json/json.h"
 #include "samples.h"
 #include "ui/shared_pages/confirm_page.h"
+#include "ui/shared_pages/rules_page.h"
 
 namespace {
 
@@ -20,9 +21,14 @@ GALLERY_SAMPLE(ConfirmPage, {}, [] {
 });
 // The rewards pop in after the banner has played.
 GALLERY_SAMPLE(ReceivedPage, {}, Rewards, 2.5);
-GALLERY_SAMPLE(SeasonRulesPage, {}, [] {
-  return ui::WindowArgs{std::vector<engine::Sprite>{"Icon/task", "Icon/season", "Icon/gift"}, engine::Action([] {})};
-});
+// The three steps and the close button come in one after another.
+GALLERY_SAMPLE(
+    SeasonRulesPage, {},
+    [] {
+      return ui::WindowArgs{std::vector<engine::Sprite>{"Icon/task", "Icon/season", "Icon/gift"},
+                            engine::Action([] {})};
+    },
+    ui::RulesPage::kRevealSeconds + 0.5);
 
 GALLERY_SAMPLE(LevelPage, {}, {});
 // The level's rewards show after the level-up animation's opening.
