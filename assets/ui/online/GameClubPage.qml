@@ -71,11 +71,41 @@ Item {
                     Label {
                         objectName: "title"
                         x: 140
-                        y: 44
+                        y: 18
                         text: clubCard.modelData
                         fontSize: Theme.fontSmall
                         bold: true
                         color: Theme.text
+                    }
+                    // What the task pays.
+                    Row {
+                        objectName: "rewards"
+                        x: 140
+                        y: 66
+                        spacing: 16
+
+                        Repeater {
+                            model: 2
+
+                            Row {
+                                spacing: 4
+
+                                Picture {
+                                    objectName: "icon"
+                                    width: 48
+                                    height: 48
+                                    key: "Icon/energy"
+                                }
+                                Label {
+                                    objectName: "count"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: "x20"
+                                    fontSize: Theme.fontSmall
+                                    bold: true
+                                    color: Theme.text
+                                }
+                            }
+                        }
                     }
                     GlossButton {
                         objectName: "unReceivedBtn"

@@ -12,6 +12,7 @@
 #include "online/backend/http_manager.h"
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
+#include "online/shop/pack_offer.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/red_dots.h"
 #include "ui/window_registry.h"
@@ -60,6 +61,7 @@ GameClubPage::GameClubPage(engine::Node root) : BaseWindow(std::move(root)) {
   SDKController::CreateGameClubBtn(gameClubRect);
   for (size_t i = 0; i < items.size(); ++i) {
     engine::Button(items[i].Find("unReceivedBtn")).OnClick([this, i] { ClaimClubReward(static_cast<int>(i)); });
+    PackOffer::ShowRewards(items[i].Find("rewards"), ClubRewards(static_cast<int>(i)));
   }
   for (size_t i = 0; i < toggles.size(); ++i) {
     toggles[i].OnChange([this, i](bool on) {
