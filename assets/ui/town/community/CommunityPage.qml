@@ -73,6 +73,7 @@ Item {
             y: topBar.height + Theme.spacing
             columns: 2
             spacing: 14
+            // Two cards and the gap fill the cream area.
         }
     }
 
@@ -739,7 +740,7 @@ Item {
             id: card
 
             objectName: "detailBtn"
-            width: 320
+            width: 304
             height: 330
 
             Card {
@@ -766,7 +767,7 @@ Item {
 
                     Picture {
                         objectName: "nameBox"
-                        x: 158
+                        x: 152
                         y: 14
                         width: 142
                         height: 52
@@ -774,7 +775,7 @@ Item {
                     }
                     Caption {
                         objectName: "nameText"
-                        x: 158
+                        x: 152
                         y: 20
                         width: 142
                         horizontalAlignment: Text.AlignHCenter
@@ -782,7 +783,7 @@ Item {
                         fontSize: Theme.fontBody
                     }
                     Row {
-                        x: 166
+                        x: 160
                         y: 76
                         spacing: 6
 
@@ -801,7 +802,7 @@ Item {
                         }
                     }
                     Label {
-                        x: 166
+                        x: 160
                         y: 124
                         text: "最爱"
                         fontSize: Theme.fontMin
@@ -809,7 +810,7 @@ Item {
                     }
                     Picture {
                         objectName: "habby"
-                        x: 222
+                        x: 216
                         y: 104
                         width: 64
                         height: 64
@@ -818,7 +819,7 @@ Item {
                         objectName: "introduction"
                         x: 16
                         y: 170
-                        width: 288
+                        width: 272
                         text: ""
                         fontSize: Theme.fontSmall
                         color: Theme.text
@@ -830,7 +831,7 @@ Item {
                         objectName: "favourBar"
                         x: 16
                         y: 266
-                        width: 288
+                        width: 272
                         height: 40
                         tone: "red"
                     }
@@ -838,7 +839,7 @@ Item {
                         objectName: "favourText"
                         x: 16
                         y: 270
-                        width: 288
+                        width: 272
                         horizontalAlignment: Text.AlignHCenter
                         text: ""
                         fontSize: Theme.fontSmall
@@ -849,7 +850,7 @@ Item {
                     anchors.fill: parent
 
                     Caption {
-                        x: 158
+                        x: 152
                         y: 24
                         width: 142
                         horizontalAlignment: Text.AlignHCenter
