@@ -70,7 +70,7 @@ Item {
                 picture: "Offer/thanks"
                 accent: "#d4efff"
                 name: "关注有礼"
-                line: "关注官方主页，领取<sprite=2>88"
+                line: "关注主页，领取<sprite=2>88"
                 buttonName: "thanksBtn"
                 buttonText: "前往"
                 tone: "orange"
