@@ -123,8 +123,17 @@ void GrowthFundPage::RefreshWindow() {
   for (size_t index = 0; index < rows.size(); ++index) rows[index].Init(static_cast<int>(index));
   const Json table = GrowthFund::Rows();
   int reached = 0;
-  for (int index = 0; index < table.Size(); ++index) reached += GrowthFund::Reached(index);
+  int next = -1;
+  for (int index = 0; index < table.Size(); ++index) {
+    if (GrowthFund::Reached(index)) {
+      ++reached;
+    } else if (next < 0) {
+      next = index;
+    }
+  }
   if (table.Size() > 1) progress.SetValue(static_cast<float>(reached - 1) / static_cast<float>(table.Size() - 1));
+  // The bar says what it counts: the level of the next row, until every row is reached.
+  progress.SetText(next < 0 ? std::string("全部达成") : fmt::format("下一档：{}级", table[next]["level"].Int()));
 }
 
 void GrowthFundPage::PopPayButton() {
