@@ -156,3 +156,11 @@ void MeetTheCommunity() {
 }  // namespace
 
 GALLERY_SAMPLE(CommunityPage, MeetTheCommunity, {});
+
+// The memoir on the first day's page: three scenes played, the first one's gems taken.
+GALLERY_SAMPLE(MemoirPage, [] {
+  const Json player = GameData::PlayerData();
+  player.Set("Day", 1);
+  player.Set("Task", 4);
+  player["Memoir"][0][0].Set("reward", 1);
+});

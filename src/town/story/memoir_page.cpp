@@ -113,6 +113,7 @@ void MemoirPage::Refresh() {
   // An empty page owes nothing: neither the bar nor the page's reward shows.
   progress.SetActive(sceneCount > 0);
   progress.SetValue(sceneCount > 0 ? static_cast<float>(claimed) / sceneCount : 0);
+  progress.SetText(fmt::format("{}/{}", claimed, sceneCount));
   allRewardBtn.SetActive(sceneCount > 0 && saved["all"].Bool());
   leftBtn.SetInteractable(true);
   rightBtn.SetInteractable(true);
@@ -170,6 +171,7 @@ void MemoirPage::ClaimScene(int slot) {
   rewardBtn.SetActive(false);
   claimed += 1;
   progress.SetValue(static_cast<float>(claimed) / sceneCount);
+  progress.SetText(fmt::format("{}/{}", claimed, sceneCount));
   UIManager::CheckMemoirRedPoint();
 }
 

@@ -117,12 +117,12 @@ Item {
             color: Theme.cream
             visible: false
         }
-        ProgressBar {
+        KitBar {
             objectName: "progress"
             x: 40
-            y: 920
+            y: 914
             width: 540
-            height: 34
+            text: "0/5"
         }
         GlossButton {
             objectName: "leftBtn"
