@@ -20,10 +20,12 @@ Item {
     property alias lineHeight: shown.lineHeight
     property alias maximumLineCount: shown.maximumLineCount
     property alias fontFamily: shown.font.family
-    readonly property string richText: Native.engine ? Native.engine.format(text, fontSize, "") : text
+    // A text without tags and line breaks needs no rich text, which takes many times the time and memory to lay out.
+    readonly property bool plain: Native.engine ? Native.engine.isPlain(text) : false
+    readonly property string richText: Native.engine && !plain ? Native.engine.format(text, fontSize, "") : text
     readonly property bool outlined: outline.a > 0 && outlineWidth > 0
     // The same text in the outline's colour, with its pictures left blank.
-    readonly property string outlineText: outlined && Native.engine ? Native.engine.format(text, fontSize, outline.toString()) : ""
+    readonly property string outlineText: !outlined ? "" : plain || !Native.engine ? text : Native.engine.format(text, fontSize, outline.toString())
     readonly property alias body: shown
 
     implicitWidth: shown.implicitWidth
@@ -43,7 +45,7 @@ Item {
         objectName: "engine.part"
         anchors.fill: parent
         text: root.richText
-        textFormat: Text.RichText
+        textFormat: root.plain ? Text.PlainText : Text.RichText
         color: root.color
         font.family: "Noto Sans CJK SC"
         font.pixelSize: root.fontSize

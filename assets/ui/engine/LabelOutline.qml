@@ -6,6 +6,7 @@ Item {
 
     readonly property var label: parent ? parent.parent : null
     readonly property string text: label ? label.outlineText : ""
+    readonly property int format: label && label.plain ? Text.PlainText : Text.RichText
     readonly property real shift: label ? label.outlineWidth : 0
     readonly property color color: label ? label.outline : "transparent"
     readonly property font font: label ? label.body.font : Qt.font({})
@@ -22,7 +23,7 @@ Item {
         width: copies.width
         height: copies.height
         text: copies.text
-        textFormat: Text.RichText
+        textFormat: copies.format
         color: copies.color
         font: copies.font
         horizontalAlignment: copies.horizontalAlignment
@@ -39,7 +40,7 @@ Item {
         width: copies.width
         height: copies.height
         text: copies.text
-        textFormat: Text.RichText
+        textFormat: copies.format
         color: copies.color
         font: copies.font
         horizontalAlignment: copies.horizontalAlignment
@@ -56,7 +57,7 @@ Item {
         width: copies.width
         height: copies.height
         text: copies.text
-        textFormat: Text.RichText
+        textFormat: copies.format
         color: copies.color
         font: copies.font
         horizontalAlignment: copies.horizontalAlignment
@@ -73,7 +74,7 @@ Item {
         width: copies.width
         height: copies.height
         text: copies.text
-        textFormat: Text.RichText
+        textFormat: copies.format
         color: copies.color
         font: copies.font
         horizontalAlignment: copies.horizontalAlignment
@@ -90,7 +91,7 @@ Item {
         width: copies.width
         height: copies.height
         text: copies.text
-        textFormat: Text.RichText
+        textFormat: copies.format
         color: copies.color
         font: copies.font
         horizontalAlignment: copies.horizontalAlignment
@@ -107,7 +108,7 @@ Item {
         width: copies.width
         height: copies.height
         text: copies.text
-        textFormat: Text.RichText
+        textFormat: copies.format
         color: copies.color
         font: copies.font
         horizontalAlignment: copies.horizontalAlignment
@@ -124,7 +125,7 @@ Item {
         width: copies.width
         height: copies.height
         text: copies.text
-        textFormat: Text.RichText
+        textFormat: copies.format
         color: copies.color
         font: copies.font
         horizontalAlignment: copies.horizontalAlignment
@@ -141,7 +142,7 @@ Item {
         width: copies.width
         height: copies.height
         text: copies.text
-        textFormat: Text.RichText
+        textFormat: copies.format
         color: copies.color
         font: copies.font
         horizontalAlignment: copies.horizontalAlignment

@@ -59,6 +59,10 @@ QString LayoutBridge::format(const QString& text, qreal fontSize, const QString&
       TagsToRichText(text.toStdString(), static_cast<float>(fontSize), outline.toStdString()));
 }
 
+bool LayoutBridge::isPlain(const QString& text) const {
+  return !text.contains('<') && !text.contains('\n') && !text.contains('\t') && !text.contains(QLatin1String("\\n"));
+}
+
 QSizeF LayoutBridge::pictureSize(const QString& key) const {
   const Vec2 size = PictureSize(key.toStdString());
   return {size.x, size.y};

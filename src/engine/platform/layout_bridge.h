@@ -17,6 +17,8 @@ class LayoutBridge : public QObject {
 
   /// A label's tagged text as rich text; with `outline`, the copy that draws its outline.
   Q_INVOKABLE QString format(const QString& text, qreal fontSize, const QString& outline) const;
+  /// Whether a label's text shows as it stands, as plain text: no tags and no line breaks.
+  Q_INVOKABLE bool isPlain(const QString& text) const;
   /// The size that a picture was designed at.
   Q_INVOKABLE QSizeF pictureSize(const QString& key) const;
 };

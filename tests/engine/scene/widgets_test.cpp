@@ -21,6 +21,23 @@ TEST_F(SceneTest, LabelsTurnTagsIntoRichTextAndShowOutsideTextAsItStands) {
   EXPECT_EQ(price.GetString("color"), "#2c7ac3");
 }
 
+TEST_F(SceneTest, ALabelWithoutTagsIsDrawnAsPlainTextOfTheSameSize) {
+  const Node page = Make("PlainLabelPage", R"(
+Column {
+  Label { objectName: "plain"; text: "贝壳湾  第12天"; fontSize: 30; outline: "#ffffff" }
+  Label { objectName: "rich"; text: "<color=#6b4223>贝壳湾  第12天</color>"; fontSize: 30; outline: "#ffffff" }
+})");
+  const engine::Label plain = page.Find("plain"), rich = page.Find("rich");
+  EXPECT_TRUE(plain.GetFlag("plain"));
+  EXPECT_FALSE(rich.GetFlag("plain"));
+  EXPECT_EQ(plain.Size().x, rich.Size().x);
+  EXPECT_EQ(plain.Size().y, rich.Size().y);
+  for (const char* text : {"第一行\n第二行", "x<sprite=0>", "a\tb"}) {
+    plain.SetText(text);
+    EXPECT_FALSE(plain.GetFlag("plain")) << text;
+  }
+}
+
 TEST_F(SceneTest, AButtonClickedFromCodeRunsItsListenersEvenHiddenOrSwitchedOff) {
   const Node page =
       Make("ButtonPage", R"(Item { TapArea { objectName: "closeBtn"; visible: false; interactable: false } })");
