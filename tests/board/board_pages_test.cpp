@@ -77,6 +77,35 @@ TEST_F(BoardPages, AReachedLevelPaysItsGemOnceAndItsDotGoes) {
   EXPECT_THROW(harness.Tap("reward"), test::HarnessError) << "nothing is left to claim";
 }
 
+TEST_F(BoardPages, TheBookBuildsAChainsTilesOnlyOnceItNearsTheView) {
+  EnterBoard([](test::Harness& game) { game.SetDocument("player", "/Level", 12); });
+  PopManager::PopWindow("IllustratPage");
+  harness.Wait(1.5);
+  ASSERT_TRUE(UIManager::IsWindowOpen("IllustratPage"));
+  const engine::Node page = UIManager::FindWindow("IllustratPage")->Root();
+  const std::vector<engine::Node> panels = page.Find("illustratContent").Children();
+  std::vector<engine::Node> shown;
+  for (const engine::Node& panel : panels) {
+    if (panel.Active()) shown.push_back(panel);
+  }
+  ASSERT_GT(shown.size(), 5u);
+  const auto tiles = [](const engine::Node& panel) {
+    int count = 0;
+    for (const engine::Node& tile : panel.Find("tiles").Children()) count += tile.Active();
+    return count;
+  };
+  EXPECT_GT(tiles(shown.front()), 0);
+  const engine::Node last = shown.back();
+  EXPECT_EQ(tiles(last), 0) << "the last chain lies far below the view";
+  const float roomBefore = last.Size().y;
+  const float lengthBefore = engine::ScrollView(page.Find("scroll")).Range().y;
+  engine::ScrollView(page.Find("scroll")).SetNormalizedPosition({0, 0});
+  harness.Wait(0.2);
+  EXPECT_GT(tiles(last), 0) << "scrolled to the end, it has its tiles";
+  EXPECT_FLOAT_EQ(last.Size().y, roomBefore) << "and they fill the room that it kept for them";
+  EXPECT_FLOAT_EQ(engine::ScrollView(page.Find("scroll")).Range().y, lengthBefore);
+}
+
 TEST_F(BoardPages, EnergyCostsMoreWithEachPurchaseOfTheDay) {
   const std::pair<int, int> prices[] = {{0, 10}, {1, 20}, {3, 80}, {5, 100}, {6, 200}, {9, 200}};
   for (const auto& [count, gems] : prices) EXPECT_EQ(GameData::BuyEnergyPrice(count), gems) << count;

@@ -91,9 +91,15 @@ Item {
                     bold: true
                     color: Theme.text
                 }
+                // Holds room for all the chain's levels before its tiles are built, which is when they near the view.
                 Flow {
                     objectName: "tiles"
+
+                    property int levels: 0
+                    readonly property int perRow: Math.max(1, Math.floor((width + spacing) / (86 + spacing)))
+
                     width: parent.width
+                    height: Math.max(0, Math.ceil(levels / perRow) * (86 + spacing) - spacing)
                     spacing: 8
                 }
             }
@@ -102,7 +108,7 @@ Item {
     Template {
         objectName: "illustratItem"
 
-        // Six to a row of the chain's panel.
+        // Six to a row of the chain's panel (the panel's room for them counts on this size).
         Item {
             width: 86
             height: 86

@@ -129,17 +129,20 @@ void IllustratPage::HideAllItem() {
 
 void IllustratPage::Refresh(int type) {
   HideAllItem();
+  unbuilt.clear();
   for (int chain = 0; chain < Catalogue().ChainCount(); ++chain) {
     if (!HasChain(chain) || TypeOf(chain) != type) continue;
     const engine::Node panel = ObjectPool::GetFromPool(illustratItemPanel, illustratContent);
     panel.MoveToLast();
-    RefreshPanel(panel, chain);
+    ShowTitle(panel, chain);
+    unbuilt.emplace_back(panel, chain);
   }
   illustratContent.ForceLayout();
+  BuildTilesNearView();
   RefreshWindow();
 }
 
-void IllustratPage::RefreshPanel(const engine::Node& panel, int chain) {
+void IllustratPage::ShowTitle(const engine::Node& panel, int chain) {
   const engine::Node tiles = panel.Find("tiles");
   for (const engine::Node& tile : tiles.Children()) {
     if (tile.Active()) ObjectPool::PushToPoll(tile);
@@ -147,6 +150,30 @@ void IllustratPage::RefreshPanel(const engine::Node& panel, int chain) {
   const int levels = Catalogue().ChainLength(chain);
   engine::Label(panel.Find("title"))
       .SetText(fmt::format("{}（{}/{}）", Catalogue().itemsDatabases[chain].group, Reached(chain) + 1, levels));
+  tiles.SetNumber("levels", levels);
+}
+
+void IllustratPage::BuildTilesNearView() {
+  if (unbuilt.empty()) return;
+  const engine::Rect view = scroll.WorldRect();
+  const float reach = view.Size().y / 4;
+  bool built = false;
+  std::erase_if(unbuilt, [&](const std::pair<engine::Node, int>& each) {
+    const auto& [panel, chain] = each;
+    if (!panel || !panel.Active()) return true;
+    const engine::Rect rect = panel.WorldRect();
+    if (rect.min.y > view.max.y + reach || rect.max.y < view.min.y - reach) return false;
+    RefreshPanel(panel, chain);
+    built = true;
+    return true;
+  });
+  if (built) illustratContent.ForceLayout();
+}
+
+void IllustratPage::RefreshPanel(const engine::Node& panel, int chain) {
+  ShowTitle(panel, chain);
+  const engine::Node tiles = panel.Find("tiles");
+  const int levels = Catalogue().ChainLength(chain);
   for (int level = 0; level < levels; ++level) {
     const engine::Node tile = ObjectPool::GetFromPool(illustratItem, tiles);
     tile.MoveToLast();

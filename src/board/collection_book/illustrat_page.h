@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
@@ -42,7 +44,18 @@ class IllustratPage final : public ui::BaseWindow {
   void CheckIllustratRedPoint();
   void HideAllItem();
 
+ protected:
+  void OnFrame() override { BuildTilesNearView(); }
+
  private:
+  /// A chain's panel keeps room for its tiles and gets them once it comes within a screen of the view, so that
+  /// opening the book or a tab builds only what can be seen.
+  void BuildTilesNearView();
+  /// A panel's title, and room for the chain's tiles without them.
+  void ShowTitle(const engine::Node& panel, int chain);
+
+  /// The panels of the current tab whose tiles are not built yet, with their chains.
+  std::vector<std::pair<engine::Node, int>> unbuilt;
   engine::Node illustratContent = Find("illustratContent");
   engine::Template illustratItemPanel = Find("illustratItemPanel");
   engine::Template illustratItem = Find("illustratItem");
