@@ -19,14 +19,10 @@ Item {
             anchors.fill: parent
             spacing: Theme.spacing
 
-            Label {
+            CountdownChip {
                 objectName: "countDown"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 text: "23时59分"
-                fontSize: Theme.fontBody
-                bold: true
-                color: Theme.red.face
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -38,8 +34,7 @@ Item {
                     name: "小份体力"
                     buttonName: "payBtn"
                     price: "￥3"
-                    slots: 0
-                    note: "体力x180"
+                    slots: 2
                 }
                 OfferCard {
                     picture: "Offer/energy_1"
@@ -47,8 +42,7 @@ Item {
                     name: "中份体力"
                     buttonName: "payBtn"
                     price: "￥12"
-                    slots: 0
-                    note: "体力x800"
+                    slots: 2
                 }
                 OfferCard {
                     picture: "Offer/energy_2"
@@ -56,8 +50,7 @@ Item {
                     name: "大份体力"
                     buttonName: "payBtn"
                     price: "￥30"
-                    slots: 0
-                    note: "体力x2000"
+                    slots: 2
                 }
             }
         }

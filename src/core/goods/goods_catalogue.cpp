@@ -98,9 +98,9 @@ void AddDailyPack(int id, int price, Json rewards, int stateMask) {
             }});
 }
 
-void AddOneFromThree(int id, int price, int energy, int chest) {
-  AddGoods(id, {price, [energy, chest] {
-                  Grant(Json::Array({Reward(RewardId::kEnergy, energy), Reward(chest, 1)}));
+void AddOneFromThree(int id, int price) {
+  AddGoods(id, {price, [id] {
+                  Grant(OneFromThreeRewards(id));
                   GameData::PlayerData().Set("OneFromThree", -1);
                   GameData::SavePlayer();
                   PopManager::RemovePopWindow("BuyEnergyPage");
@@ -182,9 +182,9 @@ void AddBenefitPacks(const Json& benefit) {
   }
   AddDailyPack(GoodsId::kDailyPackSmall, 6, Json::Array({Reward(RewardId::kEnergy, 100), Reward(RewardId::kGem, 90)}),
                1);
-  AddOneFromThree(GoodsId::kOneFromThreeSmall, 3, 180, PieceId::kFreeChest);
-  AddOneFromThree(GoodsId::kOneFromThreeMiddle, 12, 800, PieceId::kFreeChest);
-  AddOneFromThree(GoodsId::kOneFromThreeLarge, 30, 2000, PieceId::kStarterChest);
+  AddOneFromThree(GoodsId::kOneFromThreeSmall, 3);
+  AddOneFromThree(GoodsId::kOneFromThreeMiddle, 12);
+  AddOneFromThree(GoodsId::kOneFromThreeLarge, 30);
 }
 
 /// A paid pack of the track. The loaded cycle-pack page takes its own head when that is the pack paid for. Any other
@@ -365,6 +365,19 @@ void AddGearConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, const s
     AddGoods(goodConfigs[ii].id, {goodConfigs[ii].price, [action, ii, key] {
                                     if (action) action(ii, key);
                                   }});
+  }
+}
+
+Json OneFromThreeRewards(int goodsId) {
+  switch (goodsId) {
+    case GoodsId::kOneFromThreeSmall:
+      return Json::Array({Reward(RewardId::kEnergy, 180), Reward(PieceId::kFreeChest, 1)});
+    case GoodsId::kOneFromThreeMiddle:
+      return Json::Array({Reward(RewardId::kEnergy, 800), Reward(PieceId::kFreeChest, 1)});
+    case GoodsId::kOneFromThreeLarge:
+      return Json::Array({Reward(RewardId::kEnergy, 2000), Reward(PieceId::kStarterChest, 1)});
+    default:
+      return Json::Array();
   }
 }
 

@@ -12,6 +12,7 @@
 
 #include "config_tables/values.h"
 #include "engine/base/scope.h"
+#include "engine/json/json.h"
 
 namespace GameConfig {
 
@@ -43,6 +44,12 @@ void AddConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, std::functi
 /// The same for a price-tier pack, whose handler also gets the pack's key.
 void AddGearConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, const std::string& key,
                         std::function<void(int ii, const std::string& key)> action);
+
+// ---- What some goods hold ----
+
+/// The rewards ([{"id", "count"}]) of one of the one-of-three gift's energy packs: its energy and a chest. Empty for
+/// any other id.
+Json OneFromThreeRewards(int goodsId);
 
 /// The game's own goods, from the tables that the configuration load has read ("Benefit", "PiggyBank", "Shop",
 /// "ChestActivity", "Monopoly", the growth fund) and "LotteryActivity". Throws `GoodsError` for a taken id and

@@ -6,6 +6,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
+#include "core/goods/goods_catalogue.h"
 #include "core/goods/goods_ids.h"
 #include "core/save/game_data.h"
 #include "online/shop/pack_offer.h"
@@ -32,7 +33,9 @@ void QueueTripleGift() {
 
 OneFromThreeGiftWindow::OneFromThreeGiftWindow(engine::Node root) : BaseWindow(std::move(root)) {
   for (size_t i = 0; i < payBtn.size(); ++i) {
-    PackOffer::BindPriceButton(payBtn[i], GoodsId::kOneFromThreeSmall + static_cast<int>(i));
+    const int goods = GoodsId::kOneFromThreeSmall + static_cast<int>(i);
+    PackOffer::BindPriceButton(payBtn[i], goods);
+    if (i < rewards.size()) PackOffer::ShowRewards(rewards[i], GameConfig::OneFromThreeRewards(goods));
   }
 }
 

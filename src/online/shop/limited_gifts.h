@@ -22,6 +22,7 @@ class OneFromThreeGiftWindow final : public ui::BaseWindow {
 
  private:
   std::vector<engine::Button> payBtn = Root().FindAll<engine::Button>("payBtn");
+  std::vector<engine::Node> rewards = Root().FindAll("rewards");
   engine::Label countDown = Find("countDown");
 };
 

@@ -55,6 +55,13 @@ TEST_F(LimitedGiftWindows, BuyingOneOfThreeEndsTheOfferAndWithdrawsTheOtherEnerg
   GameData::PlayerData().Set("OneFromThree", TimerManager::NowT() + 3600);
   PopManager::PopWindowImmediate("OneFromThreeGiftWindow");
   harness.Wait(1);
+  // Each pack shows all it holds: its energy and its chest.
+  std::vector<std::string> texts;
+  for (const Json& text : harness.Screen()["texts"].Items()) texts.push_back(text.String());
+  for (const char* amount : {"x180", "x800", "x2000"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), amount), texts.end()) << amount;
+  }
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "x1"), 3);
   const int energy = harness.Get("player", "/Energy").Int();
   harness.Tap("OneFromThreeGiftWindow/payBtn#0");
   Deliver();
