@@ -117,7 +117,8 @@ void CalendarEvent() {
 GALLERY_SAMPLE(MonthEventNoticePage_1, StartCycle, {});
 GALLERY_SAMPLE(MonthEventMultiplePage_1, StartCycle, {});
 GALLERY_SAMPLE(MonthEventExtendPage_1, CycleEnded, {});
-GALLERY_SAMPLE(MonthEventEndPage_1, CycleEnded, {});
+// The gems it pays fly to the counter as it opens.
+GALLERY_SAMPLE(MonthEventEndPage_1, CycleEnded, {}, 2.5);
 GALLERY_SAMPLE(MonthEventPage_1, CycleUnderWay, {}, 2.5);
 GALLERY_SAMPLE(MainDecorActivityWindow_3, CalendarEvent, {}, 1.5);
 GALLERY_SAMPLE(MainDecorActivityNoticeWindow_3, CalendarEvent, {});
