@@ -28,6 +28,7 @@ GALLERY_SAMPLE(TripleGiftPage, {}, [] {
 GALLERY_SAMPLE(
     DailyPage, [] { GameData::PlayerData().Set("DailyPack", Json::Parse(R"({"state":1,"count":4,"receive":0})")); },
     [] { return ui::WindowArgs{}; });
+// The bank's bar fills first; its coins and its button pop up after.
 GALLERY_SAMPLE(
     PiggyBankPage,
     [] {
@@ -35,7 +36,7 @@ GALLERY_SAMPLE(
           "PiggyBank",
           Json::Parse(R"({"step":0,"coin":450,"endT":0,"receive":0,"unlock":false,"buy":false,"popUp":0,"tip":true})"));
     },
-    [] { return ui::WindowArgs{}; });
+    [] { return ui::WindowArgs{}; }, 2.5);
 GALLERY_SAMPLE(
     MonthlyCardPage, [] { GameData::BuyWeeklyPack(); }, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(
