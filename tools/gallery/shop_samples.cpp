@@ -32,9 +32,11 @@ GALLERY_SAMPLE(
 GALLERY_SAMPLE(
     PiggyBankPage,
     [] {
-      GameData::PlayerData().Set(
-          "PiggyBank",
-          Json::Parse(R"({"step":0,"coin":450,"endT":0,"receive":0,"unlock":false,"buy":false,"popUp":0,"tip":true})"));
+      const Json bank =
+          Json::Parse(R"({"step":0,"coin":450,"endT":0,"receive":0,"unlock":false,"buy":false,"popUp":0,"tip":true})");
+      // Its week has three days left, as the start-up check would have set it.
+      bank.Set("endT", TimerManager::NowT() + 3 * 86400 + 5 * 3600);
+      GameData::PlayerData().Set("PiggyBank", bank);
     },
     [] { return ui::WindowArgs{}; }, 2.5);
 GALLERY_SAMPLE(
