@@ -15,7 +15,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 700
+        height: 740
         title: "特别委托"
 
         Column {

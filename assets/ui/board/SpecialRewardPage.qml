@@ -14,7 +14,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 620
-        height: 600
+        height: 660
         title: "委托奖励"
 
         Column {
