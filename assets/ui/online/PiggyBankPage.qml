@@ -21,14 +21,10 @@ Item {
             anchors.topMargin: Theme.spacing
             spacing: Theme.spacing
 
-            Label {
+            CountdownChip {
                 objectName: "countDown"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 text: "6日23时"
-                fontSize: Theme.fontBody
-                bold: true
-                color: Theme.red.face
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -19,14 +19,10 @@ Item {
             anchors.fill: parent
             spacing: Theme.spacing
 
-            Label {
+            CountdownChip {
                 objectName: "countDown"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 text: "2日23时"
-                fontSize: Theme.fontBody
-                bold: true
-                color: Theme.red.face
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
