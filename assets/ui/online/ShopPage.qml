@@ -245,7 +245,20 @@ Item {
                         bold: true
                         color: Theme.text
                     }
+                    // What VIP gives, in the place of the days left until the player has it.
+                    Label {
+                        x: 150
+                        y: 70
+                        width: 250
+                        visible: !vipTimeBox.visible
+                        text: "每天6张广告卡，体力上限提升"
+                        fontSize: Theme.fontMin
+                        color: Theme.textSoft
+                        wrapMode: Text.Wrap
+                    }
                     Item {
+                        id: vipTimeBox
+
                         objectName: "vipTime"
                         x: 150
                         y: 70
