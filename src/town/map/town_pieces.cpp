@@ -1,8 +1,12 @@
 #include "town/map/town_pieces.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -221,6 +225,46 @@ std::pair<Vec3, Vec3> LineNearRig(const Json& line, Vec3 rig) {
 
 }  // namespace
 
+namespace {
+
+using Polygon = std::vector<Vec2>;
+
+/// The part of a convex polygon where Dot(x - origin, normal) >= offset.
+Polygon Keep(const Polygon& shape, Vec2 origin, Vec2 normal, float offset) {
+  Polygon kept;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const Vec2 a = shape[i], b = shape[(i + 1) % shape.size()];
+    const float da = Dot(a - origin, normal) - offset, db = Dot(b - origin, normal) - offset;
+    if (da >= 0) kept.push_back(a);
+    if ((da >= 0) != (db >= 0)) kept.push_back(a + (b - a) * (da / (da - db)));
+  }
+  return kept;
+}
+
+/// A band's straight edge on the screen: where it starts, along it, and towards the side it covers.
+struct Edge {
+  Vec2 p;
+  Vec2 unit;
+  Vec2 left;
+  bool shown = false;
+};
+
+/// "#rrggbb" of the colour `share` of the way from `from` to `to`.
+std::string Between(std::string_view from, std::string_view to, float share) {
+  const auto channels = [](std::string_view hex) {
+    uint32_t value = 0;
+    if (hex.size() == 7 && hex[0] == '#') std::from_chars(hex.data() + 1, hex.data() + 7, value, 16);
+    return std::array<int, 3>{static_cast<int>(value >> 16 & 0xff), static_cast<int>(value >> 8 & 0xff),
+                              static_cast<int>(value & 0xff)};
+  };
+  const std::array<int, 3> a = channels(from), b = channels(to);
+  std::array<int, 3> mixed{};
+  for (size_t i = 0; i < 3; ++i) mixed[i] = static_cast<int>(std::lround(a[i] + (b[i] - a[i]) * share));
+  return fmt::format("#{:02x}{:02x}{:02x}", mixed[0], mixed[1], mixed[2]);
+}
+
+}  // namespace
+
 void LayOutGround(const engine::Node& ground) {
   const engine::World world = MapWorld();
   if (!ground || !world) return;
@@ -229,33 +273,59 @@ void LayOutGround(const engine::Node& ground) {
   const Json paths = Town()["paths"];
   const engine::Rect screen = world.WorldRect();
   const Vec3 rig = world.Camera().rig;
-  const Vec2 corners[] = {screen.min, screen.max, {screen.min.x, screen.max.y}, {screen.max.x, screen.min.y}};
-  size_t k = 0;
+  const Polygon corners = {screen.min, {screen.max.x, screen.min.y}, screen.max, {screen.min.x, screen.max.y}};
   // A band covers the ground on the left of its edge, as seen from above with the edge's start behind: a later band
   // covers an earlier one. Its colour runs from the near one at the edge to the far one at the screen's last corner.
+  std::vector<Edge> edges;
   for (const Json& band : bands.Items()) {
-    if (k >= strips.size()) return;
-    const engine::Node& strip = strips[k++];
     const auto [a, b] = LineNearRig(band["edge"], rig);
     const Vec2 p = world.ToScreen(a), q = world.ToScreen(b);
     const float length = Length(q - p);
-    if (length < 1e-3f) continue;
-    const Vec2 unit = (q - p) * (1 / length);
-    const Vec2 left{-unit.y, unit.x};
-    float reach = 0, spread = 0;
-    for (const Vec2 corner : corners) {
-      reach = std::max(reach, Dot(corner - p, left));
-      spread = std::max(spread, std::abs(Dot(corner - p, unit)));
+    Edge edge{.p = p};
+    if (length >= 1e-3f) {
+      edge.unit = (q - p) * (1 / length);
+      edge.left = {-edge.unit.y, edge.unit.x};
+      for (const Vec2 corner : corners) edge.shown = edge.shown || Dot(corner - p, edge.left) > 0;
     }
-    strip.SetActive(reach > 0);
-    if (reach <= 0) continue;
-    reach += 20;
-    spread += 20;
-    strip.SetSize({2 * spread, reach});
-    strip.SetRotation(-Degrees(unit));
-    strip.SetWorldPosition(p + left * (reach / 2));
+    edges.push_back(edge);
   }
-  // A path is a rounded strip between two ground points, as wide on the ground as it says.
+  // Each band is drawn only as far as the screen shows it, not under the bands that cover it: the ground is the most
+  // of what the town draws, and the bands lie over each other. It still reaches a little under the next band's edge,
+  // whose smoothed pixels let it show through.
+  constexpr float kUnderNext = 4;
+  size_t k = 0;
+  for (const Json& band : bands.Items()) {
+    if (k >= strips.size()) return;
+    const engine::Node& strip = strips[k];
+    const Edge& edge = edges[k++];
+    if (edge.unit.x == 0 && edge.unit.y == 0) continue;
+    Polygon seen = Keep(corners, edge.p, edge.left, 0);
+    for (size_t j = k; j < edges.size() && !seen.empty(); ++j) {
+      if (edges[j].shown) seen = Keep(seen, edges[j].p, -edges[j].left, -kUnderNext);
+    }
+    strip.SetActive(edge.shown && !seen.empty());
+    if (!edge.shown || seen.empty()) continue;
+    float whole = 0, reach = 0, from = std::numeric_limits<float>::max(), to = std::numeric_limits<float>::lowest();
+    for (const Vec2 corner : corners) whole = std::max(whole, Dot(corner - edge.p, edge.left));
+    for (const Vec2 point : seen) {
+      reach = std::max(reach, Dot(point - edge.p, edge.left));
+      from = std::min(from, Dot(point - edge.p, edge.unit));
+      to = std::max(to, Dot(point - edge.p, edge.unit));
+    }
+    whole += 20;
+    reach = std::min(reach + 20, whole);
+    from -= 20;
+    to += 20;
+    strip.SetSize({to - from, reach});
+    strip.SetRotation(-Degrees(edge.unit));
+    strip.SetWorldPosition(edge.p + edge.unit * ((from + to) / 2) + edge.left * (reach / 2));
+    // Cut short, the band ends on the colour that its whole length would show there.
+    const std::string nearColor = band["fill"][0].String(), farColor = band["fill"][1].String();
+    strip.SetString("farColor", reach < whole ? Between(nearColor, farColor, reach / whole) : farColor);
+  }
+  // A path is a rounded strip between two ground points, as wide on the ground as it says. It is drawn through a
+  // picture of its whole size, so a long one is cut to the stretch that the screen shows, its rounded ends out of
+  // sight.
   for (const Json& path : paths.Items()) {
     if (k >= strips.size()) return;
     const engine::Node& strip = strips[k++];
@@ -271,9 +341,27 @@ void LayOutGround(const engine::Node& ground) {
     const Vec2 unit = (q - p) * (1 / length);
     const float width =
         std::abs(Dot(world.ToScreen(middle + across) - world.ToScreen(middle - across), {-unit.y, unit.x}));
-    strip.SetSize({length + width, width});
+    // The stretch of the middle line that passes near enough to the screen for the strip to show.
+    const engine::Rect around = screen.Grown(width / 2 + 20);
+    float from = -width / 2, to = length + width / 2;
+    const auto clip = [&](float start, float step, float low, float high) {
+      if (std::abs(step) < 1e-6f) {
+        if (start < low || start > high) to = from - 1;
+        return;
+      }
+      const float s0 = (low - start) / step, s1 = (high - start) / step;
+      from = std::max(from, std::min(s0, s1));
+      to = std::min(to, std::max(s0, s1));
+    };
+    clip(p.x, unit.x, around.min.x, around.max.x);
+    clip(p.y, unit.y, around.min.y, around.max.y);
+    strip.SetActive(from <= to);
+    if (from > to) continue;
+    from = std::max(from - width, -width / 2);
+    to = std::min(to + width, length + width / 2);
+    strip.SetSize({to - from, width});
     strip.SetRotation(-Degrees(unit));
-    strip.SetWorldPosition((p + q) * 0.5f);
+    strip.SetWorldPosition(p + unit * ((from + to) / 2));
   }
 }
 
