@@ -122,6 +122,7 @@ void MapManager::SetLastPos(Vec2 position) { State().lastPos = position; }
 engine::Button MapManager::TaskBtn() { return State().taskBtn; }
 const std::optional<std::vector<bool>>& MapManager::RenovateLoaded() { return State().renovateLoaded; }
 bool MapManager::EventRenovateLoaded() { return State().eventRenovateLoaded; }
+bool MapManager::FirstViewBuilt() { return State().firstViewBuilt; }
 
 void MapManager::SetCameraPos(Vec3 pos, int distance, bool isReset) {
   town::MapCamera& camera = State().camera;
@@ -154,14 +155,67 @@ engine::Node BuildMap() {
   return state.root;
 }
 
+/// A piece of the load in its turn: false, and nothing built, when the first view built it ahead.
+bool AddInTurn(const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at) {
+  if (State().builtAhead.contains(key)) return false;
+  town::AddPiece(parent, key, name, at);
+  return true;
+}
+
+/// Builds at once every piece that the camera's first view shows, in the order of the load, and the people.
+void BuildFirstView(int day, int count, const Json& taskRow) {
+  MapState& state = State();
+  const Json player = GameData::PlayerData();
+  const auto ahead = [&](const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at) {
+    if (!town::InView(key, at)) return;
+    state.builtAhead.insert(key);
+    town::AddPiece(parent, key, name, at);
+  };
+  if (count > 0) {
+    // The days' containers are made in the order of the load, which is the order they are drawn in.
+    std::vector<int> days = {day};
+    for (const int other : town::OtherDaysOrder(day, count)) days.push_back(other);
+    for (const int d : days) town::DayContainer(d);
+    for (const int d : days) {
+      for (const Json& name : player["Renovate"][d - 1].Items()) {
+        ahead(town::DayContainer(d), town::PieceKey(name.String()), name.String(), town::SpotPlace(name.String()));
+      }
+    }
+    MapManager::CreateCharacter(taskRow["ani"], true);
+  }
+  const Json slots = player["Event"]["renovate"];
+  for (int s = 0; s < slots.Size(); ++s) {
+    const int code = slots[s][0].Int();
+    ahead(state.root.Find("eventPanel"), town::EventDecorationKey(s, code), Text(s) + "_" + Text(code),
+          town::EventSlotPlace(s));
+  }
+  const Json weekSlots = player["WeekActivityRenovate"];
+  for (int s = 0; s < weekSlots.Size(); ++s) {
+    const int code = weekSlots[s][0].Int();
+    ahead(state.root.Find("weekActivityPanel"), town::WeekDecorationKey(s, code), Text(s) + "_" + Text(code),
+          town::WeekSlotPlace(s));
+  }
+  for (int i = 0; i < GameData::ChessBoard()["Special"]["step"].Int(); ++i) {
+    ahead(state.root.Find("specialPanel"), "Build/Special/Special_" + Text(i), "Special_" + Text(i),
+          town::SpecialPlace(i));
+  }
+  for (const Json& n : player["Community"]["renovate"].Items()) {
+    const std::string name = "Community_" + n.String();
+    ahead(state.root.Find("communityPanel"), "Build/Community/" + name, name, town::CommunityPlace(n.String()));
+  }
+  state.firstViewBuilt = true;
+}
+
 /// Builds every piece of day `day` into its container, one a frame.
 engine::Routine LoadDay(int day) {
   MapState& state = State();
   const Json renovate = GameData::PlayerData()["Renovate"];
   const engine::Node container = town::DayContainer(day);
   for (const Json& name : renovate[day - 1].Items()) {
-    town::AddPiece(container, town::PieceKey(name.String()), name.String(), town::SpotPlace(name.String()));
-    if (!state.atOnce) co_await engine::NextFrame();
+    if (AddInTurn(container, town::PieceKey(name.String()), name.String(), town::SpotPlace(name.String())) &&
+        !state.atOnce) {
+      co_await engine::NextFrame();
+    }
   }
   if (state.renovateLoaded && day - 1 < static_cast<int>(state.renovateLoaded->size())) {
     (*state.renovateLoaded)[day - 1] = true;
@@ -186,26 +240,32 @@ engine::Routine MapManager::LoadRenovate() {
   const Json taskRow = town::TaskRow(day, task);
   const Vec3 at = taskRow.Exists() ? town::ToVec3(taskRow["camera"]) : town::SpotCamera(day, task);
   SetCameraPos({at.x, 0, at.z}, 195, false);
+  // What the first view shows is built at once, so that the town's first frame is whole; the rest follows a piece a
+  // frame, as the camera is not likely to have moved far by then.
+  BuildFirstView(day, count, taskRow);
 
   if (count > 0) {
     engine::Routine current = LoadDay(day);
     co_await current;
-    CreateCharacter(taskRow["ani"], true);
   }
   const engine::Node eventPanel = state.root.Find("eventPanel");
   const Json slots = player["Event"]["renovate"];
   for (int s = 0; s < slots.Size(); ++s) {
     const int code = slots[s][0].Int();
-    town::AddPiece(eventPanel, town::EventDecorationKey(s, code), Text(s) + "_" + Text(code), town::EventSlotPlace(s));
-    if (!state.atOnce) co_await engine::NextFrame();
+    if (AddInTurn(eventPanel, town::EventDecorationKey(s, code), Text(s) + "_" + Text(code), town::EventSlotPlace(s)) &&
+        !state.atOnce) {
+      co_await engine::NextFrame();
+    }
   }
   state.eventRenovateLoaded = true;
   const engine::Node weekPanel = state.root.Find("weekActivityPanel");
   const Json weekSlots = player["WeekActivityRenovate"];
   for (int s = 0; s < weekSlots.Size(); ++s) {
     const int code = weekSlots[s][0].Int();
-    town::AddPiece(weekPanel, town::WeekDecorationKey(s, code), Text(s) + "_" + Text(code), town::WeekSlotPlace(s));
-    if (!state.atOnce) co_await engine::NextFrame();
+    if (AddInTurn(weekPanel, town::WeekDecorationKey(s, code), Text(s) + "_" + Text(code), town::WeekSlotPlace(s)) &&
+        !state.atOnce) {
+      co_await engine::NextFrame();
+    }
   }
   for (const int other : town::OtherDaysOrder(day, count)) {
     engine::Routine next = LoadDay(other);
@@ -215,14 +275,14 @@ engine::Routine MapManager::LoadRenovate() {
 
   const int specials = GameData::ChessBoard()["Special"]["step"].Int();
   for (int i = 0; i < specials; ++i) {
-    town::AddPiece(state.root.Find("specialPanel"), "Build/Special/Special_" + Text(i), "Special_" + Text(i),
-                   town::SpecialPlace(i));
+    AddInTurn(state.root.Find("specialPanel"), "Build/Special/Special_" + Text(i), "Special_" + Text(i),
+              town::SpecialPlace(i));
   }
   for (const Json& n : player["Community"]["renovate"].Items()) {
     const std::string name = "Community_" + n.String();
-    town::AddPiece(state.root.Find("communityPanel"), "Build/Community/" + name, name,
-                   town::CommunityPlace(n.String()));
+    AddInTurn(state.root.Find("communityPanel"), "Build/Community/" + name, name, town::CommunityPlace(n.String()));
   }
+  state.builtAhead.clear();
   town::StartAmbience(state.root.Find("mapPanel"));
 }
 

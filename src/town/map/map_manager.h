@@ -56,6 +56,8 @@ class MapManager {
   static const std::optional<std::vector<bool>>& RenovateLoaded();
   /// The decoration slots of the monthly event are on the map.
   static bool EventRenovateLoaded();
+  /// Every piece and person that the camera's first view of the load shows is on the map.
+  static bool FirstViewBuilt();
   /// Puts the spot or slot being changed back to its saved look.
   static void ReCoverRenovate();
 

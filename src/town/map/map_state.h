@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -32,6 +34,9 @@ struct MapState {
   engine::Node preview;
   /// Builds everything in one step instead of a piece a frame.
   bool atOnce = false;
+  /// The pictures of the pieces that the load's first view built ahead of their turn, and whether it has.
+  std::set<std::string> builtAhead;
+  bool firstViewBuilt = false;
   // The renovation choice.
   engine::Node choicePanel;
   bool choiceWired = false;

@@ -149,14 +149,15 @@ namespace {
 constexpr float kSharpUpTo = 1.7f;
 
 void ShowPicture(const engine::Image& picture, const std::string& key, float scale) {
-  picture.SetSprite(key);
+  // Sized before it is named, so that it is drawn once, at the size it keeps.
   picture.SetSize(engine::PictureSize(key) * (scale * kSharpUpTo));
   picture.SetScale(1 / kSharpUpTo);
+  picture.SetSprite(key);
 }
 
-}  // namespace
-
-engine::Node AddPiece(const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at) {
+/// A piece standing at `at`, its picture at `scale` of its size; a missing picture gives a null node.
+engine::Node MakePiece(const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at,
+                       float scale) {
   const engine::World world = MapWorld();
   if (!parent || !world) return {};
   if (!engine::HasPicture(key)) {
@@ -166,24 +167,41 @@ engine::Node AddPiece(const engine::Node& parent, const std::string& key, const 
   const engine::Node piece = engine::Instantiate("TownPiece", parent);
   if (!piece) return {};
   piece.SetName(name);
-  ShowPicture(piece.Find("picture"), key, 1);
+  ShowPicture(piece.Find("picture"), key, scale);
   world.Place(piece, at);
   piece.SetOpacity(std::clamp((4.4f - world.ScaleAt(at)) / 1.f, 0.f, 1.f));
   return piece;
+}
+
+}  // namespace
+
+engine::Node AddPiece(const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at) {
+  return MakePiece(parent, key, name, at, 1);
 }
 
 engine::Node AddPerson(const engine::Node& parent, const std::string& character, Vec3 at, int facing) {
   // A key ending in "sit" is the seated figure, on a stool; without that picture the person stands.
   std::string figure = "Figure/" + character;
   if (character.ends_with("sit") && !engine::HasPicture(figure)) figure.resize(figure.size() - 3);
-  const engine::Node piece = AddPiece(parent, figure, character, at);
+  // People are drawn a little smaller than their portraits, and stand by the buildings.
+  const engine::Node piece = MakePiece(parent, figure, character, at, kPersonScale);
   if (piece) {
-    // People are drawn a little smaller than their portraits, and stand by the buildings.
-    ShowPicture(piece.Find("picture"), figure, kPersonScale);
     piece.SetScale({static_cast<float>(facing), 1});
     MapWorld().Place(piece, at);
   }
   return piece;
+}
+
+bool InView(const std::string& key, Vec3 at) {
+  const engine::World world = MapWorld();
+  if (!world || !engine::HasPicture(key)) return false;
+  // A piece's picture stands on its point, at three quarters of its size (TownPiece), with a margin for its motion.
+  constexpr float kShownShare = 0.75f, kMargin = 40;
+  const Vec2 size = engine::PictureSize(key) * (kShownShare * world.ScaleAt(at));
+  const Vec2 foot = world.ToScreen(at);
+  const engine::Rect screen = world.WorldRect().Grown(kMargin);
+  return foot.x + size.x / 2 >= screen.min.x && foot.x - size.x / 2 <= screen.max.x &&
+         foot.y + size.y >= screen.min.y && foot.y <= screen.max.y;
 }
 
 void StopBobbing(const engine::Node& piece) {

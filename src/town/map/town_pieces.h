@@ -56,6 +56,8 @@ engine::Node AddPiece(const engine::Node& parent, const std::string& key, const 
 /// One of the town's people, facing right for `facing` 1 and left for -1.
 engine::Node AddPerson(const engine::Node& parent, const std::string& character, Vec3 at, int facing);
 void StopBobbing(const engine::Node& piece);
+/// Whether the picture `key`, standing at `at` as a piece, shows on the screen from where the camera is now.
+bool InView(const std::string& key, Vec3 at);
 
 // ---- The ground ----
 
