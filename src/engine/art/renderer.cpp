@@ -346,18 +346,32 @@ const QImage& Renderer::Glyph(std::string_view text) {
   painter.setFont(font);
   painter.drawText(QRect(0, 0, canvas.width(), canvas.height()), Qt::AlignCenter, QString::fromUtf8(text));
   painter.end();
-  // Cropped to what was drawn, so that every glyph fills its box alike.
-  int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+  // Cropped to what was drawn, so that every glyph fills its box alike. A line is searched from its ends only as far
+  // as the box found so far, and inside it only until a pixel shows: most of the canvas is empty.
+  const auto shows = [](QRgb pixel) { return qAlpha(pixel) > 8; };
+  const int width = canvas.width();
+  int left = width, right = -1, top = canvas.height(), bottom = -1;
   for (int y = 0; y < canvas.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-    for (int x = 0; x < canvas.width(); ++x) {
-      if (qAlpha(line[x]) > 8) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
+    bool seen = false;
+    int x = 0;
+    while (x < left && !shows(line[x])) ++x;
+    if (x < left) {
+      left = x;
+      seen = true;
+    } else if (left == width) {
+      continue;
     }
+    int last = width - 1;
+    while (last > right && !shows(line[last])) --last;
+    if (last > right) {
+      right = last;
+      seen = true;
+    }
+    if (!seen) seen = std::any_of(line + left, line + right + 1, shows);
+    if (!seen) continue;
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
   }
   if (right < 0) throw RecipeError(fmt::format("the emoji font has no glyph for \"{}\"", text));
   return caches.glyphs.emplace(std::string(text), canvas.copy(left, top, right - left + 1, bottom - top + 1))

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <set>
 
 #include "engine/art/raster.h"
 #include "engine/assets/assets.h"
@@ -228,6 +229,32 @@ TEST_F(PictureTest, EmojiAndLettersDraw) {
     }
     EXPECT_GT(drawn, 1000) << key;
   }
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PictureTest, AnEmojiIsCroppedToWhatItDrawsAndFillsItsBox) {
+  // Round, long and tall glyphs all reach as far on their longer side, centred, and none is cut off.
+  Use(R"({"T/shell": "🐚", "T/bread": "🥖", "T/tower": "🗼"})");
+  std::set<int> longSides;
+  for (const char* key : {"T/shell", "T/bread", "T/tower"}) {
+    const QImage image = Rasterise(key, QSize(100, 100));
+    ASSERT_FALSE(image.isNull()) << key;
+    int left = 100, right = -1, top = 100, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, y)) <= 8) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    longSides.insert(std::max(right - left, bottom - top));
+    EXPECT_NEAR(left + right, 99, 1) << key << ": centred across";
+    EXPECT_NEAR(top + bottom, 99, 1) << key << ": centred down";
+  }
+  ASSERT_EQ(longSides.size(), 1u);
+  EXPECT_GE(*longSides.begin(), 90);
   EXPECT_TRUE(Errors().empty());
 }
 
