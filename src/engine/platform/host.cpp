@@ -222,7 +222,8 @@ void Host::Run() {
   QEventLoop loop;
   QElapsedTimer clock;
   clock.start();
-  double owed = 0;
+  // The first frame is owed at once: the run has waited for the window already, and the start's answers wait on it.
+  double owed = kFrameMilliseconds;
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
