@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ constexpr double kMostSeconds = 58;
 constexpr int kStarts = 3;
 constexpr int kFloorFrames = 300;
 constexpr int kBareCommits = 300;
+// The game's window takes nine tenths of the screen's height, in the shape of its design size of 750 x 1500.
+constexpr int kScreenWidth = 834;
+constexpr int kScreenHeight = 1667;
 
 struct Row {
   std::string figure;
@@ -136,12 +140,22 @@ int Main(bool check) {
   setenv("QT_QUICK_BACKEND", "software", 1);
   setenv("XDG_RUNTIME_DIR", b.root.c_str(), 1);
 
+  // A start shows its window on a screen whose height the game's window takes at the floor's size, so that both
+  // first frames draw as many pixels.
+  const fs::path screen = b.root / "screen.json";
+  std::ofstream(screen) << fmt::format(
+      R"({{"screens": [{{"name": "bench", "x": 0, "y": 0, "width": {}, "height": {}}}]}})", kScreenWidth,
+      kScreenHeight);
+  const std::string startPlatform = "offscreen:configfile=" + screen.string();
+
   // ---- The floor ----
   std::vector<double> floorStarts;
+  setenv("QT_QPA_PLATFORM", startPlatform.c_str(), 1);
   for (int i = 0; i < kStarts; ++i) {
     const bench::ChildOutput child = bench::RunChild({b.floorProgram.string(), "start"}, b.SecondsLeft());
     if (child.exitCode == 0) floorStarts.push_back((std::stod(child.out) - child.spawnedAt) / 1e6);
   }
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const bench::ChildOutput floorRun =
       bench::RunChild({b.floorProgram.string(), "frames", std::to_string(kFloorFrames)}, b.SecondsLeft());
   const Json floorFrames = Json::TryParse(floorRun.out);
@@ -170,12 +184,14 @@ int Main(bool check) {
 
   // ---- The game ----
   std::vector<double> starts;
+  setenv("QT_QPA_PLATFORM", startPlatform.c_str(), 1);
   for (int i = 0; i < kStarts; ++i) {
     const fs::path home = b.CopyOf(late, "start" + std::to_string(i));
     const bench::ChildOutput child =
         bench::RunChild({b.self.string(), "--part", "start", "--home", home.string()}, b.SecondsLeft());
     if (child.exitCode == 0) starts.push_back((std::stod(child.out) - child.spawnedAt) / 1e9);
   }
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (starts.empty()) ++b.failures;
   fmt::print(stderr, "bench: starts measured ({:.1f} s)\n", bench::MillisecondsSince(began) / 1000);
 
@@ -193,12 +209,15 @@ int Main(bool check) {
     if (!part.IsObject() || part[what].Empty()) return std::nullopt;
     return bench::Percentile(Doubles(part[what]), 0.99);
   };
-  rows.push_back({.figure = "process start to the first frame of the main screen",
-                  .measured = starts.empty() ? std::nullopt : std::optional<double>(Median(starts)),
-                  .floor = bareStart,
-                  .goal = 4,
-                  .unit = "s",
-                  .note = fmt::format("median of {} starts each; the bare window's first frame", kStarts)});
+  rows.push_back(
+      {.figure = "process start to the first frame of the main screen",
+       .measured = starts.empty() ? std::nullopt : std::optional<double>(Median(starts)),
+       .floor = bareStart,
+       .goal = 4,
+       .unit = "s",
+       .note = fmt::format("median of {} starts each, in windows of 750 x 1500; the game's first frame shows "
+                           "the town's first view, the floor's the bare window",
+                           kStarts)});
   rows.push_back({.figure = "frame on a full board during merges and flights, p99",
                   .measured = p99(board, "frames"),
                   .floor = bareFrame,

@@ -20,6 +20,7 @@
 #include "play.h"
 #include "support/game_probe.h"
 #include "support/harness.h"
+#include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
 #include "ui/ui_manager.h"
@@ -34,6 +35,7 @@ constexpr int kTaps = 48;
 // No loop of a part plays on past this, whatever it has gathered, so that the whole run ends within its minute.
 constexpr double kMostLoopMilliseconds = 5000;
 constexpr int kTownFrames = 180;
+constexpr int kMostFramesToLoadTown = 1200;
 // Rounds in which nothing could be merged or tapped, before a part gives up waiting for the board.
 constexpr int kMostIdleRounds = 30;
 constexpr int kHours = 8;
@@ -69,7 +71,8 @@ int Prepare(const std::string& home) {
   return 0;
 }
 
-/// The program's own start, in a window on the real clock, to the first frame drawn once the main load has ended.
+/// The program's own start, in a window on the real clock, to the first frame drawn once the main load has ended and
+/// the town stands in the camera's first view.
 int Start(const std::string& home) {
   engine::InitGraphics(engine::Display::kWindow);
   app::GameSession session({.home = home, .display = engine::Display::kWindow});
@@ -81,7 +84,7 @@ int Start(const std::string& home) {
   bool waiting = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (waiting || !test::game::MainLoadFinished()) return;
+    if (waiting || !test::game::MainLoadFinished() || !MapManager::FirstViewBuilt()) return;
     waiting = true;
     QObject::connect(window, &QQuickWindow::frameSwapped, [] {
       std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
@@ -152,6 +155,8 @@ int Taps(const std::string& home, bool newSave) {
 int Town(const std::string& home) {
   test::Harness harness(OptionsFor(home));
   if (!StartAndSettle(harness)) return 1;
+  // The whole town is on the map before the camera moves: its load builds the rest after the first view.
+  for (int frame = 0; frame < kMostFramesToLoadTown && MapManager::RenovateLoaded(); ++frame) harness.Frames(1);
   FrameTimer timer;
   PanAndZoomTown(harness, timer, 60);
   timer.Clear();
