@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -42,9 +43,15 @@ std::vector<std::string> WriteSheets(const std::vector<SheetEntry>& entries, con
         const QImage scaled = image.scaled(cell.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawImage(x + (cellWidth - scaled.width()) / 2, y + (cellHeight - scaled.height()) / 2, scaled);
       }
+      // A long window name is set smaller rather than cut off at the cell's edges.
+      const QString label = QString::fromStdString(entry.label);
+      QFont fitted = font;
+      while (fitted.pixelSize() > 12 && QFontMetrics(fitted).horizontalAdvance(label) > cellWidth) {
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+      }
+      painter.setFont(fitted);
       painter.setPen(QColor("#6b4223"));
-      painter.drawText(QRect(x, y + cellHeight, cellWidth, kLabel), Qt::AlignCenter,
-                       QString::fromStdString(entry.label));
+      painter.drawText(QRect(x, y + cellHeight, cellWidth, kLabel), Qt::AlignCenter, label);
     }
     painter.end();
     const std::string file = fmt::format("{}-{}.png", prefix, first / perPage + 1);
