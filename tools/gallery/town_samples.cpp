@@ -112,6 +112,13 @@ void CalendarEvent() {
   main_decor::LoadResources();
 }
 
+/// The calendar's event 3 ended two hours ago, its offer to extend already made.
+void CalendarEventEnded() {
+  CalendarEvent();
+  main_decor::Node().Set("endT", TimerManager::NowT() - 7200);
+  main_decor::Node().Set("extend", 0);
+}
+
 }  // namespace
 
 GALLERY_SAMPLE(MonthEventNoticePage_1, StartCycle, {});
@@ -123,7 +130,7 @@ GALLERY_SAMPLE(MonthEventPage_1, CycleUnderWay, {}, 2.5);
 GALLERY_SAMPLE(MainDecorActivityWindow_3, CalendarEvent, {}, 1.5);
 GALLERY_SAMPLE(MainDecorActivityNoticeWindow_3, CalendarEvent, {});
 GALLERY_SAMPLE(MainDecorActivityMultipleWindow_3, CalendarEvent, {});
-GALLERY_SAMPLE(MainDecorActivityExtendWindow_3, CalendarEvent, {});
+GALLERY_SAMPLE(MainDecorActivityExtendWindow_3, CalendarEventEnded, {});
 GALLERY_SAMPLE(MainDecorActivityEndWindow_3, {}, [] { return ui::WindowArgs{3, 41, 3}; });
 // The preview of one decoration on its slot, and of all of them at once, over the map.
 GALLERY_SAMPLE(
