@@ -29,7 +29,7 @@ Item {
             }
             Label {
                 width: parent.width
-                text: "贝壳湾有新版本啦！更新后就能继续装扮小镇。"
+                text: "贝壳湾有新版本啦！\n更新后就能继续装扮小镇。"
                 fontSize: Theme.fontBody
                 bold: true
                 color: Theme.text
