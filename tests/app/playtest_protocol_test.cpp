@@ -48,12 +48,17 @@ TEST(Playtest, AnswersEveryCommandWithOneLineOfJson) {
       {"tap payBtn#x", false, "bad index"},
       {"open NoSuchWindow", false, "no window"},
       {"screen", true, "\"area\""},
+      {"check", true, "null"},
       {"requests", true, "["},
       {"server {\"nonsense\": 1}", false, "nonsense"},
       {"bogus", false, "unknown command"},
       {"stop", true, "null"},
       {"stop", false, "start first"},
       {"get player /Level", true, "3"},
+      // A balance below zero is a promise broken, whoever wrote it.
+      {"set player /Coin -5", true, "null"},
+      {"start", true, "true"},
+      {"check", false, "/Coin is -5"},
   };
   {
     std::ofstream in(folder / "script");

@@ -2,11 +2,13 @@
 // took; `autoplay --monkey` plays at random instead and checks the game's promises after every step.
 //
 //   autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace]
-//   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all]
+//   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all] [--trace]
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +23,7 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace]\n"
-    "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all]\n";
+    "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all] [--trace]\n";
 
 bool HasFlag(int argc, char** argv, std::string_view name) {
   for (int i = 1; i < argc; ++i) {
@@ -76,26 +78,38 @@ int Monkey(int argc, char** argv) {
   if (stages.empty()) throw std::invalid_argument("--save takes new, middle, late or all");
   int failures = 0;
   int64_t total = 0;
+  int restarts = 0;
+  int faults = 0;
+  std::set<std::string> windows;
+  std::set<std::string> areas;
   for (uint64_t seed = first; seed < first + count; ++seed) {
     // Each seed starts from one of the saves in turn, so that a run over several seeds meets all three.
     const autoplay::SaveStage stage = stages[(seed - first) % stages.size()];
     const auto began = std::chrono::steady_clock::now();
     test::Harness harness(test::Harness::Options{.seed = seed});
     autoplay::Actor actor(harness);
+    actor.Trace(HasFlag(argc, argv, "--trace"));
     const autoplay::MonkeyResult result = autoplay::RunMonkey(actor, {.seed = seed, .steps = steps, .stage = stage});
     total += result.steps;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    fmt::print("seed {} from a {} save: {} steps, {} restarts, {} backend faults, {:.0f} s: {}\n", seed,
-               StageName(stage), result.steps, result.restarts, result.faults, seconds,
+    fmt::print("seed {} from a {} save: {} steps, {} restarts, {} backend faults, {} windows, {:.0f} s: {}\n", seed,
+               StageName(stage), result.steps, result.restarts, result.faults, result.windows.size(), seconds,
                result.fault.empty() ? "every promise kept" : "FAILED");
+    windows.insert(result.windows.begin(), result.windows.end());
+    areas.insert(result.areas.begin(), result.areas.end());
+    restarts += result.restarts;
+    faults += result.faults;
     std::fflush(stdout);
     if (!result.fault.empty()) {
       ++failures;
-      fmt::print("  {}\n  Repeat it with: playtest --seed {} --at {} < this script\n{}\n", result.fault, seed,
+      // The script ends with playtest's own check of the same promises, which answers with the broken one.
+      fmt::print("  {}\n  Repeat it with: playtest --seed {} --at {} < this script\n{}check\n", result.fault, seed,
                  test::kDefaultStart, actor.Script());
     }
   }
-  fmt::print("{} steps over {} seeds, {} failed\n", total, count, failures);
+  fmt::print("{} steps over {} seeds, {} restarts, {} backend faults, {} failed\n", total, count, restarts, faults,
+             failures);
+  fmt::print("areas met: {}\n{} windows met: {}\n", fmt::join(areas, ", "), windows.size(), fmt::join(windows, ", "));
   return failures ? 1 : 0;
 }
 

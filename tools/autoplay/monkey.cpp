@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "engine/platform/probe.h"
 #include "screen_view.h"
-#include "support/board_check.h"
 #include "support/game_probe.h"
+#include "support/promises.h"
 
 namespace autoplay {
 namespace {
@@ -17,16 +19,91 @@ using engine::Json;
 /// Longer than any fade, flight or load: input held for longer than this is a fault.
 constexpr double kLongestBlock = 30;
 
-/// A save of the given stage, by the fixture of the harness: a new player's documents moved on to a level and a task.
-void PrepareSave(Actor& actor, SaveStage stage) {
-  if (stage == SaveStage::kNew) return;
+constexpr int kCells = 63;
+
+Json Piece(int id) {
+  return Json::Object({{"id", id}, {"mask", 0}, {"cdT", -1}, {"total", 0}, {"round", -1}, {"pt", false}});
+}
+
+/// What a player further on holds: a level, the story's tasks before a day and task built in their first look, some
+/// coins and energy, and a board of producers in its corners and middle, pairs of products above and room below.
+struct Stage {
+  int level;
+  int day;
+  int task;
+  int coin;
+  int energy;
+  std::vector<std::pair<int, int>> producers;  ///< Cell and piece.
+  std::vector<int> pairs;
+};
+
+const Stage& StageOf(SaveStage stage) {
+  static const Stage middle{15, 7, 2, 800, 100, {{0, 9}, {6, 308}, {38, 607}}, {103, 105, 202, 203, 402, 404, 702}};
+  static const Stage late{40,
+                          17,
+                          3,
+                          5000,
+                          300,
+                          {{0, 9}, {6, 308}, {24, 607}, {31, 1107}, {38, 1803}, {56, 1403}, {62, 1607}},
+                          {103, 105, 107, 202, 203, 402, 404, 406, 502, 702, 704, 802, 1002, 1202, 1302, 1502}};
+  return stage == SaveStage::kLate ? late : middle;
+}
+
+Json StoryBuilt(const Json& renovate, int day, int task) {
+  const Json built = renovate.Clone();
+  for (int d = 1; d <= built.Size(); ++d) {
+    const Json names = built[d - 1];
+    for (int i = 0; i < names.Size(); ++i) {
+      const std::string name = names[i].String();
+      const int t = std::stoi(name.substr(name.find('_') + 1));
+      if (d < day || (d == day && t < task)) names.Set(i, name.substr(0, name.rfind('_') + 1) + "1");
+    }
+  }
+  return built;
+}
+
+Json Board(const Stage& stage) {
+  Json slots = Json::Array();
+  size_t next = 0;
+  for (int cell = 0; cell < kCells; ++cell) {
+    const auto producer = std::find_if(stage.producers.begin(), stage.producers.end(),
+                                       [cell](const auto& entry) { return entry.first == cell; });
+    if (producer != stage.producers.end()) {
+      slots.Push(Piece(producer->second));
+    } else if (next < stage.pairs.size() * 2) {
+      slots.Push(Piece(stage.pairs[next++ / 2]));
+    } else {
+      slots.Push(Json::Object());
+    }
+  }
+  return slots;
+}
+
+/// A save of the given stage, written as the playtest lines that write it again.
+void PrepareSave(Actor& actor, SaveStage kind) {
+  if (kind == SaveStage::kNew) return;
   actor.NewSave();
-  const bool late = stage == SaveStage::kLate;
-  const std::pair<const char*, Json> values[] = {
-      {"/Level", late ? 40 : 15}, {"/Task", late ? 80 : 30}, {"/Coin", late ? 5000 : 800}, {"/Energy", 100}};
-  for (const auto& [pointer, value] : values) {
-    actor.Harness().SetDocument("player", pointer, value);
-    actor.Note(fmt::format("set player {} {}", pointer, value.Dump()));
+  const Stage& stage = StageOf(kind);
+  const auto set = [&](const char* which, const char* pointer, const Json& value) {
+    actor.Harness().SetDocument(which, pointer, value);
+    actor.Note(fmt::format("set {} {} {}", which, pointer, value.Dump()));
+  };
+  set("player", "/Level", stage.level);
+  set("player", "/Day", stage.day);
+  set("player", "/Task", stage.task);
+  set("player", "/Renovate", StoryBuilt(actor.Harness().Get("player", "/Renovate"), stage.day, stage.task));
+  set("player", "/Coin", stage.coin);
+  set("player", "/Energy", stage.energy);
+  set("board", "/Slot", Board(stage));
+  // The first orders ask for goods that the board holds, so that serving, paying out and the next orders come soon.
+  const std::pair<const char*, std::vector<int>> orders[] = {{"Dario", {103}}, {"SuQing", {202, 105}}, {"Hai", {402}}};
+  for (size_t slot = 0; slot < std::size(orders); ++slot) {
+    set("board", fmt::format("/Order/{}", slot).c_str(),
+        Json::Object({{"customer", orders[slot].first},
+                      {"goods", Json::ArrayOf(orders[slot].second)},
+                      {"reward", Json::Array()},
+                      {"poolIndex", 0},
+                      {"cardBag", -1}}));
   }
 }
 
@@ -38,7 +115,9 @@ Json RandomFault(std::mt19937_64& random) {
     case 1:
       return Json::Object({{"faults", Json::Array({Json::Object({{"path", "/"}, {"drop", true}})})}});
     case 2:
-      return Json::Object({{"faults", Json::Array({Json::Object({{"path", "/"}, {"delay", 2000}})})}});
+      // The stepped clock waits for every answer before the next frame, so a slow answer lands where a quick one
+      // would: any delay under the request's timeout plays the same game, and a short one keeps the run fast.
+      return Json::Object({{"faults", Json::Array({Json::Object({{"path", "/"}, {"delay", 50}})})}});
     case 3:
       return Json::Object({{"faults", Json::Array({Json::Object({{"path", "/"}, {"code", 1}})})}});
     case 4:
@@ -64,6 +143,8 @@ class Monkey {
       try {
         Act();
         if (!actor.Running()) actor.Start();
+        for (const std::string& window : test::game::OpenWindows()) result.windows.insert(window);
+        result.areas.insert(test::game::CurrentArea());
         const std::string broken = Check();
         if (!broken.empty()) {
           result.fault = broken;
@@ -81,11 +162,25 @@ class Monkey {
  private:
   int Pick(size_t count) { return static_cast<int>(random() % count); }
 
+  /// Any control, but the cells are most of them: half the taps go to the buttons alone, and a complete order is
+  /// served as often as not, so that the taps reach the windows and the orders move on as a person's would.
+  std::string PickControl(const ScreenView& view) {
+    if (const auto serve = view.Find("serveButton"); serve && Pick(2)) return *serve;
+    std::vector<std::string> buttons;
+    for (const std::string& control : view.controls) {
+      if (control.find("ChessBoard/") == std::string::npos || control.find("/cell") == std::string::npos) {
+        buttons.push_back(control);
+      }
+    }
+    const std::vector<std::string>& from = !buttons.empty() && Pick(2) ? buttons : view.controls;
+    return from[static_cast<size_t>(Pick(from.size()))];
+  }
+
   void Act() {
     const ScreenView view = ReadScreen();
     const int roll = Pick(100);
     if (roll < 40 && !view.controls.empty()) {
-      actor.Tap(view.controls[static_cast<size_t>(Pick(view.controls.size()))]);
+      actor.Tap(PickControl(view));
     } else if (roll < 60 && view.cells.size() >= 2) {
       std::vector<int> cells;
       for (const auto& entry : view.cells) cells.push_back(entry.first);
@@ -127,33 +222,21 @@ class Monkey {
     }
   }
 
-  /// Input is held when a block covers the screen and no control lies above it (a window's backdrop has its window's
-  /// controls above).
-  static bool Held() { return engine::probe::InputBlocked() && ReadScreen().controls.empty(); }
-
   /// The promises kept after every step; the first broken one, or empty.
   std::string Check() {
-    if (faultSteps == 0 && Held()) {
+    if (faultSteps == 0 && test::InputHeld()) {
       // The monkey waits, as a person would, for at most the bound.
       double waited = 0;
-      while (Held() && waited < kLongestBlock) {
+      while (test::InputHeld() && waited < kLongestBlock) {
         actor.Wait(0.5);
         waited += 0.5;
       }
-      if (Held())
+      if (test::InputHeld())
         return fmt::format("input held for more than {} s: a full-screen block and nothing to tap", kLongestBlock);
     }
-    const Json player = actor.Harness().Get("player");
-    if (player.IsObject()) {
-      for (const char* currency : {"Coin", "Gem", "Energy", "Exp"}) {
-        if (player[currency].Exists() && player[currency].Int() < 0) {
-          return fmt::format("{} is {}", currency, player[currency].Int());
-        }
-      }
-    }
-    const std::vector<std::string> problems = test::BoardProblems(actor.Harness());
+    const std::vector<std::string> problems = test::PromiseProblems(actor.Harness());
     if (!problems.empty()) {
-      std::string text = "the board's records and views disagree:";
+      std::string text = "broken promises:";
       for (const std::string& problem : problems) text += "\n  " + problem;
       return text;
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "actor.h"
@@ -23,6 +24,9 @@ struct MonkeyResult {
   std::string fault;  ///< Empty when every step kept every promise.
   int restarts = 0;
   int faults = 0;
+  /// Every window that stood open after some step, and the areas met: how far the taps reached.
+  std::set<std::string> windows;
+  std::set<std::string> areas;
 };
 
 MonkeyResult RunMonkey(Actor& actor, const MonkeyOptions& options);

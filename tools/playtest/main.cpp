@@ -6,10 +6,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/text.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
+#include "support/promises.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr const char* kHelp =
     "new | set player|board POINTER JSON | store KEY TEXT | clock UNIX_SECOND | start | stop | wait SECONDS | "
     "tap TARGET | drag TARGET TARGET | type TEXT | open WINDOW | get player|board [POINTER] | screen | pictures | shot "
     "FILE | "
-    "server JSON | requests | quit";
+    "server JSON | requests | check | quit";
 
 struct Line {
   std::string command;
@@ -79,6 +81,14 @@ Json Run(test::Harness& harness, const Line& line) {
   if (c == "shot") return harness.Shot(line.rest), Json(nullptr);
   if (c == "server") return harness.Server(Json::Parse(line.rest)), Json(nullptr);
   if (c == "requests") return harness.Requests();
+  if (c == "check") {
+    std::vector<std::string> problems = test::PromiseProblems(harness);
+    if (test::InputHeld()) problems.insert(problems.begin(), "input is held: a full-screen block and nothing to tap");
+    if (problems.empty()) return nullptr;
+    std::string text = "broken promises:";
+    for (const std::string& problem : problems) text += "\n  " + problem;
+    throw test::HarnessError(text);
+  }
   throw test::HarnessError(fmt::format("unknown command '{}'; say help", c));
 }
 
