@@ -162,6 +162,15 @@ Item {
                     width: 84
                     height: 84
                     key: "Piece/105"
+                    // The level, over the piece's own badge, which is too small to read at this size.
+                    Picture {
+                        objectName: "levelBadge"
+                        visible: false
+                        x: -6
+                        y: -6
+                        width: 36
+                        height: 36
+                    }
                 }
             }
             Rectangle {
@@ -221,6 +230,15 @@ Item {
                 width: 62
                 height: 62
                 key: "Piece/100"
+                // The level, over the piece's own badge, which is too small to read at this size.
+                Picture {
+                    objectName: "levelBadge"
+                    visible: false
+                    x: -6
+                    y: -6
+                    width: 32
+                    height: 32
+                }
             }
             TapArea {
                 objectName: "btn"

@@ -127,6 +127,15 @@ Item {
                     width: 74
                     height: 74
                     key: "Piece/101"
+                    // The level, over the piece's own badge, which is too small to read at this size.
+                    Picture {
+                        objectName: "levelBadge"
+                        visible: false
+                        x: -6
+                        y: -6
+                        width: 34
+                        height: 34
+                    }
                 }
             }
             Rectangle {
@@ -164,6 +173,15 @@ Item {
                     height: 66
                     objectName: "rewardIcon"
                     key: "Piece/101"
+                    // The level, over the piece's own badge, which is too small to read at this size.
+                    Picture {
+                        objectName: "levelBadge"
+                        visible: false
+                        x: -6
+                        y: -6
+                        width: 32
+                        height: 32
+                    }
                 }
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -176,6 +176,15 @@ Item {
                 anchors.centerIn: parent
                 width: 88
                 height: 88
+                // The level, over the piece's own badge, which is too small to read at this size.
+                Picture {
+                    objectName: "levelBadge"
+                    visible: false
+                    x: -4
+                    y: -4
+                    width: 36
+                    height: 36
+                }
             }
         }
     }

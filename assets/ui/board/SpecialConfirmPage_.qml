@@ -39,11 +39,10 @@ Item {
                 border.color: Theme.wellEdge
                 border.width: 3
 
-                Label {
+                Row {
                     objectName: "specialGoods"
                     anchors.centerIn: parent
-                    text: "<sprite=Piece/1503><sprite=Piece/1502>"
-                    fontSize: 88
+                    spacing: Theme.spacing
                 }
             }
             Label {
@@ -78,6 +77,25 @@ Item {
             anchors.bottom: parent.bottom
             width: 280
             text: "好的"
+        }
+    }
+    Template {
+        objectName: "goodsItem"
+
+        Picture {
+            width: 96
+            height: 96
+            key: "Piece/1503"
+
+            // The level, over the piece's own badge, which is too small to read at this size.
+            Picture {
+                objectName: "levelBadge"
+                visible: false
+                x: -6
+                y: -6
+                width: 36
+                height: 36
+            }
         }
     }
 }

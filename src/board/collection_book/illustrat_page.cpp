@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "board/collecting.h"
+#include "board/orders/order_bar.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
@@ -69,6 +70,8 @@ void IllustratItem::Refresh(int chain, int level) {
   }
   icon.SetSprite(Catalogue().GetInfo(chain * 100 + level).sprite);
   rewardIcon.SetSprite(icon.GetSprite());
+  orders::ShowLevelBadge(icon, chain * 100 + level);
+  orders::ShowLevelBadge(rewardIcon, chain * 100 + level);
   const bool claimed = Claimed(chain, level);
   unlock.SetActive(claimed);
   locked.SetActive(false);

@@ -71,6 +71,7 @@ void DetailItem::Refresh(int pieceId, bool isSelected, bool showSell) {
     return;
   }
   icon.SetSprite(orders::PieceSprite(id));
+  orders::ShowLevelBadge(icon, id);
   unlockNode.SetActive(true);
   lockNode.SetActive(false);
   outline.SetActive(isSelected);
@@ -130,6 +131,7 @@ void DetailPage::ActionWhenOpenWindow(const ui::WindowArgs& args) {
     copy.SetScale(1);
     copy.MoveToLast();
     engine::Image(copy.Find("icon")).SetSprite(orders::PieceSprite(product));
+    orders::ShowLevelBadge(copy.Find("icon"), product);
     copy.Find("btn").SetActive(false);
   }
   productItemPanel.SetActive(!products.empty());
@@ -139,6 +141,7 @@ void DetailPage::ActionWhenOpenWindow(const ui::WindowArgs& args) {
     copy.SetScale(1);
     copy.MoveToLast();
     engine::Image(copy.Find("icon")).SetSprite(orders::PieceSprite(source));
+    orders::ShowLevelBadge(copy.Find("icon"), source);
     const engine::Button button = copy.Find("btn");
     button.SetActive(true);
     button.SetOnClick([source] {

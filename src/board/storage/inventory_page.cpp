@@ -5,6 +5,7 @@
 #include "board/board_art.h"
 #include "board/chess_board.h"
 #include "board/merge_hint.h"
+#include "board/orders/order_bar.h"
 #include "board/orders/taking_goods.h"
 #include "board/production.h"
 #include "board/slot.h"
@@ -48,6 +49,7 @@ void InventoryItem::Refresh(const std::string& rowKey, int index) {
     button.SetInteractable(true);
     chessId = record["id"].Int();
     icon.SetSprite(BoardArt::PieceSprite(chessId));
+    orders::ShowLevelBadge(icon, chessId);
     icon.SetActive(true);
     Root().MoveToFirst();
     return;

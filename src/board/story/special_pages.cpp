@@ -62,9 +62,12 @@ SpecialConfirmPage::SpecialConfirmPage(engine::Node root) : BaseWindow(std::move
 void SpecialConfirmPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   if (!StepInTable()) return;
   specialReward.SetSprite(orders::PieceSprite(kSpecialRewardPiece + Step()));
-  std::string goods;
-  for (const int id : Entry()["order"].Ints()) goods += fmt::format("<sprite=Piece/{}>", id);
-  specialGoods.SetText(goods);
+  const std::vector<int> goods = Entry()["order"].Ints();
+  const std::vector<engine::Node> icons = goodsItem.Fill(specialGoods, static_cast<int>(goods.size()));
+  for (size_t i = 0; i < goods.size(); ++i) {
+    engine::Image(icons[i]).SetSprite(orders::PieceSprite(goods[i]));
+    orders::ShowLevelBadge(icons[i], goods[i]);
+  }
 }
 
 void SpecialConfirmPage::ActionWhenCloseWindow() {

@@ -30,7 +30,8 @@ class SpecialConfirmPage final : public ui::BaseWindow {
   engine::Node specialOrder = Find("specialOrder");
   engine::Button specialConfirmBtn = Find("specialConfirmBtn");
   engine::Image specialReward = Find("specialReward");
-  engine::Label specialGoods = Find("specialGoods");
+  engine::Node specialGoods = Find("specialGoods");
+  engine::Template goodsItem = Find("goodsItem");
 };
 
 class SpecialRewardPage final : public ui::BaseWindow {
