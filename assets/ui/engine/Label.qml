@@ -2,7 +2,8 @@ import QtQuick
 
 // Text with the game's tags: <color=#rrggbb>, <size=n>, <u>, <sprite=n> and <sprite=Icon/star>, and line breaks.
 // The engine turns them into rich text, which sizes inline pictures correctly. Qt's own outline is one pixel wide, so
-// a wider one is drawn from shifted copies in the outline's colour.
+// a wider one is drawn from shifted copies in the outline's colour. A wrapped label may ask for `balanced` lines: it is
+// then laid out narrower when its last line would be left with a character or two, so that its lines come out even.
 Item {
     id: root
 
@@ -13,6 +14,7 @@ Item {
     property color outline: "transparent"
     property real outlineWidth: 2
     property bool bold: false
+    property bool balanced: false
     property alias horizontalAlignment: shown.horizontalAlignment
     property alias verticalAlignment: shown.verticalAlignment
     property alias wrapMode: shown.wrapMode
@@ -27,6 +29,14 @@ Item {
     // The same text in the outline's colour, with its pictures left blank.
     readonly property string outlineText: !outlined ? "" : plain || !Native.engine ? text : Native.engine.format(text, fontSize, outline.toString())
     readonly property alias body: shown
+    // The text's width on one line, measured only for a balanced label.
+    readonly property real lineWidth: measure.implicitWidth
+    // About how many lines it wraps to.
+    readonly property int wrappedLines: width > 0 ? Math.ceil(lineWidth / width) : 1
+    // When the last line would hold less than a quarter of the width: how much narrower than the label even lines
+    // are, one character kept spare for the line-break rules.
+    readonly property real balanceInset: wrappedLines > 1 && lineWidth - (wrappedLines - 1) * width < width / 4 ? Math.max(0, width - lineWidth / wrappedLines - fontSize) : 0
+    readonly property real balanceLeft: shown.horizontalAlignment === Text.AlignHCenter ? balanceInset / 2 : shown.horizontalAlignment === Text.AlignRight ? balanceInset : 0
 
     implicitWidth: shown.implicitWidth
     implicitHeight: shown.implicitHeight
@@ -34,16 +44,31 @@ Item {
     // Loaded only for an outline, so that plain labels stay one text item.
     Loader {
         objectName: "engine.part"
-        anchors.fill: parent
+        x: root.balanceLeft
+        width: root.width - root.balanceInset
+        height: root.height
         active: root.outlined
         source: "LabelOutline.qml"
+    }
+
+    // Holds the text only for a balanced label, so that others lay out one text item.
+    Text {
+        id: measure
+
+        objectName: "engine.part"
+        visible: false
+        text: root.balanced && root.wrapMode !== Text.NoWrap ? root.richText : ""
+        textFormat: Text.RichText
+        font: shown.font
     }
 
     Text {
         id: shown
 
         objectName: "engine.part"
-        anchors.fill: parent
+        x: root.balanceLeft
+        width: root.width - root.balanceInset
+        height: root.height
         text: root.richText
         textFormat: root.plain ? Text.PlainText : Text.RichText
         color: root.color

@@ -146,6 +146,7 @@ Item {
                         fontSize: 28
                         color: Theme.text
                         wrapMode: Text.Wrap
+                        balanced: true
                         verticalAlignment: Text.AlignVCenter
                     }
                 }
@@ -163,6 +164,7 @@ Item {
                         fontSize: 28
                         color: Theme.textSoft
                         wrapMode: Text.Wrap
+                        balanced: true
                         verticalAlignment: Text.AlignVCenter
                     }
                     Label {

@@ -71,6 +71,7 @@ Item {
             bold: true
             color: Theme.text
             wrapMode: Text.Wrap
+            balanced: true
             verticalAlignment: Text.AlignVCenter
         }
     }
