@@ -44,6 +44,14 @@ Item {
             y: 330
             height: 560
 
+            // A warm glow behind the new level, which keeps the town's own signs from showing beside it.
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 90 - height / 2
+                width: 420
+                height: 420
+                key: "Fx/levelGlow"
+            }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 180
