@@ -51,6 +51,8 @@ class OpeningPage final : public ui::BaseWindow {
     for (const engine::Node& button : {step1Btn, watchBtn[0], watchBtn[1], watchBtn[2], step3Btn})
       button.SetActive(false);
     for (const engine::Node& mark : check) mark.SetActive(false);
+    // Whoever hides in the room stays out of sight until the right look finds her.
+    elsieSpine.SetActive(false);
     loading.SetOpacity(0);
     loading.SetActive(false);
     SceneStart();
@@ -177,6 +179,7 @@ class OpeningPage final : public ui::BaseWindow {
     QVInterface::PushEvent("TitlesClickTwo", 3, -1);
     Later(1, [this] {
       AudioManager::PlaySound("sfxTwoFear");
+      elsieSpine.SetActive(true);
       elsieSpine.Play("scene2_Elsie_click");
       elsieSpine.Queue("scene2_Elsie_shiver2", Loop::kForever);
     });

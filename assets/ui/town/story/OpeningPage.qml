@@ -72,6 +72,15 @@ Item {
             height: 200
             skeleton: "OpeningQuilt"
         }
+        // Hidden behind the couch until the right look finds her.
+        Skeleton {
+            objectName: "elsieSpine"
+            x: 262
+            y: 700
+            width: 200
+            height: 300
+            skeleton: "OpeningElsie"
+        }
         Skeleton {
             objectName: "couchSpine"
             x: 300
@@ -79,14 +88,6 @@ Item {
             width: 360
             height: 220
             skeleton: "OpeningCouch"
-        }
-        Skeleton {
-            objectName: "elsieSpine"
-            x: 380
-            y: 800
-            width: 200
-            height: 300
-            skeleton: "OpeningElsie"
         }
         Skeleton {
             objectName: "darioSpine"
@@ -154,8 +155,8 @@ Item {
         }
         Skeleton {
             objectName: "check"
-            x: 420
-            y: 760
+            x: 500
+            y: 720
             width: 128
             height: 128
             skeleton: "OpeningTick"
