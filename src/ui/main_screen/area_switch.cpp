@@ -78,7 +78,11 @@ void ChangeArea(bool enterCook) {
   AudioManager::PlaySound("SfxScenesSwitch");
   PendingCurtain().changeActon = [enterCook] {
     ChangeAreaFast(enterCook);
-    engine::After(&ui::Scene(), kAfterSwitchSeconds, [enterCook] { AfterSwitch(enterCook); });
+    engine::After(&ui::Scene(), kAfterSwitchSeconds, [enterCook] {
+      AfterSwitch(enterCook);
+      // A tutorial step that the switch shows raises its overlay: it waits under the curtain until the curtain opens.
+      if (const engine::Node curtain = ui::Scene().curtain; curtain.Active()) curtain.MoveToLast();
+    });
   };
   Curtainfall();
 }
