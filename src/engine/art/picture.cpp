@@ -6,6 +6,8 @@
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <list>
+#include <map>
 #include <mutex>
 #include <tuple>
 
@@ -21,10 +23,64 @@ namespace {
 constexpr size_t kMaxDownloadBytes = 8 << 20;
 constexpr int kMaxDownloadSide = 2048;
 constexpr int kMaxSide = 4096;
-/// Past this, the cache of drawn images starts again from empty.
-constexpr qsizetype kMaxCachedBytes = 192 << 20;
+/// Drawn images that nothing shows any more are kept up to this, for the next that asks for them, the least recently
+/// asked for going first. An image that is shown costs the cache nothing, since the picture shares its pixels.
+constexpr qsizetype kMaxIdleBytes = 32 << 20;
 
 using ImageKey = std::tuple<std::string, int, int, QRgb, bool>;
+
+/// Drawn images by key, with the order in which they were last asked for.
+class ImageCache {
+ public:
+  const QImage* Find(const ImageKey& key) {
+    const auto found = images.find(key);
+    if (found == images.end()) return nullptr;
+    order.splice(order.begin(), order, found->second.used);
+    return &found->second.image;
+  }
+
+  void Put(const ImageKey& key, const QImage& image) {
+    if (images.contains(key)) return;
+    order.push_front(key);
+    images.emplace(key, Entry{image, order.begin()});
+    bytes += image.sizeInBytes();
+    if (bytes > kMaxIdleBytes) Trim();
+  }
+
+  void Clear() {
+    images.clear();
+    order.clear();
+    bytes = 0;
+  }
+
+ private:
+  struct Entry {
+    QImage image;
+    std::list<ImageKey>::iterator used;
+  };
+
+  /// Drops the least recently asked for of the images that only the cache holds, until those fit.
+  void Trim() {
+    qsizetype idle = 0;
+    for (const auto& [key, entry] : images) {
+      if (entry.image.isDetached()) idle += entry.image.sizeInBytes();
+    }
+    for (auto at = order.end(); idle > kMaxIdleBytes && at != order.begin();) {
+      --at;
+      const auto found = images.find(*at);
+      if (!found->second.image.isDetached()) continue;
+      const qsizetype size = found->second.image.sizeInBytes();
+      idle -= size;
+      bytes -= size;
+      images.erase(found);
+      at = order.erase(at);
+    }
+  }
+
+  std::map<ImageKey, Entry> images;
+  std::list<ImageKey> order;
+  qsizetype bytes = 0;
+};
 
 /// The pictures' whole state. The image provider may draw from its own thread, so one lock guards it all. It is never
 /// destroyed, so that no image outlives the application object by being freed after it.
@@ -34,8 +90,7 @@ struct Pictures {
   art::Catalogue catalogue;
   art::DrawCaches caches;
   std::map<std::string, QImage, std::less<>> downloads;
-  std::map<ImageKey, QImage> images;
-  qsizetype cachedBytes = 0;
+  ImageCache images;
 
   void EnsureLoaded() {
     if (loaded) return;
@@ -158,24 +213,19 @@ QImage Rasterise(std::string_view key, QSize size, Color tint, bool grey) {
   size = size.boundedTo(QSize(kMaxSide, kMaxSide)).expandedTo(QSize(1, 1));
   const QColor colour = ToQColor(tint);
   const ImageKey cacheKey{std::string(key), size.width(), size.height(), colour.rgba(), grey};
-  if (auto cached = pictures.images.find(cacheKey); cached != pictures.images.end()) return cached->second;
+  if (const QImage* cached = pictures.images.Find(cacheKey)) return *cached;
 
   QImage image;
   const ImageKey plainKey{std::string(key), size.width(), size.height(), QColor(Qt::white).rgba(), false};
-  if (auto plain = pictures.images.find(plainKey); plain != pictures.images.end()) {
-    image = plain->second.copy();
+  if (const QImage* plain = pictures.images.Find(plainKey)) {
+    image = plain->copy();
   } else {
     image = Draw(pictures, key, size);
     if (image.isNull()) return image;
   }
   if (grey) art::Grey(image, 1);
   art::Multiply(image, colour);
-  if (pictures.cachedBytes > kMaxCachedBytes) {
-    pictures.images.clear();
-    pictures.cachedBytes = 0;
-  }
-  pictures.cachedBytes += image.sizeInBytes();
-  pictures.images.emplace(cacheKey, image);
+  pictures.images.Put(cacheKey, image);
   return image;
 }
 
@@ -184,8 +234,7 @@ void ReloadPictures() {
   std::lock_guard lock(pictures.mutex);
   pictures.loaded = false;
   pictures.caches.Clear();
-  pictures.images.clear();
-  pictures.cachedBytes = 0;
+  pictures.images.Clear();
 }
 
 }  // namespace engine

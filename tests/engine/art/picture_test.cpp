@@ -81,6 +81,19 @@ TEST_F(PictureTest, ShapesFillTheirPlaceInTheColourGiven) {
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(PictureTest, TheCacheDropsTheLeastRecentlyAskedIdleImagesAndKeepsShownOnes) {
+  Use(R"({"T/box": {"size": [100, 100], "layers": [{"rect": [100, 100], "fill": "#ff0000"}]}})");
+  // Each drawing is 4 MB; a dozen of them that nothing holds pass what the cache keeps of idle ones.
+  const auto draw = [](int i) { return Rasterise("T/box", QSize(1024, 1024 + i)); };
+  const QImage shown = draw(0);
+  std::vector<qint64> idle;
+  for (int i = 1; i <= 12; ++i) idle.push_back(draw(i).cacheKey());
+  EXPECT_EQ(draw(0).cacheKey(), shown.cacheKey()) << "a shown image is never dropped";
+  EXPECT_EQ(draw(12).cacheKey(), idle.back()) << "the last drawn waits for its next use";
+  EXPECT_NE(draw(1).cacheKey(), idle.front()) << "the first idle one went and is drawn anew";
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(PictureTest, ParametersComeFromRowsWithAndDefaults) {
   Use(R"({
     "T/swatch": {"size": [100, 100], "params": {"main": "#0000ff"}, "layers": [{"rect": [100, 100], "fill": "$main"}]},
