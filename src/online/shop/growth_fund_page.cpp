@@ -11,6 +11,7 @@
 #include "online/backend/qv_interface.h"
 #include "online/shop/growth_fund.h"
 #include "online/shop/pack_offer.h"
+#include "ui/widgets/rows_in_turn.h"
 #include "ui/widgets/spine_widgets.h"
 #include "ui/window_registry.h"
 
@@ -96,9 +97,11 @@ GrowthFundPage::GrowthFundPage(engine::Node root) : BaseWindow(std::move(root)) 
   const Json table = GrowthFund::Rows();
   int gems = 0;
   int energy = 0;
-  for (int index = 0; index < table.Size(); ++index) {
+  ui::BuildRowsInTurn(this, Find("rowPanel"), table.Size(), 1, [this](int index) {
     rows.emplace_back(fundItem.Spawn(rowPanel));
     rows.back().Init(index);
+  });
+  for (int index = 0; index < table.Size(); ++index) {
     for (const Json& reward : table[index]["reward"].Items()) {
       if (reward["id"].Int() == RewardId::kGem) gems += reward["count"].Int();
       if (reward["id"].Int() == RewardId::kEnergy) energy += reward["count"].Int();

@@ -16,6 +16,7 @@
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/main_screen_parts.h"
 #include "ui/main_screen/red_dots.h"
+#include "ui/widgets/rows_in_turn.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -27,6 +28,8 @@ constexpr int kDayGems = 50;
 constexpr int kDayEnergy = 100;
 /// A bit per day of "Weekly"."receive".
 constexpr int kMaxDays = 63;
+/// The day list's columns: its rows are built a row of days at a time.
+constexpr int kDaysInARow = 4;
 
 Json Weekly() { return GameData::PlayerData()["Weekly"]; }
 
@@ -44,7 +47,11 @@ MonthlyCardPage::MonthlyCardPage(engine::Node root) : BaseWindow(std::move(root)
                                   table["reward"]["energy"].Int() + duration * table["daily"]["energy"].Int()));
   buyBtn.SetText(PackOffer::PriceText(GoodsId::kWeeklyPack));
   buyBtn.SetOnClick([this] { OnBuyClick(); });
-  for (int day = 0; day < duration; ++day) days.emplace_back(dayItem.Spawn(dayPanel), *this);
+  // A day built after the opening shows its state at once.
+  ui::BuildRowsInTurn(this, Find("dayPanel"), duration, kDaysInARow, [this](int day) {
+    days.emplace_back(dayItem.Spawn(dayPanel), *this);
+    days.back().Refresh(day);
+  });
 }
 
 void MonthlyCardPage::OnBuyClick() { PackOffer::Buy(GoodsId::kWeeklyPack); }

@@ -49,6 +49,21 @@ class MonthlyCard : public ::testing::Test {
   test::Harness harness;
 };
 
+TEST_F(MonthlyCard, TheDaysBelowTheViewAreBuiltAfterTheOpeningWithTheirState) {
+  GameData::BuyWeeklyPack();
+  UIManager::OpenWindow("MonthlyCardPage");
+  for (int frame = 0; frame < 10 && !UIManager::IsWindowOpen("MonthlyCardPage"); ++frame) harness.Frames(1);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MonthlyCardPage"));
+  const engine::Node root = UIManager::FindWindow("MonthlyCardPage")->Root();
+  const size_t atOnce = root.FindAll("lock").size();
+  EXPECT_GE(atOnce, 8u) << "what the view shows is there at once";
+  EXPECT_LT(atOnce, 30u);
+  harness.Wait(1);
+  const std::vector<engine::Node> locks = root.FindAll("lock");
+  ASSERT_EQ(locks.size(), 30u);
+  EXPECT_TRUE(locks.back().Active()) << "the last day, built later, is locked as well";
+}
+
 TEST_F(MonthlyCard, EachDayOpensOnItsDayAndAMissedOneWaitsForAVideo) {
   GameData::BuyWeeklyPack();
   UIManager::OpenWindow("MonthlyCardPage");
