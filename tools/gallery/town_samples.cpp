@@ -143,6 +143,10 @@ GALLERY_SAMPLE(
           engine::Action([] { MapManager::ShowEventAllPreview("收集所有装饰来得到贝壳湾夏日奖章！"); })};
     },
     1.5);
+// The calendar event's decorations, all at once.
+GALLERY_SAMPLE(
+    TownView_6, CalendarEvent,
+    [] { return ui::WindowArgs{engine::Action([] { MapManager::ShowEventAllPreview("收集所有装饰！"); })}; }, 1.5);
 
 // The community at level 22: the first two residents met, gifts in hand, an energy gift waiting with the first.
 namespace {
