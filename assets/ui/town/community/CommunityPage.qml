@@ -73,7 +73,7 @@ Item {
             y: topBar.height + Theme.spacing
             columns: 2
             spacing: 14
-            // Two cards and the gap fill the cream area.
+            // Two cards and the gap fill the cream area across, three rows of them below the top bar.
         }
     }
 
@@ -741,7 +741,7 @@ Item {
 
             objectName: "detailBtn"
             width: 304
-            height: 330
+            height: 318
 
             Card {
                 anchors.fill: parent
