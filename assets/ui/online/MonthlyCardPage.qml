@@ -122,18 +122,30 @@ Item {
                         bold: true
                         color: Theme.text
                     }
+                    // What the day pays.
+                    Label {
+                        objectName: "dayReward"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 44
+                        text: "<sprite=0>50 <sprite=2>100"
+                        fontSize: Theme.fontMin
+                        bold: true
+                        color: Theme.text
+                    }
                     Picture {
                         objectName: "lock"
-                        anchors.centerIn: parent
-                        width: 64
-                        height: 64
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 90
+                        width: 60
+                        height: 60
                         key: "Icon/lock"
                     }
                     Picture {
                         objectName: "received"
-                        anchors.centerIn: parent
-                        width: 64
-                        height: 64
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 90
+                        width: 60
+                        height: 60
                         key: "Icon/check"
                     }
                     GlossButton {

@@ -71,6 +71,7 @@ void MonthlyCardPage::RefreshWindow() {
 MonthlyItem::MonthlyItem(engine::Node view, MonthlyCardPage& page)
     : page(&page),
       title(view.Find("title")),
+      dayReward(view.Find("dayReward")),
       lock(view.Find("lock")),
       received(view.Find("received")),
       claimBtn(view.Find("claimBtn")),
@@ -78,6 +79,7 @@ MonthlyItem::MonthlyItem(engine::Node view, MonthlyCardPage& page)
 
 void MonthlyItem::Refresh(int day) {
   title.SetText(fmt::format("第{}天", day + 1));
+  dayReward.SetText(fmt::format("<sprite=0>{} <sprite=2>{}", kDayGems, kDayEnergy));
   for (const engine::Node& part : {lock, received, engine::Node(claimBtn), engine::Node(videoBtn)}) {
     part.SetActive(false);
   }

@@ -17,6 +17,7 @@ class MonthlyItem {
  private:
   MonthlyCardPage* page;
   engine::Label title;
+  engine::Label dayReward;
   engine::Node lock;
   engine::Node received;
   engine::Button claimBtn;
