@@ -110,7 +110,7 @@ Item {
             visible: false
             tileSize: 58
             icon: "Special/Special_0"
-            caption: "特殊订单"
+            caption: "特别委托"
         }
         HudButton {
             objectName: "floorBtn"

@@ -376,7 +376,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 34
                 icon: "Special/Special_0"
-                caption: "特殊订单"
+                caption: "特别委托"
             }
             GlossButton {
                 objectName: "enterCookBtn"
