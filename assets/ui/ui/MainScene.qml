@@ -64,7 +64,7 @@ Item {
                 objectName: "benefitBtn"
                 visible: false
                 icon: "Hud/benefit"
-                caption: "月卡福利"
+                caption: "福利中心"
             }
             HudButton {
                 objectName: "lotteryActivityBtn"
@@ -268,7 +268,7 @@ Item {
                 objectName: "trackBtn"
                 visible: false
                 icon: "Hud/track"
-                caption: "循环礼包"
+                caption: "连环礼包"
             }
             HudButton {
                 objectName: "monthlyBtn"
