@@ -43,7 +43,8 @@ Item {
             smooth: true
             sourceSize.width: Math.ceil(root.width * Native.pixelScale)
             sourceSize.height: Math.ceil(root.height * Native.pixelScale)
-            source: root.key === "" ? "" : "image://picture/" + root.key + "?tint=" + Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 1).toString().slice(1) + (root.grey ? "&grey=1" : "") + (root.fillMode === "radial" && root.shownFill < 1 ? "&radial=" + Math.round(root.shownFill * 360) : "")
+            // A hidden picture is drawn only once it shows: most of a screen's pictures wait on a state to appear.
+            source: root.key === "" || !shownPart.visible ? "" : "image://picture/" + root.key + "?tint=" + Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 1).toString().slice(1) + (root.grey ? "&grey=1" : "") + (root.fillMode === "radial" && root.shownFill < 1 ? "&radial=" + Math.round(root.shownFill * 360) : "")
         }
     }
 }
