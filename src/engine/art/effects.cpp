@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -75,6 +76,22 @@ void RepaintInShades(QImage& image, QColor colour) {
 
 void Silhouette(QImage& image, QColor colour) {
   const float strength = colour.alphaF();
+  if (colour.alpha() == 255) {
+    // A solid colour leaves nothing of the pixel but its alpha: one premultiplied pixel for each alpha, worked out as
+    // the general case rounds it. Outlines take this way, over the whole of their picture.
+    std::array<QRgb, 256> shade{};
+    for (int alpha = 1; alpha < 256; ++alpha) {
+      const auto channel = [alpha](int value) { return static_cast<int>(value * alpha / 255.f + 0.5f); };
+      shade[alpha] = qRgba(channel(colour.red()), channel(colour.green()), channel(colour.blue()), alpha);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        if (const int alpha = qAlpha(line[x])) line[x] = shade[alpha];
+      }
+    }
+    return;
+  }
   EachPixel(image, [&](float& r, float& g, float& b) {
     r += (colour.red() - r) * strength;
     g += (colour.green() - g) * strength;

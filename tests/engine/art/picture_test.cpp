@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <set>
 
+#include "engine/art/effects.h"
 #include "engine/art/raster.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -168,6 +169,26 @@ TEST_F(PictureTest, ColourEffectsAndCopies) {
   EXPECT_EQ(At("T/pair", 50, 50).alpha(), 0);
   EXPECT_TRUE(Near(At("T/pair", 89, 50), QColor("#ff0000")));
   EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PictureTest, ASolidSilhouetteKeepsEveryAlphaAndTakesTheColour) {
+  // One pixel for each alpha, of mixed colours; a solid colour and one a shade short of solid must agree.
+  QImage solid(256, 1, QImage::Format_ARGB32_Premultiplied);
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    solid.setPixel(alpha, 0, qPremultiply(qRgba(alpha, 255 - alpha, 90, alpha)));
+  }
+  QImage almost = solid;
+  art::Silhouette(solid, QColor(200, 120, 40));
+  art::Silhouette(almost, QColor(200, 120, 40, 254));
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    const QRgb a = solid.pixel(alpha, 0), b = almost.pixel(alpha, 0);
+    ASSERT_EQ(qAlpha(a), alpha);
+    EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)), 3)
+        << alpha;
+    if (alpha >= 128) {
+      EXPECT_NEAR(qRed(qUnpremultiply(a)), 200, 1) << alpha;
+    }
+  }
 }
 
 TEST_F(PictureTest, TintAndGreyAreAppliedToTheDrawnImage) {
