@@ -155,6 +155,10 @@ engine::Node BuildMap() {
   return state.root;
 }
 
+/// The scenery's props are many and small, and repeat their pictures: the load builds the unseen ones this many a
+/// frame.
+constexpr int kSceneryPropsAFrame = 4;
+
 /// A piece of the load in its turn: false, and nothing built, when the first view built it ahead.
 bool AddInTurn(const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at) {
   if (State().builtAhead.contains(key)) return false;
@@ -230,7 +234,6 @@ engine::Routine MapManager::LoadRenovate() {
   if (!state.atOnce) co_await engine::NextFrame();
   if (!BuildMap()) co_return;
   town::BuildGround(state.root.Find("Ground"));
-  town::BuildScenery(state.root.Find("sceneryPanel"));
   const Json player = GameData::PlayerData();
   const Json renovate = player["Renovate"];
   const int count = renovate.Size();
@@ -241,8 +244,11 @@ engine::Routine MapManager::LoadRenovate() {
   const Vec3 at = taskRow.Exists() ? town::ToVec3(taskRow["camera"]) : town::SpotCamera(day, task);
   SetCameraPos({at.x, 0, at.z}, 195, false);
   // What the first view shows is built at once, so that the town's first frame is whole; the rest follows a piece a
-  // frame, as the camera is not likely to have moved far by then.
+  // frame, as the camera is not likely to have moved far by then, and the scenery's props a few a frame.
+  const engine::Node scenery = state.root.Find("sceneryPanel");
+  town::BuildScenery(scenery, state.atOnce);
   BuildFirstView(day, count, taskRow);
+  while (town::BuildMoreScenery(scenery, kSceneryPropsAFrame)) co_await engine::NextFrame();
 
   if (count > 0) {
     engine::Routine current = LoadDay(day);

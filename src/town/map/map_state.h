@@ -37,6 +37,9 @@ struct MapState {
   /// The pictures of the pieces that the load's first view built ahead of their turn, and whether it has.
   std::set<std::string> builtAhead;
   bool firstViewBuilt = false;
+  /// Each of the scenery's props, once the load has made it (`sceneryBuilt`) and whether it stands (`sceneryStands`).
+  std::vector<bool> sceneryBuilt;
+  std::vector<bool> sceneryStands;
   // The renovation choice.
   engine::Node choicePanel;
   bool choiceWired = false;

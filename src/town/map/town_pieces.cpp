@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
 #include "town/map/map_camera.h"
+#include "town/map/map_state.h"
 
 namespace town {
 namespace {
@@ -383,12 +384,41 @@ void LayOutGround(const engine::Node& ground) {
   }
 }
 
-void BuildScenery(const engine::Node& panel) {
-  if (!panel || panel.ChildCount() > 0) return;
-  int k = 0;
-  for (const Json& prop : Town()["scenery"].Items()) {
-    AddPiece(panel, prop["picture"].String(), "Scenery" + std::to_string(k++), ToVec3(prop["at"]));
+void BuildScenery(const engine::Node& panel, bool all) {
+  MapState& state = State();
+  if (!panel || !state.sceneryBuilt.empty()) return;
+  const Json props = Town()["scenery"];
+  state.sceneryBuilt.assign(props.Size(), false);
+  state.sceneryStands.assign(props.Size(), false);
+  for (int k = 0; k < props.Size(); ++k) {
+    const std::string key = props[k]["picture"].String();
+    const Vec3 at = ToVec3(props[k]["at"]);
+    if (!all && !InView(key, at)) continue;
+    state.sceneryBuilt[k] = true;
+    state.sceneryStands[k] = static_cast<bool>(AddPiece(panel, key, "Scenery" + std::to_string(k), at));
   }
+}
+
+bool BuildMoreScenery(const engine::Node& panel, int count) {
+  MapState& state = State();
+  if (!panel) return false;
+  const Json props = Town()["scenery"];
+  const int total = std::min(props.Size(), static_cast<int>(state.sceneryBuilt.size()));
+  // The props are drawn in their order where they stand at the same depth, so a late one goes in among the others.
+  int before = 0;
+  for (int k = 0; k < total && count > 0; ++k) {
+    if (!state.sceneryBuilt[k]) {
+      state.sceneryBuilt[k] = true;
+      --count;
+      if (const engine::Node prop =
+              AddPiece(panel, props[k]["picture"].String(), "Scenery" + std::to_string(k), ToVec3(props[k]["at"]))) {
+        prop.SetSiblingIndex(before);
+        state.sceneryStands[k] = true;
+      }
+    }
+    before += state.sceneryStands[k];
+  }
+  return std::find(state.sceneryBuilt.begin(), state.sceneryBuilt.end(), false) != state.sceneryBuilt.end();
 }
 
 void FadeNearPieces(const engine::World& world) {

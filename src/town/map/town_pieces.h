@@ -65,7 +65,11 @@ void BuildGround(const engine::Node& ground);
 /// Sets the ground's places from the camera: the bands of sea, sand and grass, each on the far side of a straight
 /// edge, and the paths over them.
 void LayOutGround(const engine::Node& ground);
-void BuildScenery(const engine::Node& panel);
+/// Builds the scenery's props that the screen shows, or with `all` every one.
+void BuildScenery(const engine::Node& panel, bool all);
+/// Builds up to `count` of the props that BuildScenery left, each in its place among the others; false once none is
+/// left.
+bool BuildMoreScenery(const engine::Node& panel, int count);
 /// What stands right under the camera would cover the screen: it fades out as it comes near.
 void FadeNearPieces(const engine::World& world);
 
