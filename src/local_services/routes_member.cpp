@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/base/calendar.h"
 #include "engine/base/text.h"
 #include "engine/codec/codec.h"
 #include "local_services/backend.h"
@@ -58,7 +59,8 @@ engine::Json MailList(Exchange& exchange) {
         {"id", row.Int(0)},
         {"title", row.Text(1)},
         {"content", row.Text(2)},
-        {"createTime", WireTime(row.Int(3))},
+        // Shown as it stands under the mail's signature, so in the player's own minutes.
+        {"createTime", engine::FormatLocalTime(row.Int(3), "yyyy-MM-dd HH:mm")},
         {"isRead", row.Int(4) != 0},
         {"remainingDays", (row.Int(5) - now + 86399) / 86400},
         {"rewardInfo", row.Text(6)},
