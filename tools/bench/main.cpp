@@ -99,6 +99,21 @@ std::string FrameShares(const Json& part) {
                      bench::Percentile(work, 0.99), Median(drawing), bench::Percentile(drawing, 0.99));
 }
 
+/// The windows whose first opening took longer than `most`, slowest first, each with the share of its drawing.
+std::string WindowsOverGoal(const Json& windows, double most) {
+  std::vector<std::pair<double, std::string>> over;
+  for (const auto& [name, took] : windows["opened"].Members()) {
+    if (took.Double() > most) over.emplace_back(took.Double(), name);
+  }
+  if (over.empty()) return "";
+  std::sort(over.rbegin(), over.rend());
+  std::string note = fmt::format("\n    {} over the goal (ms, of which drawing):", over.size());
+  for (const auto& [took, name] : over) {
+    note += fmt::format(" {} {:.0f} ({:.0f})", name, took, windows["drawing"][name].Double());
+  }
+  return note;
+}
+
 std::string Shown(const std::optional<double>& value, const std::string& unit) {
   if (!value) return "-";
   if (unit == "MB") return fmt::format("{:.1f} MB", *value);
@@ -258,6 +273,7 @@ int Main(bool check) {
     windowNote = fmt::format("{} ({} windows opened", slowestName, windows["opened"].Size());
     if (!windows["missing"].Empty()) windowNote += fmt::format("; not shown: {}", windows["missing"].Dump());
     windowNote += "); floor: 10 bare frames";
+    if (bareFrame) windowNote += WindowsOverGoal(windows, 10 * *bareFrame);
   }
   rows.push_back({.figure = "first opening of the slowest window",
                   .measured = slowest,
@@ -270,7 +286,10 @@ int Main(bool check) {
        .floor = bareMemory,
        .goal = 4,
        .unit = "MB",
-       .note = "resident set (VmRSS) of each process"});
+       .note = windows.IsObject()
+                   ? fmt::format("resident set (VmRSS) of each process; the main screen before any window: {:.1f} MB",
+                                 windows["before"]["rss"].Double() / 1024)
+                   : ""});
   std::optional<double> firstHour;
   std::optional<double> lastHour;
   if (hours.IsObject() && hours["hours"].Size() >= 2) {

@@ -176,17 +176,25 @@ int Windows(const std::string& home) {
   test::Harness harness(OptionsFor(home));
   if (!StartAndSettle(harness)) return 1;
   FrameTimer timer;
+  const Json before = Memory();
   Json opened = Json::Object();
+  // Of each opening, the share that went to drawing the screen rather than to building and filling the window.
+  Json drawing = Json::Object();
   Json missing = Json::Array();
   for (const std::string& name : ui::RegisteredWindowClasses()) {
     if (name.ends_with('_')) continue;
     const auto start = std::chrono::steady_clock::now();
     PopManager::PopWindowImmediate(name, SampleArgs(name));
     double took = MillisecondsSince(start);
+    double drawn = 0;
     int frames = 0;
-    while (!UIManager::IsWindowOpen(name) && frames++ < kMostFramesToOpen) took += timer.Frame(harness);
+    while (!UIManager::IsWindowOpen(name) && frames++ < kMostFramesToOpen) {
+      took += timer.Frame(harness);
+      drawn += timer.Times().back() - timer.Work().back();
+    }
     if (UIManager::IsWindowOpen(name)) {
       opened.Set(name, took);
+      drawing.Set(name, drawn);
     } else {
       missing.Push(name);
     }
@@ -194,7 +202,8 @@ int Windows(const std::string& home) {
     CloseWindows(harness);
   }
   harness.TakeErrors();
-  Answer(Json::Object({{"opened", opened}, {"missing", missing}, {"memory", Memory()}}));
+  Answer(Json::Object(
+      {{"opened", opened}, {"drawing", drawing}, {"missing", missing}, {"before", before}, {"memory", Memory()}}));
   return 0;
 }
 
