@@ -25,7 +25,7 @@ Item {
     // A text without tags and line breaks needs no rich text, which takes many times the time and memory to lay out.
     readonly property bool plain: Native.engine ? Native.engine.isPlain(text) : false
     readonly property string richText: Native.engine && !plain ? Native.engine.format(text, fontSize, "") : text
-    readonly property bool outlined: outline.a > 0 && outlineWidth > 0
+    readonly property bool outlined: outline.a > 0 && outlineWidth > 0 && text !== ""
     // The same text in the outline's colour, with its pictures left blank.
     readonly property string outlineText: !outlined ? "" : plain || !Native.engine ? text : Native.engine.format(text, fontSize, outline.toString())
     readonly property alias body: shown

@@ -254,6 +254,9 @@ bool Host::Draw() {
 }
 
 bool Host::SaveScreenshot(const std::string& path) {
+  // A label's outline is kept in a layer, which draws its copy with the frame after the label first shows: the shot is
+  // the second frame, so that it shows what a player sees.
+  impl->window->grabWindow();
   const QImage image = impl->window->grabWindow();
   impl->dirty = false;
   if (image.isNull()) {

@@ -1,5 +1,8 @@
 #include "engine/scene/widgets.h"
 
+#include <QImage>
+#include <filesystem>
+
 #include "scene_fixture.h"
 
 namespace scene_test {
@@ -122,6 +125,49 @@ Item {
   int active = 0;
   for (const Node& row : list.Content().Children()) active += row.Active();
   EXPECT_EQ(active, 3);
+}
+
+/// How many pixels of `shot` within `area` are dark.
+int DarkPixels(const QImage& shot, QRect area) {
+  int dark = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (qGray(shot.pixel(x, y)) < 80) ++dark;
+    }
+  }
+  return dark;
+}
+
+TEST_F(SceneTest, AnOutlineShowsInTheFirstShotFollowsItsTextAndRunsPastANarrowLabel) {
+  const Node page = Make("OutlinePage", R"(
+Rectangle {
+  width: 750; height: 1500; color: "white"
+  Label {
+    objectName: "label"; x: 350; y: 700; width: 50; height: 60; horizontalAlignment: Text.AlignHCenter
+    text: "WWWWWW"; fontSize: 40; color: "white"; outline: "black"; outlineWidth: 3
+  }
+})");
+  const engine::Label label(page.Find("label"));
+  const std::string file = (std::filesystem::temp_directory_path() / "shellbay-outline-shot.png").string();
+  const auto shot = [&] {
+    Frames(1);
+    EXPECT_TRUE(host->SaveScreenshot(file));
+    return QImage(QString::fromStdString(file));
+  };
+  // The six letters are far wider than the label: the outline runs past both of its sides, as the text does.
+  QImage image = shot();
+  EXPECT_GT(DarkPixels(image, QRect(340, 700, 60, 60)), 50);
+  EXPECT_GT(DarkPixels(image, QRect(200, 700, 140, 60)), 50);
+  EXPECT_GT(DarkPixels(image, QRect(410, 700, 140, 60)), 50);
+  // One narrow letter: the outline shrinks with its text, and an empty label draws none.
+  label.SetText("I");
+  image = shot();
+  EXPECT_GT(DarkPixels(image, QRect(350, 700, 50, 60)), 20);
+  EXPECT_EQ(DarkPixels(image, QRect(200, 690, 140, 80)), 0);
+  label.SetText("");
+  image = shot();
+  EXPECT_EQ(DarkPixels(image, QRect(0, 600, 750, 300)), 0);
+  std::filesystem::remove(file);
 }
 
 }  // namespace
