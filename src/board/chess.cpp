@@ -7,6 +7,7 @@
 #include "board/slot.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
+#include "engine/art/picture.h"
 #include "engine/base/random.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/ease.h"
@@ -48,6 +49,19 @@ constexpr float kDimmedOpacity = 0.3f;
 // The production hint breathes.
 constexpr float kProduceTipSwell = 1.18f;
 constexpr float kProduceTipSeconds = 0.6f;
+
+/// What a piece may turn into next: the next level of its chain, and a producer's products at the energy boost. Their
+/// pictures are drawn ahead, so that the merge or the tap that makes one does not wait for its drawing.
+void PrepareNextPictures(const Chess& piece, engine::Vec2 size) {
+  std::vector<engine::Sprite> next;
+  if (!piece.isMaxId()) next.push_back(BoardArt::PieceSprite(piece.id + 1));
+  if (const ItemDatabase::BoxInfo* box = piece.boxInfo()) {
+    for (const ItemDatabase::ProductId& product : box->products) {
+      next.push_back(BoardArt::PieceSprite(product.id + piece.costMultiple));
+    }
+  }
+  engine::PreparePictures(next, size);
+}
 
 }  // namespace
 
@@ -204,6 +218,7 @@ void Chess::Refresh() {
   ChangeCostMultiple(GameData::ChessBoard()["CostMultiple"].Int());
   fullMask.SetActive(false);
   crown.SetActive(isMaxId());
+  PrepareNextPictures(*this, icon.Size());
 }
 
 void Chess::ChangeCostMultiple(int multiple) { costMultiple = multiple == 0 || canChangeCostMultiple() ? multiple : 0; }

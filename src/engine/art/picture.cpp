@@ -6,15 +6,22 @@
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <tuple>
 
 #include "engine/art/effects.h"
 #include "engine/art/raster.h"
 #include "engine/art/renderer.h"
 #include "engine/base/log.h"
+#include "engine/scene/stage.h"
 
 namespace engine {
 namespace {
@@ -32,6 +39,8 @@ using ImageKey = std::tuple<std::string, int, int, QRgb, bool>;
 /// Drawn images by key, with the order in which they were last asked for.
 class ImageCache {
  public:
+  bool Has(const ImageKey& key) const { return images.contains(key); }
+
   const QImage* Find(const ImageKey& key) {
     const auto found = images.find(key);
     if (found == images.end()) return nullptr;
@@ -130,7 +139,84 @@ QImage Draw(Pictures& pictures, std::string_view key, QSize size) {
   }
 }
 
+/// Pictures waiting to be drawn ahead of their showing, and the one thread that draws them. Never destroyed: the thread
+/// is stopped and joined when the program ends, before the libraries' own state goes.
+struct Preparer {
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<ImageKey> waiting;
+  std::set<ImageKey> queued;
+  bool stopping = false;
+  std::thread worker;
+};
+
+Preparer& ThePreparer() {
+  static auto* preparer = new Preparer();
+  return *preparer;
+}
+
+void StopPreparing() {
+  Preparer& preparer = ThePreparer();
+  {
+    std::lock_guard lock(preparer.mutex);
+    preparer.stopping = true;
+  }
+  preparer.wake.notify_all();
+  if (preparer.worker.joinable()) preparer.worker.join();
+}
+
+void PrepareWaiting() {
+  Preparer& preparer = ThePreparer();
+  for (;;) {
+    ImageKey next;
+    {
+      std::unique_lock lock(preparer.mutex);
+      preparer.wake.wait(lock, [&] { return preparer.stopping || !preparer.waiting.empty(); });
+      if (preparer.stopping) return;
+      next = preparer.waiting.front();
+      preparer.waiting.pop_front();
+    }
+    Rasterise(std::get<0>(next), QSize(std::get<1>(next), std::get<2>(next)));
+    std::lock_guard lock(preparer.mutex);
+    preparer.queued.erase(next);
+  }
+}
+
 }  // namespace
+
+void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize) {
+  if (keys.empty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  // The size that a picture of this layout size asks for when it shows.
+  const QSize size = QSize(static_cast<int>(std::ceil(designSize.x * DevicePixelsPerUnit())),
+                           static_cast<int>(std::ceil(designSize.y * DevicePixelsPerUnit())))
+                         .boundedTo(QSize(kMaxSide, kMaxSide))
+                         .expandedTo(QSize(1, 1));
+  const QRgb plain = ToQColor(Color{}).rgba();
+  std::vector<ImageKey> wanted;
+  {
+    Pictures& pictures = State();
+    std::lock_guard lock(pictures.mutex);
+    for (const Sprite& key : keys) {
+      if (key.empty() || pictures.downloads.contains(key) || !pictures.Find(key)) continue;
+      ImageKey cacheKey{key, size.width(), size.height(), plain, false};
+      if (!pictures.images.Has(cacheKey)) wanted.push_back(std::move(cacheKey));
+    }
+  }
+  if (wanted.empty()) return;
+  Preparer& preparer = ThePreparer();
+  {
+    std::lock_guard lock(preparer.mutex);
+    if (preparer.stopping) return;
+    if (!preparer.worker.joinable()) {
+      preparer.worker = std::thread(PrepareWaiting);
+      std::atexit(StopPreparing);
+    }
+    for (ImageKey& key : wanted) {
+      if (preparer.queued.insert(key).second) preparer.waiting.push_back(std::move(key));
+    }
+  }
+  preparer.wake.notify_one();
+}
 
 bool HasPicture(std::string_view key) {
   Pictures& pictures = State();

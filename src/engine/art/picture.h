@@ -18,6 +18,11 @@ Vec2 PictureSize(std::string_view key);
 /// All keys that begin with `prefix`, sorted.
 std::vector<Sprite> PictureKeys(std::string_view prefix = {});
 
+/// Draws the pictures of `keys` at `designSize` (design units, at the screen's pixels) on a thread of their own, ahead
+/// of their first showing, so that showing one later costs no drawing in that frame. Keys drawn or waiting already
+/// are passed over.
+void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize);
+
 /// Makes a picture of downloaded image bytes. None when they are no image or an unreasonably large one.
 Sprite PictureFromBytes(std::string_view bytes);
 
