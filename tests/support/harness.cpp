@@ -202,22 +202,12 @@ Harness::Point Harness::Resolve(std::string_view target) const {
     wanted = static_cast<int>(*index);
     path.resize(hash);
   }
-  int seen = 0;
-  bool coveredMatch = false;
-  for (const engine::probe::ShownControl& control : engine::probe::ShownControls()) {
-    const bool matches = control.name == path || control.path == path || control.path.ends_with("/" + path);
-    if (!matches) continue;
-    if (seen++ < wanted) continue;
-    if (control.covered) {
-      coveredMatch = true;
-      break;
-    }
-    if (!control.interactable) throw HarnessError(fmt::format("{} is shown but cannot be tapped", target));
-    const Vec2 center = control.rect.Center();
-    return {center.x, center.y};
-  }
-  if (coveredMatch) throw HarnessError(fmt::format("{} is covered by something else", target));
-  throw HarnessError(fmt::format("no shown control {}", target));
+  const std::optional<engine::probe::ShownControl> control = engine::probe::FindControl(path, wanted);
+  if (!control) throw HarnessError(fmt::format("no shown control {}", target));
+  if (control->covered) throw HarnessError(fmt::format("{} is covered by something else", target));
+  if (!control->interactable) throw HarnessError(fmt::format("{} is shown but cannot be tapped", target));
+  const Vec2 center = control->rect.Center();
+  return {center.x, center.y};
 }
 
 void Harness::Tap(std::string_view target) {

@@ -140,63 +140,97 @@ void Wheel(Vec2 topLeftPosition, float notches) {
   QCoreApplication::sendEvent(window, &event);
 }
 
-std::vector<ShownControl> ShownControls() {
-  std::vector<ShownControl> controls;
-  QQuickItem* stage = StageItem();
-  if (!stage) return controls;
-  Walk(stage, [&](QQuickItem* item) {
-    if (!IsControl(item) || !Seen(item)) return;
-    const QRectF rect = SeenRect(item);
-    const bool touchable = Touchable(item);
-    const bool interactable =
-        touchable && (KindOf(item) != NodeKind::kTapArea || item->property("interactable").toBool());
-    controls.push_back({.name = item->objectName().toStdString(),
-                        .path = PathOf(item),
-                        .rect = TopLeftRect(rect),
-                        .interactable = interactable,
-                        .covered = ControlOf(CatcherAt(rect.center())) != item});
-  });
-  return controls;
-}
+namespace {
 
-std::vector<ShownPicture> ShownPictures() {
-  std::vector<ShownPicture> pictures;
-  QQuickItem* stage = StageItem();
-  if (!stage) return pictures;
-  Walk(stage, [&](QQuickItem* item) {
-    if (KindOf(item) != NodeKind::kPicture || !Seen(item)) return;
-    std::string key = item->property("key").toString().toStdString();
-    if (!key.empty()) pictures.push_back({.key = std::move(key), .rect = TopLeftRect(SeenRect(item))});
-  });
-  return pictures;
-}
+enum Want : unsigned { kControls = 1, kPictures = 2, kTexts = 4, kBlocked = 8 };
 
-std::vector<std::string> ShownTexts() {
-  std::vector<std::string> texts;
+/// One walk of the scene that gathers what `want` asks for.
+Shown Read(unsigned want) {
+  Shown shown;
   QQuickItem* stage = StageItem();
-  if (!stage) return texts;
-  Walk(stage, [&](QQuickItem* item) {
-    const NodeKind kind = KindOf(item);
-    if ((kind != NodeKind::kLabel && kind != NodeKind::kInputBox) || !Seen(item)) return;
-    std::string text = item->property("text").toString().toStdString();
-    if (kind == NodeKind::kLabel) text = TagsToPlainText(text);
-    if (!text.empty()) texts.push_back(std::move(text));
-  });
-  return texts;
-}
-
-bool InputBlocked() {
-  QQuickItem* stage = StageItem();
-  if (!stage) return false;
-  bool blocked = false;
+  if (!stage) return shown;
+  std::vector<QQuickItem*> controlItems;
+  std::vector<QPointF> centers;
   const QRectF screen(0, 0, kScreenSize.x, kScreenSize.y);
   Walk(stage, [&](QQuickItem* item) {
-    if (blocked || KindOf(item) != NodeKind::kTouchBlocker || !Touchable(item)) return;
-    const QRectF rect = item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
-    blocked = rect.adjusted(-1, -1, 1, 1).contains(screen);
+    const NodeKind kind = KindOf(item);
+    if ((want & kControls) && (kind == NodeKind::kTapArea || kind == NodeKind::kInputBox) && Seen(item)) {
+      const QRectF rect = SeenRect(item);
+      const bool interactable =
+          Touchable(item) && (kind != NodeKind::kTapArea || item->property("interactable").toBool());
+      shown.controls.push_back({.name = item->objectName().toStdString(),
+                                .path = PathOf(item),
+                                .rect = TopLeftRect(rect),
+                                .interactable = interactable});
+      controlItems.push_back(item);
+      centers.push_back(rect.center());
+    }
+    if ((want & kPictures) && kind == NodeKind::kPicture && Seen(item)) {
+      std::string key = item->property("key").toString().toStdString();
+      if (!key.empty()) shown.pictures.push_back({.key = std::move(key), .rect = TopLeftRect(SeenRect(item))});
+    }
+    if ((want & kTexts) && (kind == NodeKind::kLabel || kind == NodeKind::kInputBox) && Seen(item)) {
+      std::string text = item->property("text").toString().toStdString();
+      if (kind == NodeKind::kLabel) text = TagsToPlainText(text);
+      if (!text.empty()) shown.texts.push_back(std::move(text));
+    }
+    if ((want & kBlocked) && !shown.blocked && kind == NodeKind::kTouchBlocker && Touchable(item)) {
+      const QRectF rect = item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
+      shown.blocked = rect.adjusted(-1, -1, 1, 1).contains(screen);
+    }
   });
-  return blocked;
+  // A control is covered when a tap on its middle would reach another.
+  const std::vector<QQuickItem*> catchers = CatchersAt(centers);
+  for (size_t i = 0; i < shown.controls.size(); ++i)
+    shown.controls[i].covered = ControlOf(catchers[i]) != controlItems[i];
+  return shown;
 }
+
+}  // namespace
+
+std::vector<ShownControl> ShownControls() { return Read(kControls).controls; }
+
+std::optional<ShownControl> FindControl(std::string_view target, int index) {
+  std::optional<ShownControl> found;
+  QQuickItem* stage = StageItem();
+  if (!stage) return found;
+  const bool byName = target.find('/') == std::string_view::npos;
+  const std::string ending = "/" + std::string(target);
+  int seen = 0;
+  QQuickItem* foundItem = nullptr;
+  Walk(stage, [&](QQuickItem* item) {
+    if (foundItem) return;
+    const NodeKind kind = KindOf(item);
+    if (kind != NodeKind::kTapArea && kind != NodeKind::kInputBox) return;
+    // A name without a slash matches a path only by its last step, which is the name itself.
+    const std::string name = item->objectName().toStdString();
+    std::string path;
+    if (byName) {
+      if (name != target) return;
+    } else {
+      path = PathOf(item);
+      if (name != target && path != target && !path.ends_with(ending)) return;
+    }
+    if (!Seen(item) || seen++ < index) return;
+    const QRectF rect = SeenRect(item);
+    found = ShownControl{
+        .name = name,
+        .path = byName ? PathOf(item) : path,
+        .rect = TopLeftRect(rect),
+        .interactable = Touchable(item) && (kind != NodeKind::kTapArea || item->property("interactable").toBool())};
+    found->covered = ControlOf(CatcherAt(rect.center())) != item;
+    foundItem = item;
+  });
+  return found;
+}
+
+std::vector<ShownPicture> ShownPictures() { return Read(kPictures).pictures; }
+
+std::vector<std::string> ShownTexts() { return Read(kTexts).texts; }
+
+bool InputBlocked() { return Read(kBlocked).blocked; }
+
+Shown ShownScreen() { return Read(kControls | kPictures | kTexts | kBlocked); }
 
 Vec2 TopLeftCenter(const Node& node) {
   QQuickItem* item = ItemOf(node);

@@ -2,7 +2,9 @@
 // units from the top left (as a person points at the screen), not the game's y-up world.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -31,6 +33,9 @@ struct ShownControl {
 
 /// Every tap target that is shown, in drawing order; a lifted control stands at the place it keeps.
 std::vector<ShownControl> ShownControls();
+/// The `index`th (from 0) of `ShownControls` whose name, path or end of path is `target`; none when fewer are shown.
+/// Only that one is checked for cover, so that finding a tap's target costs one look at the screen.
+std::optional<ShownControl> FindControl(std::string_view target, int index);
 struct ShownPicture {
   std::string key;  ///< The picture's name, as the game set it.
   Rect rect;        ///< In design units from the top left.
@@ -42,6 +47,15 @@ std::vector<ShownPicture> ShownPictures();
 std::vector<std::string> ShownTexts();
 /// Whether a touch blocker covers the whole screen.
 bool InputBlocked();
+
+/// All of the above at one moment, read in one walk of the scene: what a player takes in at a glance.
+struct Shown {
+  std::vector<ShownControl> controls;
+  std::vector<ShownPicture> pictures;
+  std::vector<std::string> texts;
+  bool blocked = false;
+};
+Shown ShownScreen();
 /// The centre of a shown node, in design units from the top left.
 Vec2 TopLeftCenter(const Node& node);
 

@@ -37,6 +37,33 @@ QQuickItem* Visit(QQuickItem* item, QPointF stagePoint, QQuickItem* stage) {
   return inside && Catches(item) ? item : nullptr;
 }
 
+/// `Visit` for the points whose catcher is not found yet (`open`, indices into `points`): each child is asked only
+/// about the points that the ones drawn above it did not catch, so every point meets what `Visit` would show it.
+void VisitMany(QQuickItem* item, const std::vector<QPointF>& points, std::vector<size_t> open, QQuickItem* stage,
+               std::vector<QQuickItem*>& found) {
+  if (!item->isVisible() || Untouchable(item)) return;
+  const QTransform toItem = stage->itemTransform(item, nullptr);
+  std::vector<size_t> inside;
+  const auto contains = [&](size_t index) {
+    const QPointF local = toItem.map(points[index]);
+    return local.x() >= 0 && local.y() >= 0 && local.x() <= item->width() && local.y() <= item->height();
+  };
+  if (item->clip()) {
+    std::erase_if(open, [&](size_t index) { return !contains(index); });
+    if (open.empty()) return;
+  }
+  const std::vector<QQuickItem*> children = PaintOrder(item);
+  for (auto it = children.rbegin(); it != children.rend() && !open.empty(); ++it) {
+    if (KindOf(*it) == NodeKind::kPart) continue;
+    VisitMany(*it, points, open, stage, found);
+    std::erase_if(open, [&](size_t index) { return found[index] != nullptr; });
+  }
+  if (open.empty() || !Catches(item)) return;
+  for (const size_t index : open) {
+    if (contains(index)) found[index] = item;
+  }
+}
+
 }  // namespace
 
 bool IsControl(const QQuickItem* item) {
@@ -47,6 +74,16 @@ bool IsControl(const QQuickItem* item) {
 QQuickItem* CatcherAt(QPointF stagePoint) {
   QQuickItem* stage = StageItem();
   return stage ? Visit(stage, stagePoint, stage) : nullptr;
+}
+
+std::vector<QQuickItem*> CatchersAt(const std::vector<QPointF>& stagePoints) {
+  std::vector<QQuickItem*> found(stagePoints.size(), nullptr);
+  QQuickItem* stage = StageItem();
+  if (!stage || stagePoints.empty()) return found;
+  std::vector<size_t> open(stagePoints.size());
+  for (size_t i = 0; i < open.size(); ++i) open[i] = i;
+  VisitMany(stage, stagePoints, std::move(open), stage, found);
+  return found;
 }
 
 QQuickItem* ControlOf(QQuickItem* catcher) {

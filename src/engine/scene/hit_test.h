@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QQuickItem>
+#include <vector>
 
 namespace engine {
 
@@ -9,6 +10,8 @@ namespace engine {
 /// list, a touch blocker or a drawn picture. Hidden and untouchable branches, and what their clip cuts off, are
 /// passed over.
 QQuickItem* CatcherAt(QPointF stagePoint);
+/// `CatcherAt` for many points in one walk of the scene, in the order of the points.
+std::vector<QQuickItem*> CatchersAt(const std::vector<QPointF>& stagePoints);
 /// The tap area or input box that a tap on `catcher` reaches: itself or its nearest such ancestor; null for none.
 QQuickItem* ControlOf(QQuickItem* catcher);
 /// The nearest scrolling list at or above `catcher` that may be dragged.

@@ -1,5 +1,7 @@
 #include "engine/platform/probe.h"
 
+#include <map>
+
 #include "engine/scene/scene_fixture.h"
 #include "engine/scene/widgets.h"
 
@@ -56,6 +58,49 @@ Item {
   ASSERT_EQ(pictures.size(), size_t{1});
   EXPECT_EQ(pictures[0].key, "Icon/coin");
   EXPECT_EQ(pictures[0].rect.min, (engine::Vec2{150, 650}));
+}
+
+// Finding one tap target must name what the list of every shown control names, by name, path or end of path, and the
+// nth of several alike; and a look at the whole screen at once must hold what each separate look holds.
+TEST_F(SceneTest, FindingOneControlAndReadingTheWholeScreenAgreeWithTheSeparateLooks) {
+  const Node page = Make("FindPage", R"(
+Item {
+  width: 750; height: 1500
+  Item { objectName: "row"
+    TapArea { objectName: "buyBtn"; x: 0; y: 100; width: 100; height: 100 }
+    TapArea { objectName: "buyBtn"; x: 200; y: 100; width: 100; height: 100; interactable: false }
+    TapArea { objectName: "buyBtn"; x: 400; y: 100; width: 100; height: 100 }
+  }
+  TapArea { objectName: "underBtn"; x: 100; y: 600; width: 200; height: 200 }
+  Picture { x: 150; y: 650; width: 100; height: 100; key: "Icon/coin" }
+  Label { y: 900; text: "价格" }
+  TouchBlocker { anchors.fill: parent; visible: false }
+})");
+  ASSERT_TRUE(page);
+  const std::vector<probe::ShownControl> all = probe::ShownControls();
+  std::map<std::string, int> index;
+  for (const probe::ShownControl& control : all) {
+    for (const std::string& target : {control.name, control.path, "FindPage/" + control.name}) {
+      const int nth = target == control.path ? index[control.path] : index[control.name];
+      const std::optional<probe::ShownControl> found = probe::FindControl(target, nth);
+      ASSERT_TRUE(found) << target << "#" << nth;
+      EXPECT_EQ(found->path, control.path);
+      EXPECT_EQ(found->rect.min, control.rect.min) << target << "#" << nth;
+      EXPECT_EQ(found->interactable, control.interactable) << target;
+      EXPECT_EQ(found->covered, control.covered) << target;
+    }
+    ++index[control.name];
+    if (control.path != control.name) ++index[control.path];
+  }
+  EXPECT_TRUE(probe::FindControl("underBtn", 0)->covered);
+  EXPECT_FALSE(probe::FindControl("buyBtn", 1)->interactable);
+  EXPECT_FALSE(probe::FindControl("buyBtn", 3));
+  EXPECT_FALSE(probe::FindControl("row/missingBtn", 0));
+  const probe::Shown shown = probe::ShownScreen();
+  EXPECT_EQ(shown.controls.size(), all.size());
+  EXPECT_EQ(shown.texts, probe::ShownTexts());
+  ASSERT_EQ(shown.pictures.size(), probe::ShownPictures().size());
+  EXPECT_EQ(shown.blocked, probe::InputBlocked());
 }
 
 TEST_F(SceneTest, TheProbeReadsShownTextsWithoutTagsAndTellsAFullScreenBlock) {
