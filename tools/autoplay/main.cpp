@@ -1,7 +1,7 @@
 // autoplay: plays the game headless as a person would, from a new save through the story, and prints what each level
 // took; `autoplay --monkey` plays at random instead and checks the game's promises after every step.
 //
-//   autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace]
+//   autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace] [--shot FILE]
 //   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all] [--trace]
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace]\n"
+    "Usage: autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace] [--shot FILE]\n"
     "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all] [--trace]\n";
 
 bool HasFlag(int argc, char** argv, std::string_view name) {
@@ -116,7 +116,8 @@ int Monkey(int argc, char** argv) {
 int Play(int argc, char** argv) {
   const autoplay::PlayOptions options{.days = static_cast<int>(Number(argc, argv, "--days").value_or(0)),
                                       .level = static_cast<int>(Number(argc, argv, "--level").value_or(0)),
-                                      .progress = !HasFlag(argc, argv, "--quiet")};
+                                      .progress = !HasFlag(argc, argv, "--quiet"),
+                                      .shot = Word(argc, argv, "--shot").value_or("")};
   test::Harness harness(
       test::Harness::Options{.seed = static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1))});
   autoplay::Actor actor(harness);

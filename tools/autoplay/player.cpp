@@ -16,17 +16,69 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kAway = 2 * 3600;
 /// Longer than any fade or flight: input held for longer than this is a fault.
 constexpr double kLongestBlock = 30;
+/// The energy cap: a player who finds it full after a break had nothing to spend it on.
+constexpr int kFullEnergy = 100;
+constexpr int kIdleBreaks = 3;
+/// A short wait at the board for resting producers, and how many in a row before the player leaves.
+constexpr double kShortWait = 60;
+constexpr int kShortWaits = 5;
+/// How long the screen may show nothing to tap, with input free, before the player leaves.
+constexpr double kNothingToTap = 60;
 /// Steps in a row that change nothing the player can see before it gives up.
 constexpr int kPatience = 600;
 
 /// What closes or moves on a window, best first. Buying, paying and ads are left alone: the player pays nothing.
-const char* const kWindowButtons[] = {"skipBtn",          "continueBtn", "nextBtn",          "storyReceiveBtn",
-                                      "claimBtn",         "receiveBtn",  "allRewardBtn",     "levelStartBtn",
-                                      "taskStartBtn",     "confirmBtn",  "selectConfirmBtn", "privacyConfirmBtn",
-                                      "updateConfirmBtn", "step1Btn",    "step2Btn",         "step3Btn",
-                                      "watchBtn",         "closeBtn",    "adCloseBtn"};
+const char* const kWindowButtons[] = {"skipBtn",
+                                      "continueBtn",
+                                      "nextBtn",
+                                      "storyReceiveBtn",
+                                      "claimBtn",
+                                      "receiveBtn",
+                                      "rewardBtn",
+                                      "allRewardBtn",
+                                      "levelStartBtn",
+                                      "taskStartBtn",
+                                      "confirmBtn",
+                                      "selectConfirmBtn",
+                                      "privacyConfirmBtn",
+                                      "updateConfirmBtn",
+                                      "specialStartBtn",
+                                      "specialConfirmBtn",
+                                      "specialRewardStartPage",
+                                      "step1Btn",
+                                      "step2Btn",
+                                      "step3Btn",
+                                      "watchBtn",
+                                      "closeBtn",
+                                      "adCloseBtn"};
 
 std::string Cell(int cell) { return fmt::format("cell:{}", cell); }
+
+std::string Controls(const ScreenView& view) {
+  std::string look;
+  for (const std::string& control : view.controls) look += control + "\n";
+  return look;
+}
+
+/// What tells one screen from another: its texts and what can be tapped.
+std::string Look(const ScreenView& view) {
+  std::string look;
+  for (const std::string& text : view.texts) look += text + "\n";
+  return look + Controls(view);
+}
+
+/// What the player saw, for a report of where it stopped.
+std::string Describe(const ScreenView& view) {
+  std::string text = fmt::format("  area {}, windows:", view.area);
+  for (const std::string& window : view.windows) text += " " + window;
+  text += "\n  texts:";
+  for (const std::string& shown : view.texts) text += " " + shown + " |";
+  text += "\n  controls:";
+  for (const std::string& control : view.controls) {
+    if (control.find("/cell") == std::string::npos) text += " " + control;
+  }
+  return text;
+}
 
 class Player {
  public:
@@ -43,12 +95,15 @@ class Player {
         return Ended(fmt::format("{} days played", options.days));
       if (options.level && lastLevel >= options.level) return Ended(fmt::format("level {} reached", options.level));
       if (storyEnded) return Ended("the story's last playable task is done");
-      if (!Step()) return result.stuck = true, Ended(stuckReason);
+      if (!Step() || gaveUp) return result.stuck = true, Ended(stuckReason);
       Record();
     }
   }
 
  private:
+  /// Both stored documents, to tell whether an act changed anything.
+  std::string Saves() const { return actor.Harness().Get("player").Dump() + actor.Harness().Get("board").Dump(); }
+
   int Saved(const char* pointer) const { return actor.Harness().Get("player", pointer).Int(); }
 
   PlayResult Ended(const std::string& why) {
@@ -58,12 +113,13 @@ class Player {
 
   /// The report's figures: read from the save, never used for a move.
   void Record() {
-    const int energy = Saved("/Energy");
+    const engine::Json player = actor.Harness().Get("player");
+    const int energy = player["Energy"].Int();
     if (energy < lastEnergy) spent += lastEnergy - energy;
     lastEnergy = energy;
-    const int level = Saved("/Level");
-    const int task = Saved("/Task");
-    const int coin = Saved("/Coin");
+    const int level = player["Level"].Int();
+    const int task = player["Task"].Int();
+    const int coin = player["Coin"].Int();
     const std::string mark = fmt::format("{} {} {} {}", level, task, coin, served);
     if (mark != lastMark) {
       lastMark = mark;
@@ -90,16 +146,18 @@ class Player {
   /// One move; false when the player cannot go on.
   bool Step() {
     if (++unchanged > kPatience) {
-      stuckReason = "nothing on the screen moves the game on";
+      stuckReason = "nothing on the screen moves the game on; it shows:\n" + Describe(ReadScreen());
+      if (!options.shot.empty()) actor.Harness().Shot(options.shot);
       return false;
     }
     const ScreenView view = ReadScreen();
-    std::string look;
-    for (const std::string& text : view.texts) look += text + "\n";
-    for (const std::string& control : view.controls) look += control + "\n";
-    if (look != lastLook) {
+    if (const std::string look = Look(view); look != lastLook) {
       lastLook = look;
       unchanged = 0;
+    }
+    if (const std::string controls = Controls(view); controls != lastControls) {
+      lastControls = controls;
+      futile.clear();
     }
     // A window's backdrop covers the screen too; input is held only while nothing at all can be tapped.
     if (view.controls.empty()) {
@@ -109,7 +167,7 @@ class Player {
         stuckReason = fmt::format("input blocked for {} s", blockedFor);
         return false;
       }
-      if (!view.blocked && blockedFor > 10) ComeBackLater();
+      if (!view.blocked && blockedFor > kNothingToTap) ComeBackLater();
       return true;
     }
     blockedFor = 0;
@@ -155,11 +213,20 @@ class Player {
 
   bool Window(const ScreenView& view) {
     for (const char* name : kWindowButtons) {
-      if (const auto target = view.Find(name)) {
-        actor.Tap(*target);
-        actor.Wait(0.5);
-        return true;
+      const auto target = view.Find(name);
+      if (!target || futile.contains(*target)) continue;
+      // A button that a few taps in a row left as it was, with nothing saved (a tip that says what to do first), is
+      // passed over until the controls change.
+      const std::string before = Saves();
+      actor.Tap(*target);
+      actor.Wait(0.5);
+      if (Saves() == before && Controls(ReadScreen()) == Controls(view) && *target == lastWindowTap) {
+        if (++sameTaps >= 3) futile.insert(*target);
+      } else {
+        sameTaps = 0;
       }
+      lastWindowTap = *target;
+      return true;
     }
     // A window with none of these: the player waits a moment, then leaves the game and comes back.
     actor.Wait(0.5);
@@ -218,6 +285,13 @@ class Player {
       actor.Wait(2);
       return true;
     }
+    // The story's special order: its page, its plot and its confirmation hand the order out.
+    if (const auto special = view.Find("specialBtn"); special && !futile.contains(*special)) {
+      actor.Tap(*special);
+      actor.Wait(1);
+      if (ReadScreen().windows.empty()) futile.insert(*special);
+      return true;
+    }
     int empty = 0;
     // Free pieces by id, and the locked ones that a free piece can still be merged into.
     std::map<int, std::vector<int>> byPiece;
@@ -225,6 +299,8 @@ class Player {
     for (const auto& [cell, piece] : view.cells) {
       if (!piece) {
         ++empty;
+      } else if (view.bubbled.contains(cell)) {
+        continue;
       } else if (view.locked.contains(cell)) {
         lockedByPiece[piece->id].push_back(cell);
       } else {
@@ -244,7 +320,16 @@ class Player {
       }
     }
     if (Merge(view, byPiece, lockedByPiece)) return true;
-    if (empty > 0 && Produce(byPiece)) return true;
+    if (empty > 0 && Produce(view, byPiece)) return true;
+    if (empty == 0 && Sell(view, byPiece)) return true;
+    // Producers that rest come back within minutes: a person with energy left waits a little before leaving.
+    if (!resting.empty() && shortWaits < kShortWaits) {
+      ++shortWaits;
+      actor.Wait(kShortWait);
+      resting.clear();
+      tried.clear();
+      return true;
+    }
     ComeBackLater();
     return true;
   }
@@ -288,6 +373,7 @@ class Player {
     actor.Wait(0.5);
     // A merge that the board refused (a locked piece, a full board) is not tried again until the next round.
     const ScreenView after = ReadScreen();
+    // Both cells still hold the piece (left as they were, or swapped): the merge did not happen.
     const auto stayed = [&](int cell) {
       const auto found = after.cells.find(cell);
       return found != after.cells.end() && found->second && found->second->id == best;
@@ -296,7 +382,7 @@ class Player {
     return true;
   }
 
-  bool Produce(const std::map<int, std::vector<int>>& byPiece) {
+  bool Produce(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
     std::vector<int> producers;
     for (const auto& [id, cells] : byPiece) {
       if (KindOf(id) == PieceKind::kProducer) producers.insert(producers.end(), cells.begin(), cells.end());
@@ -305,7 +391,8 @@ class Player {
     for (size_t attempt = 0; attempt < producers.size(); ++attempt) {
       const int cell = producers[nextProducer++ % producers.size()];
       if (resting.contains(cell)) continue;
-      const std::map<int, std::optional<Seen>> before = ReadScreen().cells;
+      // Nothing was done since the screen was read.
+      const std::map<int, std::optional<Seen>>& before = view.cells;
       // The first tap may only select it; a person taps again until something comes out, or gives up after three.
       ScreenView after;
       for (int tap = 0; tap < 3; ++tap) {
@@ -323,10 +410,53 @@ class Player {
         return true;
       }
       // A producer that made nothing rests (cooling down, or out of pieces) until the player comes back.
-      if (after.cells == before) resting.insert(cell);
+      if (after.cells == before) {
+        resting.insert(cell);
+      } else {
+        shortWaits = 0;
+      }
       return true;
     }
     return false;
+  }
+
+  /// A full board with nothing to merge: the piece least worth keeping is sold for a free cell. A finished piece that
+  /// no order asks for goes first, then the lowest piece of a chain that no order wants, then the lowest at all.
+  bool Sell(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
+    std::set<int> wantedIds;
+    std::set<int> wantedChains;
+    for (const Seen& goods : view.wanted) {
+      wantedIds.insert(goods.id);
+      wantedChains.insert(goods.Chain());
+    }
+    int best = -1;
+    int bestScore = 0;
+    for (const auto& [id, cells] : byPiece) {
+      if (KindOf(id) != PieceKind::kProduct || wantedIds.contains(id) || unsellable.contains(id)) continue;
+      const int level = id % 100;
+      int score = 100 - level;
+      if (level + 1 >= ChainLength(id / 100)) score += 300;
+      if (!wantedChains.contains(id / 100)) score += 150;
+      if (score > bestScore) {
+        best = cells.front();
+        bestScore = score;
+      }
+    }
+    if (best < 0) return false;
+    if (selected != best) actor.Tap(Cell(best));
+    selected = best;
+    actor.Wait(0.3);
+    const ScreenView bar = ReadScreen();
+    const auto sell = bar.Find("SelectedBar/sellBtn");
+    if (!sell) {
+      unsellable.insert(view.cells.at(best)->id);
+      return true;
+    }
+    actor.Tap(*sell);
+    actor.Wait(0.5);
+    ++sold;
+    selected = -1;
+    return true;
   }
 
   /// Selects the piece if it is not, then uses it.
@@ -338,12 +468,23 @@ class Player {
   }
 
   void ComeBackLater() {
+    // Breaks in a row with energy full and nothing earned: the board or the orders cannot go on.
+    const std::string mark = fmt::format("{} {} {}", Saved("/Level"), Saved("/Task"), Saved("/Coin"));
+    idleBreaks = mark == lastBreakMark && Saved("/Energy") >= kFullEnergy ? idleBreaks + 1 : 0;
+    lastBreakMark = mark;
+    if (idleBreaks >= kIdleBreaks) {
+      stuckReason = "energy is full and nothing on the board moves the game on; it shows:\n" + Describe(ReadScreen());
+      if (!options.shot.empty()) actor.Harness().Shot(options.shot);
+      gaveUp = true;
+      return;
+    }
     if (options.progress) {
       fmt::print("  day {:.2f}: level {}, task {}, coins {}, energy {}; back in {} hours\n",
                  static_cast<double>(actor.Now() - start) / kDay, Saved("/Level"), Saved("/Task"), Saved("/Coin"),
                  Saved("/Energy"), kAway / 3600);
       std::fflush(stdout);
     }
+    const int energyBefore = Saved("/Energy");
     actor.Stop();
     actor.SetClock(actor.Now() + kAway);
     if (!actor.Start()) {
@@ -351,7 +492,12 @@ class Player {
       return;
     }
     actor.Wait(3);
+    // Time away fills energy up to the cap and no further; only rewards and purchases go past it.
+    if (const int energy = Saved("/Energy"); energy > std::max(energyBefore, kFullEnergy)) {
+      fmt::print("  energy rose past the cap while away: {} -> {}\n", energyBefore, energy);
+    }
     selected = -1;
+    shortWaits = 0;
     resting.clear();
     tried.clear();
     taskSeen = false;
@@ -375,9 +521,19 @@ class Player {
   bool storyEnded = false;
   std::string lastMark;
   std::string lastLook;
+  std::string lastControls;
+  std::string lastWindowTap;
+  int sameTaps = 0;
+  int shortWaits = 0;
+  int idleBreaks = 0;
+  bool gaveUp = false;
+  std::string lastBreakMark;
   std::string stuckReason;
   std::set<int> tried;
   std::set<int> resting;
+  std::set<std::string> futile;
+  std::set<int> unsellable;
+  int sold = 0;
 };
 
 }  // namespace

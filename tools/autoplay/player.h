@@ -16,6 +16,8 @@ struct PlayOptions {
   /// Stop at this level (0: no limit).
   int level = 0;
   bool progress = true;
+  /// Where to save the screen when the player cannot go on (empty: nowhere).
+  std::string shot;
 };
 
 /// What one level took.

@@ -35,6 +35,8 @@ bool Inside(const engine::Rect& rect, engine::Vec2 point) {
 constexpr std::string_view kHand = "Story/hand";
 /// The half mask over a locked piece.
 constexpr std::string_view kLockMask = "Board/half_mask";
+/// A piece in a bubble: it moves, but merges with nothing until the bubble is broken or pops.
+constexpr std::string_view kBubble = "Board/bubble";
 
 }  // namespace
 
@@ -68,7 +70,8 @@ ScreenView ReadScreen() {
   float gridTop = 1e9f;
   // A path that several shown controls share is told apart by its place among them, as a tap target says it.
   std::map<std::string, int> seenPaths;
-  for (const engine::probe::ShownControl& control : engine::probe::ShownControls()) {
+  engine::probe::Shown shown = engine::probe::ShownScreen();
+  for (const engine::probe::ShownControl& control : shown.controls) {
     const int index = seenPaths[control.path]++;
     if (control.covered || !control.interactable) continue;
     view.controls.push_back(index ? fmt::format("{}#{}", control.path, index) : control.path);
@@ -81,13 +84,16 @@ ScreenView ReadScreen() {
   }
   view.area = test::game::CurrentArea();
   view.windows = test::game::OpenWindows();
-  view.texts = engine::probe::ShownTexts();
-  view.blocked = engine::probe::InputBlocked();
+  view.texts = std::move(shown.texts);
+  view.blocked = shown.blocked;
   const auto& pieces = PieceOfPicture();
-  for (const engine::probe::ShownPicture& picture : engine::probe::ShownPictures()) {
+  for (const engine::probe::ShownPicture& picture : shown.pictures) {
     if (picture.key == kHand) view.hand = picture.rect.Center();
     if (picture.key == kLockMask) {
       if (const int cell = view.CellAt(picture.rect.Center()); cell >= 0) view.locked.insert(cell);
+    }
+    if (picture.key == kBubble) {
+      if (const int cell = view.CellAt(picture.rect.Center()); cell >= 0) view.bubbled.insert(cell);
     }
     const auto piece = pieces.find(picture.key);
     if (piece == pieces.end()) continue;

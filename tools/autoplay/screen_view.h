@@ -33,6 +33,8 @@ struct ScreenView {
   std::map<int, engine::Rect> cellRects;
   /// Cells whose piece lies under a web: it can be merged into, not moved or used.
   std::set<int> locked;
+  /// Cells whose piece floats in a bubble: it merges with nothing.
+  std::set<int> bubbled;
   /// Where the tutorial's hand points, when it shows.
   std::optional<engine::Vec2> hand;
   /// The goods on the order cards, in card order.
