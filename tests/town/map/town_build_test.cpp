@@ -1,6 +1,8 @@
 // The town in the running game: the load, a plot's build with and without a choice of looks.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "activities/monopoly/monopoly_page.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
@@ -243,3 +245,30 @@ TEST(TownLoad, APieceWithoutAPictureIsSkippedAndCountsAsBuilt) {
 }
 
 }  // namespace
+
+TEST(TownFirstViewTest, TheFirstViewStandsAtOnceAndTheLoadBuildsEveryPieceOnceInItsOrder) {
+  test::Harness harness{test::Harness::Options{.strict = true}};
+  harness.NewSave();
+  harness.SetDocument("player", "/Guide", -1);
+  ASSERT_TRUE(harness.Start());
+  harness.Frames(1);
+  ASSERT_TRUE(MapManager::FirstViewBuilt());
+  const engine::Node scenery = engine::SceneRoot().Find("sceneryPanel");
+  const size_t seenAtOnce = scenery.ChildCount();
+  EXPECT_GT(seenAtOnce, 0u);
+
+  for (int frame = 0; frame < 1200 && MapManager::RenovateLoaded(); ++frame) harness.Frames(1);
+  ASSERT_FALSE(MapManager::RenovateLoaded().has_value()) << "the load did not end";
+  // The props built late stand among the others in the order of the town's table, and nothing stands twice.
+  const std::vector<engine::Node> props = scenery.Children();
+  EXPECT_GT(props.size(), seenAtOnce);
+  for (size_t k = 0; k < props.size(); ++k) EXPECT_EQ(props[k].Name(), "Scenery" + std::to_string(k));
+  const Json days = GameData::PlayerData()["Renovate"];
+  for (int d = 1; d <= days.Size(); ++d) {
+    std::multiset<std::string> wanted, built;
+    for (const Json& name : days[d - 1].Items()) wanted.insert(name.String());
+    const engine::Node container = engine::SceneRoot().Find("Day" + std::to_string(d));
+    for (const engine::Node& piece : container.Children()) built.insert(piece.Name());
+    EXPECT_EQ(built, wanted) << "day " << d;
+  }
+}
