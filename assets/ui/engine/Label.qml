@@ -58,7 +58,7 @@ Item {
         objectName: "engine.part"
         visible: false
         text: root.balanced && root.wrapMode !== Text.NoWrap ? root.richText : ""
-        textFormat: Text.RichText
+        textFormat: root.plain ? Text.PlainText : Text.RichText
         font: shown.font
     }
 

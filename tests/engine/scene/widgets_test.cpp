@@ -35,6 +35,10 @@ Column {
   EXPECT_FALSE(rich.GetFlag("plain"));
   EXPECT_EQ(plain.Size().x, rich.Size().x);
   EXPECT_EQ(plain.Size().y, rich.Size().y);
+  // A balanced label measures its line as it is drawn, blanks and all.
+  const engine::Label wide = Make("BalancedLabelPage", R"(
+Label { balanced: true; wrapMode: Text.WordWrap; width: 2000; text: "贝壳湾      第12天"; fontSize: 30 })");
+  EXPECT_EQ(wide.GetNumber("lineWidth"), wide.GetNumber("implicitWidth"));
   for (const char* text : {"第一行\n第二行", "x<sprite=0>", "a\tb"}) {
     plain.SetText(text);
     EXPECT_FALSE(plain.GetFlag("plain")) << text;
