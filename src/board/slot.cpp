@@ -291,7 +291,9 @@ void Slot::RefreshProduceTipsAni() {
 
 void Slot::ChangeOrderComplete(bool show) {
   engine::KillTweens(orderComplete);
-  engine::FadeTo(orderComplete, show && isCompleted() ? 1 : 0, kGlowSeconds);
+  // Every cell hears of every order change: a glow already where it should be starts no fade.
+  const float target = show && isCompleted() ? 1 : 0;
+  if (orderComplete.Opacity() != target) engine::FadeTo(orderComplete, target, kGlowSeconds);
 }
 
 void Slot::ChangeTaskComplete(bool complete) {
