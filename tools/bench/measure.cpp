@@ -86,7 +86,7 @@ ChildOutput RunChild(const std::vector<std::string>& arguments, int timeoutSecon
   return result;
 }
 
-FrameTimer::FrameTimer() {
+FrameTimer::FrameTimer(Drawing drawing) : drawMode(drawing) {
   engine::On(engine::Phase::kSend).Add(&owner, [this] { sent = std::chrono::steady_clock::now(); });
   for (QWindow* shown : QGuiApplication::topLevelWindows()) {
     if (auto* quick = qobject_cast<QQuickWindow*>(shown)) window = quick;
@@ -99,7 +99,8 @@ double FrameTimer::Frame(test::Harness& harness) {
   harness.Frames(1);
   const double own = std::chrono::duration<double, std::milli>(sent - start).count();
   const auto drawing = std::chrono::steady_clock::now();
-  if (window) window->grabWindow();
+  if (window && (drawMode == Drawing::kEveryFrame || drawNext)) window->grabWindow();
+  drawNext = false;
   const double total = own + MillisecondsSince(drawing);
   times.push_back(total);
   work.push_back(own);

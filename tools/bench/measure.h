@@ -40,8 +40,12 @@ ChildOutput RunChild(const std::vector<std::string>& arguments, int timeoutSecon
 /// a player's game does not wait for them.
 class FrameTimer {
  public:
+  /// Every frame is drawn, or only those that `DrawNext` asks for.
+  enum class Drawing { kEveryFrame, kBeforeTaps };
   /// After the run has started: the frame's end is heard at its sending step.
-  FrameTimer();
+  explicit FrameTimer(Drawing drawing = Drawing::kEveryFrame);
+  /// The next frame is drawn, whichever the drawing.
+  void DrawNext() { drawNext = true; }
   /// Milliseconds of the frame's own work and drawing.
   double Frame(test::Harness& harness);
   /// Frames drawn since this timer began, in milliseconds each.
@@ -57,6 +61,8 @@ class FrameTimer {
   engine::Owner owner;
   std::chrono::steady_clock::time_point sent;
   QQuickWindow* window = nullptr;
+  Drawing drawMode;
+  bool drawNext = false;
   std::vector<double> times;
   std::vector<double> work;
 };

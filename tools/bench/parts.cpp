@@ -134,8 +134,11 @@ int Taps(const std::string& home, bool newSave) {
     WriteLateSave(harness, false);
   }
   if (!StartAndSettle(harness) || !EnterBoard(harness)) return 1;
-  FrameTimer timer;
+  // A tap is timed from its release to its commit, which no drawing is part of: only the frame before each tap is
+  // drawn, so that the tap meets the game as a drawn frame leaves it, and the merges that make room pass quickly.
+  FrameTimer timer(FrameTimer::Drawing::kBeforeTaps);
   BoardPlayer player(harness, timer);
+  player.StayOnProducer();
   player.Round();
   const size_t warm = player.Taps().size();
   const auto began = std::chrono::steady_clock::now();

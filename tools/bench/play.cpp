@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -224,9 +225,13 @@ bool BoardPlayer::Produce() {
     }
   }
   if (ready.empty() || !room) return false;
-  const int producer = ready[static_cast<size_t>(nextProducer++) % ready.size()];
+  int producer = ready[static_cast<size_t>(nextProducer) % ready.size()];
+  if (stayOnProducer && std::find(ready.begin(), ready.end(), lastProducer) != ready.end()) producer = lastProducer;
+  if (producer != lastProducer || !stayOnProducer) ++nextProducer;
+  lastProducer = producer;
   // The first tap selects the producer unless it is selected already; the one that spends energy produced.
   for (int tap = 0; tap < 2; ++tap) {
+    timer.DrawNext();
     Press(producer);
     const int energy = Energy();
     const auto released = std::chrono::steady_clock::now();

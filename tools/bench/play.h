@@ -38,6 +38,9 @@ class BoardPlayer {
   /// Milliseconds from each producing release to the commit that stored its product.
   const std::vector<double>& Taps() const { return taps; }
   int Merges() const { return merges; }
+  /// Taps the same producer again while it can produce, as a player filling the board does, so that a tap seldom has
+  /// to select its producer first.
+  void StayOnProducer() { stayOnProducer = true; }
 
  private:
   void Press(int slot);
@@ -48,6 +51,8 @@ class BoardPlayer {
   std::vector<double> taps;
   int merges = 0;
   int nextProducer = 0;
+  int lastProducer = -1;
+  bool stayOnProducer = false;
 };
 
 /// Drags the town's camera across the map and zooms in and out with the wheel while it moves.
