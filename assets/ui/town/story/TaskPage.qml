@@ -138,24 +138,26 @@ Item {
             border.color: Theme.frame
             border.width: 6
         }
-        Label {
+        // The day's number sits close between its words, however many digits it has.
+        Row {
             x: 24
             y: 14
-            text: "第"
-            fontSize: 28
-            bold: true
-            color: Theme.text
+            spacing: 4
 
             Label {
+                text: "第"
+                fontSize: 28
+                bold: true
+                color: Theme.text
+            }
+            Label {
                 objectName: "dayText"
-                x: 34
                 text: "1"
                 fontSize: 28
                 bold: true
                 color: Theme.frameDark
             }
             Label {
-                x: 70
                 text: "天"
                 fontSize: 28
                 bold: true
