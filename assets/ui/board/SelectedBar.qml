@@ -192,6 +192,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
 
                         Picture {
+                            objectName: "payGem"
                             width: 28
                             height: 28
                             key: "Icon/gem"
@@ -322,6 +323,7 @@ Item {
                 fontSize: Theme.fontMin
                 color: Theme.textSoft
                 wrapMode: Text.Wrap
+                balanced: true
                 maximumLineCount: 3
                 elide: Text.ElideRight
                 // Two lines under the name stay clear of the strip's edges.

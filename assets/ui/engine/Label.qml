@@ -51,13 +51,13 @@ Item {
         source: "LabelOutline.qml"
     }
 
-    // Holds the text only for a balanced label, so that others lay out one text item.
+    // Holds the text only for a balanced label of one paragraph, so that others lay out one text item.
     Text {
         id: measure
 
         objectName: "engine.part"
         visible: false
-        text: root.balanced && root.wrapMode !== Text.NoWrap ? root.richText : ""
+        text: root.balanced && root.wrapMode !== Text.NoWrap && root.text.indexOf("\n") < 0 ? root.richText : ""
         textFormat: root.plain ? Text.PlainText : Text.RichText
         font: shown.font
     }

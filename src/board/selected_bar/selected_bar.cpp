@@ -51,6 +51,7 @@ struct BarParts : engine::Owner {
   engine::Button payBtn;
   engine::Label payOperation;
   engine::Label payCost;
+  engine::Node payGem;
   engine::Button unlockBtn;
   engine::Label unlockTime;
   engine::Node countDown;
@@ -59,6 +60,12 @@ struct BarParts : engine::Owner {
 };
 
 BarParts& Bar() { return engine::RunState<BarParts>(); }
+
+/// The pay button's price; a free one shows no gem.
+void ShowPayCost(BarParts& bar, const std::string& cost) {
+  bar.payCost.SetText(cost);
+  bar.payGem.SetActive(cost != kFree);
+}
 
 void Clicked(const engine::Button& button, engine::Action action) {
   button.OnClick([action] {
@@ -115,6 +122,7 @@ bool Build() {
   bar.payBtn = root.Find("payBtn");
   bar.payOperation = root.Find("payOperation");
   bar.payCost = root.Find("payCost");
+  bar.payGem = root.Find("payGem");
   bar.unlockBtn = root.Find("unlockBtn");
   bar.unlockTime = root.Find("unlockTime");
   bar.countDown = root.Find("countDown");
@@ -197,13 +205,13 @@ void ShowBubble(Slot& slot) {
   const int price = slot.info()->gem;
   if (GuidePage::isGuiding()) {
     Board().selectedSlot = &slot;
-    bar.payCost.SetText(kFree);
+    ShowPayCost(bar, kFree);
     bar.breakBtn.SetActive(false);
     bar.payBtn.SetActive(true);
     GuidePage::CheckBubbleGuide(&slot, 1);
     return;
   }
-  bar.payCost.SetText(std::to_string(price));
+  ShowPayCost(bar, std::to_string(price));
   bar.payBtn.SetActive(true);
   bar.videoBtn.SetActive(GameConfig::Get().isVideo && price <= kBubbleVideoPrice &&
                          GameData::PlayerData()["BubbleVideoCount"].Int() < kBubbleVideosADay);
@@ -363,7 +371,7 @@ void RefreshOperation(Operation opera, const std::string& num) {
   bar.countDown.SetActive(opera == Operation::Speedup);
   bar.unlockBtn.SetActive(opera == Operation::Unlock);
   if (opera == Operation::Sell) bar.sellPrice.SetText(num);
-  if (opera == Operation::Speedup) bar.payCost.SetText(num);
+  if (opera == Operation::Speedup) ShowPayCost(bar, num);
   if (opera == Operation::Unlock) bar.unlockTime.SetText(num);
 }
 
@@ -396,7 +404,7 @@ int SpeedUpPrice(const Slot& slot) {
 void RefreshCountDown(Slot& slot, bool isBubble) {
   if (!Build()) return;
   BarParts& bar = Bar();
-  if (!isBubble) bar.payCost.SetText(GuidePage::isGuiding() ? kFree : std::to_string(SpeedUpPrice(slot)));
+  if (!isBubble) ShowPayCost(bar, GuidePage::isGuiding() ? kFree : std::to_string(SpeedUpPrice(slot)));
   bar.countDownText.SetText(TimerManager::RefreshTimer(slot.TimeLeft()));
 }
 
