@@ -28,6 +28,16 @@ Column {
             anchors.centerIn: parent
             width: root.iconSize
             height: root.iconSize
+
+            // The level of a piece, over its own badge, which is too small to read at this size; shown by the game.
+            Picture {
+                objectName: "levelBadge"
+                visible: false
+                x: -6
+                y: -6
+                width: 32
+                height: 32
+            }
         }
     }
     Label {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "board/orders/order_bar.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
@@ -44,6 +45,7 @@ void FillRewards(const std::vector<LevelRewardSlot>& slots, const Json& rewards)
     const int id = rewards[static_cast<int>(i)]["id"].Int();
     if (catalogue.Has(id)) {
       slots[i].icon.SetSprite(catalogue.GetInfo(id).sprite);
+      orders::ShowLevelBadge(slots[i].icon, id);
     } else {
       engine::LogError("the level reward {} has no piece in the catalogue to show", id);
     }
