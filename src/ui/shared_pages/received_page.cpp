@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "board/orders/order_bar.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
@@ -52,6 +53,7 @@ void ReceivedPage::PopUpWindow(WindowArgs args, engine::Action) {
     const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
     std::vector<engine::Sprite> icons;
     std::vector<int> counts;
+    std::vector<int> ids;
     for (const Json& reward : rewards.Items()) {
       const int id = reward["id"].Int();
       if (!catalogue.Has(id)) {
@@ -60,8 +62,11 @@ void ReceivedPage::PopUpWindow(WindowArgs args, engine::Action) {
       }
       icons.push_back(catalogue.GetInfo(id).sprite);
       counts.push_back(reward["count"].Int());
+      ids.push_back(id);
     }
     RefreshImgs(icons, counts);
+    const std::vector<engine::Node> slots = rewardPanel.Children();
+    for (size_t i = 0; i < ids.size() && i < slots.size(); ++i) orders::ShowLevelBadge(slots[i].Find("icon"), ids[i]);
   }
 
   rewardTitle.SetText(BannerTitle(banner));
@@ -75,7 +80,10 @@ void ReceivedPage::RefreshImgs(const std::vector<engine::Sprite>& icons, const s
     const bool used = i < icons.size();
     slots[i].SetActive(used);
     if (!used) continue;
-    engine::Image(slots[i].Find("icon")).SetSprite(icons[i]);
+    const engine::Image icon = slots[i].Find("icon");
+    icon.SetSprite(icons[i]);
+    // Only a reward given by its pieces can tell their levels.
+    if (const engine::Node badge = icon.TryFind("levelBadge")) badge.SetActive(false);
     engine::Label(slots[i].Find("count")).SetText(fmt::format("x{}", i < counts.size() ? counts[i] : 0));
   }
 }
