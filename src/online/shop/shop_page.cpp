@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "board/orders/order_bar.h"
 #include "board/orders/order_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/time_helpers.h"
@@ -93,6 +94,7 @@ void GoodsItem::Refresh(int newId, int newCount, int newGroup, int newGoodsId, b
   gemPrice = free ? -1 : catalogue.GetInfo(id).gem;
   if (gemPrice == -1 && !GameConfig::Get().isVideo) gemPrice = 0;
   icon.SetSprite(catalogue.GetInfo(id).sprite);
+  orders::ShowLevelBadge(icon, id);
   buyBtn.SetActive(count > 0);
   stock.SetActive(count > 0);
   stock.SetText(fmt::format("剩余：{}", count));
