@@ -56,6 +56,11 @@ Item {
             anchors.fill: parent
             key: "Opening/room"
         }
+        // Night in the room: the lights are off.
+        Rectangle {
+            anchors.fill: parent
+            color: "#59182040"
+        }
         Skeleton {
             objectName: "curtainSpine"
             x: 80
