@@ -266,6 +266,37 @@ TEST_F(FirstStart, AKillAtAnyTutorialStepStartsAgainAndPlaysOn) {
   ExpectWholeTutorial(run, MainSteps(1));
 }
 
+TEST_F(FirstStart, TheHiddenCousinShowsOnlyWhenFoundAndTheBoardsFirstStepWaitsUnderTheCurtain) {
+  const auto drawn = [](std::string_view key) {
+    int last = -1;
+    const std::vector<engine::probe::ShownPicture> pictures = engine::probe::ShownPictures();
+    for (int i = 0; i < static_cast<int>(pictures.size()); ++i) {
+      if (pictures[i].key == key) last = i;
+    }
+    return last;
+  };
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(3);
+  TapWait("step1Btn", 4);
+  TapWait("watchBtn#0", 4);
+  TapWait("watchBtn#0", 4);
+  EXPECT_LT(drawn("Person/Elsie/head"), 0) << "nobody is seen in the room before the right look";
+  TapWait("watchBtn#0", 1.5);
+  EXPECT_GE(drawn("Person/Elsie/head"), 0) << "the right look finds her";
+  harness.Wait(10.5);
+  TapWait("step3Btn", 16);
+  for (int i = 0; i < 40 && !Shows("enterCookBtn"); ++i) {
+    if (!PlayPlot()) harness.Wait(0.5);
+  }
+  ASSERT_TRUE(Shows("enterCookBtn"));
+  // The switch shows the first board step while the curtain is still closed; the curtain is drawn over it.
+  TapWait("enterCookBtn", 0.9);
+  const int curtain = drawn("Icon/app");
+  ASSERT_GE(curtain, 0) << "the curtain is closed";
+  EXPECT_GT(curtain, drawn("Story/hand"));
+  EXPECT_GT(curtain, drawn("Portrait/Mira"));
+}
+
 }  // namespace
 
 TEST_F(FirstStart, TheFirstTasksSceneThatCannotBeFetchedLeavesTheTutorialPlayable) {
