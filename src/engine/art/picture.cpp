@@ -100,6 +100,8 @@ struct Pictures {
   art::DrawCaches caches;
   std::map<std::string, QImage, std::less<>> downloads;
   ImageCache images;
+  /// Counts the reloads of the recipes, so that a picture drawn ahead from older ones is thrown away.
+  int generation = 0;
 
   void EnsureLoaded() {
     if (loaded) return;
@@ -165,8 +167,38 @@ void StopPreparing() {
   if (preparer.worker.joinable()) preparer.worker.join();
 }
 
+/// Draws one picture ahead and keeps it where `Rasterise` finds it. The thread draws from recipes of its own, so that
+/// the game's thread never waits on the pictures' lock for a drawing that nothing shows yet.
+void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches& caches, int& generation) {
+  Pictures& pictures = State();
+  int current = 0;
+  {
+    std::lock_guard lock(pictures.mutex);
+    if (pictures.images.Has(key)) return;
+    current = pictures.generation;
+  }
+  if (generation != current || !catalogue.Find(std::get<0>(key))) {
+    generation = current;
+    caches.Clear();
+    catalogue.Load();
+  }
+  QImage image;
+  try {
+    image = art::Renderer(catalogue, caches).Draw(std::get<0>(key), QSize(std::get<1>(key), std::get<2>(key)));
+  } catch (const std::exception&) {
+    return;  // The same fault is logged when the picture is shown.
+  }
+  if (image.isNull()) return;
+  art::Multiply(image, QColor::fromRgba(std::get<3>(key)));
+  std::lock_guard lock(pictures.mutex);
+  if (generation == pictures.generation) pictures.images.Put(key, image);
+}
+
 void PrepareWaiting() {
   Preparer& preparer = ThePreparer();
+  art::Catalogue catalogue;
+  art::DrawCaches caches;
+  int generation = -1;
   for (;;) {
     ImageKey next;
     {
@@ -176,7 +208,7 @@ void PrepareWaiting() {
       next = preparer.waiting.front();
       preparer.waiting.pop_front();
     }
-    Rasterise(std::get<0>(next), QSize(std::get<1>(next), std::get<2>(next)));
+    PrepareOne(next, catalogue, caches, generation);
     std::lock_guard lock(preparer.mutex);
     preparer.queued.erase(next);
   }
@@ -321,6 +353,7 @@ void ReloadPictures() {
   pictures.loaded = false;
   pictures.caches.Clear();
   pictures.images.Clear();
+  ++pictures.generation;
 }
 
 }  // namespace engine
