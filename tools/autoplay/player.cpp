@@ -16,6 +16,9 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kAway = 2 * 3600;
 /// Longer than any fade or flight: input held for longer than this is a fault.
 constexpr double kLongestBlock = 30;
+/// Long enough for a merge's and a product's flight to end, so that the screen shows where the pieces came to rest.
+constexpr double kMergeWait = 0.3;
+constexpr double kProduceWait = 0.4;
 /// The energy cap: a player who finds it full after a break had nothing to spend it on.
 constexpr int kFullEnergy = 100;
 constexpr int kIdleBreaks = 3;
@@ -150,7 +153,9 @@ class Player {
       if (!options.shot.empty()) actor.Harness().Shot(options.shot);
       return false;
     }
-    const ScreenView view = ReadScreen();
+    // The screen read after the last act, if nothing was done since, is still what shows.
+    const ScreenView view = fresh ? std::move(*fresh) : ReadScreen();
+    fresh.reset();
     if (const std::string look = Look(view); look != lastLook) {
       lastLook = look;
       unchanged = 0;
@@ -370,15 +375,15 @@ class Player {
     }
     const std::vector<int> cells = {bestPair.first, bestPair.second};
     actor.Drag(Cell(cells[0]), Cell(cells[1]));
-    actor.Wait(0.5);
+    actor.Wait(kMergeWait);
     // A merge that the board refused (a locked piece, a full board) is not tried again until the next round.
-    const ScreenView after = ReadScreen();
-    // Both cells still hold the piece (left as they were, or swapped): the merge did not happen.
-    const auto stayed = [&](int cell) {
-      const auto found = after.cells.find(cell);
-      return found != after.cells.end() && found->second && found->second->id == best;
+    const ScreenView& after = Fresh();
+    // A merge takes two of the piece off the board; as many as before (left, swapped or moved) means it did not happen.
+    const auto count = [&](const ScreenView& screen) {
+      return std::count_if(screen.cells.begin(), screen.cells.end(),
+                           [&](const auto& cell) { return cell.second && cell.second->id == best; });
     };
-    if (stayed(cells[0]) && stayed(cells[1])) tried.insert(best);
+    if (count(after) >= count(view)) tried.insert(best);
     return true;
   }
 
@@ -397,13 +402,14 @@ class Player {
       ScreenView after;
       for (int tap = 0; tap < 3; ++tap) {
         actor.Tap(Cell(cell));
-        actor.Wait(0.7);
-        after = ReadScreen();
+        actor.Wait(kProduceWait);
+        after = Fresh();
         if (after.cells != before || !after.windows.empty()) break;
       }
       selected = cell;
       if (std::find(after.windows.begin(), after.windows.end(), "BuyEnergyPage") != after.windows.end()) {
         // Out of energy: the player does not buy, and comes back once it has grown again.
+        fresh.reset();
         if (const auto close = after.Find("closeBtn")) actor.Tap(*close);
         actor.Wait(0.5);
         ComeBackLater();
@@ -456,7 +462,15 @@ class Player {
     actor.Wait(0.5);
     ++sold;
     selected = -1;
+    // The sale's coins may cover the story's task, as a serve's may.
+    taskSeen = false;
     return true;
+  }
+
+  /// Reads the screen and keeps the reading for the next step, which comes before any other act.
+  const ScreenView& Fresh() {
+    fresh = ReadScreen();
+    return *fresh;
   }
 
   /// Selects the piece if it is not, then uses it.
@@ -485,6 +499,7 @@ class Player {
       std::fflush(stdout);
     }
     const int energyBefore = Saved("/Energy");
+    fresh.reset();
     actor.Stop();
     actor.SetClock(actor.Now() + kAway);
     if (!actor.Start()) {
@@ -532,6 +547,7 @@ class Player {
   std::set<int> tried;
   std::set<int> resting;
   std::set<std::string> futile;
+  std::optional<ScreenView> fresh;
   std::set<int> unsellable;
   int sold = 0;
 };
@@ -541,9 +557,22 @@ class Player {
 PlayResult Play(Actor& actor, const PlayOptions& options) { return Player(actor, options).Run(); }
 
 void PrintTable(const PlayResult& result) {
-  fmt::print("\n| level | energy | orders | game day | story task |\n|---:|---:|---:|---:|---:|\n");
+  // The ratio is a level's energy over the level before it: the curve is sound while none passes 3.
+  fmt::print("\n| level | energy | orders | game day | story task | x previous |\n|---:|---:|---:|---:|---:|---:|\n");
+  int energy = 0;
+  int orders = 0;
+  const LevelRow* previous = nullptr;
   for (const LevelRow& row : result.rows) {
-    fmt::print("| {} | {} | {} | {:.2f} | {} |\n", row.level, row.energy, row.orders, row.days, row.task);
+    const std::string ratio = previous && previous->energy > 0
+                                  ? fmt::format("{:.2f}", static_cast<double>(row.energy) / previous->energy)
+                                  : "";
+    fmt::print("| {} | {} | {} | {:.2f} | {} | {} |\n", row.level, row.energy, row.orders, row.days, row.task, ratio);
+    energy += row.energy;
+    orders += row.orders;
+    previous = &row;
+  }
+  if (!result.rows.empty()) {
+    fmt::print("| all {} | {} | {} | {:.2f} | | |\n", result.rows.size(), energy, orders, result.rows.back().days);
   }
   fmt::print("\nThe play ended: {}\n", result.stop);
 }
