@@ -41,9 +41,11 @@ Item {
                 color: Theme.textSoft
                 horizontalAlignment: Text.AlignHCenter
             }
+            // Both rows are as wide as five cells, so that the cells stand in the middle of the page.
             KitList {
                 listName: "inventoryPanel"
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 5 * 96 + 4 * 10 + 2 * Theme.spacing
                 height: 470
                 columns: 5
                 spacing: 10
@@ -113,7 +115,8 @@ Item {
                 }
             }
             Item {
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 5 * 96 + 4 * 10 + 2 * Theme.spacing
                 height: 124
 
                 Rectangle {
