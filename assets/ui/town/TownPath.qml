@@ -1,10 +1,48 @@
 import QtQuick
 
 // A path or a paved square on the ground, between two points of it; the map sets its place, length and turn as the
-// camera moves.
-Rectangle {
-    color: "#f3e6c6"
-    radius: height / 2
-    border.color: "#dcc596"
-    border.width: 3
+// camera moves. It is put together from round ends and a straight middle, with its rim inside its edge: the software
+// renderer paints a turned rounded rectangle whole into a fresh picture of its size every frame, but fills a turned
+// plain one straight into the screen, so only the ends go through a picture, and they are mostly out of sight.
+Item {
+    id: path
+
+    property color color: "#f3e6c6"
+    readonly property color rimColor: "#dcc596"
+    readonly property real rim: 3
+
+    Rectangle {
+        x: 0
+        width: path.height
+        height: path.height
+        radius: height / 2
+        color: path.color
+        border.color: path.rimColor
+        border.width: path.rim
+    }
+    Rectangle {
+        x: path.width - path.height
+        width: path.height
+        height: path.height
+        radius: height / 2
+        color: path.color
+        border.color: path.rimColor
+        border.width: path.rim
+    }
+    // The middle reaches a little into the ends, so that its smoothed short edges lie on their colours.
+    Rectangle {
+        x: path.height / 2 - 1
+        width: path.width - path.height + 2
+        height: path.height
+        color: path.rimColor
+        antialiasing: true
+    }
+    Rectangle {
+        x: path.height / 2 - 2
+        y: path.rim
+        width: path.width - path.height + 4
+        height: path.height - 2 * path.rim
+        color: path.color
+        antialiasing: true
+    }
 }

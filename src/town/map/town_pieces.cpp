@@ -342,9 +342,9 @@ void LayOutGround(const engine::Node& ground) {
     const std::string nearColor = band["fill"][0].String(), farColor = band["fill"][1].String();
     strip.SetString("farColor", reach < whole ? Between(nearColor, farColor, reach / whole) : farColor);
   }
-  // A path is a rounded strip between two ground points, as wide on the ground as it says. It is drawn through a
-  // picture of its whole size, so a long one is cut to the stretch that the screen shows, its rounded ends out of
-  // sight.
+  // A path is a rounded strip between two ground points, as wide on the ground as it says. A long one is cut to the
+  // stretch that the screen shows, its rounded ends out of sight, since the ends are drawn through pictures of their
+  // size (TownPath).
   for (const Json& path : paths.Items()) {
     if (k >= strips.size()) return;
     const engine::Node& strip = strips[k++];
