@@ -143,9 +143,10 @@ Item {
     Template {
         objectName: "detaiItem"
 
+        // Tall enough for the buy button beneath only when it shows.
         Item {
             width: 96
-            height: 156
+            height: buy.visible ? 156 : 96
 
             Rectangle {
                 objectName: "unlockNode"
@@ -201,6 +202,8 @@ Item {
                 border.width: 5
             }
             GlossButton {
+                id: buy
+
                 objectName: "buyBtn"
                 visible: false
                 anchors.horizontalCenter: parent.horizontalCenter
