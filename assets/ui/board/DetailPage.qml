@@ -72,8 +72,9 @@ Item {
                     objectName: "detailItemPanel"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: Theme.spacing
-                    width: 6 * 96 + 5 * 8
-                    spacing: 8
+                    // Six tiles to a row, inside the well's border.
+                    width: 6 * 96 + 5 * 4
+                    spacing: 4
                 }
             }
             // What it makes.
