@@ -17,8 +17,6 @@ engine::Sprite PieceSprite(int id) {
 
 engine::Sprite Sand(int index) { return fmt::format("Board/sand{}", std::clamp(index, 0, kSandCount - 1)); }
 
-engine::Sprite CellBackground(int slotId) { return fmt::format("Board/cell{}", slotId % 2); }
-
 engine::Sprite ProduceTip(int costMultiple) { return fmt::format("Board/produce{}", std::clamp(costMultiple, 0, 2)); }
 
 engine::Sprite TreasureHuntIcon(int costMultiple) {

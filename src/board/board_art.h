@@ -13,8 +13,6 @@ engine::Sprite PieceSprite(int id);
 inline constexpr int kSandCount = 6;
 /// One of the sand covers of a hidden piece.
 engine::Sprite Sand(int index);
-/// The two cell backgrounds, chequered.
-engine::Sprite CellBackground(int slotId);
 /// The production hint's picture at an energy boost.
 engine::Sprite ProduceTip(int costMultiple);
 /// The treasure-hunt points of a production at a boost.

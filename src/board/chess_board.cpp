@@ -79,7 +79,6 @@ void BoardScene::StartUp() {
     const engine::Node cell = parts.slotPre.Spawn(parts.slotPanel);
     cell.SetName(fmt::format("cell{}", id));
     Slot& slot = cell.Add<Slot>();
-    slot.background.SetSprite(BoardArt::CellBackground(id));
     slot.Init(id);
     board.slots.push_back(&slot);
   }

@@ -106,7 +106,6 @@ class Slot final : public engine::Component {
 
   // ---- Parts of the cell's layout ----
 
-  engine::Image background = Find("background");
   engine::Image orderComplete = Find("orderComplete");
 
  protected:

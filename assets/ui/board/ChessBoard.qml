@@ -107,6 +107,14 @@ Item {
             color: "#40000000"
             anchors.bottomMargin: -6
         }
+        // The cells' squares, drawn as one picture under the cells.
+        Picture {
+            x: root.frame
+            y: root.frame
+            width: 7 * root.side
+            height: 9 * root.side
+            key: "Board/grid"
+        }
         Grid {
             objectName: "slotPanel"
             x: root.frame
@@ -344,10 +352,6 @@ Item {
             width: 105
             height: 105
 
-            Picture {
-                objectName: "background"
-                anchors.fill: parent
-            }
             // Lights while the piece completes an order.
             Picture {
                 objectName: "orderComplete"
