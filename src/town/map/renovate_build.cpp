@@ -146,6 +146,8 @@ using town::StopBob;
 /// Shows the look `variant` (1 to 3) of the spot being chosen, building it first when it is not on the map yet.
 void ChooseVariant(int index) {
   MapState& state = State();
+  // The panel stays tappable while it slides away after leaving; a look tapped then belongs to no spot.
+  if (state.renovateId == -1) return;
   MapManager::SetLastPos({0, 0});
   AudioManager::PlaySound("SfxButtonClick");
   StopBob(state.preview);
@@ -166,12 +168,13 @@ void ChooseVariant(int index) {
 
 /// Shows decoration `index` on the slot being changed, building it first when it is not on the map yet.
 void ChooseDecoration(int index) {
+  // As with a look: a decoration tapped while the panel slides away belongs to no slot.
+  const SlotBeingChanged changed = ChangedSlot();
+  if (changed.slot == -1) return;
   MapManager::SetLastPos({0, 0});
   AudioManager::PlaySound("SfxButtonClick");
   ui::ButtonGroup::DisableAllButtonsButThis(index, DecorationButtons());
   ChoicePanel().Find("renovateConfirmBtn").SetActive(true);
-  const SlotBeingChanged changed = ChangedSlot();
-  if (changed.slot == -1) return;
   const std::string name = Text(changed.slot) + "_" + Text(index);
   if (!changed.panel.TryFind(name)) {
     const std::string key =

@@ -75,6 +75,22 @@ TEST_F(ChangeRenovateTest, AConfirmedChangeIsSavedAndAnAbandonedOneIsPutBack) {
   EXPECT_EQ(Saved(3), "1_5_3");
 }
 
+// The choice panel slides away after the player leaves; a look tapped on its way out belongs to no spot and must
+// change nothing, neither the map nor the save.
+TEST_F(ChangeRenovateTest, ALookTappedAsThePanelLeavesChangesNothing) {
+  harness.Tap("changeRenovateBtn");
+  MapManager::SetCameraPos(town::SpotPlace("1_5_0"), 195, false);
+  harness.Wait(0.5);
+  harness.Tap("1_5");
+  harness.Wait(1);
+  harness.Tap("exitRenovateBtn");
+  harness.Tap("choice2");
+  harness.Wait(1);
+  EXPECT_FALSE(harness.Screen()["controls"].Dump().find("renovateConfirmBtn") != std::string::npos);
+  EXPECT_EQ(Saved(4), "1_5_3");
+  EXPECT_TRUE(town::DayContainer(1).TryFind("1_5_3"));
+}
+
 // A weekly slot's decoration changes the same way, among the decorations that its mask has unlocked.
 TEST_F(ChangeRenovateTest, AWeeklySlotTakesAnUnlockedDecoration) {
   GameData::PlayerData()["WeekActivityRenovate"][3].Set(1, 0b11);
