@@ -8,8 +8,9 @@ import kit
 Item {
     anchors.fill: parent
 
-    // The sky over the far side of the bay, where the ground meets it.
+    // The sky over the far side of the bay, where the ground meets it; hidden while the ground covers the screen.
     Rectangle {
+        objectName: "sky"
         anchors.fill: parent
 
         gradient: Gradient {

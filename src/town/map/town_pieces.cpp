@@ -266,6 +266,7 @@ struct Edge {
   Vec2 unit;
   Vec2 left;
   bool shown = false;
+  bool coversScreen = false;
 };
 
 /// "#rrggbb" of the colour `share` of the way from `from` to `to`.
@@ -304,9 +305,17 @@ void LayOutGround(const engine::Node& ground) {
     if (length >= 1e-3f) {
       edge.unit = (q - p) * (1 / length);
       edge.left = {-edge.unit.y, edge.unit.x};
-      for (const Vec2 corner : corners) edge.shown = edge.shown || Dot(corner - p, edge.left) > 0;
+      edge.coversScreen = true;
+      for (const Vec2 corner : corners) {
+        edge.shown = edge.shown || Dot(corner - p, edge.left) > 0;
+        edge.coversScreen = edge.coversScreen && Dot(corner - p, edge.left) > 0;
+      }
     }
     edges.push_back(edge);
+  }
+  // Where one band covers the whole screen, it and the bands over it hide the sky, which is then not drawn at all.
+  if (const engine::Node sky = world.Parent().TryFind("sky")) {
+    sky.SetActive(std::none_of(edges.begin(), edges.end(), [](const Edge& edge) { return edge.coversScreen; }));
   }
   // Each band is drawn only as far as the screen shows it, not under the bands that cover it: the ground is the most
   // of what the town draws, and the bands lie over each other. It still reaches a little under the next band's edge,
