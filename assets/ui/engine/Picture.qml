@@ -14,9 +14,14 @@ Item {
     property string fillMode: "left"
     // Off: the picture is not drawn, but the children are.
     property bool drawn: true
+    // On: only the part that holds anything is drawn, once the picture is ready, for pictures that cover much of the
+    // screen many at a time: the software renderer smooths every pixel of a scaled picture, the clear ones too.
+    property bool trimmed: false
     readonly property size designSize: Native.engine && key !== "" ? Native.engine.pictureSize(key) : Qt.size(0, 0)
     readonly property bool clipped: fillMode !== "radial" && fill < 1
     readonly property real shownFill: Math.max(0, Math.min(1, fill))
+    readonly property bool trims: trimmed && !clipped && shownFill >= 1
+    readonly property rect content: trims && image.status === Image.Ready ? Native.engine.pictureContent(key, image.sourceSize) : Qt.rect(0, 0, 1, 1)
 
     implicitWidth: designSize.width
     implicitHeight: designSize.height
@@ -26,15 +31,17 @@ Item {
 
         objectName: "engine.part"
         visible: root.drawn && root.key !== "" && root.shownFill > 0
-        clip: root.clipped
-        x: root.fillMode === "right" ? root.width * (1 - shownPart.share) : 0
-        y: root.fillMode === "bottom" ? root.height * (1 - shownPart.share) : 0
-        width: root.fillMode === "left" || root.fillMode === "right" ? root.width * share : root.width
-        height: root.fillMode === "top" || root.fillMode === "bottom" ? root.height * share : root.height
+        clip: root.clipped || root.trims
+        x: root.trims ? root.width * root.content.x : root.fillMode === "right" ? root.width * (1 - shownPart.share) : 0
+        y: root.trims ? root.height * root.content.y : root.fillMode === "bottom" ? root.height * (1 - shownPart.share) : 0
+        width: root.trims ? root.width * root.content.width : root.fillMode === "left" || root.fillMode === "right" ? root.width * share : root.width
+        height: root.trims ? root.height * root.content.height : root.fillMode === "top" || root.fillMode === "bottom" ? root.height * share : root.height
 
         readonly property real share: root.clipped ? root.shownFill : 1
 
         Image {
+            id: image
+
             x: -shownPart.x
             y: -shownPart.y
             width: root.width

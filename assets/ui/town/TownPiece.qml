@@ -14,5 +14,6 @@ Item {
         // The recipes are drawn at a modest size; the town shows them larger.
         scale: 0.75
         transformOrigin: Item.Bottom
+        trimmed: true
     }
 }

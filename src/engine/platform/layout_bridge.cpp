@@ -1,9 +1,13 @@
 #include "engine/platform/layout_bridge.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/art/picture.h"
 #include "engine/art/raster.h"
@@ -52,6 +56,51 @@ void Sweep(QImage& image, double degrees) {
   }
 }
 
+/// What each picture holds, by key and the size it was asked at, once drawn; the provider may draw off the main thread.
+struct Contents {
+  QMutex mutex;
+  std::map<std::pair<QString, std::pair<int, int>>, QRectF> shares;
+};
+
+Contents& PictureContents() {
+  static Contents contents;
+  return contents;
+}
+
+/// The rectangle of `image` that is not transparent, grown by a few pixels, as shares of its size. The margin keeps
+/// the smoothed edge whole when the screen rounds a clip to its pixels, and the picture is drawn smaller.
+QRectF ContentShares(const QImage& image) {
+  const int w = image.width(), h = image.height();
+  const int spare = 3 + std::max(w, h) / 50;
+  const auto clear = [&](int y, int x0, int x1) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = x0; x < x1; ++x) {
+      if (qAlpha(line[x]) != 0) return false;
+    }
+    return true;
+  };
+  int top = 0, bottom = h;
+  while (top < bottom && clear(top, 0, w)) ++top;
+  while (bottom > top && clear(bottom - 1, 0, w)) --bottom;
+  if (top == bottom) return {0, 0, 0, 0};
+  int left = w, right = 0;
+  for (int y = top; y < bottom; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int x = 0;
+    while (x < left && qAlpha(line[x]) == 0) ++x;
+    left = std::min(left, x);
+    x = w;
+    while (x > right && qAlpha(line[x - 1]) == 0) --x;
+    right = std::max(right, x);
+  }
+  left = std::max(0, left - spare);
+  top = std::max(0, top - spare);
+  right = std::min(w, right + spare);
+  bottom = std::min(h, bottom + spare);
+  return {static_cast<qreal>(left) / w, static_cast<qreal>(top) / h, static_cast<qreal>(right - left) / w,
+          static_cast<qreal>(bottom - top) / h};
+}
+
 }  // namespace
 
 QString LayoutBridge::format(const QString& text, qreal fontSize, const QString& outline) const {
@@ -66,6 +115,13 @@ bool LayoutBridge::isPlain(const QString& text) const {
 QSizeF LayoutBridge::pictureSize(const QString& key) const {
   const Vec2 size = PictureSize(key.toStdString());
   return {size.x, size.y};
+}
+
+QRectF LayoutBridge::pictureContent(const QString& key, const QSize& pixels) const {
+  Contents& contents = PictureContents();
+  const QMutexLocker lock(&contents.mutex);
+  const auto found = contents.shares.find({key, {pixels.width(), pixels.height()}});
+  return found == contents.shares.end() ? QRectF(0, 0, 1, 1) : found->second;
 }
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
@@ -98,7 +154,15 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     Tint(image, QColor("#" + tint));
   }
   if (query.queryItemValue("grey") == "1") Grey(image);
-  if (const QString radial = query.queryItemValue("radial"); !radial.isEmpty()) Sweep(image, radial.toDouble());
+  if (const QString radial = query.queryItemValue("radial"); !radial.isEmpty()) {
+    Sweep(image, radial.toDouble());
+  } else {
+    // Neither the tint nor the grey changes what is transparent.
+    const QRectF shares = ContentShares(image);
+    Contents& contents = PictureContents();
+    const QMutexLocker lock(&contents.mutex);
+    contents.shares[{QString::fromStdString(key), {requestedSize.width(), requestedSize.height()}}] = shares;
+  }
   *size = image.size();
   return image;
 }

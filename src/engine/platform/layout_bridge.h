@@ -21,6 +21,9 @@ class LayoutBridge : public QObject {
   Q_INVOKABLE bool isPlain(const QString& text) const;
   /// The size that a picture was designed at.
   Q_INVOKABLE QSizeF pictureSize(const QString& key) const;
+  /// The part of a picture drawn at `pixels` that holds anything not transparent, as shares of its size (0 to 1),
+  /// with a pixel to spare on every side; the whole picture until it has been drawn at that size.
+  Q_INVOKABLE QRectF pictureContent(const QString& key, const QSize& pixels) const;
 };
 
 /// "image://picture/KEY?tint=rrggbb&grey=1&radial=DEGREES". The software renderer has no shaders, so the tint, the

@@ -56,5 +56,39 @@ TEST_F(SceneTest, PicturesAreRasterisedForTheScreensDensity) {
   engine::SetDevicePixelsPerUnit(before);
 }
 
+// A trimmed picture draws only its content's rectangle: that must hold every pixel that is not clear, and until the
+// picture has been drawn at a size, nothing is known and the whole is shown.
+TEST_F(SceneTest, APicturesContentHoldsAllItShows) {
+  engine::PictureProvider provider;
+  const engine::LayoutBridge bridge;
+  for (const QSize pixels : {QSize(37, 53), QSize(160, 120)}) {
+    EXPECT_EQ(bridge.pictureContent("Icon/coin", pixels), QRectF(0, 0, 1, 1)) << pixels.width();
+    QSize size;
+    const QImage image = provider.requestImage("Icon/coin?tint=ff8080", &size, pixels);
+    ASSERT_FALSE(image.isNull());
+    const QRectF content = bridge.pictureContent("Icon/coin", pixels);
+    EXPECT_GE(content.left(), 0);
+    EXPECT_GE(content.top(), 0);
+    EXPECT_LE(content.right(), 1);
+    EXPECT_LE(content.bottom(), 1);
+    const QRectF inPixels(content.x() * size.width(), content.y() * size.height(), content.width() * size.width(),
+                          content.height() * size.height());
+    int outside = 0, shown = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(image.pixel(x, y)) == 0) continue;
+        ++shown;
+        // A pixel to spare inside the edge, as the screen rounds the clip to its own pixels.
+        if (!inPixels.adjusted(1, 1, -1, -1).contains(QPointF(x + 0.5, y + 0.5))) ++outside;
+      }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(outside, 0) << pixels.width();
+    // A radial fill is never trimmed, and leaves what is known of the whole picture as it was.
+    provider.requestImage("Icon/coin?radial=30", &size, pixels);
+    EXPECT_EQ(bridge.pictureContent("Icon/coin", pixels), content);
+  }
+}
+
 }  // namespace
 }  // namespace scene_test
