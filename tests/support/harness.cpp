@@ -96,6 +96,10 @@ std::vector<std::string> Harness::TakeErrors() {
   for (const engine::LogLine& line : engine::TakeLogLines()) {
     if (line.level == engine::LogLevel::kError || (options.strict && line.level == engine::LogLevel::kWarning)) {
       errors.push_back(line.text);
+    } else if (line.level == engine::LogLevel::kWarning) {
+      constexpr size_t kKeptWarnings = 1000;
+      if (warnings.size() >= kKeptWarnings) warnings.erase(warnings.begin());
+      warnings.push_back(line.text);
     }
   }
   return errors;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -93,6 +94,9 @@ class Harness {
 
   /// Errors (and, when strict, warnings) logged since the last call; each command throws on them.
   std::vector<std::string> TakeErrors();
+  /// Warnings logged since the last call, when not strict (strict turns them into errors); the oldest are dropped past
+  /// a thousand.
+  std::vector<std::string> TakeWarnings() { return std::exchange(warnings, {}); }
   const std::string& Home() const { return home; }
 
  private:
@@ -100,6 +104,7 @@ class Harness {
   void RequireRunning(std::string_view command) const;
   void ThrowOnLoggedErrors(std::string_view command);
   std::vector<std::string> stopErrors;
+  std::vector<std::string> warnings;
   struct Point {
     float x;
     float y;

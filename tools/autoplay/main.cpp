@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -82,6 +83,13 @@ int Monkey(int argc, char** argv) {
   int faults = 0;
   std::set<std::string> windows;
   std::set<std::string> areas;
+  struct Warning {
+    std::string text;
+    int count = 0;
+    uint64_t seed = 0;
+    int firstStep = 0;
+  };
+  std::map<std::string, Warning> warnings;
   for (uint64_t seed = first; seed < first + count; ++seed) {
     // Each seed starts from one of the saves in turn, so that a run over several seeds meets all three.
     const autoplay::SaveStage stage = stages[(seed - first) % stages.size()];
@@ -97,6 +105,11 @@ int Monkey(int argc, char** argv) {
                result.fault.empty() ? "every promise kept" : "FAILED");
     windows.insert(result.windows.begin(), result.windows.end());
     areas.insert(result.areas.begin(), result.areas.end());
+    for (const auto& [kind, warning] : result.warnings) {
+      Warning& met = warnings[kind];
+      if (met.count == 0) met = {warning.text, 0, seed, warning.firstStep};
+      met.count += warning.count;
+    }
     restarts += result.restarts;
     faults += result.faults;
     std::fflush(stdout);
@@ -110,6 +123,10 @@ int Monkey(int argc, char** argv) {
   fmt::print("{} steps over {} seeds, {} restarts, {} backend faults, {} failed\n", total, count, restarts, faults,
              failures);
   fmt::print("areas met: {}\n{} windows met: {}\n", fmt::join(areas, ", "), windows.size(), fmt::join(windows, ", "));
+  fmt::print("{} kinds of warning met (they fail nothing; the backend's faults bring most):\n", warnings.size());
+  for (const auto& [kind, met] : warnings) {
+    fmt::print("  {} x {} (first after step {} of seed {})\n", met.count, met.text, met.firstStep, met.seed);
+  }
   return failures ? 1 : 0;
 }
 

@@ -145,6 +145,7 @@ class Monkey {
         if (!actor.Running()) actor.Start();
         for (const std::string& window : test::game::OpenWindows()) result.windows.insert(window);
         result.areas.insert(test::game::CurrentArea());
+        NoteWarnings();
         const std::string broken = Check();
         if (!broken.empty()) {
           result.fault = broken;
@@ -161,6 +162,25 @@ class Monkey {
 
  private:
   int Pick(size_t count) { return static_cast<int>(random() % count); }
+
+  void NoteWarnings() {
+    for (const std::string& text : actor.Harness().TakeWarnings()) {
+      std::string kind;
+      for (const char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit) {
+          kind += c;
+        } else if (kind.empty() || kind.back() != '#') {
+          kind += '#';
+        }
+      }
+      MonkeyResult::Warning& warning = result.warnings[kind];
+      if (warning.count++ == 0) {
+        warning.text = text;
+        warning.firstStep = result.steps;
+      }
+    }
+  }
 
   /// Any control, but the cells are most of them: half the taps go to the buttons alone, and a complete order is
   /// served as often as not, so that the taps reach the windows and the orders move on as a person's would.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -27,6 +28,14 @@ struct MonkeyResult {
   /// Every window that stood open after some step, and the areas met: how far the taps reached.
   std::set<std::string> windows;
   std::set<std::string> areas;
+  /// Warnings fail no step (most come from the backend's faults), but each kind is kept with the step it first came
+  /// after, so that a new one can be looked into.
+  struct Warning {
+    std::string text;
+    int count = 0;
+    int firstStep = 0;
+  };
+  std::map<std::string, Warning> warnings;  ///< By their text with its numbers left out.
 };
 
 MonkeyResult RunMonkey(Actor& actor, const MonkeyOptions& options);
