@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -97,7 +98,7 @@ class Cloud {
   local_services::Database db;
 };
 
-/// What a copy must keep of the good one: both documents, and no progress lost.
+/// What a copy must keep of the good one: both documents, and no progress lost, in figures or in the town.
 std::string Worse(const Json& good, const Json& uploaded) {
   if (!uploaded["PlayerData"].IsObject() || !uploaded["ChessBoard"].IsObject()) return "a document is missing";
   for (const char* key : {"Level", "Exp", "Coin", "Gem", "Day", "Task"}) {
@@ -107,6 +108,14 @@ std::string Worse(const Json& good, const Json& uploaded) {
       return fmt::format("{} went from {} to {}", key, before.Dump(), after.Exists() ? after.Dump() : "nothing");
     }
   }
+  // The town's builds: a list of days, each a list that holds spots where it held some.
+  const Json goodBuilds = good["PlayerData"]["Renovate"];
+  const Json builds = uploaded["PlayerData"]["Renovate"];
+  bool buildsKept = builds.IsArray();
+  for (int day = 0; buildsKept && day < std::min(goodBuilds.Size(), builds.Size()); ++day) {
+    buildsKept = builds[day].IsArray() && (goodBuilds[day].Empty() || builds[day].Size() > 0);
+  }
+  if (!buildsKept) return fmt::format("the town's builds went from {} to {}", goodBuilds.Dump(), builds.Dump());
   if (!uploaded["ChessBoard"]["Slot"].IsArray() ||
       uploaded["ChessBoard"]["Slot"].Size() != good["ChessBoard"]["Slot"].Size()) {
     return "the board's cells are not all there";

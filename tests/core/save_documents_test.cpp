@@ -54,7 +54,8 @@ TEST_F(SaveDocuments, ALoadTakesAUsableSaveAndReplacesAnyOther) {
     bool loaded;
     bool keptAside;  // damaged: reported, and its texts kept under keys of their own
   };
-  const std::string player = R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4})";
+  const std::string player =
+      R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": [["1_1_0"]]})";
   const std::string cells = Json::ArrayOf(std::vector<int>(63, 0)).Dump();
   const std::string board = R"({"Slot": )" + cells + "}";
   const Case cases[] = {
@@ -88,8 +89,8 @@ TEST_F(SaveDocuments, ALoadTakesAUsableSaveAndReplacesAnyOther) {
   }
 }
 
-// A save that lost a figure of the player's progress or some of its cells is older than any cloud copy; without one
-// it is played on, with only what it lost taken from the templates.
+// A save that lost a figure of the player's progress, some of its cells or its town builds is older than any cloud
+// copy; without one it is played on, with only what it lost taken from the templates.
 TEST_F(SaveDocuments, ASaveShortOfProgressYieldsToTheCloudOrIsPlayedOnRepaired) {
   const std::string cells = Json::ArrayOf(std::vector<int>(63, 0)).Dump();
   struct Case {
@@ -98,13 +99,19 @@ TEST_F(SaveDocuments, ASaveShortOfProgressYieldsToTheCloudOrIsPlayedOnRepaired) 
     std::string board;
   };
   const Case cases[] = {
-      {"no level", R"({"Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4})", R"({"Slot": )" + cells + "}"},
-      {"gems of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": "x", "Day": 2, "Task": 4})",
+      {"no level", R"({"Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": []})",
        R"({"Slot": )" + cells + "}"},
-      {"a cell short", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4})",
+      {"gems of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": "x", "Day": 2, "Task": 4, "Renovate": []})",
+       R"({"Slot": )" + cells + "}"},
+      {"a cell short", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": []})",
        R"({"Slot": )" + Json::ArrayOf(std::vector<int>(62, 0)).Dump() + "}"},
-      {"cells of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4})",
+      {"cells of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": []})",
        R"({"Slot": {}})"},
+      {"builds of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": {}})",
+       R"({"Slot": )" + cells + "}"},
+      {"a day of builds of another kind",
+       R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": [["1_1_0"], 3]})",
+       R"({"Slot": )" + cells + "}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -39,8 +39,10 @@ const std::string& UserId() {
 }
 
 /// The player's progress figures and the board's cells (7 x 9): a save that lacks one, or holds it as a value of
-/// another kind, has lost progress, so it must not count as newer than the cloud copy nor go up over it.
+/// another kind, has lost progress, so it must not count as newer than the cloud copy nor go up over it. So has a save
+/// whose town builds are not a list of days, each a list of spots: the town would start again from its first look.
 constexpr std::array<std::string_view, 6> kProgressKeys = {"Level", "Exp", "Coin", "Gem", "Day", "Task"};
+constexpr std::string_view kBuildsKey = "Renovate";
 constexpr std::string_view kCellsKey = "Slot";
 constexpr int kCellCount = 63;
 
@@ -58,6 +60,11 @@ struct StoredSave {
 bool ProgressIntact(const Json& player, const Json& board) {
   for (const std::string_view key : kProgressKeys) {
     if (!player[key].IsNumber()) return false;
+  }
+  const Json builds = player[kBuildsKey];
+  if (!builds.IsArray()) return false;
+  for (const Json& day : builds.Items()) {
+    if (!day.IsArray()) return false;
   }
   return board[kCellsKey].IsArray() && board[kCellsKey].Size() == kCellCount;
 }
