@@ -426,8 +426,9 @@ class Player {
     return false;
   }
 
-  /// A full board with nothing to merge: the piece least worth keeping is sold for a free cell. A finished piece that
-  /// no order asks for goes first, then the lowest piece of a chain that no order wants, then the lowest at all.
+  /// A full board with nothing to merge: the piece least worth keeping is sold (or, at the lowest levels, thrown away)
+  /// for a free cell. A finished piece that no order asks for goes first, then the lowest piece of a chain that no
+  /// order wants, then the lowest at all, and tools last.
   bool Sell(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
     std::set<int> wantedIds;
     std::set<int> wantedChains;
@@ -438,9 +439,14 @@ class Player {
     int best = -1;
     int bestScore = 0;
     for (const auto& [id, cells] : byPiece) {
-      if (KindOf(id) != PieceKind::kProduct || wantedIds.contains(id) || unsellable.contains(id)) continue;
+      const PieceKind kind = KindOf(id);
+      if ((kind != PieceKind::kProduct && kind != PieceKind::kTool) || wantedIds.contains(id) ||
+          unsellable.contains(id)) {
+        continue;
+      }
       const int level = id % 100;
-      int score = 100 - level;
+      // A tool goes only when no product can: the player does not know when it would have used it.
+      int score = kind == PieceKind::kTool ? 50 - level : 100 - level;
       if (level + 1 >= ChainLength(id / 100)) score += 300;
       if (!wantedChains.contains(id / 100)) score += 150;
       if (score > bestScore) {
@@ -453,7 +459,9 @@ class Player {
     selected = best;
     actor.Wait(0.3);
     const ScreenView bar = ReadScreen();
-    const auto sell = bar.Find("SelectedBar/sellBtn");
+    // The lowest pieces are thrown away rather than sold.
+    auto sell = bar.Find("SelectedBar/sellBtn");
+    if (!sell) sell = bar.Find("SelectedBar/deleteBtn");
     if (!sell) {
       unsellable.insert(view.cells.at(best)->id);
       return true;
