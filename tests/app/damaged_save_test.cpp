@@ -108,6 +108,16 @@ std::string Worse(const Json& good, const Json& uploaded) {
       return fmt::format("{} went from {} to {}", key, before.Dump(), after.Exists() ? after.Dump() : "nothing");
     }
   }
+  // Lists and records keep their kind: one that comes up as another kind lost what it held.
+  for (const char* document : {"PlayerData", "ChessBoard"}) {
+    for (const auto& [key, before] : good[document].Members()) {
+      const Json after = uploaded[document][key];
+      if ((before.IsArray() && !after.IsArray()) || (before.IsObject() && !after.IsObject())) {
+        return fmt::format("{}/{} went from {} to {}", document, key, before.IsArray() ? "a list" : "a record",
+                           after.Exists() ? after.Dump() : "nothing");
+      }
+    }
+  }
   // The town's builds: a list of days, each a list that holds spots where it held some.
   const Json goodBuilds = good["PlayerData"]["Renovate"];
   const Json builds = uploaded["PlayerData"]["Renovate"];

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/deployment.h"
+#include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "core_fixture.h"
 #include "engine/assets/assets.h"
@@ -22,6 +25,25 @@ class SaveDocuments : public CoreTest {
     if (player) Store::Set("PlayerData" + suffix, *player);
     if (board) Store::Set("ChessBoard" + suffix, *board);
     Store::Set("SaveT" + suffix, saveT);
+  }
+
+  /// A save as the game writes it: the new-player documents with the progress of a player on day 2, each changed by
+  /// `change` before it is written out.
+  static std::string Player(const std::function<void(const Json&)>& change = {}) {
+    const Json player = GameConfig::ReadTable("PlayerData");
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, int>>{
+             {"Level", 7}, {"Exp", 3}, {"Coin", 5}, {"Gem", 2}, {"Day", 2}, {"Task", 4}}) {
+      player.Set(key, value);
+    }
+    player.Set("Renovate", Json::TryParse(R"([["1_1_0"]])"));
+    if (change) change(player);
+    return player.Dump();
+  }
+  static std::string Board(const std::function<void(const Json&)>& change = {}) {
+    const Json board = GameConfig::ReadTable("ChessBoard");
+    board.Set("Slot", Json::ArrayOf(std::vector<int>(63, 0)));
+    if (change) change(board);
+    return board.Dump();
   }
 };
 
@@ -54,10 +76,8 @@ TEST_F(SaveDocuments, ALoadTakesAUsableSaveAndReplacesAnyOther) {
     bool loaded;
     bool keptAside;  // damaged: reported, and its texts kept under keys of their own
   };
-  const std::string player =
-      R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": [["1_1_0"]]})";
-  const std::string cells = Json::ArrayOf(std::vector<int>(63, 0)).Dump();
-  const std::string board = R"({"Slot": )" + cells + "}";
+  const std::string player = Player();
+  const std::string board = Board();
   const Case cases[] = {
       {"nothing stored", std::nullopt, std::nullopt, false, false},
       {"no board", player, std::nullopt, false, false},
@@ -92,26 +112,25 @@ TEST_F(SaveDocuments, ALoadTakesAUsableSaveAndReplacesAnyOther) {
 // A save that lost a figure of the player's progress, some of its cells or its town builds is older than any cloud
 // copy; without one it is played on, with only what it lost taken from the templates.
 TEST_F(SaveDocuments, ASaveShortOfProgressYieldsToTheCloudOrIsPlayedOnRepaired) {
-  const std::string cells = Json::ArrayOf(std::vector<int>(63, 0)).Dump();
   struct Case {
     const char* what;
     std::string player;
     std::string board;
   };
+  const auto without = [](const char* key) { return [key](const Json& document) { document.Remove(key); }; };
+  const auto set = [](const char* key, std::string text) {
+    return [key, text](const Json& document) { document.Set(key, Json::TryParse(text)); };
+  };
   const Case cases[] = {
-      {"no level", R"({"Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": []})",
-       R"({"Slot": )" + cells + "}"},
-      {"gems of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": "x", "Day": 2, "Task": 4, "Renovate": []})",
-       R"({"Slot": )" + cells + "}"},
-      {"a cell short", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": []})",
-       R"({"Slot": )" + Json::ArrayOf(std::vector<int>(62, 0)).Dump() + "}"},
-      {"cells of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": []})",
-       R"({"Slot": {}})"},
-      {"builds of another kind", R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": {}})",
-       R"({"Slot": )" + cells + "}"},
-      {"a day of builds of another kind",
-       R"({"Level": 7, "Exp": 3, "Coin": 5, "Gem": 2, "Day": 2, "Task": 4, "Renovate": [["1_1_0"], 3]})",
-       R"({"Slot": )" + cells + "}"},
+      {"no level", Player(without("Level")), Board()},
+      {"gems of another kind", Player(set("Gem", R"("x")")), Board()},
+      {"a cell short", Player(), Board(set("Slot", Json::ArrayOf(std::vector<int>(62, 0)).Dump()))},
+      {"cells of another kind", Player(), Board(set("Slot", "{}"))},
+      {"builds of another kind", Player(set("Renovate", "{}")), Board()},
+      {"a day of builds of another kind", Player(set("Renovate", R"([["1_1_0"], 3])")), Board()},
+      {"no settings", Player(without("Setting")), Board()},
+      {"a version of another kind", Player(set("Version", "3")), Board()},
+      {"a storage of another kind", Player(), Board(set("Inventory", "{}"))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -57,7 +57,23 @@ struct StoredSave {
   Json board;
 };
 
+/// Every save begins as the new-player document and keeps its every member: one that lacks a member has lost it. Lists
+/// and records are where the goods, builds and history live, so one that the new-player document holds as a list or a
+/// record but the save holds as anything else has lost what it held, and the game would read it as empty.
+bool MembersIntact(const Json& document, std::string_view table) {
+  for (const auto& [key, value] : GameConfig::ReadTable(table).Members()) {
+    const Json stored = document[key];
+    if (!stored.Exists()) return false;
+    // The version is a text; read as anything else it would count as older than every step and replay them all.
+    if (value.IsString() && !stored.IsString()) return false;
+    if (value.IsArray() && !stored.IsArray()) return false;
+    if (value.IsObject() && !stored.IsObject()) return false;
+  }
+  return true;
+}
+
 bool ProgressIntact(const Json& player, const Json& board) {
+  if (!MembersIntact(player, kPlayerKey) || !MembersIntact(board, kBoardKey)) return false;
   for (const std::string_view key : kProgressKeys) {
     if (!player[key].IsNumber()) return false;
   }
