@@ -63,11 +63,24 @@ std::string Controls(const ScreenView& view) {
   return look;
 }
 
-/// What tells one screen from another: its texts and what can be tapped.
+/// What tells one screen from another: its texts, the pieces in the cells and what can be tapped.
 std::string Look(const ScreenView& view) {
   std::string look;
   for (const std::string& text : view.texts) look += text + "\n";
-  return look + Controls(view);
+  for (const auto& [cell, seen] : view.cells) look += fmt::format("{}:{} ", cell, seen ? seen->id : -1);
+  return look + "\n" + Controls(view);
+}
+
+/// The same without the texts that count time down, which change whether or not the game moves on.
+std::string LookApartFromClocks(const ScreenView& view) {
+  ScreenView still = view;
+  std::erase_if(still.texts, [](const std::string& text) {
+    for (const char* unit : {"天", "时", "分", "秒", ":"}) {
+      if (text.find(unit) != std::string::npos) return true;
+    }
+    return false;
+  });
+  return Look(still);
 }
 
 /// What the player saw, for a report of where it stopped.
@@ -104,9 +117,6 @@ class Player {
   }
 
  private:
-  /// Both stored documents, to tell whether an act changed anything.
-  std::string Saves() const { return actor.Harness().Get("player").Dump() + actor.Harness().Get("board").Dump(); }
-
   int Saved(const char* pointer) const { return actor.Harness().Get("player", pointer).Int(); }
 
   PlayResult Ended(const std::string& why) {
@@ -122,12 +132,6 @@ class Player {
     lastEnergy = energy;
     const int level = player["Level"].Int();
     const int task = player["Task"].Int();
-    const int coin = player["Coin"].Int();
-    const std::string mark = fmt::format("{} {} {} {}", level, task, coin, served);
-    if (mark != lastMark) {
-      lastMark = mark;
-      unchanged = 0;
-    }
     while (level > lastLevel) {
       ++lastLevel;
       const LevelRow row{.level = lastLevel,
@@ -220,12 +224,11 @@ class Player {
     for (const char* name : kWindowButtons) {
       const auto target = view.Find(name);
       if (!target || futile.contains(*target)) continue;
-      // A button that a few taps in a row left as it was, with nothing saved (a tip that says what to do first), is
-      // passed over until the controls change.
-      const std::string before = Saves();
+      // A button that a few taps in a row left as it was, with nothing new on the screen (a tip that says what to do
+      // first, gone again), is passed over until the controls change.
       actor.Tap(*target);
       actor.Wait(0.5);
-      if (Saves() == before && Controls(ReadScreen()) == Controls(view) && *target == lastWindowTap) {
+      if (LookApartFromClocks(ReadScreen()) == LookApartFromClocks(view) && *target == lastWindowTap) {
         if (++sameTaps >= 3) futile.insert(*target);
       } else {
         sameTaps = 0;
@@ -490,9 +493,9 @@ class Player {
   }
 
   void ComeBackLater() {
-    // Breaks in a row with energy full and nothing earned: the board or the orders cannot go on.
-    const std::string mark = fmt::format("{} {} {}", Saved("/Level"), Saved("/Task"), Saved("/Coin"));
-    idleBreaks = mark == lastBreakMark && Saved("/Energy") >= kFullEnergy ? idleBreaks + 1 : 0;
+    // Breaks in a row that find the screen as the last one left it: the board or the orders cannot go on.
+    const std::string mark = LookApartFromClocks(ReadScreen());
+    idleBreaks = mark == lastBreakMark ? idleBreaks + 1 : 0;
     lastBreakMark = mark;
     if (idleBreaks >= kIdleBreaks) {
       stuckReason = "energy is full and nothing on the board moves the game on; it shows:\n" + Describe(ReadScreen());
@@ -542,7 +545,6 @@ class Player {
   bool dragFlip = false;
   bool taskSeen = false;
   bool storyEnded = false;
-  std::string lastMark;
   std::string lastLook;
   std::string lastControls;
   std::string lastWindowTap;
