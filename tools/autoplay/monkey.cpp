@@ -10,6 +10,7 @@
 #include "screen_view.h"
 #include "support/game_probe.h"
 #include "support/promises.h"
+#include "support/story_save.h"
 
 namespace autoplay {
 namespace {
@@ -49,19 +50,6 @@ const Stage& StageOf(SaveStage stage) {
   return stage == SaveStage::kLate ? late : middle;
 }
 
-Json StoryBuilt(const Json& renovate, int day, int task) {
-  const Json built = renovate.Clone();
-  for (int d = 1; d <= built.Size(); ++d) {
-    const Json names = built[d - 1];
-    for (int i = 0; i < names.Size(); ++i) {
-      const std::string name = names[i].String();
-      const int t = std::stoi(name.substr(name.find('_') + 1));
-      if (d < day || (d == day && t < task)) names.Set(i, name.substr(0, name.rfind('_') + 1) + "1");
-    }
-  }
-  return built;
-}
-
 Json Board(const Stage& stage) {
   Json slots = Json::Array();
   size_t next = 0;
@@ -91,7 +79,8 @@ void PrepareSave(Actor& actor, SaveStage kind) {
   set("player", "/Level", stage.level);
   set("player", "/Day", stage.day);
   set("player", "/Task", stage.task);
-  set("player", "/Renovate", StoryBuilt(actor.Harness().Get("player", "/Renovate"), stage.day, stage.task));
+  set("player", "/Renovate",
+      test::StoryBuiltTo(actor.Harness().Get("player", "/Renovate"), stage.day, stage.task, test::BuiltLooks::kFirst));
   set("player", "/Coin", stage.coin);
   set("player", "/Energy", stage.energy);
   set("board", "/Slot", Board(stage));

@@ -12,6 +12,7 @@
 #include "engine/art/picture.h"
 #include "engine/platform/probe.h"
 #include "engine/storage/stored_settings.h"
+#include "support/story_save.h"
 #include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/ui_manager.h"
@@ -30,18 +31,7 @@ Json Piece(int id) {
 
 /// Every task before day `day`, task `task`, built in one of its looks.
 void BuildStory(const Json& player, int day, int task) {
-  const Json renovate = player["Renovate"];
-  for (int d = 1; d <= renovate.Size(); ++d) {
-    const Json names = renovate[d - 1];
-    for (int i = 0; i < names.Size(); ++i) {
-      const std::string name = names[i].String();
-      const int t = std::stoi(name.substr(name.find('_') + 1));
-      if (d > day || (d == day && t >= task)) continue;
-      const std::string prefix = name.substr(0, name.rfind('_') + 1);
-      const std::string chosen = prefix + std::to_string(1 + (d + t) % 3);
-      names.Set(i, engine::HasPicture(fmt::format("Build/Day{}/{}", d, chosen)) ? chosen : prefix + "1");
-    }
-  }
+  player.Set("Renovate", test::StoryBuiltTo(player["Renovate"], day, task, test::BuiltLooks::kVaried));
   player.Set("Day", day);
   player.Set("Task", task);
 }

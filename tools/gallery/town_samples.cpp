@@ -10,6 +10,7 @@
 #include "engine/json/json.h"
 #include "engine/motion/routine.h"
 #include "samples.h"
+#include "support/story_save.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
@@ -35,19 +36,8 @@ SHELLBAY_WINDOW_NAMED(TownView, "TownView_");
 /// The story reached day `day`, task `task`: every earlier task built, in looks that vary from spot to spot.
 void ReachStory(int day, int task) {
   const Json player = GameData::PlayerData();
-  const Json renovate = player["Renovate"];
-  for (int d = 1; d <= renovate.Size(); ++d) {
-    const Json names = renovate[d - 1];
-    for (int i = 0; i < names.Size(); ++i) {
-      const std::string name = names[i].String();
-      const int t = std::stoi(name.substr(name.find('_') + 1));
-      if (d > day || (d == day && t >= task)) continue;
-      // A choice spot keeps the look the player would most likely pick; the gallery shows all three across spots.
-      const std::string prefix = name.substr(0, name.rfind('_') + 1);
-      const std::string chosen = prefix + std::to_string(1 + (d + t) % 3);
-      names.Set(i, engine::HasPicture("Build/Day" + std::to_string(d) + "/" + chosen) ? chosen : prefix + "1");
-    }
-  }
+  // A choice spot keeps the look the player would most likely pick; the gallery shows all three across spots.
+  player.Set("Renovate", test::StoryBuiltTo(player["Renovate"], day, task, test::BuiltLooks::kVaried));
   player.Set("Day", day);
   player.Set("Task", task);
   town::ReloadTown();
