@@ -41,13 +41,23 @@ Item {
     implicitWidth: shown.implicitWidth
     implicitHeight: shown.implicitHeight
 
+    // The outline is built when the label first shows, and kept: many labels wait hidden on a state that never
+    // comes, and a layout being built is not in the window yet.
+    readonly property bool showing: visible && Window.window !== null
+    property bool shownOnce: false
+
+    onShowingChanged: {
+        if (showing)
+            shownOnce = true;
+    }
+
     // Loaded only for an outline, so that plain labels stay one text item.
     Loader {
         objectName: "engine.part"
         x: root.balanceLeft
         width: root.width - root.balanceInset
         height: root.height
-        active: root.outlined
+        active: root.outlined && (root.showing || root.shownOnce)
         source: "LabelOutline.qml"
     }
 

@@ -50,8 +50,9 @@ Item {
             smooth: true
             sourceSize.width: Math.ceil(root.width * Native.pixelScale)
             sourceSize.height: Math.ceil(root.height * Native.pixelScale)
-            // A hidden picture is drawn only once it shows: most of a screen's pictures wait on a state to appear.
-            source: root.key === "" || !shownPart.visible ? "" : "image://picture/" + root.key + "?tint=" + Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 1).toString().slice(1) + (root.grey ? "&grey=1" : "") + (root.fillMode === "radial" && root.shownFill < 1 ? "&radial=" + Math.round(root.shownFill * 360) : "")
+            // A hidden picture is drawn only once it shows: most of a screen's pictures wait on a state to appear. A
+            // layout being built is not in the window yet, and its pictures wait until they are.
+            source: root.key === "" || !shownPart.visible || root.Window.window === null ? "" : "image://picture/" + root.key + "?tint=" + Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 1).toString().slice(1) + (root.grey ? "&grey=1" : "") + (root.fillMode === "radial" && root.shownFill < 1 ? "&radial=" + Math.round(root.shownFill * 360) : "")
         }
     }
 }
