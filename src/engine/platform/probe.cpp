@@ -78,18 +78,19 @@ bool Seen(const QQuickItem* item) { return item->isVisible() && OpacityOf(item) 
 
 /// Every item in drawing order, back to front, except that a lifted node is met at the place it keeps, not in the
 /// layer that draws it: the "third button" of a row stays the third while a tutorial lifts it.
-void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
+/// The visit is told the item's kind, which the walk has read already.
+void Walk(QQuickItem* item, NodeKind kind, const std::function<void(QQuickItem*, NodeKind)>& visit) {
   if (!item->isVisible()) return;
-  visit(item);
+  visit(item, kind);
   for (QQuickItem* child : PaintOrder(item)) {
-    const NodeKind kind = KindOf(child);
-    if (kind == NodeKind::kPart) continue;
-    if (kind == NodeKind::kLift) {
+    const NodeKind childKind = KindOf(child);
+    if (childKind == NodeKind::kPart) continue;
+    if (childKind == NodeKind::kLift) {
       // A stand-in names what it holds the place of; the holder in the layer is passed over.
-      if (auto* lifted = child->property("engineLifted").value<QQuickItem*>()) Walk(lifted, visit);
+      if (auto* lifted = child->property("engineLifted").value<QQuickItem*>()) Walk(lifted, KindOf(lifted), visit);
       continue;
     }
-    Walk(child, visit);
+    Walk(child, childKind, visit);
   }
 }
 
@@ -152,8 +153,7 @@ Shown Read(unsigned want) {
   std::vector<QQuickItem*> controlItems;
   std::vector<QPointF> centers;
   const QRectF screen(0, 0, kScreenSize.x, kScreenSize.y);
-  Walk(stage, [&](QQuickItem* item) {
-    const NodeKind kind = KindOf(item);
+  Walk(stage, KindOf(stage), [&](QQuickItem* item, NodeKind kind) {
     if ((want & kControls) && (kind == NodeKind::kTapArea || kind == NodeKind::kInputBox) && Seen(item)) {
       const QRectF rect = SeenRect(item);
       const bool interactable =
@@ -198,9 +198,8 @@ std::optional<ShownControl> FindControl(std::string_view target, int index) {
   const std::string ending = "/" + std::string(target);
   int seen = 0;
   QQuickItem* foundItem = nullptr;
-  Walk(stage, [&](QQuickItem* item) {
+  Walk(stage, KindOf(stage), [&](QQuickItem* item, NodeKind kind) {
     if (foundItem) return;
-    const NodeKind kind = KindOf(item);
     if (kind != NodeKind::kTapArea && kind != NodeKind::kInputBox) return;
     // A name without a slash matches a path only by its last step, which is the name itself.
     const std::string name = item->objectName().toStdString();

@@ -13,7 +13,11 @@ namespace engine {
 struct ComponentRun {
   struct Entry {
     std::weak_ptr<NodeData> node;
+    /// Read only while `node` has not expired: the frame's loops look at every entry, and asking the weak pointer
+    /// whether it expired costs no locking.
+    NodeData* record;
     Component* component;
+    bool Gone() const { return node.expired() || record->dying; }
   };
   /// Every live component, in the order they were added: the order of their frames and ticks.
   std::vector<Entry> entries;
@@ -47,7 +51,7 @@ void ComponentHooks::Attach(const std::shared_ptr<NodeData>& data, std::unique_p
     return;
   }
   data->components.push_back(std::move(component));
-  Run().entries.push_back({data, &added});
+  Run().entries.push_back({data, data.get(), &added});
   if (data->hookConnections.empty()) Follow(data->item);
   if (ShownNow(data->item)) Dispatch(added, true);
 }
@@ -96,29 +100,29 @@ void ComponentHooks::Bury(NodeData& data) {
 void ComponentHooks::FlushGraveyard() {
   ComponentRun& run = Run();
   while (!run.graveyard.empty()) std::exchange(run.graveyard, {}).clear();
-  std::erase_if(run.entries, [](const ComponentRun::Entry& entry) {
-    const auto node = entry.node.lock();
-    return !node || node->dying;
-  });
+  std::erase_if(run.entries, [](const ComponentRun::Entry& entry) { return entry.Gone(); });
 }
 
 void ComponentHooks::Frame() {
   ComponentRun& run = Run();
   for (size_t i = 0; i < run.entries.size(); ++i) {
-    const auto node = run.entries[i].node.lock();
-    if (!node || node->dying) continue;
+    if (run.entries[i].Gone()) continue;
     Component* component = run.entries[i].component;
-    if (component->wantsFrames && component->shown) Guarded("OnFrame", [&] { component->OnFrame(); });
+    if (!component->wantsFrames || !component->shown) continue;
+    // The record lives through its component's frame, whatever the frame destroys.
+    const auto node = run.entries[i].node.lock();
+    Guarded("OnFrame", [&] { component->OnFrame(); });
   }
 }
 
 void ComponentHooks::Tick() {
   ComponentRun& run = Run();
   for (size_t i = 0; i < run.entries.size(); ++i) {
-    const auto node = run.entries[i].node.lock();
-    if (!node || node->dying) continue;
+    if (run.entries[i].Gone()) continue;
     Component* component = run.entries[i].component;
-    if (component->shown) Guarded("OnTick", [&] { component->OnTick(); });
+    if (!component->shown) continue;
+    const auto node = run.entries[i].node.lock();
+    Guarded("OnTick", [&] { component->OnTick(); });
   }
 }
 

@@ -31,7 +31,8 @@ QQuickItem* Visit(QQuickItem* item, QPointF stagePoint, QQuickItem* stage) {
   if (item->clip() && !inside) return nullptr;
   const std::vector<QQuickItem*> children = PaintOrder(item);
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (KindOf(*it) == NodeKind::kPart) continue;
+    // A hidden child catches nothing; asking that first spares reading its kind.
+    if (!(*it)->isVisible() || KindOf(*it) == NodeKind::kPart) continue;
     if (QQuickItem* hit = Visit(*it, stagePoint, stage)) return hit;
   }
   return inside && Catches(item) ? item : nullptr;
@@ -54,7 +55,7 @@ void VisitMany(QQuickItem* item, const std::vector<QPointF>& points, std::vector
   }
   const std::vector<QQuickItem*> children = PaintOrder(item);
   for (auto it = children.rbegin(); it != children.rend() && !open.empty(); ++it) {
-    if (KindOf(*it) == NodeKind::kPart) continue;
+    if (!(*it)->isVisible() || KindOf(*it) == NodeKind::kPart) continue;
     VisitMany(*it, points, open, stage, found);
     std::erase_if(open, [&](size_t index) { return found[index] != nullptr; });
   }

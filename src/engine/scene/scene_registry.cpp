@@ -198,9 +198,20 @@ QQuickItem* ContainerOf(QQuickItem* item) {
 void WalkLogical(QQuickItem* item, const std::function<bool(QQuickItem*)>& visit) { WalkFrom(item, visit); }
 
 std::vector<QQuickItem*> PaintOrder(QQuickItem* item) {
-  std::vector<QQuickItem*> children;
-  for (QQuickItem* child : item->childItems()) children.push_back(child);
-  std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+  const QList<QQuickItem*> items = item->childItems();
+  std::vector<QQuickItem*> children(items.begin(), items.end());
+  // Most children share one z and stand in order already; the walks ask for every item's order each time.
+  std::vector<std::pair<qreal, QQuickItem*>> byZ;
+  byZ.reserve(children.size());
+  bool ordered = true;
+  for (QQuickItem* child : children) {
+    const qreal z = child->z();
+    if (!byZ.empty() && z < byZ.back().first) ordered = false;
+    byZ.emplace_back(z, child);
+  }
+  if (ordered) return children;
+  std::stable_sort(byZ.begin(), byZ.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < byZ.size(); ++i) children[i] = byZ[i].second;
   return children;
 }
 
