@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/experience/level_up.h"
 #include "engine/art/picture.h"
 #include "engine/assets/assets.h"
 #include "engine/json/json.h"
@@ -102,6 +103,35 @@ TEST(StoryTables, TasksNameTheirPeoplePiecesAndPlace) {
     for (const Json& reward : story.tasks[0][t]["reward"].Items()) EXPECT_GE(reward["id"].Int(), 3600);
   }
   EXPECT_LT(story.player["Coin"].Int(), story.tasks[0][0]["coin"].Int());
+}
+
+TEST(StoryTables, WhatALevelsTasksCostRisesSmoothlyAlsoWhereTheBackendsMultiplierBegins) {
+  // What the player pays: the table's coins, and from level 20 those times the shipped backend's multiplier. A level
+  // that asks much more than the one before takes the player far more energy than it.
+  constexpr double kMostRise = 1.6;
+  const Story story;
+  const Json levels = engine::ReadJsonAsset("tables/Level.json");
+  const float multiplier = engine::ReadJsonAsset("config/local_backend.json")["switches"]["taskMultiplier"].Float();
+  ASSERT_GT(multiplier, 0.0f);
+  int level = 1;
+  int experience = 0;
+  std::map<int, int> asked;
+  for (int d = 1; d <= story.tasks.Size() && level < kLastUnlockLevel; ++d) {
+    for (int t = 1; t <= story.tasks[d - 1].Size() && story.Playable(d, t) && level < kLastUnlockLevel; ++t) {
+      const int coin = story.tasks[d - 1][t - 1]["coin"].Int();
+      asked[level] += level < GameData::kTaskMultiplierLevel ? coin : static_cast<int>(multiplier * coin);
+      experience += kTaskExperience;
+      if (experience >= levels[level - 1]["exp"].Int()) {
+        experience = 0;
+        ++level;
+      }
+    }
+  }
+  ASSERT_EQ(level, kLastUnlockLevel);
+  for (int l = 2; l < kLastUnlockLevel; ++l) {
+    EXPECT_LE(asked[l], kMostRise * asked[l - 1])
+        << "level " << l << " asks " << asked[l] << " coins after " << asked[l - 1];
+  }
 }
 
 TEST(StoryTables, EveryDayHasItsScriptWithKnownPeopleAndOneChoiceOfLooks) {
