@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/log.h"
 #include "engine/platform/host_access.h"
@@ -74,24 +75,32 @@ QRectF SeenRect(const QQuickItem* item) {
   return rect & QRectF(0, 0, kScreenSize.x, kScreenSize.y);
 }
 
-bool Seen(const QQuickItem* item) { return item->isVisible() && OpacityOf(item) >= kSeen && !SeenRect(item).isEmpty(); }
+/// The part that can be seen, when any can.
+std::optional<QRectF> SeenArea(const QQuickItem* item) {
+  if (!item->isVisible() || OpacityOf(item) < kSeen) return std::nullopt;
+  const QRectF rect = SeenRect(item);
+  if (rect.isEmpty()) return std::nullopt;
+  return rect;
+}
 
 /// Every item in drawing order, back to front, except that a lifted node is met at the place it keeps, not in the
 /// layer that draws it: the "third button" of a row stays the third while a tutorial lifts it.
-/// The visit is told the item's kind, which the walk has read already.
-void Walk(QQuickItem* item, NodeKind kind, const std::function<void(QQuickItem*, NodeKind)>& visit) {
-  if (!item->isVisible()) return;
-  visit(item, kind);
+/// The visit is told the item's kind, which the walk has read already; a visit that answers false ends the walk.
+bool Walk(QQuickItem* item, NodeKind kind, const std::function<bool(QQuickItem*, NodeKind)>& visit) {
+  if (!item->isVisible()) return true;
+  if (!visit(item, kind)) return false;
   for (QQuickItem* child : PaintOrder(item)) {
     const NodeKind childKind = KindOf(child);
     if (childKind == NodeKind::kPart) continue;
     if (childKind == NodeKind::kLift) {
       // A stand-in names what it holds the place of; the holder in the layer is passed over.
-      if (auto* lifted = child->property("engineLifted").value<QQuickItem*>()) Walk(lifted, KindOf(lifted), visit);
+      auto* lifted = child->property("engineLifted").value<QQuickItem*>();
+      if (lifted && !Walk(lifted, KindOf(lifted), visit)) return false;
       continue;
     }
-    Walk(child, childKind, visit);
+    if (!Walk(child, childKind, visit)) return false;
   }
+  return true;
 }
 
 std::string PathOf(QQuickItem* item) {
@@ -154,8 +163,14 @@ Shown Read(unsigned want) {
   std::vector<QPointF> centers;
   const QRectF screen(0, 0, kScreenSize.x, kScreenSize.y);
   Walk(stage, KindOf(stage), [&](QQuickItem* item, NodeKind kind) {
-    if ((want & kControls) && (kind == NodeKind::kTapArea || kind == NodeKind::kInputBox) && Seen(item)) {
-      const QRectF rect = SeenRect(item);
+    const bool control = kind == NodeKind::kTapArea || kind == NodeKind::kInputBox;
+    const bool picture = kind == NodeKind::kPicture;
+    const bool text = kind == NodeKind::kLabel || kind == NodeKind::kInputBox;
+    const std::optional<QRectF> seen =
+        ((want & kControls) && control) || ((want & kPictures) && picture) || ((want & kTexts) && text) ? SeenArea(item)
+                                                                                                        : std::nullopt;
+    if ((want & kControls) && control && seen) {
+      const QRectF rect = *seen;
       const bool interactable =
           Touchable(item) && (kind != NodeKind::kTapArea || item->property("interactable").toBool());
       shown.controls.push_back({.name = item->objectName().toStdString(),
@@ -165,11 +180,11 @@ Shown Read(unsigned want) {
       controlItems.push_back(item);
       centers.push_back(rect.center());
     }
-    if ((want & kPictures) && kind == NodeKind::kPicture && Seen(item)) {
+    if ((want & kPictures) && picture && seen) {
       std::string key = item->property("key").toString().toStdString();
-      if (!key.empty()) shown.pictures.push_back({.key = std::move(key), .rect = TopLeftRect(SeenRect(item))});
+      if (!key.empty()) shown.pictures.push_back({.key = std::move(key), .rect = TopLeftRect(*seen)});
     }
-    if ((want & kTexts) && (kind == NodeKind::kLabel || kind == NodeKind::kInputBox) && Seen(item)) {
+    if ((want & kTexts) && text && seen) {
       std::string text = item->property("text").toString().toStdString();
       if (kind == NodeKind::kLabel) text = TagsToPlainText(text);
       if (!text.empty()) shown.texts.push_back(std::move(text));
@@ -178,6 +193,7 @@ Shown Read(unsigned want) {
       const QRectF rect = item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
       shown.blocked = rect.adjusted(-1, -1, 1, 1).contains(screen);
     }
+    return true;
   });
   // A control is covered when a tap on its middle would reach another.
   const std::vector<QQuickItem*> catchers = CatchersAt(centers);
@@ -197,28 +213,28 @@ std::optional<ShownControl> FindControl(std::string_view target, int index) {
   const bool byName = target.find('/') == std::string_view::npos;
   const std::string ending = "/" + std::string(target);
   int seen = 0;
-  QQuickItem* foundItem = nullptr;
   Walk(stage, KindOf(stage), [&](QQuickItem* item, NodeKind kind) {
-    if (foundItem) return;
-    if (kind != NodeKind::kTapArea && kind != NodeKind::kInputBox) return;
+    if (kind != NodeKind::kTapArea && kind != NodeKind::kInputBox) return true;
     // A name without a slash matches a path only by its last step, which is the name itself.
     const std::string name = item->objectName().toStdString();
     std::string path;
     if (byName) {
-      if (name != target) return;
+      if (name != target) return true;
     } else {
       path = PathOf(item);
-      if (name != target && path != target && !path.ends_with(ending)) return;
+      if (name != target && path != target && !path.ends_with(ending)) return true;
     }
-    if (!Seen(item) || seen++ < index) return;
-    const QRectF rect = SeenRect(item);
+    const std::optional<QRectF> area = SeenArea(item);
+    if (!area || seen++ < index) return true;
+    const QRectF rect = *area;
     found = ShownControl{
         .name = name,
         .path = byName ? PathOf(item) : path,
         .rect = TopLeftRect(rect),
         .interactable = Touchable(item) && (kind != NodeKind::kTapArea || item->property("interactable").toBool())};
     found->covered = ControlOf(CatcherAt(rect.center())) != item;
-    foundItem = item;
+    // The first match ends the walk.
+    return false;
   });
   return found;
 }

@@ -21,6 +21,8 @@ struct ComponentRun {
   };
   /// Every live component, in the order they were added: the order of their frames and ticks.
   std::vector<Entry> entries;
+  /// Those of them that may still take frames, in the same order: one that declined a frame never takes another.
+  std::vector<Entry> framed;
   /// Components of destroyed nodes, kept until the frame ends in case one of them is still running.
   std::vector<std::unique_ptr<Component>> graveyard;
 
@@ -51,7 +53,9 @@ void ComponentHooks::Attach(const std::shared_ptr<NodeData>& data, std::unique_p
     return;
   }
   data->components.push_back(std::move(component));
-  Run().entries.push_back({data, data.get(), &added});
+  ComponentRun& run = Run();
+  run.entries.push_back({data, data.get(), &added});
+  run.framed.push_back(run.entries.back());
   if (data->hookConnections.empty()) Follow(data->item);
   if (ShownNow(data->item)) Dispatch(added, true);
 }
@@ -101,16 +105,18 @@ void ComponentHooks::FlushGraveyard() {
   ComponentRun& run = Run();
   while (!run.graveyard.empty()) std::exchange(run.graveyard, {}).clear();
   std::erase_if(run.entries, [](const ComponentRun::Entry& entry) { return entry.Gone(); });
+  std::erase_if(run.framed,
+                [](const ComponentRun::Entry& entry) { return entry.Gone() || !entry.component->wantsFrames; });
 }
 
 void ComponentHooks::Frame() {
   ComponentRun& run = Run();
-  for (size_t i = 0; i < run.entries.size(); ++i) {
-    if (run.entries[i].Gone()) continue;
-    Component* component = run.entries[i].component;
+  for (size_t i = 0; i < run.framed.size(); ++i) {
+    if (run.framed[i].Gone()) continue;
+    Component* component = run.framed[i].component;
     if (!component->wantsFrames || !component->shown) continue;
     // The record lives through its component's frame, whatever the frame destroys.
-    const auto node = run.entries[i].node.lock();
+    const auto node = run.framed[i].node.lock();
     Guarded("OnFrame", [&] { component->OnFrame(); });
   }
 }
