@@ -94,6 +94,9 @@ void Load(const std::string& key, const std::string& windowName, ui::WindowArgs 
       [key, windowName](engine::Node node) {
         std::vector<ui::WindowArgs> waiting = std::move(Windows().loading[key]);
         Windows().loading.erase(key);
+        // The window waits hidden while its class sets it up, so that only what its state shows is drawn when it
+        // pops in: a tab, a look or a button that the class hides at once costs nothing.
+        node.SetActive(false);
         ui::BaseWindow& window = MakeWindow(node, windowName);
         Register(key, window);
         const engine::Ref<ui::BaseWindow> held(&window);

@@ -3,6 +3,7 @@
 #include "board/storage/inventory.h"
 #include "board_fixture.h"
 #include "core/save/game_data.h"
+#include "engine/scene/scene.h"
 #include "support/harness.h"
 
 namespace board_test {
@@ -95,6 +96,20 @@ TEST_F(StorageTest, WhileTheVipPackRunsItsRowFillsFirstAndItsPiecesGoToTheQueueW
   EXPECT_EQ(harness.Get("board", "/Reward"), Json::Array({100, 200}));
   EXPECT_FALSE(harness.Get("board", "/VipInventory/0").Has("id"));
   EXPECT_FALSE(harness.Get("board", "/VipInventory/1").Has("id"));
+}
+
+TEST_F(StorageTest, TheVipRowShowsOnceThePackStartsAfterTheWindowWasOpenedWithoutIt) {
+  StartBoard({}, Level);
+  const auto vipRowShown = [] { return engine::SceneRoot().Find("vipInventoryPanel").Shown(); };
+  harness.Tap("inventoryBtn");
+  harness.Wait(1);
+  EXPECT_FALSE(vipRowShown());
+  harness.Tap("InventoryPage/closeBtn");
+  harness.Wait(1);
+  GameData::PlayerData().Set("VipPack", test::kDefaultStart + 3600);
+  harness.Tap("inventoryBtn");
+  harness.Wait(1);
+  EXPECT_TRUE(vipRowShown());
 }
 
 }  // namespace

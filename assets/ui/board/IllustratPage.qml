@@ -113,8 +113,10 @@ Item {
             width: 86
             height: 86
 
+            // The tile's state shows one of these, set when the tile is drawn.
             Rectangle {
                 objectName: "unlock"
+                visible: false
                 anchors.fill: parent
                 radius: Theme.radiusSmall
                 color: Theme.disc

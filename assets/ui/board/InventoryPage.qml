@@ -128,11 +128,8 @@ Item {
                     color: Theme.cardBlueFace
                     border.color: Theme.cardBlueEdge
                     border.width: 3
-                    visible: vipFlow.visible
 
                     Flow {
-                        id: vipFlow
-
                         objectName: "vipInventoryPanel"
                         anchors.fill: parent
                         anchors.margins: 14

@@ -102,8 +102,10 @@ Item {
                     width: 584
                     height: 160
 
+                    // The parts that a row's state shows wait hidden until the row is drawn.
                     Picture {
                         objectName: "flower"
+                        visible: false
                         x: -14
                         y: -14
                         width: 70
@@ -120,6 +122,7 @@ Item {
 
                         Caption {
                             objectName: "reachedText"
+                            visible: false
                             anchors.centerIn: parent
                             text: "8"
                             fontSize: 44
@@ -127,6 +130,7 @@ Item {
                         }
                         Caption {
                             objectName: "unreachedText"
+                            visible: false
                             anchors.centerIn: parent
                             anchors.verticalCenterOffset: 16
                             text: "8"
@@ -161,12 +165,14 @@ Item {
                     }
                     Rectangle {
                         objectName: "lockMask"
+                        visible: false
                         anchors.fill: parent
                         radius: Theme.radius
                         color: "#55ffffff"
                     }
                     GlossButton {
                         objectName: "claimBtn"
+                        visible: false
                         x: 424
                         y: 36
                         width: 140
@@ -188,6 +194,7 @@ Item {
                     }
                     Picture {
                         objectName: "checkMark"
+                        visible: false
                         x: 456
                         y: 24
                         width: 76
@@ -196,6 +203,7 @@ Item {
                     }
                     Label {
                         objectName: "bottomText"
+                        visible: false
                         x: 404
                         y: 104
                         width: 180

@@ -132,8 +132,10 @@ Item {
                         bold: true
                         color: Theme.text
                     }
+                    // The day's state shows one of these four, set when the day is drawn.
                     Picture {
                         objectName: "lock"
+                        visible: false
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 90
                         width: 60
@@ -142,6 +144,7 @@ Item {
                     }
                     Picture {
                         objectName: "received"
+                        visible: false
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 90
                         width: 60
@@ -150,6 +153,7 @@ Item {
                     }
                     GlossButton {
                         objectName: "claimBtn"
+                        visible: false
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 8
@@ -160,6 +164,7 @@ Item {
                     }
                     GlossButton {
                         objectName: "videoBtn"
+                        visible: false
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 8

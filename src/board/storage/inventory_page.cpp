@@ -118,6 +118,7 @@ void InventoryPage::RefreshWindow() {
   expandPanel.SetActive(GameData::ChessBoard()[GameData::kInventory].Size() < GameData::kMaxInventory);
   const bool vip = GameData::VipPackRuns();
   vipInventoryPanel.SetActive(vip);
+  vipInventoryPanelFrame.SetActive(vip);
   vipLockPanel.SetActive(!vip);
   if (vip) {
     ShowRow(vipItems, vipInventoryPanel, std::string(GameData::kVipInventory));

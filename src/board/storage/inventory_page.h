@@ -62,6 +62,7 @@ class InventoryPage final : public ui::BaseWindow {
   engine::Template inventoryItem = Find("inventoryItem");
   engine::Skeleton spine = Find("spine");
   engine::Node vipInventoryPanel = Find("vipInventoryPanel");
+  engine::Node vipInventoryPanelFrame = Find("vipInventoryPanelFrame");
   engine::Node vipLockPanel = Find("vipLockPanel");
   engine::Button vipUnlockBtn = Find("vipUnlockBtn");
   engine::Label vipCountDown = Find("vipCountDown");

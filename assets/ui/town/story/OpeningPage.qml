@@ -48,9 +48,11 @@ Item {
             text: "上前看看"
         }
     }
+    // The later scenes wait hidden until their turn.
     Item {
         objectName: "scene"
         anchors.fill: parent
+        visible: false
 
         Picture {
             anchors.fill: parent
@@ -170,6 +172,7 @@ Item {
     Item {
         objectName: "scene"
         anchors.fill: parent
+        visible: false
 
         Picture {
             anchors.fill: parent
