@@ -55,18 +55,14 @@ int& CommunityPage::index() { return community::Played().index; }
 int& CommunityPage::level() { return community::Played().level; }
 
 CommunityPage::CommunityPage(engine::Node root) : BaseWindow(std::move(root)) {
-  communityProgressCloseBtn.OnClick([this] { HideAfterCurtain(communityProgressPage, false); });
   communityGiftBtn.OnClick([this] { communityBlockerBtn.SetActive(true); });
   communityBlockerBtn.OnClick([this] { communityBlockerBtn.SetActive(false); });
-  communityPresentBtn.OnClick([this] { PresentGift(); });
-  communityProgressDetailBtn.OnClick([this] { UIManager::ChangePage(communityIntroductionPage, true); });
   communityIntroductionCloseBtn.OnClick([this] { UIManager::ChangePage(communityIntroductionPage, false); });
   communityShopBtn.OnClick([this] {
+    TheShop();
     communityShopPage.SetActive(true);
     RefreshTime();
   });
-  communityShopCloseBtn.OnClick([this] { communityShopPage.SetActive(false); });
-  communityProgressGiftBtn.OnClick([this] { CollectEnergyGift(); });
   communityUpgradeStartBtn.OnClick([this] { communityUpgradePage.SetActive(false); });
   engine::Button(Find("communityUpgradeCloseBtn")).OnClick([this] { communityUpgradePage.SetActive(false); });
 
@@ -80,23 +76,47 @@ CommunityPage::CommunityPage(engine::Node root) : BaseWindow(std::move(root)) {
     });
     card.Refresh(r);
   }
-  for (const engine::Node& toggle : Root().FindAll("gifts")) {
-    gifts.push_back({engine::Toggle(toggle), toggle.GetString("info")});
+  RefreshWindow();
+}
+
+CommunityPage::Room::Room(const engine::Node& page) : page(page) {}
+
+CommunityPage::Shop::Shop(const engine::Node& page) : page(page) {}
+
+CommunityPage::Room& CommunityPage::TheRoom() {
+  if (room) return *room;
+  engine::Template(communityProgressPage.Find("communityRoomPart")).Spawn(communityProgressPage);
+  room = std::make_unique<Room>(communityProgressPage);
+  room->communityProgressCloseBtn.OnClick([this] { HideAfterCurtain(communityProgressPage, false); });
+  room->communityPresentBtn.OnClick([this] { PresentGift(); });
+  room->communityProgressDetailBtn.OnClick([this] { UIManager::ChangePage(communityIntroductionPage, true); });
+  room->communityProgressGiftBtn.OnClick([this] { CollectEnergyGift(); });
+  for (const engine::Node& toggle : communityProgressPage.FindAll("gifts")) {
+    room->gifts.push_back({engine::Toggle(toggle), toggle.GetString("info")});
   }
-  for (int k = 0; k < static_cast<int>(gifts.size()); ++k) {
-    gifts[k].toggle.OnChange([this, k](bool on) {
+  for (int k = 0; k < static_cast<int>(room->gifts.size()); ++k) {
+    room->gifts[k].toggle.OnChange([this, k](bool on) {
       if (on) ChooseGift(k);
     });
   }
-  for (const engine::Node& slot : Root().FindAll("goods")) {
-    goods.push_back({slot.Find("buyBtn"), slot.Find("empty"), slot.Find("icon"), slot.Find("count"),
-                     slot.Find("currency"), slot.Find("price")});
+  RefreshWindow();
+  return *room;
+}
+
+CommunityPage::Shop& CommunityPage::TheShop() {
+  if (shop) return *shop;
+  engine::Template(communityShopPage.Find("communityShopPart")).Spawn(communityShopPage);
+  shop = std::make_unique<Shop>(communityShopPage);
+  shop->communityShopCloseBtn.OnClick([this] { communityShopPage.SetActive(false); });
+  for (const engine::Node& slot : communityShopPage.FindAll("goods")) {
+    shop->goods.push_back({slot.Find("buyBtn"), slot.Find("empty"), slot.Find("icon"), slot.Find("count"),
+                           slot.Find("currency"), slot.Find("price")});
   }
-  for (int i = 0; i < static_cast<int>(goods.size()); ++i) {
-    goods[i].buyBtn.OnClick([this, i] { goods[i].BuyGoods(i); });
+  for (int i = 0; i < static_cast<int>(shop->goods.size()); ++i) {
+    shop->goods[i].buyBtn.OnClick([this, i] { shop->goods[i].BuyGoods(i); });
   }
   RefreshWindow();
-  for (int i = 0; i < static_cast<int>(goods.size()); ++i) goods[i].Refresh(i);
+  return *shop;
 }
 
 void CommunityPage::RefreshWindow() {
@@ -104,9 +124,9 @@ void CommunityPage::RefreshWindow() {
   int total = 0;
   for (int k = 0; k < held.Size(); ++k) {
     const int n = held[k].Int();
-    if (k < static_cast<int>(gifts.size())) {
-      engine::Label(gifts[k].toggle.Find("count")).SetText(std::to_string(n));
-      if (gifts[k].toggle.IsOn()) communityPresentBtn.SetActive(n > 0);
+    if (room && k < static_cast<int>(room->gifts.size())) {
+      engine::Label(room->gifts[k].toggle.Find("count")).SetText(std::to_string(n));
+      if (room->gifts[k].toggle.IsOn()) room->communityPresentBtn.SetActive(n > 0);
     }
     if (k < static_cast<int>(giftNums.size())) giftNums[k].SetText("x" + std::to_string(n));
     total += n;
@@ -123,7 +143,8 @@ void CommunityPage::RefreshWindow() {
     cards[r].Refresh(r);
   }
   // The shop's goods follow the save, which a purchase elsewhere or the daily reset may have changed.
-  for (int i = 0; i < static_cast<int>(goods.size()); ++i) goods[i].Refresh(i);
+  if (!shop) return;
+  for (int i = 0; i < static_cast<int>(shop->goods.size()); ++i) shop->goods[i].Refresh(i);
 }
 
 void CommunityPage::ActionWhenOpenWindow(const ui::WindowArgs& args) {
@@ -154,82 +175,87 @@ CommunityItem* CommunityPage::CardOf(int resident) {
 }
 
 void CommunityPage::RefreshTime() {
-  if (!communityShopPage.Active()) return;
+  if (!shop || !communityShopPage.Active()) return;
   const engine::DateTime now = TimerManager::ToDateTime(TimerManager::NowT());
   const int64_t left = 86400 - now.hour * 3600 - now.minute * 60 - now.second;
-  communityShopCountDown.SetText(TimerManager::RefreshTimer(left));
+  shop->communityShopCountDown.SetText(TimerManager::RefreshTimer(left));
 }
 
 void CommunityPage::ShowProgressPage(int r) {
+  Room& at = TheRoom();
   HideAfterCurtain(communityProgressPage, true);
   loadFinished = false;
   index() = r;
   const Json resident = Resident(r);
   const std::string character = resident["character"].String();
-  communityRoomDialogue.SetActive(false);
+  at.communityRoomDialogue.SetActive(false);
   const int expression = HoldsEnergyGift(r) ? kHolding : kUsual;
-  npc.LoadData(character, [this, character, r, expression](bool found) {
+  at.npc.LoadData(character, [this, character, r, expression](bool found) {
     if (!found || index() != r) return;
-    npc.Play(character + "_" + Resident(r)["expression"][expression]["ani"].String(), engine::Loop::kForever);
+    room->npc.Play(character + "_" + Resident(r)["expression"][expression]["ani"].String(), engine::Loop::kForever);
     loadFinished = true;
   });
-  communityGiftDialog.SetText(resident["expression"][expression]["dialog"].String());
+  at.communityGiftDialog.SetText(resident["expression"][expression]["dialog"].String());
 
   for (const CommunityProgressItem& step : steps) ObjectPool::PushToPoll(step.Root());
   steps.clear();
   const Json levels = resident["level"];
   for (int l = 0; l < levels.Size(); ++l) {
-    const engine::Node node = ObjectPool::GetFromPool(communityProgressItem, communityProgressItemPanel);
+    const engine::Node node = ObjectPool::GetFromPool(communityProgressItem, at.communityProgressItemPanel);
     node.SetSiblingIndex(l + 1);
     steps.emplace_back(node);
     steps.back().Refresh(r, l);
   }
   const int level = Community()["progress"][r]["level"].Int();
-  communityProgressLevel.SetValue(levels.Size() > 0 ? static_cast<float>(level) / levels.Size() : 1);
-  communityProgressLevelTxt.SetText(std::to_string(level));
+  at.communityProgressLevel.SetValue(levels.Size() > 0 ? static_cast<float>(level) / levels.Size() : 1);
+  at.communityProgressLevelTxt.SetText(std::to_string(level));
   DrawBar(r);
 
   const PlotManager::StoryChar* person = PlotManager::FindChar(character);
-  communityProgressName.SetText(person ? person->name : character);
+  at.communityProgressName.SetText(person ? person->name : character);
   communityIntroduction.SetText(resident["relationship"].String());
   communityIntroductionName.SetText(person ? person->name : character);
   communityIntroductionAvatar.SetSprite(person ? person->sprite : std::string());
   communityIntroductionDetail.SetText(resident["detail"].String());
-  communityProgressGiftBtn.SetActive(HoldsEnergyGift(r));
+  at.communityProgressGiftBtn.SetActive(HoldsEnergyGift(r));
   // The gift chosen last still stands; its line tells what it is worth to this resident.
-  for (int k = 0; k < static_cast<int>(gifts.size()); ++k) {
-    if (gifts[k].toggle.IsOn()) ChooseGift(k);
+  for (int k = 0; k < static_cast<int>(at.gifts.size()); ++k) {
+    if (at.gifts[k].toggle.IsOn()) ChooseGift(k);
   }
-  communityProgressScroll.SetNormalizedPosition({0, 1});
+  at.communityProgressScroll.SetNormalizedPosition({0, 1});
 }
 
 void CommunityPage::DrawBar(int r) {
+  if (!room) return;
   const Json entry = Community()["progress"][r];
   const Json levels = Resident(r)["level"];
   const int level = entry["level"].Int(), point = entry["point"].Int();
   if (level < levels.Size()) {
     const int need = levels[level]["point"].Int();
-    communityProgress.SetValue(need > 0 ? static_cast<float>(point) / need : 1);
-    communityProgressTxt.SetText(fmt::format("{}/{}", point, need));
+    room->communityProgress.SetValue(need > 0 ? static_cast<float>(point) / need : 1);
+    room->communityProgressTxt.SetText(fmt::format("{}/{}", point, need));
   } else {
-    communityProgress.SetValue(1);
-    communityProgressTxt.SetText("MAX");
+    room->communityProgress.SetValue(1);
+    room->communityProgressTxt.SetText("MAX");
   }
 }
 
 void CommunityPage::ChooseGift(int kind) {
+  if (!room) return;
   if (GuideRuns() && kind == 1) GuidePage::CheckCommunityGuide();
-  giftsInfoTxt.SetText(gifts[kind].info +
-                       fmt::format("，增加<color=#A5FF5A>{}</color>好感度。", community::GiftValue(index(), kind)));
-  const engine::Node mark = gifts[kind].toggle.Find("selected");
+  room->giftsInfoTxt.SetText(room->gifts[kind].info + fmt::format("，增加<color=#A5FF5A>{}</color>好感度。",
+                                                                  community::GiftValue(index(), kind)));
+  const engine::Node mark = room->gifts[kind].toggle.Find("selected");
   mark.SetScale({0, 0});
   const engine::Curve curve =
       engine::HasCurve("scaleAnima") ? engine::CurveByName("scaleAnima") : engine::Curve{{0, 0}, {1, 1}};
   engine::ScaleTo(mark, 1, 0.5f).Eased(curve);
-  communityPresentBtn.SetActive(Community()["gift"][kind].Int() > 0);
+  room->communityPresentBtn.SetActive(Community()["gift"][kind].Int() > 0);
 }
 
 void CommunityPage::PresentGift() {
+  if (!room) return;
+  std::vector<Gift>& gifts = room->gifts;
   const auto chosen = std::find_if(gifts.begin(), gifts.end(), [](const Gift& gift) { return gift.toggle.IsOn(); });
   if (chosen == gifts.end()) return;
   const int kind = static_cast<int>(chosen - gifts.begin());
@@ -239,14 +265,15 @@ void CommunityPage::PresentGift() {
   const Json thanks = Resident(index())["expression"][kThanks];
   GivingGifts(index(), kind);
   if (loadFinished) {
-    npc.Play(Resident(index())["character"].String() + "_" + thanks["ani"].String(), engine::Loop::kForever);
+    room->npc.Play(Resident(index())["character"].String() + "_" + thanks["ani"].String(), engine::Loop::kForever);
   }
-  communityGiftDialog.SetText(thanks["dialog"].String());
+  room->communityGiftDialog.SetText(thanks["dialog"].String());
   const engine::Sprite picture = "Piece/" + std::to_string(community::kGiftFirst + kind);
-  GameUtil::ShowGiftToolAni(picture, kGiftFlySize, chosen->toggle.WorldPosition(), communityProgressLevelTxt, [this] {
-    if (communityProgressHeart) communityProgressHeart.Play("idle_aixin");
-    AudioManager::PlaySound("SfxHeartGet");
-  });
+  GameUtil::ShowGiftToolAni(picture, kGiftFlySize, chosen->toggle.WorldPosition(), room->communityProgressLevelTxt,
+                            [this] {
+                              if (room->communityProgressHeart) room->communityProgressHeart.Play("idle_aixin");
+                              AudioManager::PlaySound("SfxHeartGet");
+                            });
 }
 
 void CommunityPage::GivingGifts(int r, int kind) {
@@ -256,8 +283,9 @@ void CommunityPage::GivingGifts(int r, int kind) {
 
 void CommunityPage::CommunityUpgrade(int r, int level) {
   const Json levels = Resident(r)["level"];
-  communityProgressLevel.SetValue(levels.Size() > 0 ? static_cast<float>(level) / levels.Size() : 1);
-  communityProgressLevelTxt.SetText(std::to_string(level));
+  Room& at = TheRoom();
+  at.communityProgressLevel.SetValue(levels.Size() > 0 ? static_cast<float>(level) / levels.Size() : 1);
+  at.communityProgressLevelTxt.SetText(std::to_string(level));
   communityUpgradeLevel.SetText(std::to_string(level));
   if (r == index() && level - 1 >= 0 && level - 1 < static_cast<int>(steps.size()))
     steps[level - 1].StepCompleted(false);
@@ -276,11 +304,11 @@ void CommunityPage::CommunityUpgrade(int r, int level) {
     communityUpgradeRewardNum.SetText("x" + std::to_string(reward["count"].Int()));
   }
   communityUpgradePage.SetActive(true);
-  if (level < static_cast<int>(steps.size())) communityProgressNavigation.Navigate(level + 1, kScrollSeconds, {});
+  if (level < static_cast<int>(steps.size())) at.communityProgressNavigation.Navigate(level + 1, kScrollSeconds, {});
 }
 
 void CommunityPage::CollectEnergyGift() {
-  communityProgressGiftBtn.SetActive(false);
+  if (room) room->communityProgressGiftBtn.SetActive(false);
   if (!community::CollectEnergyGift()) return;
   ShowCardGift();
 }
@@ -288,7 +316,7 @@ void CommunityPage::CollectEnergyGift() {
 void CommunityPage::OnSceneBegin(bool builds) {
   CommunityPage* page = LoadedPage();
   if (!page) return;
-  page->communityRoomDialogue.SetActive(true);
+  if (page->room) page->room->communityRoomDialogue.SetActive(true);
   if (!builds) return;
   page->communityProgressPage.SetActive(false);
   if (page->closeBtn) {
@@ -299,7 +327,7 @@ void CommunityPage::OnSceneBegin(bool builds) {
 }
 
 void CommunityPage::OnSceneEnd() {
-  if (CommunityPage* page = LoadedPage()) page->communityRoomDialogue.SetActive(false);
+  if (CommunityPage* page = LoadedPage(); page && page->room) page->room->communityRoomDialogue.SetActive(false);
 }
 
 SHELLBAY_WINDOW(CommunityPage);

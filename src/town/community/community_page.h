@@ -3,6 +3,7 @@
 // resident's introduction. It reads the community's state and forwards taps to its rules (community.h).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,41 @@ class CommunityPage final : public ui::BaseWindow {
   };
 
  private:
+  /// What a resident's room holds, found in its page once built there.
+  struct Room {
+    explicit Room(const engine::Node& page);
+
+    engine::Node page;
+    engine::Button communityProgressCloseBtn = page.Find("communityProgressCloseBtn");
+    engine::Button communityProgressDetailBtn = page.Find("communityProgressDetailBtn");
+    engine::ScrollView communityProgressScroll = page.Find("communityProgressScroll");
+    /// The steps are the rows of the list, after a first row that is no step.
+    engine::Node communityProgressItemPanel = communityProgressScroll.Content();
+    engine::Skeleton communityProgressHeart = page.Find("communityProgressHeart");
+    engine::Slider communityProgressLevel = page.Find("communityProgressLevel");
+    engine::Label communityGiftDialog = page.Find("communityGiftDialog");
+    engine::Button communityProgressGiftBtn = page.Find("communityProgressGiftBtn");
+    engine::Label communityProgressLevelTxt = page.Find("communityProgressLevelTxt");
+    engine::Slider communityProgress = page.Find("communityProgress");
+    engine::Label communityProgressTxt = page.Find("communityProgressTxt");
+    engine::Label communityProgressName = page.Find("communityProgressName");
+    engine::Node communityRoomDialogue = page.Find("communityRoomDialogue");
+    ui::ScrollViewNevigation& communityProgressNavigation = communityProgressScroll.Ensure<ui::ScrollViewNevigation>();
+    engine::Button communityPresentBtn = page.Find("communityPresentBtn");
+    engine::Skeleton npc = page.Find("npc");
+    engine::Label giftsInfoTxt = page.Find("giftsInfoTxt");
+    std::vector<Gift> gifts;
+  };
+  /// What the gift shop holds, found in its page once built there.
+  struct Shop {
+    explicit Shop(const engine::Node& page);
+
+    engine::Node page;
+    engine::Button communityShopCloseBtn = page.Find("communityShopCloseBtn");
+    engine::Label communityShopCountDown = page.Find("communityShopCountDown");
+    std::vector<Goods> goods;
+  };
+
   void ChooseGift(int kind);
   void PresentGift();
   void CollectEnergyGift();
@@ -134,32 +170,11 @@ class CommunityPage final : public ui::BaseWindow {
   engine::Template communityItem = Find("communityItem");
   engine::Node communityItemPanel = Find("communityItemPanel");
   std::vector<engine::Label> giftNums = Root().FindAll<engine::Label>("giftNums");
-  engine::Node communityProgressPage = Find("communityProgressPage");
-  engine::Button communityProgressCloseBtn = Find("communityProgressCloseBtn");
-  engine::Button communityProgressDetailBtn = Find("communityProgressDetailBtn");
   engine::Template communityProgressItem = Find("communityProgressItem");
-  engine::ScrollView communityProgressScroll = Find("communityProgressScroll");
-  /// The steps are the rows of the list, after a first row that is no step.
-  engine::Node communityProgressItemPanel = communityProgressScroll.Content();
-  engine::Skeleton communityProgressHeart = Find("communityProgressHeart");
-  engine::Slider communityProgressLevel = Find("communityProgressLevel");
-  engine::Label communityGiftDialog = Find("communityGiftDialog");
-  engine::Button communityProgressGiftBtn = Find("communityProgressGiftBtn");
-  engine::Label communityProgressLevelTxt = Find("communityProgressLevelTxt");
-  engine::Slider communityProgress = Find("communityProgress");
-  engine::Label communityProgressTxt = Find("communityProgressTxt");
-  engine::Label communityProgressName = Find("communityProgressName");
-  engine::Node communityRoomDialogue = Find("communityRoomDialogue");
-  ui::ScrollViewNevigation& communityProgressNavigation = communityProgressScroll.Ensure<ui::ScrollViewNevigation>();
-  engine::Button communityPresentBtn = Find("communityPresentBtn");
-  engine::Skeleton npc = Find("npc");
-  std::vector<Gift> gifts;
-  engine::Label giftsInfoTxt = Find("giftsInfoTxt");
   engine::Button communityShopBtn = Find("communityShopBtn");
+  /// A resident's room and the gift shop wait unbuilt in their pages until each first opens.
+  engine::Node communityProgressPage = Find("communityProgressPage");
   engine::Node communityShopPage = Find("communityShopPage");
-  engine::Button communityShopCloseBtn = Find("communityShopCloseBtn");
-  engine::Label communityShopCountDown = Find("communityShopCountDown");
-  std::vector<Goods> goods;
   engine::Node communityUpgradePage = Find("communityUpgradePage");
   engine::Button communityUpgradeStartBtn = Find("communityUpgradeStartBtn");
   engine::Label communityUpgradeLevel = Find("communityUpgradeLevel");
@@ -173,6 +188,13 @@ class CommunityPage final : public ui::BaseWindow {
   engine::Label communityIntroductionName = Find("communityIntroductionName");
   engine::Label communityIntroductionDetail = Find("communityIntroductionDetail");
   engine::Image communityIntroductionAvatar = Find("communityIntroductionAvatar");
+  /// The room, built into its page on the first call.
+  Room& TheRoom();
+  /// The shop, built into its page on the first call.
+  Shop& TheShop();
+
+  std::unique_ptr<Room> room;
+  std::unique_ptr<Shop> shop;
   bool loadFinished = false;
   std::vector<CommunityItem> cards;
   std::vector<CommunityProgressItem> steps;
