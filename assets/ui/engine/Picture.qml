@@ -47,7 +47,8 @@ Item {
             width: root.width
             height: root.height
             opacity: root.tint.a
-            smooth: true
+            // Off for a picture drawn at the size it shows, which needs no smoothing at rest.
+            smooth: root.smooth
             sourceSize.width: Math.ceil(root.width * Native.pixelScale)
             sourceSize.height: Math.ceil(root.height * Native.pixelScale)
             // A hidden picture is drawn only once it shows: most of a screen's pictures wait on a state to appear. A

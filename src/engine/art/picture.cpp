@@ -56,6 +56,14 @@ class ImageCache {
     if (bytes > kMaxIdleBytes) Trim();
   }
 
+  void Drop(const ImageKey& key) {
+    const auto found = images.find(key);
+    if (found == images.end()) return;
+    bytes -= found->second.image.sizeInBytes();
+    order.erase(found->second.used);
+    images.erase(found);
+  }
+
   void Clear() {
     images.clear();
     order.clear();
@@ -214,15 +222,19 @@ void PrepareWaiting() {
   }
 }
 
+/// The pixels that a picture of this layout size asks for when it shows.
+QSize PixelsFor(Vec2 designSize) {
+  return QSize(static_cast<int>(std::ceil(designSize.x * DevicePixelsPerUnit())),
+               static_cast<int>(std::ceil(designSize.y * DevicePixelsPerUnit())))
+      .boundedTo(QSize(kMaxSide, kMaxSide))
+      .expandedTo(QSize(1, 1));
+}
+
 }  // namespace
 
 void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize) {
   if (keys.empty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-  // The size that a picture of this layout size asks for when it shows.
-  const QSize size = QSize(static_cast<int>(std::ceil(designSize.x * DevicePixelsPerUnit())),
-                           static_cast<int>(std::ceil(designSize.y * DevicePixelsPerUnit())))
-                         .boundedTo(QSize(kMaxSide, kMaxSide))
-                         .expandedTo(QSize(1, 1));
+  const QSize size = PixelsFor(designSize);
   const QRgb plain = ToQColor(Color{}).rgba();
   std::vector<ImageKey> wanted;
   {
@@ -248,6 +260,13 @@ void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize) {
     }
   }
   preparer.wake.notify_one();
+}
+
+void ForgetPictureAt(std::string_view key, Vec2 designSize) {
+  const QSize size = PixelsFor(designSize);
+  Pictures& pictures = State();
+  std::lock_guard lock(pictures.mutex);
+  pictures.images.Drop({std::string(key), size.width(), size.height(), ToQColor(Color{}).rgba(), false});
 }
 
 bool HasPicture(std::string_view key) {

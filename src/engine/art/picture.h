@@ -22,6 +22,9 @@ std::vector<Sprite> PictureKeys(std::string_view prefix = {});
 /// of their first showing, so that showing one later costs no drawing in that frame. Keys drawn or waiting already
 /// are passed over.
 void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize);
+/// Lets the cache forget the drawing of `key` at `designSize`, for a picture that is shown at another size from now
+/// on; whatever still shows it keeps it.
+void ForgetPictureAt(std::string_view key, Vec2 designSize);
 
 /// Makes a picture of downloaded image bytes. None when they are no image or an unreasonably large one.
 Sprite PictureFromBytes(std::string_view bytes);

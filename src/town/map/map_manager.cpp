@@ -17,6 +17,7 @@
 #include "engine/scene/world.h"
 #include "town/map/map_camera.h"
 #include "town/map/map_state.h"
+#include "town/map/sharp_pictures.h"
 #include "town/map/town_ambience.h"
 #include "town/map/town_pieces.h"
 #include "ui/main_screen/main_scene.h"
@@ -51,6 +52,7 @@ class TownMap final : public engine::Component {
     if (before.rig != state.camera.rig || before.distance != state.camera.distance - town::kHangBack) {
       town::ShowCamera();
     }
+    town::SharpenResting();
   }
 
  private:

@@ -20,6 +20,7 @@
 #include "engine/scene/widgets.h"
 #include "town/map/map_camera.h"
 #include "town/map/map_state.h"
+#include "town/map/sharp_pictures.h"
 
 namespace town {
 namespace {
@@ -144,18 +145,6 @@ engine::Node DayContainer(int day) {
 
 namespace {
 
-/// The town's pictures are drawn in world units and shown at the scale of the place they stand at, which is above 1
-/// near the camera. A picture is rasterised at its layout size, so it is laid out this much larger and scaled back:
-/// it stays sharp up to that scale instead of being stretched.
-constexpr float kSharpUpTo = 1.7f;
-
-void ShowPicture(const engine::Image& picture, const std::string& key, float scale) {
-  // Sized before it is named, so that it is drawn once, at the size it keeps.
-  picture.SetSize(engine::PictureSize(key) * (scale * kSharpUpTo));
-  picture.SetScale(1 / kSharpUpTo);
-  picture.SetSprite(key);
-}
-
 /// A piece standing at `at`, its picture at `scale` of its size; a missing picture gives a null node.
 engine::Node MakePiece(const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at,
                        float scale) {
@@ -168,7 +157,7 @@ engine::Node MakePiece(const engine::Node& parent, const std::string& key, const
   const engine::Node piece = engine::Instantiate("TownPiece", parent);
   if (!piece) return {};
   piece.SetName(name);
-  ShowPicture(piece.Find("picture"), key, scale);
+  ShowSharp(piece, piece.Find("picture"), key, scale, at);
   world.Place(piece, at);
   piece.SetOpacity(std::clamp((4.4f - world.ScaleAt(at)) / 1.f, 0.f, 1.f));
   return piece;

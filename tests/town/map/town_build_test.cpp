@@ -13,6 +13,7 @@
 #include "support/harness.h"
 #include "town/community/community.h"
 #include "town/map/map_manager.h"
+#include "town/map/map_state.h"
 #include "town/story/plot_manager.h"
 #include "town/tutorial/guide_page.h"
 
@@ -270,5 +271,48 @@ TEST(TownFirstViewTest, TheFirstViewStandsAtOnceAndTheLoadBuildsEveryPieceOnceIn
     const engine::Node container = engine::SceneRoot().Find("Day" + std::to_string(d));
     for (const engine::Node& piece : container.Children()) built.insert(piece.Name());
     EXPECT_EQ(built, wanted) << "day " << d;
+  }
+}
+
+// A town picture is drawn at about the size it shows at and keeps its own size on the screen; a zoom stretches the
+// drawings until the camera rests, and then those on the screen are drawn again for their new size.
+TEST_F(TownBuildTest, ThePicturesAreDrawnAtTheSizeTheyShowAndAgainOnceAZoomRests) {
+  const engine::World world(engine::SceneRoot().Find("mapPanel"));
+  const engine::Node scenery = engine::SceneRoot().Find("sceneryPanel");
+  // The props on the screen, with the shown scale the drawing was made for.
+  const auto onScreen = [&] {
+    std::vector<engine::Node> shown;
+    const engine::Rect screen = world.WorldRect();
+    for (const engine::Node& prop : scenery.Children()) {
+      const Vec2 foot = world.ToScreen(world.PlaceOf(prop));
+      if (foot.x > screen.min.x && foot.x < screen.max.x && foot.y > screen.min.y && foot.y < screen.max.y) {
+        shown.push_back(prop);
+      }
+    }
+    return shown;
+  };
+  const auto drawnFor = [&](const engine::Node& prop) {
+    const engine::Image picture = prop.Find("picture");
+    return picture.Size().x / engine::PictureSize(picture.GetSprite()).x;
+  };
+  const auto shownScale = [&](const engine::Node& prop) { return world.ScaleAt(world.PlaceOf(prop)); };
+
+  const std::vector<engine::Node> props = onScreen();
+  ASSERT_GT(props.size(), 3u);
+  for (const engine::Node& prop : props) {
+    const engine::Image picture = prop.Find("picture");
+    const Vec2 own = engine::PictureSize(picture.GetSprite());
+    EXPECT_NEAR(picture.Size().x * picture.Scale().x, own.x, 0.01f * own.x) << prop.Name();
+    EXPECT_NEAR(drawnFor(prop) / shownScale(prop), 1, 0.04f) << prop.Name();
+  }
+
+  const town::MapCamera camera = town::State().camera;
+  MapManager::SetCameraPos(camera.rig, static_cast<int>(camera.distance) + 150, false);
+  harness.Frames(5);
+  const engine::Node prop = props.front();
+  EXPECT_GT(shownScale(prop) / drawnFor(prop), 1.05f) << "drawn again while the camera had not rested";
+  harness.Wait(4);
+  for (const engine::Node& zoomed : onScreen()) {
+    EXPECT_NEAR(drawnFor(zoomed) / shownScale(zoomed), 1, 0.04f) << zoomed.Name();
   }
 }
