@@ -8,14 +8,13 @@
 namespace ui {
 namespace {
 
-constexpr float kSpare = 1.25f;
-
+/// Whether the built rows reach past the view's far edge, so that the opening shows the view full.
 bool Filled(const engine::ScrollView& view) {
   const engine::Node content = view.Content();
   content.ForceLayout();
   const engine::Vec2 shown = view.Size();
   const engine::Vec2 built = content.Size();
-  return view.GetFlag("horizontal") ? built.x > shown.x * kSpare : built.y > shown.y * kSpare;
+  return view.GetFlag("horizontal") ? built.x > shown.x : built.y > shown.y;
 }
 
 engine::Routine BuildRest(int from, int count, int perFrame, std::function<void(int)> build) {

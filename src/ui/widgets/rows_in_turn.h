@@ -9,8 +9,9 @@
 
 namespace ui {
 
-/// Builds rows 0 to `count` - 1 of the list `view` with `build`, in order: at once as many as fill the view with a
-/// quarter of it to spare, then `perFrame` a frame while `owner` lives. Returns how many were built at once.
+/// Builds rows 0 to `count` - 1 of the list `view` with `build`, in order: at once as many as fill the view, then
+/// `perFrame` a frame while `owner` lives, sooner than a drag can bring them into view. Returns how many were built
+/// at once.
 int BuildRowsInTurn(engine::Scope owner, const engine::ScrollView& view, int count, int perFrame,
                     std::function<void(int row)> build);
 
