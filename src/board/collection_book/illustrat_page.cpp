@@ -141,7 +141,7 @@ void IllustratPage::Refresh(int type) {
     unbuilt.emplace_back(panel, chain);
   }
   illustratContent.ForceLayout();
-  BuildTilesNearView();
+  BuildTilesNearView(false);
   RefreshWindow();
 }
 
@@ -156,16 +156,20 @@ void IllustratPage::ShowTitle(const engine::Node& panel, int chain) {
   tiles.SetNumber("levels", levels);
 }
 
-void IllustratPage::BuildTilesNearView() {
+void IllustratPage::BuildTilesNearView(bool ahead) {
   if (unbuilt.empty()) return;
   const engine::Rect view = scroll.WorldRect();
   const float reach = view.Size().y / 4;
   bool built = false;
+  bool builtAhead = !ahead;
   std::erase_if(unbuilt, [&](const std::pair<engine::Node, int>& each) {
     const auto& [panel, chain] = each;
     if (!panel || !panel.Active()) return true;
     const engine::Rect rect = panel.WorldRect();
     if (rect.min.y > view.max.y + reach || rect.max.y < view.min.y - reach) return false;
+    const bool shows = rect.min.y <= view.max.y && rect.max.y >= view.min.y;
+    if (!shows && builtAhead) return false;
+    builtAhead = builtAhead || !shows;
     RefreshPanel(panel, chain);
     built = true;
     return true;

@@ -48,9 +48,10 @@ class IllustratPage final : public ui::BaseWindow {
   void OnFrame() override { BuildTilesNearView(); }
 
  private:
-  /// A chain's panel keeps room for its tiles and gets them once it comes within a screen of the view, so that
-  /// opening the book or a tab builds only what can be seen.
-  void BuildTilesNearView();
+  /// A chain's panel keeps room for its tiles and gets them as it comes near the view: at once when it shows, and one
+  /// panel a frame ahead of the view while it is within a quarter of the view's height, so that opening the book or a
+  /// tab builds only what can be seen. `ahead` off builds only what shows.
+  void BuildTilesNearView(bool ahead = true);
   /// A panel's title, and room for the chain's tiles without them.
   void ShowTitle(const engine::Node& panel, int chain);
 
