@@ -17,6 +17,8 @@ Item {
     // On: only the part that holds anything is drawn, once the picture is ready, for pictures that cover much of the
     // screen many at a time: the software renderer smooths every pixel of a scaled picture, the clear ones too.
     property bool trimmed: false
+    // Off for a picture drawn at the size it shows, which needs no smoothing at rest.
+    property alias smoothed: image.smooth
     readonly property size designSize: Native.engine && key !== "" ? Native.engine.pictureSize(key) : Qt.size(0, 0)
     readonly property bool clipped: fillMode !== "radial" && fill < 1
     readonly property real shownFill: Math.max(0, Math.min(1, fill))
@@ -47,8 +49,7 @@ Item {
             width: root.width
             height: root.height
             opacity: root.tint.a
-            // Off for a picture drawn at the size it shows, which needs no smoothing at rest.
-            smooth: root.smooth
+            smooth: true
             sourceSize.width: Math.ceil(root.width * Native.pixelScale)
             sourceSize.height: Math.ceil(root.height * Native.pixelScale)
             // A hidden picture is drawn only once it shows: most of a screen's pictures wait on a state to appear. A

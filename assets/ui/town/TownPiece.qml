@@ -17,6 +17,6 @@ Item {
         trimmed: true
         // The map draws each picture at the size it shows at and again when the camera rests, so the pixels meet the
         // screen's one to one; only while the camera moves do they stretch a little, too briefly to need smoothing.
-        smooth: false
+        smoothed: false
     }
 }

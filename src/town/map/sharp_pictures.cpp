@@ -26,6 +26,8 @@ constexpr int kRedrawsAFrame = 1;
 constexpr int kLookAgainFrames = 30;
 /// Only the pictures on the screen, or this near it, are drawn again; the others are when the camera brings them in.
 constexpr float kViewMargin = 120;
+/// The world scale of the pieces built off the screen: about the middle of what the screen shows.
+constexpr float kOffScreenScale = 1.7f;
 
 struct SharpPicture {
   engine::Node piece;
@@ -36,6 +38,8 @@ struct SharpPicture {
   float drawnFor = 1;
   /// The scale that this sets on the picture; another one means that a motion of the piece owns it for now.
   Vec2 scale;
+  /// Where the piece stood when last looked at: one that moves by itself (a gull) is drawn again once it stays.
+  Vec3 lastAt;
 };
 
 struct Sharpening {
@@ -98,13 +102,22 @@ float NearestShown(const engine::World& world) {
   return most > 0 ? most : 1;
 }
 
+/// The world scale that a piece built at `at` is drawn for: its step on the screen; off it, one scale for all, so that
+/// the props that repeat a picture share one drawing until the camera brings them in.
+float FirstDrawnFor(const engine::World& world, Vec2 base, Vec3 at) {
+  if (!world) return 1;
+  const float worldScale = world.ScaleAt(at);
+  if (!Near(world.WorldRect().Grown(kViewMargin), world.ToScreen(at), base * worldScale)) return kOffScreenScale;
+  return Stepped(std::min(worldScale, NearestShown(world)));
+}
+
 }  // namespace
 
 void ShowSharp(const engine::Node& piece, const engine::Image& picture, const std::string& key, float scale, Vec3 at) {
-  const engine::World world = MapWorld();
-  SharpPicture sharp{.piece = piece, .picture = picture, .key = key, .base = engine::PictureSize(key) * scale};
+  SharpPicture sharp{
+      .piece = piece, .picture = picture, .key = key, .base = engine::PictureSize(key) * scale, .lastAt = at};
   // Sized before it is named, so that it is drawn once, at the size it keeps.
-  DrawFor(sharp, world ? Stepped(std::min(world.ScaleAt(at), NearestShown(world))) : 1);
+  DrawFor(sharp, FirstDrawnFor(MapWorld(), sharp.base, at));
   picture.SetSprite(key);
   Sharp().pictures.push_back(std::move(sharp));
 }
@@ -130,6 +143,9 @@ void SharpenResting() {
     // A hidden picture holds no drawing; one under a motion of its own is drawn again once that is over.
     if (!sharp.piece.Shown() || !SameScale(sharp.picture.Scale(), sharp.scale)) continue;
     const Vec3 at = world.PlaceOf(sharp.piece);
+    const bool moved = at != sharp.lastAt;
+    sharp.lastAt = at;
+    if (moved) continue;
     const float worldScale = world.ScaleAt(at);
     const float step = Stepped(worldScale);
     if (step == sharp.drawnFor || !Near(screen, world.ToScreen(at), sharp.base * worldScale)) continue;
