@@ -42,6 +42,7 @@ constexpr int kHours = 8;
 constexpr int kRoundsAnHour = 2;
 // A window that has not shown after this many frames counts as one that cannot be opened here.
 constexpr int kMostFramesToOpen = 180;
+constexpr int kFramesBeforeWindows = 30;
 
 // Every part on the stepped clock begins at the moment the late save was made, so that each plays the same run.
 constexpr const char* kMomentFile = "/bench-moment";
@@ -179,6 +180,10 @@ int Windows(const std::string& home) {
   test::Harness harness(OptionsFor(home));
   if (!StartAndSettle(harness)) return 1;
   FrameTimer timer;
+  // The main screen is drawn a while before the first window: the run's first drawing of the whole screen, and the
+  // town's pictures drawn again once its camera rests, are the screen's and not the first window's to open.
+  for (int frame = 0; frame < kFramesBeforeWindows; ++frame) timer.Frame(harness);
+  timer.Clear();
   const Json before = Memory();
   Json opened = Json::Object();
   // Of each opening, the share that went to drawing the screen rather than to building and filling the window.
@@ -191,7 +196,8 @@ int Windows(const std::string& home) {
     double took = MillisecondsSince(start);
     double drawn = 0;
     int frames = 0;
-    while (!UIManager::IsWindowOpen(name) && frames++ < kMostFramesToOpen) {
+    // A window that closes itself as it opens (an offer that does not run on this save) is loaded and not open.
+    while (!UIManager::IsWindowOpen(name) && !UIManager::FindWindow(name) && frames++ < kMostFramesToOpen) {
       took += timer.Frame(harness);
       drawn += timer.Times().back() - timer.Work().back();
     }
