@@ -134,9 +134,12 @@ Json PlayerData() { return Run().playerData; }
 Json ChessBoard() { return Run().chessBoard; }
 
 void SaveData(const Json& document, std::string_view name) {
-  Store::Set(Key(name), document.Dump());
+  // A document changes several times in a frame; its text is written once, when the frame's writes are stored.
+  Store::SetLater(Key(name), [document] { return document.Dump(); });
   Store::Set(Key(kSaveTimeKey), std::to_string(TimerManager::NowT()));
 }
+
+bool CommitNow() { return !Store::IsOpen() || Store::Commit(); }
 
 void SavePlayer() { SaveData(PlayerData(), kPlayerKey); }
 void SaveBoard() { SaveData(ChessBoard(), kBoardKey); }

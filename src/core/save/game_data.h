@@ -41,10 +41,14 @@ RunData& Run();
 Json PlayerData();
 Json ChessBoard();
 
-/// Writes the document as compact JSON under `name` + the key suffix, and the clock's second under "SaveT".
+/// Writes the document as compact JSON under `name` + the key suffix, as it stands when the writes are stored, and the
+/// clock's second under "SaveT".
 void SaveData(const Json& document, std::string_view name);
 void SavePlayer();
 void SaveBoard();
+/// Stores every write so far at once rather than at the frame's end: for an input whose result must be stored before
+/// its views are built. False when the commit failed; the frame's own commit tries again.
+bool CommitNow();
 
 /// "2_" on the development backend, where every account of a device shares one save; otherwise "_" + user id.
 std::string SaveKeySuffix();

@@ -8,6 +8,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -201,6 +203,14 @@ struct Json::Data::Builder {
 
 class JsonWriter {
  public:
+  /// The compact text: the same text as the library's writer gives, in a fraction of its time, since every save is
+  /// written this way.
+  static std::string Compact(const Json& json) {
+    Text out;
+    WriteCompact(out, json);
+    return out.Take();
+  }
+
   template <class Writer>
   static void Write(Writer& writer, const Json& json) {
     if (!json.node) {
@@ -243,6 +253,130 @@ class JsonWriter {
   }
 
  private:
+  /// A text written in place: room is made ahead of each write, and the length is set once at the end.
+  class Text {
+   public:
+    char* Room(size_t size) {
+      if (static_cast<size_t>(end - at) < size) [[unlikely]]
+        Grow(size);
+      return at;
+    }
+    void Wrote(char* to) { at = to; }
+    void Put(char c) { *Room(1) = c, ++at; }
+    void Put(std::string_view part) {
+      std::memcpy(Room(part.size()), part.data(), part.size());
+      at += part.size();
+    }
+    std::string Take() {
+      text.resize(Used());
+      return std::move(text);
+    }
+
+   private:
+    size_t Used() const { return at ? static_cast<size_t>(at - text.data()) : 0; }
+    void Grow(size_t size) {
+      const size_t used = Used();
+      text.resize(std::max(used + size, 2 * text.size() + 256));
+      at = text.data() + used;
+      end = text.data() + text.size();
+    }
+
+    std::string text;
+    char* at = nullptr;
+    char* end = nullptr;
+  };
+
+  static void WriteCompact(Text& out, const Json& json) {
+    const Json::Data* data = json.node.get();
+    switch (data ? data->type : Json::Type::kNull) {
+      case Json::Type::kMissing:
+      case Json::Type::kNull:
+        out.Put("null");
+        break;
+      case Json::Type::kBool:
+        out.Put(data->boolean ? "true" : "false");
+        break;
+      case Json::Type::kInt: {
+        char* at = out.Room(24);
+        out.Wrote(std::to_chars(at, at + 24, data->integer).ptr);
+        break;
+      }
+      case Json::Type::kDouble:
+        if (std::isfinite(data->number)) {
+          out.Wrote(rapidjson::internal::dtoa(data->number, out.Room(32)));
+        } else {
+          out.Put("null");
+        }
+        break;
+      case Json::Type::kString:
+        WriteCompactText(out, data->text);
+        break;
+      case Json::Type::kArray:
+        out.Put('[');
+        for (size_t i = 0; i < data->items.size(); ++i) {
+          if (i > 0) out.Put(',');
+          WriteCompact(out, data->items[i]);
+        }
+        out.Put(']');
+        break;
+      case Json::Type::kObject:
+        out.Put('{');
+        for (size_t i = 0; i < data->members.size(); ++i) {
+          if (i > 0) out.Put(',');
+          WriteCompactText(out, data->members[i].first);
+          out.Put(':');
+          WriteCompact(out, data->members[i].second);
+        }
+        out.Put('}');
+        break;
+    }
+  }
+
+  static void WriteCompactText(Text& out, const std::string& text) {
+    if (!IsAscii(text) && !IsValidUtf8(text)) {
+      WriteEscaped(out, ToValidUtf8(text));
+    } else {
+      WriteEscaped(out, text);
+    }
+  }
+
+  // Escapes as the library's writer does: the quote, the backslash and the control characters, nothing else.
+  static void WriteEscaped(Text& out, std::string_view text) {
+    static constexpr auto kEscape = [] {
+      std::array<char, 256> escape{};
+      for (int c = 0; c < 0x20; ++c) escape[c] = 'u';
+      escape['\b'] = 'b';
+      escape['\t'] = 't';
+      escape['\n'] = 'n';
+      escape['\f'] = 'f';
+      escape['\r'] = 'r';
+      escape['"'] = '"';
+      escape['\\'] = '\\';
+      return escape;
+    }();
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    char* to = out.Room(2 + 6 * text.size());
+    *to++ = '"';
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      const char escape = kEscape[byte];
+      if (!escape) {
+        *to++ = c;
+        continue;
+      }
+      *to++ = '\\';
+      *to++ = escape;
+      if (escape == 'u') {
+        *to++ = '0';
+        *to++ = '0';
+        *to++ = kHex[byte >> 4];
+        *to++ = kHex[byte & 0xF];
+      }
+    }
+    *to++ = '"';
+    out.Wrote(to);
+  }
+
   // Text that is not UTF-8 would make the whole document unreadable later, so the bad bytes are replaced.
   template <class Writer>
   static void WriteText(Writer& writer, const std::string& text, bool isKey) {
@@ -323,12 +457,7 @@ Json Json::TryParse(std::string_view text) {
   }
 }
 
-std::string Json::Dump() const {
-  rapidjson::StringBuffer buffer;
-  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-  JsonWriter::Write(writer, *this);
-  return std::string(buffer.GetString(), buffer.GetSize());
-}
+std::string Json::Dump() const { return JsonWriter::Compact(*this); }
 
 std::string Json::DumpIndented() const {
   rapidjson::StringBuffer buffer;

@@ -36,9 +36,14 @@ struct Store {
   int lockFile = -1;
   Statement put;
   Statement erase;
+  // Prepared once: a commit of a producer's tap waits for them, and parsing them anew every frame costs a third of it.
+  Statement begin;
+  Statement commit;
   // Every key and value, so reads never touch the disk; and the writes since the last commit, none for a deletion.
   std::map<std::string, std::string, std::less<>> values;
   std::map<std::string, std::optional<std::string>, std::less<>> pending;
+  // Writes whose text is made when it is first needed.
+  std::map<std::string, std::function<std::string()>, std::less<>> later;
   std::string movedAside;
   int failures = 0;
   std::function<void()> committed;
@@ -74,6 +79,8 @@ Statement Prepare(sqlite3* db, const char* sql) {
 void CloseDatabase(Store& store) {
   store.put.reset();
   store.erase.reset();
+  store.begin.reset();
+  store.commit.reset();
   if (store.db) sqlite3_close_v2(store.db);
   store.db = nullptr;
 }
@@ -143,6 +150,8 @@ void OpenDatabase(Store& store, std::map<std::string, std::string, std::less<>>&
   Execute(store.db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
   store.put = Prepare(store.db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
   store.erase = Prepare(store.db, "DELETE FROM settings WHERE key = ?");
+  store.begin = Prepare(store.db, "BEGIN IMMEDIATE");
+  store.commit = Prepare(store.db, "COMMIT");
 }
 
 std::string AsideName(const std::string& path) {
@@ -174,8 +183,14 @@ void MoveAside(Store& store, const std::string& reason) {
   LogWarning("the save {} cannot be used ({}); it was moved to {}", store.path, reason, aside);
 }
 
+bool Done(sqlite3_stmt* statement) {
+  const int step = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  return step == SQLITE_DONE;
+}
+
 bool WritePending(Store& store) {
-  if (sqlite3_exec(store.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (!Done(store.begin.get())) return false;
   for (const auto& [key, value] : store.pending) {
     sqlite3_stmt* statement = value ? store.put.get() : store.erase.get();
     sqlite3_reset(statement);
@@ -189,7 +204,7 @@ bool WritePending(Store& store) {
       return false;
     }
   }
-  if (sqlite3_exec(store.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (!Done(store.commit.get())) {
     sqlite3_exec(store.db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
@@ -198,6 +213,38 @@ bool WritePending(Store& store) {
 
 void RequireOpen(std::string_view what) {
   if (!TheStore().db) throw StorageError(fmt::format("cannot {}: no save is open", what));
+}
+
+void Put(Store& store, std::string_view key, std::string_view value) {
+  const auto found = store.values.find(key);
+  if (found != store.values.end()) {
+    found->second.assign(value);
+  } else {
+    store.values.emplace(std::string(key), std::string(value));
+  }
+  store.pending.insert_or_assign(std::string(key), std::string(value));
+}
+
+void Forget(Store& store, std::string_view key) {
+  if (const auto found = store.later.find(key); found != store.later.end()) store.later.erase(found);
+}
+
+// A text that cannot be made leaves the key as it was, so that a fault in one value costs no other.
+void MakeLater(Store& store, std::string_view key) {
+  const auto found = store.later.find(key);
+  if (found == store.later.end()) return;
+  const std::function<std::string()> make = std::move(found->second);
+  const std::string name = found->first;
+  store.later.erase(found);
+  try {
+    Put(store, name, make());
+  } catch (const std::exception& error) {
+    LogError("cannot make the stored value of {}: {}", name, error.what());
+  }
+}
+
+void MakeAllLater(Store& store) {
+  while (!store.later.empty()) MakeLater(store, store.later.begin()->first);
 }
 
 }  // namespace
@@ -209,6 +256,7 @@ void Open(const std::string& path) {
   store.movedAside.clear();
   store.values.clear();
   store.pending.clear();
+  store.later.clear();
   store.failures = 0;
   Lock(store, path);
   std::map<std::string, std::string, std::less<>> rescued;
@@ -257,15 +305,17 @@ void Abandon() {
   Unlock(store);
   store.values.clear();
   store.pending.clear();
+  store.later.clear();
 }
 
 bool IsOpen() { return TheStore().db != nullptr; }
 
 const std::string& MovedAside() { return TheStore().movedAside; }
 
-bool Has(std::string_view key) { return TheStore().values.contains(key); }
+bool Has(std::string_view key) { return TheStore().values.contains(key) || TheStore().later.contains(key); }
 
 std::optional<std::string> Find(std::string_view key) {
+  MakeLater(TheStore(), key);
   const auto& values = TheStore().values;
   const auto found = values.find(key);
   if (found == values.end()) return std::nullopt;
@@ -273,6 +323,7 @@ std::optional<std::string> Find(std::string_view key) {
 }
 
 std::string Get(std::string_view key, std::string_view fallback) {
+  MakeLater(TheStore(), key);
   const auto& values = TheStore().values;
   const auto found = values.find(key);
   return found == values.end() ? std::string(fallback) : found->second;
@@ -281,18 +332,24 @@ std::string Get(std::string_view key, std::string_view fallback) {
 void Set(std::string_view key, std::string_view value) {
   RequireOpen("store a setting");
   Store& store = TheStore();
-  const auto found = store.values.find(key);
-  if (found != store.values.end()) {
-    found->second.assign(value);
+  Forget(store, key);
+  Put(store, key, value);
+}
+
+void SetLater(std::string_view key, std::function<std::string()> make) {
+  RequireOpen("store a setting");
+  Store& store = TheStore();
+  if (const auto found = store.later.find(key); found != store.later.end()) {
+    found->second = std::move(make);
   } else {
-    store.values.emplace(std::string(key), std::string(value));
+    store.later.emplace(std::string(key), std::move(make));
   }
-  store.pending.insert_or_assign(std::string(key), std::string(value));
 }
 
 void Delete(std::string_view key) {
   RequireOpen("delete a setting");
   Store& store = TheStore();
+  Forget(store, key);
   const auto found = store.values.find(key);
   if (found == store.values.end()) return;
   store.values.erase(found);
@@ -300,6 +357,7 @@ void Delete(std::string_view key) {
 }
 
 std::vector<std::string> Keys(std::string_view prefix) {
+  MakeAllLater(TheStore());
   std::vector<std::string> keys;
   const auto& values = TheStore().values;
   for (auto at = values.lower_bound(prefix); at != values.end() && at->first.starts_with(prefix); ++at) {
@@ -310,7 +368,9 @@ std::vector<std::string> Keys(std::string_view prefix) {
 
 bool Commit() {
   Store& store = TheStore();
-  if (!store.db || store.pending.empty()) return true;
+  if (!store.db) return true;
+  MakeAllLater(store);
+  if (store.pending.empty()) return true;
   if (!WritePending(store)) {
     if (store.failures++ % kFailuresBetweenNotes == 0) {
       LogWarning("cannot store the settings in {} ({}); trying again", store.path, SqlError(store.db));
@@ -324,7 +384,7 @@ bool Commit() {
   return true;
 }
 
-bool HasPending() { return !TheStore().pending.empty(); }
+bool HasPending() { return !TheStore().pending.empty() || !TheStore().later.empty(); }
 
 void SetCommitObserver(std::function<void()> observer) { TheStore().committed = std::move(observer); }
 

@@ -1,8 +1,9 @@
 // The device's stored settings: text values by key, kept in one SQLite file.
 //
 // Writes are seen by reads at once and are committed together at the end of the frame, in one transaction, before any
-// request of that frame leaves; so a kill leaves every key as it was after some whole frame. A failed commit is logged
-// and tried again at the next frame.
+// request of that frame leaves; so a kill leaves every key as it was after some whole frame. An input whose rule has
+// changed the save may commit at once, before its views are built (a producer's tap does), and a kill then leaves the
+// keys as that commit stored them. A failed commit is logged and tried again at the next frame.
 #pragma once
 
 #include <functional>
@@ -37,11 +38,16 @@ bool Has(std::string_view key);
 std::optional<std::string> Find(std::string_view key);
 std::string Get(std::string_view key, std::string_view fallback = {});
 void Set(std::string_view key, std::string_view value);
+/// A write whose text `make` gives when the writes are stored, or at the first read of the key before that: for a
+/// large value that changes several times a frame, so that its text is made once. A later `Set`, `Delete` or
+/// `SetLater` of the key takes its place.
+void SetLater(std::string_view key, std::function<std::string()> make);
 void Delete(std::string_view key);
 /// All keys that begin with `prefix`, sorted.
 std::vector<std::string> Keys(std::string_view prefix = {});
 
-/// Stores the frame's writes; called by the frame loop. False when the commit failed and will be tried again.
+/// Stores the writes so far; called by the frame loop, and by an input whose result must be stored before its views
+/// are built. False when the commit failed and will be tried again.
 bool Commit();
 /// Whether writes wait for a commit.
 bool HasPending();

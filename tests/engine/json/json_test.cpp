@@ -1,12 +1,55 @@
 #include "engine/json/json.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "engine/base/text.h"
+
 namespace {
+
+/// The text that the library's own writer gives for a document.
+void LibraryWrite(rapidjson::Writer<rapidjson::StringBuffer>& writer, const Json& json) {
+  const auto text = [&](const std::string& value, bool key) {
+    const std::string valid = engine::ToValidUtf8(value);
+    key ? writer.Key(valid.data(), static_cast<rapidjson::SizeType>(valid.size()))
+        : writer.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+  };
+  switch (json.Kind()) {
+    case Json::Type::kBool:
+      writer.Bool(json.Bool());
+      break;
+    case Json::Type::kInt:
+      writer.Int64(json.Long());
+      break;
+    case Json::Type::kDouble:
+      std::isfinite(json.Double()) ? writer.Double(json.Double()) : writer.Null();
+      break;
+    case Json::Type::kString:
+      text(json.String(), false);
+      break;
+    case Json::Type::kArray:
+      writer.StartArray();
+      for (const Json& item : json.Items()) LibraryWrite(writer, item);
+      writer.EndArray();
+      break;
+    case Json::Type::kObject:
+      writer.StartObject();
+      for (const auto& [key, value] : json.Members()) {
+        text(key, true);
+        LibraryWrite(writer, value);
+      }
+      writer.EndObject();
+      break;
+    default:
+      writer.Null();
+  }
+}
 
 TEST(Json, TextRoundTripKeepsKeyOrderAndExactIntegers) {
   const std::string text =
@@ -69,6 +112,31 @@ TEST(Json, TextThatIsNotUtf8IsRepairedWhenWritten) {
   const std::string text = json.Dump();
   EXPECT_EQ(text, "{\"nick\xEF\xBF\xBD\":\"ab\xEF\xBF\xBD\"}");
   EXPECT_NO_THROW(Json::Parse(text));
+}
+
+TEST(Json, CompactTextIsTheLibraryWritersText) {
+  Json numbers = Json::Array();
+  for (const double value : {0.0, -0.0, 0.1, 1.0 / 3, 1e21, 1e-7, 123456789.125, -2.5e-300, 5e-324,
+                             1.7976931348623157e308, std::nan(""), std::numeric_limits<double>::infinity()}) {
+    numbers.Push(Json(value));
+  }
+  for (const int64_t value :
+       {int64_t{0}, int64_t{-1}, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()}) {
+    numbers.Push(Json(value));
+  }
+  std::string controls;
+  for (int c = 0; c < 0x20; ++c) controls += static_cast<char>(c);
+  const Json document = Json::Object(
+      {{"numbers", numbers},
+       {"texts",
+        Json::Array({"", "plain", "贝壳湾 😀", controls + "\"/\x7f", std::string("nul\0inside", 10), "bad\xff\xc3"})},
+       {"flags", Json::Array({true, false, nullptr, Json::Object(), Json::Array()})},
+       {"key \"quoted\"\n\xfe", Json::Object({{"deep", Json::Array({Json::Array({1})})}})}});
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  LibraryWrite(writer, document);
+  EXPECT_EQ(document.Dump(), std::string(buffer.GetString(), buffer.GetSize()));
+  EXPECT_EQ(Json::Parse(document.Dump()).Dump(), document.Dump());
 }
 
 TEST(Json, HeldNodeStaysValidWhileItsParentGrows) {

@@ -124,6 +124,60 @@ TEST_F(StoredSettings, WritesAreSeenAtOnceAndStoredByCommit) {
   EXPECT_FALSE(engine::StoredSettings::HasPending());
 }
 
+TEST_F(StoredSettings, AValueWrittenLaterIsMadeOnceWhenFirstNeeded) {
+  Settings::Open(path);
+  int made = 0;
+  std::string text = "v1";
+  const auto later = [&] {
+    ++made;
+    return text;
+  };
+  // Three writes in a frame make one text, from the state at the commit.
+  Settings::SetLater("doc", later);
+  Settings::SetLater("doc", later);
+  text = "v2";
+  Settings::SetLater("doc", later);
+  EXPECT_TRUE(Settings::Has("doc"));
+  EXPECT_TRUE(Settings::HasPending());
+  EXPECT_EQ(made, 0);
+  EXPECT_TRUE(Settings::Commit());
+  EXPECT_EQ(made, 1);
+  EXPECT_FALSE(Settings::HasPending());
+
+  // A read before the commit makes it then; the commit makes it no more.
+  text = "v3";
+  Settings::SetLater("doc", later);
+  EXPECT_EQ(Settings::Get("doc"), "v3");
+  EXPECT_EQ(made, 2);
+  EXPECT_TRUE(Settings::Commit());
+  EXPECT_EQ(made, 2);
+
+  // A plain write or a deletion takes the place of one that is waiting; a kill drops it.
+  Settings::SetLater("doc", later);
+  Settings::Set("doc", "plain");
+  Settings::SetLater("new", later);
+  EXPECT_EQ(Settings::Keys("n"), std::vector<std::string>{"new"});
+  Settings::SetLater("gone", later);
+  Settings::Delete("gone");
+  EXPECT_FALSE(Settings::Has("gone"));
+  EXPECT_TRUE(Settings::Commit());
+  Settings::SetLater("doc", [] { return std::string("killed"); });
+  Settings::Abandon();
+  Settings::Open(path);
+  EXPECT_EQ(Settings::Get("doc"), "plain");
+  EXPECT_EQ(Settings::Get("new"), "v3");
+  EXPECT_FALSE(Settings::Has("gone"));
+
+  // A text that cannot be made keeps the stored one and is reported.
+  Settings::SetLater("doc", []() -> std::string { throw std::runtime_error("no text"); });
+  EXPECT_TRUE(Settings::Commit());
+  EXPECT_EQ(Settings::Get("doc"), "plain");
+  bool reported = false;
+  for (const engine::LogLine& line : engine::TakeLogLines())
+    reported = reported || line.text.find("no text") != std::string::npos;
+  EXPECT_TRUE(reported);
+}
+
 TEST_F(StoredSettings, AFailedCommitIsLoggedAndTriedAgain) {
   Settings::Open(path);
   Settings::Set("coins", "1");
