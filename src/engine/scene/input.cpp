@@ -248,8 +248,14 @@ class InputRun {
     if (!data) return;
     const Button button{Node(data)};
     RunListeners(data->releaseListeners, "release");
-    if (cancelled || ControlOf(CatcherAt(at)) != control || !ExistingData(control)) return;
-    if (control->property("checkable").toBool()) {
+    const auto live = ExistingData(control);
+    if (cancelled || !live) return;
+    // What lies under the release matters only to a click that something hears: a board cell's tap is read from the
+    // pointer, and the walk of the whole scene would come before the save that the tap changes.
+    const bool checkable = control->property("checkable").toBool();
+    if (!checkable && live->clickListeners.empty()) return;
+    if (ControlOf(CatcherAt(at)) != control || !ExistingData(control)) return;
+    if (checkable) {
       const Toggle toggle{Node(data)};
       // In a group, a tap cannot switch the chosen one off.
       const bool grouped = control->property("group").value<QObject*>() != nullptr;
