@@ -130,11 +130,16 @@ void Chess::RemoveFromChessDict() {
 // ---- Changes ----
 
 void Chess::Add(int newId) {
+  Take(newId);
+  Refresh();
+}
+
+void Chess::Take(int newId) {
   const bool unlocked = isUnlock();
   id = newId;
+  info = id >= 0 && Catalogue().Has(id) ? &Catalogue().GetInfo(id) : nullptr;
   // An empty cell is no piece to count.
   if (unlocked && id >= 0) AddIntoChessDict();
-  Refresh();
 }
 
 void Chess::Remove() {

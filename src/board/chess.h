@@ -118,6 +118,8 @@ class Chess final : public engine::Component {
 
   /// Takes the id; joins the index when the view is unlocked. The state stays as it was.
   void Add(int newId);
+  /// `Add` without showing it: what the rules ask of the piece holds at once, and `Refresh` shows it later.
+  void Take(int newId);
   /// Leaves the index and shows nothing; the state stays as it was.
   void Remove();
   /// The next level of the chain: a locked piece is freed, and the points-ladder event counts the merge.

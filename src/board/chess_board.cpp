@@ -22,6 +22,7 @@
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "engine/base/run_state.h"
+#include "engine/motion/clock.h"
 #include "engine/scene/scene.h"
 #include "events/board_events.h"
 #include "online/shop/limited_gifts.h"
@@ -49,12 +50,17 @@ class BoardScene final : public engine::Component {
   explicit BoardScene(engine::Node root) : Component(std::move(root)) {}
 
  protected:
-  void OnStart() override { StartUp(); }
-  void OnFrame() override {
-    RunRequestedAutoProduce();
-    UpdateInput();
-    RunRequestedAutoProduce();
+  void OnStart() override {
+    StartUp();
+    // The pointer is read with the frame's input, before the second's tick and its countdowns, so that a producer's
+    // tap is stored as soon as it is made.
+    engine::On(engine::Phase::kInput).Add(this, [this] {
+      if (!Root().Shown()) return;
+      RunRequestedAutoProduce();
+      UpdateInput();
+    });
   }
+  void OnFrame() override { RunRequestedAutoProduce(); }
   void OnTick() override {
     TickMergeHint();
     TickWaterChallenge();

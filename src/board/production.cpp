@@ -112,22 +112,31 @@ void RandomChess(Slot& source, bool autoProduce) {
     if (GameConfig::Get().isPay) PopManager::PopWindow("BuyEnergyPage", {std::string("SweetPackPage")});
     return;
   }
-  const int product = source.RandomChess(autoProduce);
+  const int product = source.RandomChess();
   if (product < 0) return;
+  const bool guiding = GuidePage::isGuiding();
   const int forced = GuidePage::guideProductId();
-  const int piece = GuidePage::isGuiding() && forced != -1 ? forced : Boosted(product, costMultiple);
-  GameData::ChangeEnergy(-cost, {}, true, -1);
-  target->AddElement(piece, source.Position());
+  const int piece = guiding && forced != -1 ? forced : Boosted(product, costMultiple);
+  GameData::SpendEnergy(cost);
+  target->PlaceElement(piece);
   if (cost >= 1) {
     AddActivityExtraChess(source);
     AddWeekActivityChess(source);
   }
-  AudioManager::PlaySound("SfxMergeSpawnManual");
-  RefreshTaskList();
   const Json player = GameData::PlayerData();
   if (player["EnergyT"].Long() == 0) GameData::UpdateEnergyResumeTime();
-  if (player["Energy"].Int() == 0 && !GameData::GuideStarted(GuideType::Energy)) {
-    GameData::GuideStart(GuideType::Energy);
+  const bool energyGuide = player["Energy"].Int() == 0 && !GameData::GuideStarted(GuideType::Energy);
+  if (energyGuide) GameData::GuideStart(GuideType::Energy);
+  // A tap's product and its price are stored before the board answers it with the selection, the strip and the
+  // orders' ticks. The tutorial's steps still change the save after this, so its taps keep the frame's own commit.
+  if (!autoProduce && !guiding) GameData::CommitNow();
+
+  GameData::ShowEnergy();
+  target->ShowPlacedElement(source.Position());
+  source.SelectAfterProducing(autoProduce);
+  AudioManager::PlaySound("SfxMergeSpawnManual");
+  RefreshTaskList();
+  if (energyGuide) {
     GuidePage::CheckEnergyGuide(0);
     return;
   }

@@ -170,17 +170,26 @@ void Slot::ChangeState(Chess::ChessState state) {
 }
 
 void Slot::AddElement(int id, Vec2 source) {
+  PlaceElement(id);
+  ShowPlacedElement(source);
+}
+
+void Slot::PlaceElement(int id) {
+  chess->RemoveFromChessDict();
+  chess->Take(id);
+  GameData::ChangeChess(slotId, id);
+  GameData::UnlockChess(*chess);
+}
+
+void Slot::ShowPlacedElement(Vec2 source) {
   ChessBoard::StopFindMergeTipsAni();
   ChessBoard::Board().findMergeTipsTime = -1;
-  chess->RemoveFromChessDict();
-  chess->Add(id);
+  chess->Refresh();
   SetElementPos(source);
   chess->Root().MoveToLast();
   ResetElementPos(true, true);
-  GameData::ChangeChess(slotId, id);
   RefreshBoxLock();
   RefreshProduceTipsAni();
-  GameData::UnlockChess(*chess);
 }
 
 void Slot::AddElementFromSelect(int id, Slot& source) {
@@ -359,7 +368,7 @@ void Slot::PlaySandBreak() const { GameUtil::PlaySandBreak(Position()); }
 
 // ---- Production and timers ----
 
-int Slot::RandomChess(bool autoProduce) {
+int Slot::RandomChess() {
   if (isCharge()) return -1;
   const ItemDatabase::BoxInfo& box = *boxInfo();
   const int total = Record()["total"].Int();
@@ -382,16 +391,21 @@ int Slot::RandomChess(bool autoProduce) {
     if (box.special || box.cd < 0) {
       RemoveChess(false);
       PlaySandBreak();
-      ChessBoard::UpdateSelectedSeat(nullptr, false);
     } else {
       chess->StartCoolDown(true);
       RefreshProduceTipsAni();
-      if (!autoProduce) ChessBoard::UpdateSelectedSeat(this, true);
     }
+  }
+  return product;
+}
+
+void Slot::SelectAfterProducing(bool autoProduce) {
+  // A producer that used itself up leaves nothing to select.
+  if (isEmpty()) {
+    ChessBoard::UpdateSelectedSeat(nullptr, false);
   } else if (!autoProduce) {
     ChessBoard::UpdateSelectedSeat(this, true);
   }
-  return product;
 }
 
 void Slot::StartCoolDown() {

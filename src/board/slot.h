@@ -72,6 +72,10 @@ class Slot final : public engine::Component {
   void ChangeState(Chess::ChessState state);
   /// A new piece flies in from `source`.
   void AddElement(int id, Vec2 source);
+  /// `AddElement` in two steps, so that a producer's tap can store its save between them: the piece takes the cell
+  /// (its record, the index, what the rules ask of the cell), and then its view flies in.
+  void PlaceElement(int id);
+  void ShowPlacedElement(Vec2 source);
   /// A chosen piece replaces the one in `source` (the select chest's own cell) in place.
   void AddElementFromSelect(int id, Slot& source);
   /// A stored piece comes back with its whole record.
@@ -98,8 +102,10 @@ class Slot final : public engine::Component {
 
   // ---- Production and timers ----
 
-  /// Draws a product and counts it; -1 when the producer is charging.
-  int RandomChess(bool autoProduce);
+  /// Draws a product and counts it; -1 when the producer is charging. A producer that has used itself up leaves.
+  int RandomChess();
+  /// The selection after `RandomChess`: a tap keeps its producer selected, and one that left is deselected.
+  void SelectAfterProducing(bool autoProduce);
   void StartCoolDown();
   /// For a bubble, true frees it as its own piece and false bursts it into energy.
   void EndCoolDown(bool isCharge);

@@ -8,6 +8,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
+#include "engine/storage/stored_settings.h"
 #include "support/harness.h"
 
 namespace board_test {
@@ -154,6 +155,33 @@ TEST_F(ProductionTest, AnAutomaticProducerThatUsesItselfUpStopsThere) {
   int pieces = 0;
   for (int slot = 0; slot < 63; ++slot) pieces += IdAt(slot) >= 0 ? 1 : 0;
   EXPECT_EQ(pieces, 1);
+  ExpectConsistent();
+}
+
+TEST_F(ProductionTest, ATapIsStoredWholeBeforeTheBoardAnswersIt) {
+  StartBoard({{24, Piece(kBag)}});
+  Tap(24);
+  const int energy = Energy();
+  // The first commit after the release, as a kill right after it would leave the save.
+  Json player;
+  Json board;
+  bool pieceShown = true;
+  engine::StoredSettings::SetCommitObserver([&] {
+    if (player.Exists()) return;
+    player = harness.Get("player");
+    board = harness.Get("board");
+    pieceShown = Cell(17).chess->Root().Active();
+  });
+  Tap(24);
+  engine::StoredSettings::SetCommitObserver({});
+  ASSERT_TRUE(player.Exists());
+  EXPECT_EQ(player["Energy"].Int(), energy - 1);
+  EXPECT_EQ(board["Slot"][17]["id"].Int() / 100, 1) << "the product is stored with its price";
+  EXPECT_EQ(board["Slot"][24]["total"].Int(), 1);
+  EXPECT_FALSE(pieceShown) << "the product's view is built after the commit";
+  EXPECT_EQ(ChessBoard::Board().selectedSlot, &Cell(24)) << "the producer stays selected";
+  EXPECT_TRUE(Cell(17).chess->Root().Active());
+  EXPECT_EQ(harness.Get("player")["Energy"].Int(), energy - 1);
   ExpectConsistent();
 }
 

@@ -134,26 +134,39 @@ bool TryPayGem(int cost, int source) {
 }
 
 void ChangeEnergy(int value, Vec2 pos, bool ani, int source) {
+  if (value <= 0) {
+    SpendEnergy(-value);
+    ShowEnergy();
+    return;
+  }
   const int old = PlayerData()["Energy"].Int();
   const int energy = AddToBalance("Energy", value);
   Wallet& wallet = State();
   wallet.energyTween.Stop();
   const UIManager::Hud& hud = UIManager::HudParts();
-  if (value <= 0) {
-    wallet.totalCostEnergy += value;
-    if (!wallet.energyUseEvent.Empty()) wallet.energyUseEvent.Raise(value);
-    if (wallet.totalCostEnergy <= -kEnergyBeat) {
-      wallet.totalCostEnergy += kEnergyBeat;
-      QVInterface::PushEvent("GameEnd", 0, 0);
-    }
-    if (!StopwatchRuns()) wallet.energyTween.ShowAt(hud.energyText, energy);
-  } else {
-    QVInterface::PushEvent("PlayerEnergyGet", value, source);
-    if (ani) FlyIn(GameUtil::Pictures().energyIcon, pos, hud.energyBtn);
-    if (!StopwatchRuns()) wallet.energyTween.CountTo(hud.energyText, old, energy);
+  QVInterface::PushEvent("PlayerEnergyGet", value, source);
+  if (ani) FlyIn(GameUtil::Pictures().energyIcon, pos, hud.energyBtn);
+  if (!StopwatchRuns()) wallet.energyTween.CountTo(hud.energyText, old, energy);
+  SavePlayer();
+  PushDataList("Energy");
+}
+
+void SpendEnergy(int cost) {
+  AddToBalance("Energy", -cost);
+  Wallet& wallet = State();
+  wallet.energyTween.Stop();
+  wallet.totalCostEnergy -= cost;
+  if (!wallet.energyUseEvent.Empty()) wallet.energyUseEvent.Raise(-cost);
+  if (wallet.totalCostEnergy <= -kEnergyBeat) {
+    wallet.totalCostEnergy += kEnergyBeat;
+    QVInterface::PushEvent("GameEnd", 0, 0);
   }
   SavePlayer();
   PushDataList("Energy");
+}
+
+void ShowEnergy() {
+  if (!StopwatchRuns()) State().energyTween.ShowAt(UIManager::HudParts().energyText, PlayerData()["Energy"].Int());
 }
 
 engine::Event<int>& energyUseEvent() { return State().energyUseEvent; }

@@ -27,6 +27,10 @@ void ChangeGem(int value, Vec2 pos = {}, bool ani = false, const engine::Node& t
 /// Spends `cost` gems when they are held; otherwise says so and, from the shop's level, opens the shop.
 bool TryPayGem(int cost, int source);
 void ChangeEnergy(int value, Vec2 pos = {}, bool ani = false, int source = -1);
+/// The spend of `ChangeEnergy(-cost)` without the counter, for an input that stores its save before it shows anything:
+/// `ShowEnergy` shows the balance afterwards.
+void SpendEnergy(int cost);
+void ShowEnergy();
 
 /// Raised with every energy change of zero or less (free productions pass 0).
 engine::Event<int>& energyUseEvent();
