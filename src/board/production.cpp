@@ -49,6 +49,11 @@ int Boosted(int product, int costMultiple) {
   return std::min(product + costMultiple, last);
 }
 
+int PieceCount() {
+  return static_cast<int>(std::count_if(Board().slots.begin(), Board().slots.end(),
+                                        [](const Slot* slot) { return slot && !slot->isEmpty(); }));
+}
+
 /// A drop lands next to the producer, or in the reward queue on a full board; the cell it landed on.
 Slot* PlaceDrop(Slot& source, int id) {
   if (Slot* target = GetNearSlot(&source)) {
@@ -112,6 +117,7 @@ void RandomChess(Slot& source, bool autoProduce) {
     if (GameConfig::Get().isPay) PopManager::PopWindow("BuyEnergyPage", {std::string("SweetPackPage")});
     return;
   }
+  const int pieces = PieceCount();
   const int product = source.RandomChess();
   if (product < 0) return;
   const bool guiding = GuidePage::isGuiding();
@@ -135,7 +141,12 @@ void RandomChess(Slot& source, bool autoProduce) {
   target->ShowPlacedElement(source.Position());
   source.SelectAfterProducing(autoProduce);
   AudioManager::PlaySound("SfxMergeSpawnManual");
-  RefreshTaskList();
+  // Unless an event dropped pieces too, only the product's cell and its producer's changed.
+  if (PieceCount() == pieces + 1 - (source.isEmpty() ? 1 : 0)) {
+    RefreshTaskList({target, &source});
+  } else {
+    RefreshTaskList();
+  }
   if (energyGuide) {
     GuidePage::CheckEnergyGuide(0);
     return;

@@ -185,6 +185,26 @@ TEST_F(ProductionTest, ATapIsStoredWholeBeforeTheBoardAnswersIt) {
   ExpectConsistent();
 }
 
+TEST_F(ProductionTest, AProductThatCompletesAnOrderLightsTheOrdersOtherGoods) {
+  // Whichever of its two products the bag gives, it completes one order, whose other good stands in cell 0.
+  StartBoard({{24, Piece(kBag)}, {0, Piece(1700)}}, [](test::Harness& harness) {
+    for (int slot = 0; slot < 8; ++slot)
+      harness.SetDocument("board", "/Order/" + std::to_string(slot) + "/goods", Json::Array());
+    harness.SetDocument("board", "/Order/0/goods", Json::Array({100, 1700}));
+    harness.SetDocument("board", "/Order/1/goods", Json::Array({101, 1700}));
+  });
+  harness.Wait(1);
+  EXPECT_EQ(Cell(0).orderComplete.Opacity(), 0);
+  EXPECT_TRUE(Cell(0).chess->check.Active()) << "an order wants it";
+  Produce(24);
+  harness.Wait(1);
+  EXPECT_EQ(Cell(0).orderComplete.Opacity(), 1) << "the untouched cell glows once its order can be served";
+  EXPECT_EQ(Cell(17).orderComplete.Opacity(), 1);
+  EXPECT_TRUE(Cell(17).chess->check.Active());
+  EXPECT_FALSE(Cell(24).chess->check.Active());
+  ExpectConsistent();
+}
+
 TEST_F(ProductionTest, ANewPieceGoesToTheFirstFreeCellOfTheSpiral) {
   struct Case {
     int source;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/board_activity/activity_widgets.h"
+#include "activities/water_challenge/order_volcano.h"
 #include "board/board_document.h"
 #include "board/chess_board.h"
 #include "board/orders/order.h"
@@ -232,12 +233,45 @@ void CollectSpecialChess(Order& order, const std::vector<int>& group) {
 
 // ---- Ticks and offers ----
 
+namespace {
+
+/// Which cards can be served now: when one of them changes, so does the glow of every cell that holds its goods.
+std::vector<bool> Completions() {
+  std::vector<bool> complete;
+  for (int slot = 0; slot < OrderController::kSlotCount; ++slot) {
+    const Order* card = OrderController::CardOf(slot);
+    complete.push_back(card && card->completed);
+  }
+  const SpecialOrder* race = OrderController::HouseboatCard();
+  complete.push_back(race && race->completed);
+  complete.push_back(OrderVolcano::Active() && OrderVolcano::Completed());
+  return complete;
+}
+
+void RefreshTaskMarks(Slot& cell) {
+  cell.ChangeTaskComplete(cell.isUnlock() && !cell.isEmpty() && OrderController::CheckChessExistOrderList(cell.id()));
+}
+
+}  // namespace
+
 void RefreshTaskList() {
   OrderController::RefreshTaskList();
   for (Slot* cell : Board().slots) {
-    if (!cell) continue;
-    cell->ChangeTaskComplete(cell->isUnlock() && !cell->isEmpty() &&
-                             OrderController::CheckChessExistOrderList(cell->id()));
+    if (cell) RefreshTaskMarks(*cell);
+  }
+}
+
+void RefreshTaskList(std::initializer_list<Slot*> changed) {
+  const std::vector<bool> before = Completions();
+  OrderController::RefreshTaskList();
+  if (Completions() != before) {
+    for (Slot* cell : Board().slots) {
+      if (cell) RefreshTaskMarks(*cell);
+    }
+    return;
+  }
+  for (Slot* cell : changed) {
+    if (cell) RefreshTaskMarks(*cell);
   }
 }
 

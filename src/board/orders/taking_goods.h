@@ -3,6 +3,7 @@
 // the offers of the select chests, which follow what the orders want.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 class Order;
@@ -20,6 +21,9 @@ void CollectSpecialChess(Order& order, const std::vector<int>& group);
 
 /// The orders re-check the board, and every piece that an order wants shows its tick.
 void RefreshTaskList();
+/// The same after only the pieces of `changed` came or went: their cells alone are marked again, unless a card became
+/// servable or stopped being so, which changes the glow of every cell that holds its goods.
+void RefreshTaskList(std::initializer_list<Slot*> changed);
 /// Draws the offers of a select chest (6200, 6300) when it has none.
 void CheckOrderChess(int id);
 
