@@ -99,13 +99,17 @@ Item {
         border.color: "#9a6434"
         border.width: 2
 
+        // The shadow, which shows only below the frame: it is no taller than that needs, since a translucent fill
+        // under the whole frame would cost a large blend every frame for nothing seen.
         Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 4
-            z: -1
-            radius: 16
-            color: "#40000000"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             anchors.bottomMargin: -6
+            height: 3 * parent.radius
+            z: -1
+            radius: parent.radius
+            color: "#40000000"
         }
         // The cells' squares, drawn as one picture under the cells.
         Picture {
@@ -113,6 +117,7 @@ Item {
             y: root.frame
             width: 7 * root.side
             height: 9 * root.side
+            smoothed: false
             key: "Board/grid"
         }
         Grid {
@@ -136,6 +141,7 @@ Item {
                 width: 112
                 height: 112
                 visible: false
+                smoothed: scale !== 1
                 key: "Board/select_box"
             }
         }
@@ -349,6 +355,8 @@ Item {
         objectName: "SlotPre"
 
         TapArea {
+            id: cell
+
             width: 105
             height: 105
 
@@ -357,14 +365,19 @@ Item {
                 objectName: "orderComplete"
                 anchors.fill: parent
                 opacity: 0
+                smoothed: cell.scale !== 1 || scale !== 1
                 key: "Board/glow"
             }
         }
     }
+    // A piece's pictures are drawn at the size they show at, so they are smoothed only while the piece or the picture
+    // is scaled (a bounce, a pulse): the software renderer smooths every pixel of a smoothed picture, even at its size.
     Template {
         objectName: "ChessPre"
 
         Item {
+            id: piece
+
             width: 105
             height: 105
 
@@ -374,6 +387,7 @@ Item {
                 anchors.centerIn: parent
                 width: 102
                 height: 102
+                smoothed: piece.scale !== 1 || scale !== 1
                 visible: false
                 key: "Board/half_mask"
             }
@@ -382,6 +396,7 @@ Item {
                 anchors.centerIn: parent
                 width: 96
                 height: 96
+                smoothed: piece.scale !== 1 || scale !== 1
             }
             Skeleton {
                 objectName: "toolSpine"
@@ -395,6 +410,7 @@ Item {
                 anchors.centerIn: parent
                 width: 102
                 height: 102
+                smoothed: piece.scale !== 1 || scale !== 1
                 visible: false
             }
             Picture {
@@ -402,6 +418,7 @@ Item {
                 anchors.centerIn: parent
                 width: 104
                 height: 104
+                smoothed: piece.scale !== 1 || scale !== 1
                 visible: false
                 key: "Board/bubble"
             }
@@ -419,6 +436,7 @@ Item {
                 y: 2
                 width: 38
                 height: 38
+                smoothed: piece.scale !== 1 || scale !== 1
                 visible: false
                 key: "Board/crown"
             }
@@ -428,6 +446,7 @@ Item {
                 y: 68
                 width: 34
                 height: 34
+                smoothed: piece.scale !== 1 || scale !== 1
                 visible: false
                 key: "Board/check"
             }
@@ -437,6 +456,7 @@ Item {
                 y: 64
                 width: 40
                 height: 40
+                smoothed: piece.scale !== 1 || scale !== 1
                 visible: false
                 key: "Board/lock"
             }
@@ -450,6 +470,7 @@ Item {
                     y: 86
                     width: 76
                     height: 14
+                    smoothed: piece.scale !== 1 || scale !== 1
                     key: "Board/timer_back"
                 }
                 Picture {
@@ -458,6 +479,7 @@ Item {
                     y: 88
                     width: 72
                     height: 10
+                    smoothed: piece.scale !== 1 || scale !== 1
                     key: "Board/timer_bar"
                 }
                 Picture {
@@ -465,6 +487,7 @@ Item {
                     y: 66
                     width: 36
                     height: 36
+                    smoothed: piece.scale !== 1 || scale !== 1
                     key: "Board/clock"
                 }
             }
@@ -474,6 +497,7 @@ Item {
                 y: 4
                 width: 32
                 height: 32
+                smoothed: piece.scale !== 1 || scale !== 1
                 visible: false
                 key: "Icon/energy"
             }
@@ -484,6 +508,7 @@ Item {
                 y: 62
                 width: 42
                 height: 42
+                smoothed: piece.scale !== 1 || scale !== 1
                 visible: false
             }
             Skeleton {

@@ -38,6 +38,7 @@ Item {
         y: 126
         width: 204
         height: 106
+        smoothed: root.scale !== 1 || scale !== 1
         key: "Order/tray"
     }
     Row {
@@ -129,6 +130,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 42
             height: 42
+            smoothed: root.scale !== 1 || scale !== 1
             key: "Icon/coin"
         }
         Label {
