@@ -1,6 +1,8 @@
 #include "core/hints/board_hints.h"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "board/chess.h"
 #include "board/chess_board.h"
@@ -37,6 +39,10 @@ struct HintState {
   engine::Ref<Chess> mergeTipChess2;
   engine::Ref<Chess> inventoryInTipChess;
   int rewardIconAniTime = 0;
+  /// The board's named parts as found the first time, for the board they were found in: a search of the board's
+  /// tree by name costs more than the rest of a merge's frame.
+  engine::Node partsOf;
+  std::map<std::string, engine::Node, std::less<>> parts;
 };
 
 HintState& Hints() { return engine::RunState<HintState>(); }
@@ -44,7 +50,16 @@ HintState& Hints() { return engine::RunState<HintState>(); }
 /// A part of the board's layout; null before the board is built.
 engine::Node BoardPart(std::string_view name) {
   const engine::Node board = ChessBoard::Widgets().root;
-  return board ? board.TryFind(name) : engine::Node();
+  if (!board) return {};
+  HintState& hints = Hints();
+  if (!(hints.partsOf == board)) {
+    hints.parts.clear();
+    hints.partsOf = board;
+  }
+  if (const auto found = hints.parts.find(name); found != hints.parts.end() && found->second) return found->second;
+  const engine::Node part = board.TryFind(name);
+  if (part) hints.parts.insert_or_assign(std::string(name), part);
+  return part;
 }
 
 engine::Node StorageButton() { return ChessBoard::Widgets().inventoryBtn; }
