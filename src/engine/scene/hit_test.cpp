@@ -1,5 +1,8 @@
 #include "engine/scene/hit_test.h"
 
+#include <QMatrix4x4>
+#include <QTransform>
+
 #include "engine/scene/node_data.h"
 
 namespace engine {
@@ -24,16 +27,42 @@ bool Untouchable(const QQuickItem* item) {
   return data && !data->touchable;
 }
 
-QQuickItem* Visit(QQuickItem* item, QPointF stagePoint, QQuickItem* stage) {
+/// An item's own coordinates to the stage's, from its parent's: the steps by which Qt places a child in its parent, so
+/// that a walk down the tree maps the point once an item instead of once for every item above it.
+QTransform ToStage(QQuickItem* item, const QTransform& parentToStage) {
+  QTransform toStage = parentToStage;
+  if (item->x() != 0 || item->y() != 0) toStage.translate(item->x(), item->y());
+  QQmlListProperty<QQuickTransform> transforms = item->transform();
+  if (const qsizetype count = transforms.count(&transforms); count > 0) {
+    QMatrix4x4 matrix(toStage);
+    for (qsizetype i = count - 1; i >= 0; --i) transforms.at(&transforms, i)->applyTo(&matrix);
+    toStage = matrix.toTransform();
+  }
+  if (item->scale() != 1 || item->rotation() != 0) {
+    const QPointF origin = item->transformOriginPoint();
+    toStage.translate(origin.x(), origin.y());
+    toStage.scale(item->scale(), item->scale());
+    toStage.rotate(item->rotation());
+    toStage.translate(-origin.x(), -origin.y());
+  }
+  return toStage;
+}
+
+/// `parentToStage` is null for the stage itself.
+QQuickItem* Visit(QQuickItem* item, QPointF stagePoint, QQuickItem* stage, const QTransform* parentToStage) {
   if (!item->isVisible() || Untouchable(item)) return nullptr;
-  const QPointF local = item->mapFromItem(stage, stagePoint);
+  const QTransform toStage = parentToStage ? ToStage(item, *parentToStage) : QTransform();
+  bool invertible = false;
+  const QTransform fromStage = toStage.inverted(&invertible);
+  // An item scaled to nothing maps the point as Qt does.
+  const QPointF local = invertible ? fromStage.map(stagePoint) : item->mapFromItem(stage, stagePoint);
   const bool inside = local.x() >= 0 && local.y() >= 0 && local.x() <= item->width() && local.y() <= item->height();
   if (item->clip() && !inside) return nullptr;
   const std::vector<QQuickItem*> children = PaintOrder(item);
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     // A hidden child catches nothing; asking that first spares reading its kind.
     if (!(*it)->isVisible() || KindOf(*it) == NodeKind::kPart) continue;
-    if (QQuickItem* hit = Visit(*it, stagePoint, stage)) return hit;
+    if (QQuickItem* hit = Visit(*it, stagePoint, stage, &toStage)) return hit;
   }
   return inside && Catches(item) ? item : nullptr;
 }
@@ -74,7 +103,7 @@ bool IsControl(const QQuickItem* item) {
 
 QQuickItem* CatcherAt(QPointF stagePoint) {
   QQuickItem* stage = StageItem();
-  return stage ? Visit(stage, stagePoint, stage) : nullptr;
+  return stage ? Visit(stage, stagePoint, stage, nullptr) : nullptr;
 }
 
 std::vector<QQuickItem*> CatchersAt(const std::vector<QPointF>& stagePoints) {

@@ -10,7 +10,8 @@ namespace {
 using engine::Node;
 
 // Asking about many points at once must name, for every point, what a tap there alone would reach: through z order,
-// clips, scaled and turned branches, a branch made untouchable and a hidden one.
+// clips, scaled and turned branches (by their own scale and turn about an origin, and by a list of transforms), a
+// branch made untouchable and a hidden one.
 TEST_F(SceneTest, CatchersForManyPointsAreTheCatchersOfEachPoint) {
   const Node page = Make("CatchPage", R"(
 Item {
@@ -29,6 +30,10 @@ Item {
   Item { objectName: "frozen"; x: 0; y: 1000; width: 300; height: 300
     TapArea { width: 300; height: 300 }
   }
+  Item { x: 60; y: 1310; width: 200; height: 150; transformOrigin: Item.TopLeft; scale: 0.8
+    transform: [ Scale { origin.x: 50; xScale: 1.4 }, Translate { x: 30; y: -10 } ]
+    TapArea { objectName: "shifted"; x: 10; width: 180; height: 150; rotation: -12 }
+  }
   TapArea { x: 400; y: 1000; width: 300; height: 300; visible: false }
   Picture { x: 500; y: 1200; width: 100; height: 100; key: "Icon/coin" }
 })");
@@ -46,7 +51,7 @@ Item {
     distinct.insert(many[i]);
   }
   // The grid meets every catcher of the page, so the comparison covers each rule.
-  EXPECT_GE(distinct.size(), size_t{7});
+  EXPECT_GE(distinct.size(), size_t{8});
   EXPECT_EQ(engine::CatchersAt({}), std::vector<QQuickItem*>{});
 }
 
