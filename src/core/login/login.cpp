@@ -5,6 +5,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/deployment.h"
 #include "core/save/game_data.h"
+#include "engine/art/picture.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
 #include "engine/motion/clock.h"
@@ -91,7 +92,14 @@ void Login::OnLogout(bool success, const std::string& text) {
 }
 
 void Login::RemoveScreen() {
-  if (Login* screen = Instance(); screen && screen->login) screen->login.Destroy();
+  Login* screen = Instance();
+  if (!screen || !screen->login) return;
+  // The poster fills the screen and shows nowhere else: its drawing is not kept for a return to the login screen.
+  const engine::Image poster = screen->login.TryFind("poster");
+  const std::string key = poster ? poster.GetSprite() : "";
+  const Vec2 size = poster ? poster.Size() : Vec2{};
+  screen->login.Destroy();
+  if (!key.empty()) engine::ForgetPictureAt(key, size);
 }
 
 void Login::ShowUpdateWindow() {
