@@ -15,6 +15,7 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 #include "town/community/community.h"
 #include "town/story/plot_manager.h"
 #include "town/tutorial/guide_page.h"
@@ -85,7 +86,7 @@ CommunityPage::Shop::Shop(const engine::Node& page) : page(page) {}
 
 CommunityPage::Room& CommunityPage::TheRoom() {
   if (room) return *room;
-  engine::Template(communityProgressPage.Find("communityRoomPart")).Spawn(communityProgressPage);
+  engine::Instantiate("CommunityRoom", communityProgressPage);
   room = std::make_unique<Room>(communityProgressPage);
   room->communityProgressCloseBtn.OnClick([this] { HideAfterCurtain(communityProgressPage, false); });
   room->communityPresentBtn.OnClick([this] { PresentGift(); });
@@ -105,7 +106,7 @@ CommunityPage::Room& CommunityPage::TheRoom() {
 
 CommunityPage::Shop& CommunityPage::TheShop() {
   if (shop) return *shop;
-  engine::Template(communityShopPage.Find("communityShopPart")).Spawn(communityShopPage);
+  engine::Instantiate("CommunityGiftShop", communityShopPage);
   shop = std::make_unique<Shop>(communityShopPage);
   shop->communityShopCloseBtn.OnClick([this] { communityShopPage.SetActive(false); });
   for (const engine::Node& slot : communityShopPage.FindAll("goods")) {
