@@ -139,7 +139,7 @@ void SaveData(const Json& document, std::string_view name) {
   Store::Set(Key(kSaveTimeKey), std::to_string(TimerManager::NowT()));
 }
 
-bool CommitNow() { return !Store::IsOpen() || Store::Commit(); }
+bool CommitNow() { return !Store::IsOpen() || Store::CommitWrites(); }
 
 void SavePlayer() { SaveData(PlayerData(), kPlayerKey); }
 void SaveBoard() { SaveData(ChessBoard(), kBoardKey); }

@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 // A failed commit is retried every frame; the log hears of it when it begins, now and then while it lasts, and when
 // it ends.
 constexpr int kFailuresBetweenNotes = 600;
+// The journal is folded into the file once it holds this many pages (SQLite's own default), by the frame's commit
+// rather than by whichever commit fills it: the fold waits for the disk, and a producer's tap must not.
+constexpr int kFoldPages = 1000;
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -46,6 +49,8 @@ struct Store {
   std::map<std::string, std::function<std::string()>, std::less<>> later;
   std::string movedAside;
   int failures = 0;
+  // Pages in the journal since it was last folded into the file.
+  int journalPages = 0;
   std::function<void()> committed;
 };
 
@@ -148,6 +153,13 @@ void OpenDatabase(Store& store, std::map<std::string, std::string, std::less<>>&
   Execute(store.db, "PRAGMA journal_mode = WAL");
   Execute(store.db, "PRAGMA synchronous = NORMAL");
   Execute(store.db, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+  sqlite3_wal_hook(
+      store.db,
+      [](void* data, sqlite3*, const char*, int pages) {
+        static_cast<Store*>(data)->journalPages = pages;
+        return SQLITE_OK;
+      },
+      &store);
   store.put = Prepare(store.db, "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)");
   store.erase = Prepare(store.db, "DELETE FROM settings WHERE key = ?");
   store.begin = Prepare(store.db, "BEGIN IMMEDIATE");
@@ -181,6 +193,16 @@ void MoveAside(Store& store, const std::string& reason) {
   }
   store.movedAside = aside;
   LogWarning("the save {} cannot be used ({}); it was moved to {}", store.path, reason, aside);
+}
+
+void FoldJournal(Store& store) {
+  if (store.journalPages < kFoldPages) return;
+  int logged = 0;
+  int folded = 0;
+  if (sqlite3_wal_checkpoint_v2(store.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded) == SQLITE_OK &&
+      folded == logged) {
+    store.journalPages = 0;
+  }
 }
 
 bool Done(sqlite3_stmt* statement) {
@@ -367,6 +389,12 @@ std::vector<std::string> Keys(std::string_view prefix) {
 }
 
 bool Commit() {
+  if (!CommitWrites()) return false;
+  if (TheStore().db) FoldJournal(TheStore());
+  return true;
+}
+
+bool CommitWrites() {
   Store& store = TheStore();
   if (!store.db) return true;
   MakeAllLater(store);

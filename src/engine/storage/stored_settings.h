@@ -46,9 +46,12 @@ void Delete(std::string_view key);
 /// All keys that begin with `prefix`, sorted.
 std::vector<std::string> Keys(std::string_view prefix = {});
 
-/// Stores the writes so far; called by the frame loop, and by an input whose result must be stored before its views
-/// are built. False when the commit failed and will be tried again.
+/// Stores the frame's writes, and now and then folds the journal into the file; called by the frame loop. False when
+/// the commit failed and will be tried again.
 bool Commit();
+/// Stores the writes so far and leaves the journal to the frame's commit: for an input whose result must be stored
+/// before its views are built.
+bool CommitWrites();
 /// Whether writes wait for a commit.
 bool HasPending();
 

@@ -178,6 +178,25 @@ TEST_F(StoredSettings, AValueWrittenLaterIsMadeOnceWhenFirstNeeded) {
   EXPECT_TRUE(reported);
 }
 
+TEST_F(StoredSettings, TheJournalIsFoldedIntoTheFileByTheFramesCommitOnly) {
+  Settings::Open(path);
+  ASSERT_TRUE(Settings::Commit());
+  const auto fileSize = [&] { return fs::file_size(path); };
+  const uintmax_t empty = fileSize();
+  // An input's commits fill the journal past its limit without waiting for the fold.
+  for (int i = 0; i < 6; ++i) {
+    Settings::Set("big", std::string(1 << 20, static_cast<char>('a' + i)));
+    ASSERT_TRUE(Settings::CommitWrites());
+  }
+  EXPECT_EQ(fileSize(), empty);
+  // The frame's commit folds it, with or without writes of its own.
+  EXPECT_TRUE(Settings::Commit());
+  EXPECT_GT(fileSize(), uintmax_t{1} << 20);
+  Settings::Abandon();
+  Settings::Open(path);
+  EXPECT_EQ(Settings::Get("big"), std::string(1 << 20, 'f'));
+}
+
 TEST_F(StoredSettings, AFailedCommitIsLoggedAndTriedAgain) {
   Settings::Open(path);
   Settings::Set("coins", "1");
