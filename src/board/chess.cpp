@@ -63,6 +63,17 @@ void PrepareNextPictures(const Chess& piece, engine::Vec2 size) {
   engine::PreparePictures(next, size);
 }
 
+/// A producer that charges shows its clock, whose pictures are drawn ahead too, so that the tap that starts the
+/// charging does not wait for their first drawing.
+void PrepareClock(const Chess& piece) {
+  const ItemDatabase::BoxInfo* box = piece.boxInfo();
+  if (!box || box->products.empty() || box->limit < 0) return;
+  for (const engine::Node& part : piece.clock.Children()) {
+    const engine::Sprite picture = engine::Image(part).GetSprite();
+    if (!picture.empty()) engine::PreparePictures({picture}, part.Size());
+  }
+}
+
 }  // namespace
 
 Chess::Chess(engine::Node root) : Component(std::move(root)) {}
@@ -224,6 +235,7 @@ void Chess::Refresh() {
   fullMask.SetActive(false);
   crown.SetActive(isMaxId());
   PrepareNextPictures(*this, icon.Size());
+  PrepareClock(*this);
 }
 
 void Chess::ChangeCostMultiple(int multiple) { costMultiple = multiple == 0 || canChangeCostMultiple() ? multiple : 0; }

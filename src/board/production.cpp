@@ -139,7 +139,7 @@ void RandomChess(Slot& source, bool autoProduce) {
 
   GameData::ShowEnergy();
   target->ShowPlacedElement(source.Position());
-  source.SelectAfterProducing(autoProduce);
+  source.ShowProduced(autoProduce);
   AudioManager::PlaySound("SfxMergeSpawnManual");
   // Unless an event dropped pieces too, only the product's cell and its producer's changed.
   if (PieceCount() == pieces + 1 - (source.isEmpty() ? 1 : 0)) {

@@ -387,25 +387,21 @@ int Slot::RandomChess() {
   const int product = entry->id;
   if (total == 0 && box.cd >= 1 && !box.special) StartCoolDown();
   GameData::ProduceChess(slotId, 1);
-  if (isCharge()) {
-    if (box.special || box.cd < 0) {
-      RemoveChess(false);
-      PlaySandBreak();
-    } else {
-      chess->StartCoolDown(true);
-      RefreshProduceTipsAni();
-    }
-  }
+  if (isCharge() && (box.special || box.cd < 0)) RemoveChess(false);
   return product;
 }
 
-void Slot::SelectAfterProducing(bool autoProduce) {
-  // A producer that used itself up leaves nothing to select.
+void Slot::ShowProduced(bool autoProduce) {
   if (isEmpty()) {
+    PlaySandBreak();
     ChessBoard::UpdateSelectedSeat(nullptr, false);
-  } else if (!autoProduce) {
-    ChessBoard::UpdateSelectedSeat(this, true);
+    return;
   }
+  if (isCharge()) {
+    chess->StartCoolDown(true);
+    RefreshProduceTipsAni();
+  }
+  if (!autoProduce) ChessBoard::UpdateSelectedSeat(this, true);
 }
 
 void Slot::StartCoolDown() {

@@ -104,8 +104,9 @@ class Slot final : public engine::Component {
 
   /// Draws a product and counts it; -1 when the producer is charging. A producer that has used itself up leaves.
   int RandomChess();
-  /// The selection after `RandomChess`: a tap keeps its producer selected, and one that left is deselected.
-  void SelectAfterProducing(bool autoProduce);
+  /// What the producer shows after `RandomChess`: the clock of a producer that now charges, the crumbling of one that
+  /// left; a tap keeps its producer selected, and one that left is deselected.
+  void ShowProduced(bool autoProduce);
   void StartCoolDown();
   /// For a bubble, true frees it as its own piece and false bursts it into energy.
   void EndCoolDown(bool isCharge);
