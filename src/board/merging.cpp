@@ -1,5 +1,7 @@
 #include "board/merging.h"
 
+#include <algorithm>
+
 #include "activities/activity_calls.h"
 #include "board/board_document.h"
 #include "board/board_input.h"
@@ -44,6 +46,11 @@ bool ActivityStepRuns(const std::string& type) {
   if (activity["type"].String() != type) return false;
   const int step = activity["step"].Int();
   return step >= 0 && step < GameConfig::Table().activityTable[type].Size();
+}
+
+int PieceCount() {
+  return static_cast<int>(std::count_if(Board().slots.begin(), Board().slots.end(),
+                                        [](const Slot* slot) { return slot && !slot->isEmpty(); }));
 }
 
 void Return(Slot& moveSlot) {
@@ -132,13 +139,20 @@ void MergeChess(Slot& source, Slot& target) {
       target.PlayPassportPtAni();
     }
   }
+  const int pieces = PieceCount();
   source.RemoveChess(false);
   target.UpgradeChess();
   RandomMergeReward(target);
   if (target.chess->level() >= kUpgradeEffectLevel) GameUtil::PlayUpgradeAni(target.Position());
   GameUtil::PlaySelectBoxAni();
   target.chess->MergeAni();
-  RefreshTaskList();
+  // Unless the merge dropped pieces of its own, only its two cells changed what the orders see; the sand it broke
+  // leaves locked pieces, which show no order's mark before or after.
+  if (PieceCount() == pieces - 1) {
+    RefreshTaskList({&source, &target});
+  } else {
+    RefreshTaskList();
+  }
   if (GuidePage::isGuiding() && !GuidePage::sideGuiding()) {
     if (GameData::PlayerData()["Guide"].Int() == kGuideFirstMerge) QVInterface::PushEvent("Guide", 3, -1);
     GuidePage::CheckShowGuide(true, -1);

@@ -37,6 +37,40 @@ TEST_F(MergeTest, AMergeUncoversTheSandBesideItsTargetOnce) {
   ExpectConsistent();
 }
 
+TEST_F(MergeTest, AMergeMarksItsPiecesForTheOrdersAndLightsTheGoodsOfAnOrderItCompletes) {
+  const auto orders = [](std::vector<Json> goods) {
+    return [goods](test::Harness& harness) {
+      for (int slot = 0; slot < 8; ++slot) {
+        harness.SetDocument("board", "/Order/" + std::to_string(slot) + "/goods",
+                            slot < static_cast<int>(goods.size()) ? goods[slot] : Json::Array());
+      }
+    };
+  };
+  // The new level is wanted by an order that still waits for another good: only the merge's cells change.
+  StartBoard({{24, Piece(100)}, {25, Piece(100)}}, orders({Json::Array({101, 1700})}));
+  harness.Wait(1);
+  EXPECT_FALSE(Cell(25).chess->check.Active());
+  Drag(24, 25);
+  harness.Wait(1);
+  EXPECT_TRUE(Cell(25).chess->check.Active()) << "the new level is wanted";
+  EXPECT_EQ(Cell(25).orderComplete.Opacity(), 0);
+  ExpectConsistent();
+  harness.Stop();
+
+  // The merge completes an order whose other good stands in a cell that the merge does not touch.
+  StartBoard({{24, Piece(100)}, {25, Piece(100)}, {0, Piece(1700)}, {10, Piece(100)}},
+             orders({Json::Array({101, 1700}), Json::Array({100})}));
+  harness.Wait(1);
+  EXPECT_EQ(Cell(0).orderComplete.Opacity(), 0);
+  EXPECT_TRUE(Cell(0).chess->check.Active());
+  Drag(24, 25);
+  harness.Wait(1);
+  EXPECT_EQ(Cell(0).orderComplete.Opacity(), 1) << "the untouched cell glows once its order can be served";
+  EXPECT_EQ(Cell(25).orderComplete.Opacity(), 1);
+  EXPECT_TRUE(Cell(10).chess->check.Active()) << "another piece of the merged level is still wanted";
+  ExpectConsistent();
+}
+
 TEST_F(MergeTest, TheMergeSoundRisesWithTheNewLevel) {
   struct Case {
     int id;
