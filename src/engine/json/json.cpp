@@ -24,6 +24,8 @@ namespace {
 
 // Deeper text is refused, so that a hostile document cannot exhaust the stack of whoever walks it.
 constexpr int kMaxDepth = 200;
+// The compact writer keeps its room for the next text up to this size.
+constexpr size_t kMostKeptRoom = size_t{1} << 20;
 // Objects with at least this many members are searched through a hash index.
 constexpr size_t kIndexedSize = 12;
 
@@ -206,7 +208,9 @@ class JsonWriter {
   /// The compact text: the same text as the library's writer gives, in a fraction of its time, since every save is
   /// written this way.
   static std::string Compact(const Json& json) {
-    Text out;
+    // The room outlives the call, so that a save written every frame is not grown from nothing each time.
+    thread_local Text out;
+    out.Clear();
     WriteCompact(out, json);
     return out.Take();
   }
@@ -267,9 +271,16 @@ class JsonWriter {
       std::memcpy(Room(part.size()), part.data(), part.size());
       at += part.size();
     }
+    void Clear() {
+      at = text.empty() ? nullptr : text.data();
+      end = at ? text.data() + text.size() : nullptr;
+    }
+    /// The text written since `Clear`; a very large room is given back.
     std::string Take() {
-      text.resize(Used());
-      return std::move(text);
+      std::string written(text.data(), Used());
+      if (text.size() > kMostKeptRoom) text = std::string();
+      at = end = nullptr;
+      return written;
     }
 
    private:
