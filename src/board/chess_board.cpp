@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "activities/activity_calls.h"
 #include "activities/board_widgets.h"
 #include "board/board_art.h"
@@ -147,6 +149,11 @@ bool Started() { return Board().started; }
 Slot* SlotAt(int slotId) {
   const std::vector<Slot*>& slots = Board().slots;
   return slotId >= 0 && slotId < static_cast<int>(slots.size()) ? slots[slotId] : nullptr;
+}
+
+int PieceCount() {
+  return static_cast<int>(std::count_if(Board().slots.begin(), Board().slots.end(),
+                                        [](const Slot* slot) { return slot && !slot->isEmpty(); }));
 }
 
 void Build(const engine::Node& holder) {

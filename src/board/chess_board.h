@@ -91,6 +91,8 @@ void Build(const engine::Node& holder);
 bool Started();
 /// The cell of a slot id; null before the start or outside the grid.
 Slot* SlotAt(int slotId);
+/// The cells that hold a piece, locked ones too: a change that alters more than its own cells shows in it.
+int PieceCount();
 
 // ---- Selection ----
 

@@ -1,7 +1,5 @@
 #include "board/merging.h"
 
-#include <algorithm>
-
 #include "activities/activity_calls.h"
 #include "board/board_document.h"
 #include "board/board_input.h"
@@ -46,11 +44,6 @@ bool ActivityStepRuns(const std::string& type) {
   if (activity["type"].String() != type) return false;
   const int step = activity["step"].Int();
   return step >= 0 && step < GameConfig::Table().activityTable[type].Size();
-}
-
-int PieceCount() {
-  return static_cast<int>(std::count_if(Board().slots.begin(), Board().slots.end(),
-                                        [](const Slot* slot) { return slot && !slot->isEmpty(); }));
 }
 
 void Return(Slot& moveSlot) {

@@ -49,11 +49,6 @@ int Boosted(int product, int costMultiple) {
   return std::min(product + costMultiple, last);
 }
 
-int PieceCount() {
-  return static_cast<int>(std::count_if(Board().slots.begin(), Board().slots.end(),
-                                        [](const Slot* slot) { return slot && !slot->isEmpty(); }));
-}
-
 /// A drop lands next to the producer, or in the reward queue on a full board; the cell it landed on.
 Slot* PlaceDrop(Slot& source, int id) {
   if (Slot* target = GetNearSlot(&source)) {
