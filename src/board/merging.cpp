@@ -46,9 +46,11 @@ bool ActivityStepRuns(const std::string& type) {
   return step >= 0 && step < GameConfig::Table().activityTable[type].Size();
 }
 
+/// The dragged piece goes back to its cell, with the glow that it hid while it was held.
 void Return(Slot& moveSlot) {
   moveSlot.ResetElementPos(true, false);
   UpdateSelectedSeat(&moveSlot, false);
+  moveSlot.ChangeOrderComplete(true);
 }
 
 }  // namespace
@@ -74,7 +76,6 @@ void CheckMergeChess(Slot& moveSlot, Slot& hitNode) {
   }
   if (!hitNode.isUnlock()) {
     Return(moveSlot);
-    moveSlot.ChangeOrderComplete(true);
     return;
   }
   if (CheckDegradeChess(moveSlot, hitNode)) {

@@ -71,6 +71,21 @@ TEST_F(MergeTest, AMergeMarksItsPiecesForTheOrdersAndLightsTheGoodsOfAnOrderItCo
   ExpectConsistent();
 }
 
+// A dragged piece loses its glow while it is held; one that the drop sends back gets it again, whatever sent it back.
+TEST_F(MergeTest, APieceThatADropSendsBackGlowsAgainForItsOrder) {
+  const int top = 111;  // The flour chain's last level.
+  StartBoard({{24, Piece(top)}, {25, Piece(top)}},
+             [top](test::Harness& harness) { harness.SetDocument("board", "/Order/0/goods", Json::Array({top})); });
+  harness.Wait(1);
+  ASSERT_TRUE(Cell(24).isMaxId());
+  ASSERT_EQ(Cell(24).orderComplete.Opacity(), 1);
+  Drag(24, 25);
+  harness.Wait(1);
+  EXPECT_EQ(Cell(24).id(), top) << "two pieces of the chain's last level do not merge";
+  EXPECT_EQ(Cell(24).orderComplete.Opacity(), 1);
+  EXPECT_EQ(Cell(25).orderComplete.Opacity(), 1);
+}
+
 TEST_F(MergeTest, TheMergeSoundRisesWithTheNewLevel) {
   struct Case {
     int id;
