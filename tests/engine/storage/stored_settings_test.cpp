@@ -266,8 +266,15 @@ TEST_F(StoredSettings, ASecondProcessIsRefused) {
 
 TEST_F(StoredSettings, AKillLeavesEveryKeyFromOneWholeFrame) {
   for (int round = 0; round < 4; ++round) {
+    const fs::path ready = path + ".ready";
+    fs::remove(ready);
     const pid_t writer = StartChild("writer");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150 + 37 * round));
+    // The kill must fall among the writer's frames, not before its first one, however slowly it starts.
+    for (int wait = 0; wait < 1000 && !fs::exists(ready); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(fs::exists(ready));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + 37 * round));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
     Settings::Open(path);
@@ -327,6 +334,7 @@ TEST(StoredSettingsChild, DISABLED_Run) {
       Settings::Set("PlayerData", std::to_string(frame) + " " + std::string(20000, 'p'));
       Settings::Set("ChessBoard", std::to_string(frame));
       Settings::Commit();
+      if (frame == 1) std::ofstream(path + ".ready").put('1');
     }
   }
   try {
