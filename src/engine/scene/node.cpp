@@ -270,9 +270,18 @@ void Node::SetNumber(const char* property, double value) const {
 }
 
 void Node::SetString(const char* property, std::string_view value) const {
-  if (QQuickItem* item = ItemOf(*this)) {
-    Write(item, property, QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+  QQuickItem* item = ItemOf(*this);
+  if (!item) return;
+  const QMetaProperty meta = PropertyOf(item, property);
+  if (!meta.isValid()) return;
+  const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+  // A layout's own string property makes a new script string at every write, though it tells its listeners only of
+  // a change; a clip that poses a picture's key every frame would keep the script collector busy for nothing.
+  if (const QVariant current = meta.read(item);
+      current.metaType() == QMetaType::fromType<QString>() && current == text) {
+    return;
   }
+  if (!meta.write(item, text)) LogError("{}: cannot set '{}' to {}", Describe(item), property, text.toStdString());
 }
 
 bool Node::GetFlag(const char* property) const {
