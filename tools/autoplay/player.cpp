@@ -25,6 +25,8 @@ constexpr int kIdleBreaks = 3;
 /// A short wait at the board for resting producers, and how many in a row before the player leaves.
 constexpr double kShortWait = 60;
 constexpr int kShortWaits = 5;
+/// Serves and sales after which the player walks to the town to look at the task, while the board shows no task button.
+constexpr int kPaymentsBetweenWalks = 4;
 /// How long the screen may show nothing to tap, with input free, before the player leaves.
 constexpr double kNothingToTap = 60;
 /// Steps in a row that change nothing the player can see before it gives up.
@@ -248,16 +250,7 @@ class Player {
   bool Town(const ScreenView& view) {
     if (!taskSeen) {
       if (const auto task = view.Find("taskBtn")) {
-        taskSeen = true;
-        actor.Tap(*task);
-        actor.Wait(2);
-        const ScreenView page = ReadScreen();
-        if (const auto startTask = page.Find("taskStartBtn")) {
-          actor.Tap(*startTask);
-          actor.Wait(2);
-        } else if (page.Shows("敬请期待") || page.Shows("全部完成")) {
-          storyEnded = true;
-        }
+        LookAtTask(*task);
         return true;
       }
     }
@@ -287,11 +280,21 @@ class Player {
       taskSeen = false;
       return true;
     }
-    // After a serve the coins may cover the story's task.
-    if (!taskSeen && view.Has("exitCookButton")) {
-      actor.Tap(*view.Find("exitCookButton"));
-      actor.Wait(2);
-      return true;
+    // After a serve the coins may cover the story's task. Once they do, the board shows its own task button (it stays
+    // until the game is started again), and the page opens over the board; while it is hidden the player walks to the
+    // town to look only every few serves, as a person who counts the coins would.
+    if (!taskSeen) {
+      if (const auto boardTask = view.Find("ChessBoard/taskBtn")) {
+        LookAtTask(*boardTask);
+        return true;
+      }
+      if (view.Has("exitCookButton") && ++unseenPayments >= kPaymentsBetweenWalks) {
+        unseenPayments = 0;
+        actor.Tap(*view.Find("exitCookButton"));
+        actor.Wait(2);
+        return true;
+      }
+      taskSeen = true;
     }
     // The story's special order: its page, its plot and its confirmation hand the order out.
     if (const auto special = view.Find("specialBtn"); special && !futile.contains(*special)) {
@@ -469,13 +472,29 @@ class Player {
       unsellable.insert(view.cells.at(best)->id);
       return true;
     }
+    const bool paid = sell->ends_with("sellBtn");
     actor.Tap(*sell);
     actor.Wait(0.5);
     ++sold;
     selected = -1;
-    // The sale's coins may cover the story's task, as a serve's may.
-    taskSeen = false;
+    // The sale's coins may cover the story's task, as a serve's may; a piece thrown away brings none.
+    if (paid) taskSeen = false;
     return true;
+  }
+
+  /// Opens the story's task page with `button` and starts the task if the coins cover it.
+  void LookAtTask(const std::string& button) {
+    taskSeen = true;
+    unseenPayments = 0;
+    actor.Tap(button);
+    actor.Wait(2);
+    const ScreenView page = ReadScreen();
+    if (const auto startTask = page.Find("taskStartBtn")) {
+      actor.Tap(*startTask);
+      actor.Wait(2);
+    } else if (page.Shows("敬请期待") || page.Shows("全部完成")) {
+      storyEnded = true;
+    }
   }
 
   /// Reads the screen and keeps the reading for the next step, which comes before any other act.
@@ -544,6 +563,8 @@ class Player {
   double blockedFor = 0;
   bool dragFlip = false;
   bool taskSeen = false;
+  /// Serves and sales since the player last looked at the task.
+  int unseenPayments = 0;
   bool storyEnded = false;
   std::string lastLook;
   std::string lastControls;
