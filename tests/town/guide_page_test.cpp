@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/pop_manager.h"
 
 namespace {
 
@@ -81,6 +83,33 @@ TEST_F(Guide, TheSkipLowersTheControlOfItsStep) {
   GuidePage::RefreshGuidePage(true);
   harness.Wait(0.5);
   EXPECT_FALSE(shows("energyBtn")) << "the skipped step's control still stands above the mask";
+}
+
+TEST_F(Guide, ARewardThatComesInDuringAStepCanBeClosedAndTheStepComesBack) {
+  const auto shown = [this] {
+    std::vector<std::string> controls;
+    for (const Json& control : harness.Screen()["controls"].Items()) controls.push_back(control.String());
+    return controls;
+  };
+  const auto shows = [&](std::string_view control) {
+    const std::vector<std::string> controls = shown();
+    return std::any_of(controls.begin(), controls.end(), [&](const std::string& c) { return c.ends_with(control); });
+  };
+  // The shop's step points at the shop button; a purchase answered after its page was closed brings its reward
+  // window over it. The window hides the bar with the button, and the step's mask covered the window.
+  GuidePage::ExcuteStep("shop", 0, ui::Scene().shopBtn);
+  GuidePage::RefreshClickPointer(ui::Scene().shopBtn);
+  GuidePage::RefreshGuidePage(true);
+  harness.Wait(0.5);
+  ASSERT_EQ(shown(), std::vector<std::string>{"MainScene/shopBtn"});
+  PopManager::PopWindowImmediate(
+      "ReceivedPage", {Json::Array({Json::Object({{"id", 3602}, {"count", 10}})}), std::string("goumaichenggong")});
+  harness.Wait(3);
+  ASSERT_TRUE(shows("ReceivedPage/closeBtn")) << "the screen is held with nothing to tap";
+  harness.Tap("ReceivedPage/closeBtn");
+  harness.Wait(1);
+  EXPECT_TRUE(GuidePage::isGuiding());
+  EXPECT_EQ(shown(), std::vector<std::string>{"MainScene/shopBtn"}) << "the step is back, its button above the mask";
 }
 
 }  // namespace

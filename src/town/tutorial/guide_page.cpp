@@ -402,6 +402,10 @@ void GuidePage::PointAt(Vec2 position) {
 }
 
 bool GuidePage::isGuiding() { return guide::State().isGuiding; }
+bool GuidePage::OverlayShown() {
+  const engine::Node& root = guide::State().root;
+  return root && root.Active();
+}
 bool GuidePage::sideGuiding() { return guide::State().sideGuiding; }
 void GuidePage::SetSideGuiding(bool guiding) { guide::State().sideGuiding = guiding; }
 int GuidePage::guideProductId() { return guide::State().guideProductId; }

@@ -37,6 +37,8 @@ class GuidePage {
 
   /// A step of any tutorial runs.
   static bool isGuiding();
+  /// The tutorial's mask and bubble are on the screen.
+  static bool OverlayShown();
   /// A side tutorial of the board runs (shop, tool, bubble, coffee): the board does not advance the main one.
   static bool sideGuiding();
   static void SetSideGuiding(bool guiding);

@@ -10,6 +10,7 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/tween.h"
 #include "town/map/map_manager.h"
+#include "town/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 
 namespace ui {
@@ -21,6 +22,8 @@ constexpr size_t kListFormArguments = 2;
 
 struct CloseEventHolder {
   engine::Action closeEvent;
+  /// A tutorial step that was on the screen when the page opened, to show again when it closes.
+  bool guideSetAside = false;
 };
 
 /// The banner's title by its animation: bought or claimed.
@@ -39,6 +42,12 @@ void ReceivedPage::PopUpWindow(WindowArgs args, engine::Action) {
   UIManager::HideDropDownList();
   AudioManager::PlaySound("sfxWindowPop");
   Root().MoveToLast();
+  // A reward that comes in while a tutorial step shows (a purchase answered after its page was closed) would lie
+  // under the step's mask, with the step's control hidden under the page: the step stands aside until it is seen.
+  if (GuidePage::OverlayShown()) {
+    GuidePage::RefreshGuidePage(false);
+    engine::RunState<CloseEventHolder>().guideSetAside = true;
+  }
 
   if (closeBtn) closeBtn.SetInteractable(false);
   rewardTip.SetActive(false);
@@ -96,8 +105,10 @@ void ReceivedPage::OnRewardBannerComplete() {
 }
 
 void ReceivedPage::ActionWhenCloseWindow() {
+  CloseEventHolder& holder = engine::RunState<CloseEventHolder>();
+  if (std::exchange(holder.guideSetAside, false) && GuidePage::isGuiding()) GuidePage::RefreshGuidePage(true);
   // Taken before it runs: the action may set the next one, for a reward window that follows this one.
-  engine::Action run = std::exchange(engine::RunState<CloseEventHolder>().closeEvent, {});
+  engine::Action run = std::exchange(holder.closeEvent, {});
   if (run) run();
 }
 
