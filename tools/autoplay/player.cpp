@@ -223,6 +223,9 @@ class Player {
   }
 
   bool Window(const ScreenView& view) {
+    // A chest that lets the player choose: a person picks the piece an order asks for, or else the first, and then
+    // confirms; closing it would leave the chest on the board for good.
+    if (PickChoice(view)) return true;
     for (const char* name : kWindowButtons) {
       const auto target = view.Find(name);
       if (!target || futile.contains(*target)) continue;
@@ -273,6 +276,7 @@ class Player {
   }
 
   bool Board(const ScreenView& view) {
+    if (!view.wanted.empty()) lastWanted = view.wanted;
     if (const auto serve = view.Find("serveButton")) {
       actor.Tap(*serve);
       actor.Wait(2);
@@ -482,6 +486,27 @@ class Player {
     return true;
   }
 
+  /// Taps one of a window's choices while none is picked; false when the window offers none.
+  bool PickChoice(const ScreenView& view) {
+    if (view.Has("selectConfirmBtn")) return false;
+    std::vector<std::string> choices;
+    for (const std::string& control : view.controls) {
+      if (control.substr(0, control.find('#')).ends_with("/selectChoice")) choices.push_back(control);
+    }
+    if (choices.empty()) return false;
+    std::string pick = choices.front();
+    for (const std::string& choice : choices) {
+      const std::optional<Seen> piece = view.PieceOn(choice);
+      if (piece && std::find(lastWanted.begin(), lastWanted.end(), *piece) != lastWanted.end()) {
+        pick = choice;
+        break;
+      }
+    }
+    actor.Tap(pick);
+    actor.Wait(0.5);
+    return true;
+  }
+
   /// Opens the story's task page with `button` and starts the task if the coins cover it.
   void LookAtTask(const std::string& button) {
     taskSeen = true;
@@ -563,6 +588,8 @@ class Player {
   double blockedFor = 0;
   bool dragFlip = false;
   bool taskSeen = false;
+  /// The goods the order cards asked for when the board last showed them.
+  std::vector<Seen> lastWanted;
   /// Serves and sales since the player last looked at the task.
   int unseenPayments = 0;
   bool storyEnded = false;

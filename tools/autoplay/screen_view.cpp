@@ -47,6 +47,15 @@ int ScreenView::CellAt(engine::Vec2 point) const {
   return -1;
 }
 
+std::optional<Seen> ScreenView::PieceOn(const std::string& control) const {
+  const auto rect = controlRects.find(control);
+  if (rect == controlRects.end()) return std::nullopt;
+  for (const auto& [piece, drawn] : pieces) {
+    if (Inside(rect->second, drawn.Center())) return piece;
+  }
+  return std::nullopt;
+}
+
 bool ScreenView::Has(std::string_view control) const { return Find(control).has_value(); }
 
 std::optional<std::string> ScreenView::Find(std::string_view name) const {
@@ -74,7 +83,9 @@ ScreenView ReadScreen() {
   for (const engine::probe::ShownControl& control : shown.controls) {
     const int index = seenPaths[control.path]++;
     if (control.covered || !control.interactable) continue;
-    view.controls.push_back(index ? fmt::format("{}#{}", control.path, index) : control.path);
+    std::string target = index ? fmt::format("{}#{}", control.path, index) : control.path;
+    view.controlRects[target] = control.rect;
+    view.controls.push_back(std::move(target));
     if (control.name.starts_with("cell") && control.path.find("ChessBoard/") != std::string::npos) {
       const int cell = std::stoi(control.name.substr(4));
       cellRects[cell] = control.rect;
@@ -97,6 +108,7 @@ ScreenView ReadScreen() {
     }
     const auto piece = pieces.find(picture.key);
     if (piece == pieces.end()) continue;
+    view.pieces.emplace_back(Seen{piece->second}, picture.rect);
     const engine::Vec2 center = picture.rect.Center();
     bool inCell = false;
     for (const auto& [cell, rect] : cellRects) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -39,6 +40,10 @@ struct ScreenView {
   std::optional<engine::Vec2> hand;
   /// The goods on the order cards, in card order.
   std::vector<Seen> wanted;
+  /// Where each control that can be tapped stands, by its tap target.
+  std::map<std::string, engine::Rect> controlRects;
+  /// Every piece picture on the screen, on the board, the cards or a window, with where it is drawn.
+  std::vector<std::pair<Seen, engine::Rect>> pieces;
 
   bool Has(std::string_view control) const;
   /// The first control whose path ends in `name`, as a tap target.
@@ -46,6 +51,8 @@ struct ScreenView {
   bool Shows(std::string_view text) const;
   /// The tappable cell under a point; -1 for none.
   int CellAt(engine::Vec2 point) const;
+  /// The piece drawn at the centre of a control; none when no piece picture is there.
+  std::optional<Seen> PieceOn(const std::string& control) const;
 };
 
 ScreenView ReadScreen();
