@@ -437,8 +437,8 @@ class Player {
   }
 
   /// A full board with nothing to merge: the piece least worth keeping is sold (or, at the lowest levels, thrown away)
-  /// for a free cell. A finished piece that no order asks for goes first, then the lowest piece of a chain that no
-  /// order wants, then the lowest at all, and tools last.
+  /// for a free cell. A finished piece that no order asks for goes first, then a producer below the best of its chain,
+  /// then the lowest piece of a chain that no order wants, then the lowest at all, and tools last.
   bool Sell(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
     std::set<int> wantedIds;
     std::set<int> wantedChains;
@@ -446,15 +446,28 @@ class Player {
       wantedIds.insert(goods.id);
       wantedChains.insert(goods.Chain());
     }
+    // The best producer of each chain on the board; a lower one of the same chain only takes up a cell.
+    std::map<int, int> topProducer;
+    for (const auto& [id, cells] : byPiece) {
+      if (KindOf(id) == PieceKind::kProducer) topProducer[id / 100] = std::max(topProducer[id / 100], id % 100);
+    }
     int best = -1;
     int bestScore = 0;
     for (const auto& [id, cells] : byPiece) {
       const PieceKind kind = KindOf(id);
+      const int level = id % 100;
+      if (kind == PieceKind::kProducer) {
+        // A person keeps the best producer of a chain and sells the lower ones before any piece an order may need.
+        if (level < topProducer[id / 100] && !unsellable.contains(id) && 320 - level > bestScore) {
+          best = cells.front();
+          bestScore = 320 - level;
+        }
+        continue;
+      }
       if ((kind != PieceKind::kProduct && kind != PieceKind::kTool) || wantedIds.contains(id) ||
           unsellable.contains(id)) {
         continue;
       }
-      const int level = id % 100;
       // A tool goes only when no product can: the player does not know when it would have used it.
       int score = kind == PieceKind::kTool ? 50 - level : 100 - level;
       if (level + 1 >= ChainLength(id / 100)) score += 300;
