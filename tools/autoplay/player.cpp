@@ -530,7 +530,8 @@ class Player {
     if (const auto startTask = page.Find("taskStartBtn")) {
       actor.Tap(*startTask);
       actor.Wait(2);
-    } else if (page.Shows("敬请期待") || page.Shows("全部完成")) {
+    } else if (page.Shows("暂未开放")) {
+      // The last task of the last day is the story's end: the page shows it and never lets it start.
       storyEnded = true;
     }
   }
