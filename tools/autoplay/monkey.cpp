@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/platform/probe.h"
@@ -123,7 +124,7 @@ class Monkey {
   MonkeyResult Run() {
     try {
       PrepareSave(actor, options.stage);
-      actor.Start();
+      Enter();
     } catch (const std::exception& error) {
       result.fault = fmt::format("before the first step: {}", error.what());
       return result;
@@ -131,7 +132,7 @@ class Monkey {
     for (result.steps = 1; result.steps <= options.steps; ++result.steps) {
       try {
         Act();
-        if (!actor.Running()) actor.Start();
+        if (!actor.Running()) Enter();
         for (const std::string& window : test::game::OpenWindows()) result.windows.insert(window);
         result.areas.insert(test::game::CurrentArea());
         NoteWarnings();
@@ -211,10 +212,10 @@ class Monkey {
       actor.Wait(static_cast<double>(30 + Pick(300)));
     } else if (roll < 96) {
       // Closing the game, at any moment, and coming back after a while.
-      actor.Stop();
+      Leave();
       ++result.restarts;
       actor.SetClock(actor.Now() + (Pick(4) ? Pick(3600) : Pick(3 * 86400)));
-      actor.Start();
+      Enter();
     } else {
       ++result.faults;
       actor.Server(RandomFault(random));
@@ -225,9 +226,25 @@ class Monkey {
     if (faultSteps > 0 && --faultSteps == 0) {
       actor.Server(Json::Object({{"faults", Json::Array()}}));
       if (test::game::CurrentArea() == "login" && actor.Running()) {
-        actor.Stop();
-        actor.Start();
+        Leave();
+        Enter();
       }
+    }
+  }
+
+  /// Starts the game. With the backend sound it must enter; while a fault lasts a start may stay at the login.
+  void Enter() {
+    const bool backendSound = faultSteps == 0;
+    if (!actor.Start() && backendSound) throw std::runtime_error("the game did not enter, with the backend sound");
+  }
+
+  /// Closes the game as a kill would: what the ending logs is checked as any step's log is.
+  void Leave() {
+    actor.Stop();
+    if (const std::vector<std::string>& errors = actor.Harness().StopErrors(); !errors.empty()) {
+      std::string text = "errors logged while the game was closed:";
+      for (const std::string& error : errors) text += "\n  " + error;
+      throw std::runtime_error(text);
     }
   }
 

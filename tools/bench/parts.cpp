@@ -39,7 +39,7 @@ constexpr int kMostFramesToLoadTown = 1200;
 // Rounds in which nothing could be merged or tapped, before a part gives up waiting for the board.
 constexpr int kMostIdleRounds = 30;
 constexpr int kHours = 8;
-constexpr int kRoundsAnHour = 2;
+constexpr int kRoundsAnHour = 20;
 // A window that has not shown after this many frames counts as one that cannot be opened here.
 constexpr int kMostFramesToOpen = 180;
 constexpr int kFramesBeforeWindows = 30;
@@ -169,9 +169,13 @@ int Town(const std::string& home) {
   return 0;
 }
 
-ui::WindowArgs SampleArgs(const std::string& window) {
+/// Readies the save as the gallery's sample of a window does (an offer that must be running) and gives the sample's
+/// arguments.
+ui::WindowArgs PrepareSample(const std::string& window) {
   for (const gallery::Sample& sample : gallery::Samples()) {
-    if (sample.window == window && sample.args) return sample.args();
+    if (sample.window != window) continue;
+    if (sample.prepare) sample.prepare();
+    return sample.args ? sample.args() : ui::WindowArgs{};
   }
   return {};
 }
@@ -191,8 +195,9 @@ int Windows(const std::string& home) {
   Json missing = Json::Array();
   for (const std::string& name : ui::RegisteredWindowClasses()) {
     if (name.ends_with('_')) continue;
+    const ui::WindowArgs args = PrepareSample(name);
     const auto start = std::chrono::steady_clock::now();
-    PopManager::PopWindowImmediate(name, SampleArgs(name));
+    PopManager::PopWindowImmediate(name, args);
     double took = MillisecondsSince(start);
     double drawn = 0;
     int frames = 0;
