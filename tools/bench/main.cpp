@@ -271,6 +271,10 @@ int Main(bool check) {
   std::string windowNote;
   if (windows.IsObject()) {
     windowNote = fmt::format("{} ({} windows opened", slowestName, windows["opened"].Size());
+    for (const auto& [name, took] : windows["readied"].Members()) {
+      windowNote +=
+          fmt::format("; {} only once its sample readied the save, {:.1f} ms the second time", name, took.Double());
+    }
     if (!windows["missing"].Empty()) windowNote += fmt::format("; not shown: {}", windows["missing"].Dump());
     windowNote += "); floor: 10 bare frames";
     if (bareFrame) windowNote += WindowsOverGoal(windows, 10 * *bareFrame);

@@ -169,15 +169,44 @@ int Town(const std::string& home) {
   return 0;
 }
 
-/// Readies the save as the gallery's sample of a window does (an offer that must be running) and gives the sample's
-/// arguments.
-ui::WindowArgs PrepareSample(const std::string& window) {
+/// Readies the save as the gallery's sample of a window does (an offer that must be running); false when the sample
+/// has nothing to ready.
+bool PrepareSample(const std::string& window) {
   for (const gallery::Sample& sample : gallery::Samples()) {
-    if (sample.window != window) continue;
-    if (sample.prepare) sample.prepare();
-    return sample.args ? sample.args() : ui::WindowArgs{};
+    if (sample.window != window || !sample.prepare) continue;
+    sample.prepare();
+    return true;
+  }
+  return false;
+}
+
+ui::WindowArgs SampleArgs(const std::string& window) {
+  for (const gallery::Sample& sample : gallery::Samples()) {
+    if (sample.window == window && sample.args) return sample.args();
   }
   return {};
+}
+
+/// Opens a window, in milliseconds from the call to the first frame that shows it (and how many of them went to
+/// drawing the screen), or nothing when it closes itself as it opens: an offer that does not run on this save is
+/// loaded and not open.
+std::optional<std::pair<double, double>> OpenWindow(test::Harness& harness, FrameTimer& timer,
+                                                    const std::string& name) {
+  const ui::WindowArgs args = SampleArgs(name);
+  const auto start = std::chrono::steady_clock::now();
+  PopManager::PopWindowImmediate(name, args);
+  double took = MillisecondsSince(start);
+  double drawn = 0;
+  int frames = 0;
+  while (!UIManager::IsWindowOpen(name) && !UIManager::FindWindow(name) && frames++ < kMostFramesToOpen) {
+    took += timer.Frame(harness);
+    drawn += timer.Times().back() - timer.Work().back();
+  }
+  const bool open = UIManager::IsWindowOpen(name);
+  timer.Frame(harness);
+  CloseWindows(harness);
+  if (!open) return std::nullopt;
+  return std::pair{took, drawn};
 }
 
 int Windows(const std::string& home) {
@@ -192,32 +221,37 @@ int Windows(const std::string& home) {
   Json opened = Json::Object();
   // Of each opening, the share that went to drawing the screen rather than to building and filling the window.
   Json drawing = Json::Object();
-  Json missing = Json::Array();
+  std::vector<std::string> closedThemselves;
   for (const std::string& name : ui::RegisteredWindowClasses()) {
     if (name.ends_with('_')) continue;
-    const ui::WindowArgs args = PrepareSample(name);
-    const auto start = std::chrono::steady_clock::now();
-    PopManager::PopWindowImmediate(name, args);
-    double took = MillisecondsSince(start);
-    double drawn = 0;
-    int frames = 0;
-    // A window that closes itself as it opens (an offer that does not run on this save) is loaded and not open.
-    while (!UIManager::IsWindowOpen(name) && !UIManager::FindWindow(name) && frames++ < kMostFramesToOpen) {
-      took += timer.Frame(harness);
-      drawn += timer.Times().back() - timer.Work().back();
+    if (const auto took = OpenWindow(harness, timer, name)) {
+      opened.Set(name, took->first);
+      drawing.Set(name, took->second);
+    } else {
+      closedThemselves.push_back(name);
     }
-    if (UIManager::IsWindowOpen(name)) {
-      opened.Set(name, took);
-      drawing.Set(name, drawn);
+  }
+  // Once every window has opened on the late save as it stands, those that closed themselves are opened again with
+  // the save readied as their samples ready it, so that the memory holds them too. Each sample readies only its own
+  // offer, and only now, so that no window before it shows a save changed for another. Their times are a second
+  // opening and are kept apart.
+  Json readied = Json::Object();
+  Json missing = Json::Array();
+  for (const std::string& name : closedThemselves) {
+    const auto took = PrepareSample(name) ? OpenWindow(harness, timer, name) : std::nullopt;
+    if (took) {
+      readied.Set(name, took->first);
     } else {
       missing.Push(name);
     }
-    timer.Frame(harness);
-    CloseWindows(harness);
   }
   harness.TakeErrors();
-  Answer(Json::Object(
-      {{"opened", opened}, {"drawing", drawing}, {"missing", missing}, {"before", before}, {"memory", Memory()}}));
+  Answer(Json::Object({{"opened", opened},
+                       {"drawing", drawing},
+                       {"readied", readied},
+                       {"missing", missing},
+                       {"before", before},
+                       {"memory", Memory()}}));
   return 0;
 }
 
