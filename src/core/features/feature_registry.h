@@ -1,0 +1,112 @@
+// The timed features of the game (events, seasons, activities) plug in here from their own folders, each with one
+// registration beside its code, as windows do with `SHELLBAY_WINDOW`. The shared game asks the registry instead of
+// naming a feature: the calendar hands out its entries by code, the grant path routes reward ids, the goods
+// catalogue takes the features' packs at start-up, the daily and weekly renewals and the main screen's tick call
+// every feature, and the module loader loads them in rank order.
+//
+//   // events/key_treasure/salt_fish_feature.cpp
+//   SHELLBAY_FEATURE(KeyTreasure, {
+//       .rank = features::kRankKeyTreasure,
+//       .calendar = {{.code = "SlatFishActivity_0", .always = [](const auto& entry) { ... }}},
+//       .loadModule = [] { ... },
+//       .registerGoods = [] { ... },
+//   });
+//
+// What a feature adds to the main screen and the board registers in ui/main_screen/side_entries.h and
+// board/event_bar.h; what it hears of the board, in board/board_hooks.h and core/currency/currency_hooks.h.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace features {
+
+/// One entry of the live-event calendar, its times in Unix seconds. A missing notice time is the start.
+struct CalendarEntry {
+  int id = 0;
+  std::string code;
+  int64_t noticeT = 0;
+  int64_t startT = 0;
+  int64_t endT = 0;
+};
+
+/// How a feature claims calendar codes. Entries in their notice period or running go to the first rule, over all
+/// features in rank order, whose code matches (`inWindow`, which may be empty: the code is claimed and nothing else
+/// happens); an in-window entry that no rule claims fills the week slot. `always` runs for every matching entry,
+/// in its window or not, after the in-window step.
+struct CalendarRule {
+  std::string code;
+  bool prefix = false;  ///< `code` is a prefix rather than the whole code.
+  std::function<void(const CalendarEntry& entry, int64_t now)> inWindow;
+  std::function<void(const CalendarEntry& entry)> always;
+
+  bool Matches(std::string_view entryCode) const { return prefix ? entryCode.starts_with(code) : entryCode == code; }
+};
+
+/// Reward ids from `first` to `last` (both included) that the feature grants itself.
+struct RewardRange {
+  int first = 0;
+  int last = 0;
+  std::function<void(int id, int count, int source)> grant;
+};
+
+struct Feature {
+  std::string name;
+  /// Order among the features for the calendar's rules, the module loader and the steps after the calendar.
+  int rank = 0;
+  std::vector<CalendarRule> calendar;
+  /// A week event: the code prefix that the week slot's code starts with ("Floor"), and its start (true) or end.
+  std::string weekPrefix;
+  std::function<void(const std::string& code, bool active)> weekSwitch;
+  /// After the calendar's entries, before the week switch (the season pass, the decoration events).
+  std::function<void()> afterEntries;
+  /// The main screen's module loader, after every calendar answer and every level-up.
+  std::function<void()> loadModule;
+  /// After the calendar's modules have loaded (the houseboat race's first settlement).
+  std::function<void()> afterModules;
+  /// Once at start-up, after the fixed goods: the feature's packs, so that a purchase delivered in a later run finds
+  /// its goods whether or not the feature runs then.
+  std::function<void()> registerGoods;
+  std::vector<RewardRange> rewards;
+  /// The renewals at the first start of a new day and of a new week; they change the player document and leave the
+  /// writing to the renewal.
+  std::function<void()> dailyReset;
+  std::function<void()> weeklyReset;
+  /// Once a second on the main screen, after the shared countdowns: the feature's own ends and expiries.
+  std::function<void()> tick;
+  /// The tutorial's guide group of the feature ("saltFish"), if it has one.
+  std::string guideGroup;
+};
+
+/// Adds a feature; a second feature of the same name is a programming error and throws. Returns true, for a static.
+bool RegisterFeature(Feature feature);
+
+/// Every registered feature, in rank order (equal ranks by name).
+const std::vector<Feature>& AllFeatures();
+const Feature* FindFeature(std::string_view name);
+
+// ---- What the shared game asks ----
+
+/// The first rule, in rank order, that claims this code.
+const CalendarRule* MatchCalendar(std::string_view code);
+/// Every rule that matches this code, in rank order.
+std::vector<const CalendarRule*> MatchingCalendarRules(std::string_view code);
+/// The week event whose prefix the code starts with, or null.
+const Feature* FindWeekEvent(std::string_view code);
+/// The range that holds this reward id, or null: the id is then a board piece.
+const RewardRange* FindRewardRange(int id);
+
+/// Runs one step of every feature that has it, in rank order. A handler that throws is logged; the others still run.
+void RunEach(std::function<void()> Feature::*step);
+
+}  // namespace features
+
+#define SHELLBAY_FEATURE(Name, ...)                                                              \
+  [[maybe_unused]] static const bool kFeatureRegistered##Name = ::features::RegisterFeature([] { \
+    ::features::Feature feature __VA_ARGS__;                                                     \
+    feature.name = #Name;                                                                        \
+    return feature;                                                                              \
+  }())
