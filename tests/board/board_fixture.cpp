@@ -8,7 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/probe.h"
 #include "support/board_check.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace board_test {
 

@@ -14,7 +14,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/backend_address.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace online_test {
 

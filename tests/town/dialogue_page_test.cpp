@@ -7,7 +7,7 @@
 #include "engine/json/json.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/settings/player_settings.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/scene.h"
 #include "support/harness.h"
 #include "town/community/community.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {

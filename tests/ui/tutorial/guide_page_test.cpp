@@ -1,6 +1,6 @@
 // The tutorial overlay's bookkeeping in the running game: which progress each group writes, the counters that
 // outlive a stopped step, and the steps that the main tutorial ignores.
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 #include <gtest/gtest.h>
 
