@@ -14,7 +14,6 @@
 #include "core/settings/player_settings.h"
 #include "core/shared/utility.h"
 #include "online/backend/qv_interface.h"
-#include "town/map/map_manager.h"
 #include "ui/tutorial/guide_page.h"
 
 namespace ChessBoard {
