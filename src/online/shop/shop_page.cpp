@@ -21,10 +21,10 @@
 #include "online/shop/pack_goods.h"
 #include "online/shop/pack_offer.h"
 #include "online/shop/shop_goods.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/red_dots.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 

@@ -20,10 +20,10 @@
 #include "town/decoration_events/month_event.h"
 #include "town/events/event_points.h"
 #include "town/story/plot_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace main_decor {

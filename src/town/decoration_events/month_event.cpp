@@ -20,9 +20,9 @@
 #include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace month_event {

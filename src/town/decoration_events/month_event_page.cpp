@@ -23,10 +23,10 @@
 #include "town/decoration_events/instructions.h"
 #include "town/decoration_events/month_event.h"
 #include "town/map/map_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 

@@ -8,11 +8,11 @@
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "town/decoration_events/main_decor_activity.h"
-#include "town/tutorial/guide_page.h"
-#include "town/tutorial/guide_state.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
+#include "ui/tutorial/guide_state.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
