@@ -114,8 +114,8 @@ TEST_F(SideEntries, TheFeaturesButtonsCountDownToWhatTheirSavesSay) {
     const char* entry;
     const char* node;  // The saved end that the button counts to, as node and member.
     const char* member;
-    int64_t in;           // Seconds from now.
-    bool onBoard;         // The countdown shown is the board copy's.
+    int64_t in;    // Seconds from now.
+    bool onBoard;  // The countdown shown is the board copy's.
   };
   const Case cases[] = {
       {"chestActivityBtn", "ChestActivity", "endT", 5000, false},

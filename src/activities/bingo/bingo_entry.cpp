@@ -4,12 +4,12 @@
 #include "ui/pop_manager.h"
 
 SHELLBAY_SIDE_ENTRY(Bingo, {
-    .name = "bingoBtn",
-    .countdownName = "bingoCountDown",
-    .icon = "Hud/bingo",
-    .order = 130,
-    .boardName = "bingoBtn",
-    .boardCountdownName = "bingoCountDown",
-    .endTime = [] { return WeekWindow::NextChange(); },
-    .onTap = [] { PopManager::PopWindow("BingoPage"); },
-});
+                               .name = "bingoBtn",
+                               .countdownName = "bingoCountDown",
+                               .icon = "Hud/bingo",
+                               .order = 130,
+                               .boardName = "bingoBtn",
+                               .boardCountdownName = "bingoCountDown",
+                               .endTime = [] { return WeekWindow::NextChange(); },
+                               .onTap = [] { PopManager::PopWindow("BingoPage"); },
+                           });

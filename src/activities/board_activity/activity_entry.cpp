@@ -18,32 +18,34 @@ constexpr int kBoardActivityRank = 600;
 }  // namespace
 
 SHELLBAY_SIDE_ENTRY(BoardActivity, {
-    .name = "activityBtn",
-    .countdownName = "activityCountDown",
-    .icon = "Hud/activity_CashDash",
-    .order = 20,
-    .boardName = "activityBtn",
-    .boardCountdownName = "activityCountdown",
-    .endTime =
-        [] {
-          const Json activity = GameData::PlayerData()["Activity"];
-          const int64_t startT = activity["startT"].Long();
-          return TimerManager::NowT() < startT ? startT : activity["endT"].Long();
-        },
-    .onTap =
-        [] {
-          const Json activity = GameData::PlayerData()["Activity"];
-          const int step = activity["step"].Int();
-          PopManager::PopWindow(activity["type"].String() + "Page", {step, activity["coin"].Int(), step >= 0, false});
-        },
-});
+                                       .name = "activityBtn",
+                                       .countdownName = "activityCountDown",
+                                       .icon = "Hud/activity_CashDash",
+                                       .order = 20,
+                                       .boardName = "activityBtn",
+                                       .boardCountdownName = "activityCountdown",
+                                       .endTime =
+                                           [] {
+                                             const Json activity = GameData::PlayerData()["Activity"];
+                                             const int64_t startT = activity["startT"].Long();
+                                             return TimerManager::NowT() < startT ? startT : activity["endT"].Long();
+                                           },
+                                       .onTap =
+                                           [] {
+                                             const Json activity = GameData::PlayerData()["Activity"];
+                                             const int step = activity["step"].Int();
+                                             PopManager::PopWindow(activity["type"].String() + "Page",
+                                                                   {step, activity["coin"].Int(), step >= 0, false});
+                                           },
+                                   });
 
-SHELLBAY_FEATURE(BoardActivity, {
-    .rank = kBoardActivityRank,
-    .tick =
-        [] {
-          if (GameData::Run().waitAct) return;
-          if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().activityUnlockLevel) return;
-          UIManager::CheckActivityActive();
-        },
-});
+SHELLBAY_FEATURE(BoardActivity,
+                 {
+                     .rank = kBoardActivityRank,
+                     .tick =
+                         [] {
+                           if (GameData::Run().waitAct) return;
+                           if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().activityUnlockLevel) return;
+                           UIManager::CheckActivityActive();
+                         },
+                 });

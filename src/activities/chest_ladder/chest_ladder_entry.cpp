@@ -4,13 +4,13 @@
 #include "ui/pop_manager.h"
 
 SHELLBAY_SIDE_ENTRY(ChestLadder, {
-    .name = "chestActivityBtn",
-    .countdownName = "chestActivityCountDown",
-    .icon = "Hud/chest_ladder",
-    .order = 100,
-    .boardName = "chestActivityBtn",
-    .boardCaption = "宝箱",
-    .endTime = [] { return GameData::PlayerData()["ChestActivity"]["endT"].Long(); },
-    .hideAtEnd = true,
-    .onTap = [] { PopManager::PopWindow("ChestActivityPage"); },
-});
+                                     .name = "chestActivityBtn",
+                                     .countdownName = "chestActivityCountDown",
+                                     .icon = "Hud/chest_ladder",
+                                     .order = 100,
+                                     .boardName = "chestActivityBtn",
+                                     .boardCaption = "宝箱",
+                                     .endTime = [] { return GameData::PlayerData()["ChestActivity"]["endT"].Long(); },
+                                     .hideAtEnd = true,
+                                     .onTap = [] { PopManager::PopWindow("ChestActivityPage"); },
+                                 });

@@ -4,19 +4,19 @@
 #include "ui/pop_manager.h"
 
 SHELLBAY_SIDE_ENTRY(Floor, {
-    .name = "floorBtn",
-    .countdownName = "floorCountDown",
-    .icon = "Hud/floor",
-    .order = 70,
-    .boardName = "floorBtn",
-    .boardCaption = "爬塔",
-    .endTime = [] { return WeekWindow::EndT(); },
-    .onTap =
-        [] {
-          if (WeekWindow::Running()) {
-            PopManager::PopWindow("FloorPage");
-          } else {
-            PopManager::PopWindow("FloorNoticePage", {0});
-          }
-        },
-});
+                               .name = "floorBtn",
+                               .countdownName = "floorCountDown",
+                               .icon = "Hud/floor",
+                               .order = 70,
+                               .boardName = "floorBtn",
+                               .boardCaption = "爬塔",
+                               .endTime = [] { return WeekWindow::EndT(); },
+                               .onTap =
+                                   [] {
+                                     if (WeekWindow::Running()) {
+                                       PopManager::PopWindow("FloorPage");
+                                     } else {
+                                       PopManager::PopWindow("FloorNoticePage", {0});
+                                     }
+                                   },
+                           });

@@ -4,12 +4,12 @@
 #include "ui/pop_manager.h"
 
 SHELLBAY_SIDE_ENTRY(Hamburger, {
-    .name = "hamburgBtn",
-    .countdownName = "hamburgCountDown",
-    .icon = "Hud/hamburger",
-    .order = 140,
-    .boardName = "hamburgBtn",
-    .boardCountdownName = "hamburgCountDown",
-    .endTime = [] { return WeekWindow::EndT(); },
-    .onTap = [] { PopManager::PopWindow("HamburgerWindow"); },
-});
+                                   .name = "hamburgBtn",
+                                   .countdownName = "hamburgCountDown",
+                                   .icon = "Hud/hamburger",
+                                   .order = 140,
+                                   .boardName = "hamburgBtn",
+                                   .boardCountdownName = "hamburgCountDown",
+                                   .endTime = [] { return WeekWindow::EndT(); },
+                                   .onTap = [] { PopManager::PopWindow("HamburgerWindow"); },
+                               });

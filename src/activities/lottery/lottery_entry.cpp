@@ -5,18 +5,19 @@
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 
-SHELLBAY_SIDE_ENTRY(Lottery, {
-    .name = "lotteryActivityBtn",
-    .countdownName = "lotteryActivityCountdown",
-    .icon = "Hud/lottery",
-    .order = 10,
-    .boardName = "lotteryActivityBtn",
-    .boardCountdownName = "lotteryActivityCountdown",
-    .endTime = [] { return WeekWindow::EndT(); },
-    .onTap =
-        [] {
-          const Json week = GameData::PlayerData()["WeekActivity"];
-          const int round = week["round"].Int();
-          PopManager::PopWindow("LotteryActivityPage", {round, week["coin"].Int(), round >= 0, false});
-        },
-});
+SHELLBAY_SIDE_ENTRY(
+    Lottery, {
+                 .name = "lotteryActivityBtn",
+                 .countdownName = "lotteryActivityCountdown",
+                 .icon = "Hud/lottery",
+                 .order = 10,
+                 .boardName = "lotteryActivityBtn",
+                 .boardCountdownName = "lotteryActivityCountdown",
+                 .endTime = [] { return WeekWindow::EndT(); },
+                 .onTap =
+                     [] {
+                       const Json week = GameData::PlayerData()["WeekActivity"];
+                       const int round = week["round"].Int();
+                       PopManager::PopWindow("LotteryActivityPage", {round, week["coin"].Int(), round >= 0, false});
+                     },
+             });

@@ -5,17 +5,17 @@
 #include "ui/pop_manager.h"
 
 SHELLBAY_SIDE_ENTRY(Monopoly, {
-    .name = "monopolyBtn",
-    .countdownName = "monopolyCountDown",
-    .icon = "Hud/dice",
-    .order = 120,
-    .boardName = "monopolyBtn",
-    .boardCountdownName = "monopolyCountDown",
-    .endTime =
-        [] {
-          const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
-          const int64_t now = TimerManager::NowT();
-          return dice.startT <= now && now < dice.endT ? dice.endT : dice.startT;
-        },
-    .onTap = [] { PopManager::PopWindow("MonopolyPage"); },
-});
+                                  .name = "monopolyBtn",
+                                  .countdownName = "monopolyCountDown",
+                                  .icon = "Hud/dice",
+                                  .order = 120,
+                                  .boardName = "monopolyBtn",
+                                  .boardCountdownName = "monopolyCountDown",
+                                  .endTime =
+                                      [] {
+                                        const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
+                                        const int64_t now = TimerManager::NowT();
+                                        return dice.startT <= now && now < dice.endT ? dice.endT : dice.startT;
+                                      },
+                                  .onTap = [] { PopManager::PopWindow("MonopolyPage"); },
+                              });

@@ -15,23 +15,24 @@ constexpr int kOneDayTaskRank = 610;
 }  // namespace
 
 SHELLBAY_SIDE_ENTRY(OneDayTask, {
-    .name = "oneDayBtn",
-    .icon = "Hud/one_day",
-    .bar = ui::SideBar::kNone,
-    .boardName = "oneDayBtn",
-    .boardCountdownName = "oneDayCountDown",
-    .boardCaption = "1时1分",
-    .endTime = [] { return GameData::PlayerData()["OneDayTask"]["endT"].Long(); },
-    .hideAtEnd = true,
-    .onTap = [] { PopManager::PopWindow("OneDayTaskPage"); },
-});
+                                    .name = "oneDayBtn",
+                                    .icon = "Hud/one_day",
+                                    .bar = ui::SideBar::kNone,
+                                    .boardName = "oneDayBtn",
+                                    .boardCountdownName = "oneDayCountDown",
+                                    .boardCaption = "1时1分",
+                                    .endTime = [] { return GameData::PlayerData()["OneDayTask"]["endT"].Long(); },
+                                    .hideAtEnd = true,
+                                    .onTap = [] { PopManager::PopWindow("OneDayTaskPage"); },
+                                });
 
-SHELLBAY_FEATURE(OneDayTask, {
-    .rank = kOneDayTaskRank,
-    .tick =
-        [] {
-          if (GameData::Run().waitAct) return;
-          if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().activityUnlockLevel) return;
-          UIManager::CheckOneDayTaskActive();
-        },
-});
+SHELLBAY_FEATURE(OneDayTask,
+                 {
+                     .rank = kOneDayTaskRank,
+                     .tick =
+                         [] {
+                           if (GameData::Run().waitAct) return;
+                           if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().activityUnlockLevel) return;
+                           UIManager::CheckOneDayTaskActive();
+                         },
+                 });

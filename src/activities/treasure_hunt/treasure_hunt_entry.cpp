@@ -4,12 +4,12 @@
 #include "ui/pop_manager.h"
 
 SHELLBAY_SIDE_ENTRY(TreasureHunt, {
-    .name = "treasureHuntBtn",
-    .countdownName = "treasureHuntCountDown",
-    .icon = "Hud/treasure_hunt_0",
-    .order = 80,
-    .boardName = "treasureHuntBtn",
-    .boardCaption = "寻宝",
-    .endTime = [] { return WeekWindow::EndT(); },
-    .onTap = [] { PopManager::PopWindow("TreasureHuntWindow"); },
-});
+                                      .name = "treasureHuntBtn",
+                                      .countdownName = "treasureHuntCountDown",
+                                      .icon = "Hud/treasure_hunt_0",
+                                      .order = 80,
+                                      .boardName = "treasureHuntBtn",
+                                      .boardCaption = "寻宝",
+                                      .endTime = [] { return WeekWindow::EndT(); },
+                                      .onTap = [] { PopManager::PopWindow("TreasureHuntWindow"); },
+                                  });

@@ -4,10 +4,10 @@
 #include "ui/pop_manager.h"
 
 SHELLBAY_SIDE_ENTRY(WaterChallenge, {
-    .name = "waterChallengeBtn",
-    .countdownName = "waterChallengeCountDown",
-    .icon = "Hud/volcano",
-    .order = 150,
-    .endTime = [] { return GameData::PlayerData()["volcano"]["endT"].Long(); },
-    .onTap = [] { PopManager::PopWindow("WaterChallengeWindow"); },
-});
+                                        .name = "waterChallengeBtn",
+                                        .countdownName = "waterChallengeCountDown",
+                                        .icon = "Hud/volcano",
+                                        .order = 150,
+                                        .endTime = [] { return GameData::PlayerData()["volcano"]["endT"].Long(); },
+                                        .onTap = [] { PopManager::PopWindow("WaterChallengeWindow"); },
+                                    });

@@ -2,9 +2,9 @@
 #include "ui/main_screen/side_entries.h"
 
 SHELLBAY_SIDE_ENTRY(CardSeason, {
-    .name = "btn_cardSeason",
-    .countdownName = "tmp_cardSeasonTime",
-    .icon = "Hud/card_season",
-    .bar = ui::SideBar::kRight,
-    .order = 10,
-});
+                                    .name = "btn_cardSeason",
+                                    .countdownName = "tmp_cardSeasonTime",
+                                    .icon = "Hud/card_season",
+                                    .bar = ui::SideBar::kRight,
+                                    .order = 10,
+                                });

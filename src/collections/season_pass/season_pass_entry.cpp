@@ -49,28 +49,29 @@ void Tick() {
 
 }  // namespace
 
-SHELLBAY_SIDE_ENTRY(SeasonPass, {
-    .name = kSeasonButton,
-    .countdownName = "passportCountDown",
-    .icon = "Hud/season",
-    .order = 30,
-    .boardName = kSeasonButton,
-    .boardCountdownName = "seasonCountdown",
-    .endTime =
-        [] {
-          const int64_t endT = GameData::PlayerData()["Season"]["endT"].Long();
-          const int64_t left = SecondsLeft();
-          if (left >= 1) return endT;
-          return ChoiceOpen(left) ? endT + engine::kDay : int64_t{0};
-        },
-    .onTap =
-        [] {
-          if (SecondsLeft() > 0) {
-            PopManager::PopWindow(fmt::format("SeasonPage_{}", GameConfig::Season().code));
-          } else {
-            PopManager::PopWindow("SeasonFinalChoicePage");
-          }
-        },
-});
+SHELLBAY_SIDE_ENTRY(SeasonPass,
+                    {
+                        .name = kSeasonButton,
+                        .countdownName = "passportCountDown",
+                        .icon = "Hud/season",
+                        .order = 30,
+                        .boardName = kSeasonButton,
+                        .boardCountdownName = "seasonCountdown",
+                        .endTime =
+                            [] {
+                              const int64_t endT = GameData::PlayerData()["Season"]["endT"].Long();
+                              const int64_t left = SecondsLeft();
+                              if (left >= 1) return endT;
+                              return ChoiceOpen(left) ? endT + engine::kDay : int64_t{0};
+                            },
+                        .onTap =
+                            [] {
+                              if (SecondsLeft() > 0) {
+                                PopManager::PopWindow(fmt::format("SeasonPage_{}", GameConfig::Season().code));
+                              } else {
+                                PopManager::PopWindow("SeasonFinalChoicePage");
+                              }
+                            },
+                    });
 
 SHELLBAY_FEATURE(SeasonPass, {.rank = kSeasonPassRank, .tick = Tick});

@@ -2,8 +2,8 @@
 #include "ui/main_screen/side_entries.h"
 
 SHELLBAY_SIDE_ENTRY(Bake, {
-    .name = "btn_bake",
-    .countdownName = "tmp_bakeTimer",
-    .icon = "Hud/bake",
-    .order = 190,
-});
+                              .name = "btn_bake",
+                              .countdownName = "tmp_bakeTimer",
+                              .icon = "Hud/bake",
+                              .order = 190,
+                          });

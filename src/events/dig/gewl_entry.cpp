@@ -2,8 +2,8 @@
 #include "ui/main_screen/side_entries.h"
 
 SHELLBAY_SIDE_ENTRY(Dig, {
-    .name = "btn_gewl",
-    .countdownName = "tmp_gewlTimer",
-    .icon = "Hud/dig",
-    .order = 160,
-});
+                             .name = "btn_gewl",
+                             .countdownName = "tmp_gewlTimer",
+                             .icon = "Hud/dig",
+                             .order = 160,
+                         });

@@ -2,8 +2,8 @@
 #include "ui/main_screen/side_entries.h"
 
 SHELLBAY_SIDE_ENTRY(Fishing, {
-    .name = "btn_fish",
-    .countdownName = "tmp_fishTimer",
-    .icon = "Hud/fishing",
-    .order = 180,
-});
+                                 .name = "btn_fish",
+                                 .countdownName = "tmp_fishTimer",
+                                 .icon = "Hud/fishing",
+                                 .order = 180,
+                             });

@@ -3,8 +3,8 @@
 #include "ui/main_screen/side_entries.h"
 
 SHELLBAY_SIDE_ENTRY(PointsLadder, {
-    .name = "btn_butterFly",
-    .countdownName = "tmp_butterFlyTimer",
-    .icon = "Hud/butterfly",
-    .order = 210,
-});
+                                      .name = "btn_butterFly",
+                                      .countdownName = "tmp_butterFlyTimer",
+                                      .icon = "Hud/butterfly",
+                                      .order = 210,
+                                  });

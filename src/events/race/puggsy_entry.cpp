@@ -2,8 +2,8 @@
 #include "ui/main_screen/side_entries.h"
 
 SHELLBAY_SIDE_ENTRY(Race, {
-    .name = "btn_puggsy",
-    .countdownName = "tmp_puggsyTimer",
-    .icon = "Hud/race",
-    .order = 170,
-});
+                              .name = "btn_puggsy",
+                              .countdownName = "tmp_puggsyTimer",
+                              .icon = "Hud/race",
+                              .order = 170,
+                          });

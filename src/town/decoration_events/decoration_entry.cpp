@@ -57,16 +57,15 @@ void OnDecorationButton() {
 
 // The countdown is the events' own (it also reads "活动结束"), so the entry has no end time.
 SHELLBAY_SIDE_ENTRY(DecorationEvents, {
-    .name = kDecorationButton,
-    .countdownName = "mainDecorCountDown",
-    .icon = "Hud/decor",
-    .caption = "5日1时",
-    .order = 40,
-    .extra = "MainDecorTitle",
-    .extraName = "mainDecorTitle",
-    .onTap = [] { UIManager::OnDecorationButton(); },
-});
+                                          .name = kDecorationButton,
+                                          .countdownName = "mainDecorCountDown",
+                                          .icon = "Hud/decor",
+                                          .caption = "5日1时",
+                                          .order = 40,
+                                          .extra = "MainDecorTitle",
+                                          .extraName = "mainDecorTitle",
+                                          .onTap = [] { UIManager::OnDecorationButton(); },
+                                      });
 
-SHELLBAY_FEATURE(DecorationEvents, {.rank = kDecorationEventsRank, .tick = [] {
-                                      UIManager::CheckMonthEventEverySecond();
-                                    }});
+SHELLBAY_FEATURE(DecorationEvents,
+                 {.rank = kDecorationEventsRank, .tick = [] { UIManager::CheckMonthEventEverySecond(); }});
