@@ -12,6 +12,15 @@ class Slot;
 
 namespace BoardHooks {
 
+// The order in which features hear a hook.
+inline constexpr int kRankDig = 10;
+inline constexpr int kRankFishing = 20;
+inline constexpr int kRankBake = 30;
+inline constexpr int kRankKeyTreasure = 40;
+inline constexpr int kRankWeekEvent = 50;
+inline constexpr int kRankRace = 60;
+inline constexpr int kRankLater = 100;
+
 /// A production that cost energy (not a free box's, nor one inside the stopwatch's free period).
 struct PaidProduction {
   Slot& source;          ///< The producer.
