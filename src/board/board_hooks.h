@@ -47,8 +47,8 @@ struct OrderServed {
   Vec2 rewardFrom;  ///< Where the order card's reward panel stands, for fly-ins.
 };
 
-/// The player picked up a piece that a feature owns (a currency piece of its chain): `taken` tells the board that
-/// the feature removed it.
+/// The player picked up a currency piece that a feature owns (one of its chain). The feature that takes it sets
+/// `taken`, and the board then uses the piece up; a piece that no feature takes stays where it is.
 struct PieceCollected {
   Slot& slot;
   int id = 0;
