@@ -1,10 +1,5 @@
-// The dice board in the grant, the shop and the orders: dice and points as rewards, its shop rows, and a die for
-// every large enough order served while it runs.
+// The dice board in the grant and the shop: dice and points as rewards, and its shop rows.
 #include "activities/activity_calls.h"
-#include "board/board_hooks.h"
-#include "board/orders/order_controller.h"
-#include "core/clock/timer_manager.h"
-#include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
 #include "core/goods/goods_catalogue.h"
@@ -16,9 +11,6 @@
 #include "ui/window_registry.h"
 
 namespace {
-
-/// An order of this many coins or more earns a die.
-constexpr int kDiceOrderPrice = 30;
 
 void GrantDice(int id, int count, int) {
   if (!GameData::PlayerData()["Monopoly"].IsObject()) {
@@ -47,16 +39,6 @@ void RegisterGoods() {
                           }});
   }
 }
-
-SHELLBAY_HOOK(BoardHooks::OnOrderServed(), BoardHooks::kRankLater, [](const BoardHooks::OrderServed& served) {
-  if (served.slot == OrderController::kSpecialSlot) return;
-  const int64_t now = TimerManager::NowT();
-  const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
-  if (GameData::PlayerData()["Level"].Int() >= GameConfig::Get().weekActivityUnlockLevel && dice.startT <= now &&
-      now < dice.endT && served.price >= kDiceOrderPrice) {
-    GameData::GetMonopolyCurrency(1);
-  }
-});
 
 }  // namespace
 
