@@ -37,7 +37,8 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](con
   const ItemDatabase::ItemInfo* info = picked.slot.info();
   const engine::Sprite picture = picked.slot.chess->icon.GetSprite();
   *picked.taken = true;
-  GameData::GetFloorPoint(info ? info->price : 0);
+  // Only into its own node: the week may have moved on since the piece was dropped.
+  if (!WeekEvents::NodeOf(WeekEvents::kFloor).Empty()) GameData::GetFloorPoint(info ? info->price : 0);
   AudioManager::PlaySound("SfxMergeCollectExperience");
   ChessBoard::FlyToWidget(picture, picked.slot.Position(), ChessBoard::floorCurrency(),
                           {.collected = kFlownIcons, .orderBarChild = WeekEvents::kOrderBarChild});

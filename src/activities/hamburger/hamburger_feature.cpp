@@ -35,7 +35,8 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](con
   }
   const ItemDatabase::ItemInfo* info = picked.slot.info();
   *picked.taken = true;
-  GameData::GetHamburgerPoint(info ? info->price : 0);
+  // Only into its own node: the week may have moved on since the piece was dropped.
+  if (!WeekEvents::NodeOf(WeekEvents::kHamburger).Empty()) GameData::GetHamburgerPoint(info ? info->price : 0);
   AudioManager::PlaySound("SfxMergeCollectExperience");
   const engine::Image target = ChessBoard::hamburgCurrency();
   ChessBoard::FlyToWidget(target ? target.GetSprite() : engine::Sprite(), from, target,

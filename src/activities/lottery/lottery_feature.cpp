@@ -42,7 +42,8 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](con
   if (*picked.taken || picked.id / 100 != kFestivalChain) return;
   const ItemDatabase::ItemInfo* info = picked.slot.info();
   *picked.taken = true;
-  GameData::GetLotteryActivityCurrency(info ? info->price : 0);
+  // Only into its own node: the week may have moved on since the piece was dropped.
+  if (!WeekEvents::NodeOf(WeekEvents::kLottery).Empty()) GameData::GetLotteryActivityCurrency(info ? info->price : 0);
   AudioManager::PlaySound("SfxMergeCollectCoins");
   ChessBoard::FlyToWidget(BoardArt::PieceSprite(RewardId::kLotteryToken), picked.slot.Position(),
                           ChessBoard::lotteryActivityBtn(),
