@@ -1,0 +1,27 @@
+// What the activities' schedules show of themselves on the main screen and the board: their buttons, the badges with
+// a count on them and the board's event bar. Each button is found by its name, on the main screen's bars and among
+// the board's copies, so that an activity never reaches into the main screen's members.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ActivityViews {
+
+/// Shows or hides the main screen's button of that name and its copy on the board.
+void ShowEntry(std::string_view name, bool shown);
+void ShowMainEntry(std::string_view name, bool shown);
+void ShowBoardEntry(std::string_view name, bool shown);
+/// Whether the main screen's button is up (its own flag).
+bool MainEntryShown(std::string_view name);
+
+/// The badge of a button: hidden, or shown with `text` (empty: a plain dot). `board` picks the board's copy.
+void SetBadge(std::string_view name, bool board, bool shown, const std::string& text = {});
+/// The same count on both badges of a button; below 1 both hide.
+void SetBadges(std::string_view name, int count);
+
+/// The board's event bar: shown while any week event or widget on it is, hidden otherwise.
+void ShowEventBar();
+void RefreshEventBar();
+
+}  // namespace ActivityViews
