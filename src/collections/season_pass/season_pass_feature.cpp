@@ -1,6 +1,6 @@
 // The season pass among the registered features: its renewal at the start of each day.
+#include "collections/season_pass/season_pass_entry.h"
 #include "core/config/game_config.h"
-#include "core/features/feature_ranks.h"
 #include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
 
@@ -8,6 +8,8 @@ namespace {
 
 /// Tasks 0 to 2 (the day's, the gems' and the final one) are the day's; task 3, the merge count, runs over the season.
 constexpr int kDailyTasks = 3;
+/// Renewed first of the features; its end is looked at after the activities' and decoration events' seconds.
+constexpr int kRank = 100;
 
 void RenewSeason() {
   const Json player = GameData::PlayerData();
@@ -28,6 +30,7 @@ void RenewSeason() {
 }  // namespace
 
 SHELLBAY_FEATURE(SeasonPass, {
-                                 .rank = features::kRankSeasonPass,
+                                 .rank = kRank,
                                  .dailyReset = RenewSeason,
+                                 .tick = SeasonPassEntry::Tick,
                              });

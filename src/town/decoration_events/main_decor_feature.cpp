@@ -1,10 +1,11 @@
 // The decoration event among the registered features: each day may bring its points' bonus hour anew.
 #include "core/config/game_config.h"
-#include "core/features/feature_ranks.h"
 #include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
 
 namespace {
+
+constexpr int kRank = 200;
 
 void RenewBonusHour() {
   const Json player = GameData::PlayerData();
@@ -18,6 +19,6 @@ void RenewBonusHour() {
 }  // namespace
 
 SHELLBAY_FEATURE(MainDecorActivity, {
-                                        .rank = features::kRankMainDecorActivity,
+                                        .rank = kRank,
                                         .dailyReset = RenewBonusHour,
                                     });

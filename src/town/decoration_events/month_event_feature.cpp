@@ -1,9 +1,10 @@
 // The monthly event among the registered features: its shop opens by itself again each day.
-#include "core/features/feature_ranks.h"
 #include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
 
 namespace {
+
+constexpr int kRank = 210;
 
 void ReopenShop() {
   const Json shop = GameData::PlayerData().Ensure("Event").Ensure("shop", Json::Array());
@@ -17,6 +18,6 @@ void ReopenShop() {
 }  // namespace
 
 SHELLBAY_FEATURE(MonthEvent, {
-                                 .rank = features::kRankMonthEvent,
+                                 .rank = kRank,
                                  .dailyReset = ReopenShop,
                              });
