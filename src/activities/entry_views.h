@@ -1,6 +1,5 @@
-// What the activities' schedules show of themselves on the main screen and the board: their buttons, the badges with
-// a count on them and the board's event bar. Each button is found by its name, on the main screen's bars and among
-// the board's copies, so that an activity never reaches into the main screen's members.
+// What the activities' schedules show of themselves on the main screen and the board: their buttons (side entries,
+// found by name), the badges with a count on them and the board's event bar.
 #pragma once
 
 #include <string>
@@ -20,8 +19,7 @@ void SetBadge(std::string_view name, bool board, bool shown, const std::string& 
 /// The same count on both badges of a button; below 1 both hide.
 void SetBadges(std::string_view name, int count);
 
-/// The board's event bar: shown while any week event or widget on it is, hidden otherwise.
-void ShowEventBar();
+/// The board's event bar: shown while the week slot holds an event or anything on it shows, hidden otherwise.
 void RefreshEventBar();
 
 }  // namespace ActivityViews

@@ -3,6 +3,8 @@
 #include "activities/bingo/bingo_widget.h"
 #include "activities/entry_views.h"
 #include "activities/week_slot.h"
+#include "board/event_bar.h"
+#include "engine/scene/widgets.h"
 #include "core/features/feature_registry.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
@@ -14,11 +16,7 @@ constexpr int kRank = 2030;
 
 void ShowButtons(bool shown) {
   ActivityViews::ShowEntry("bingoBtn", shown);
-  if (shown) {
-    ActivityViews::ShowEventBar();
-  } else {
-    ActivityViews::RefreshEventBar();
-  }
+  EventBar::ShowWidget(BingoWidget::kName, shown);
 }
 
 void Open() {

@@ -2,6 +2,8 @@
 
 #include "activities/chest_ladder/chest_ladder_widget.h"
 #include "activities/entry_views.h"
+#include "board/event_bar.h"
+#include "engine/scene/widgets.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
@@ -22,7 +24,10 @@ constexpr int kLastDay = 4;    ///< Of February.
 
 int PassStep(const Json& chest) { return chest["pass"]["step"].Int(-1); }
 
-void ShowButtons(bool shown) { ActivityViews::ShowEntry("chestActivityBtn", shown); }
+void ShowButtons(bool shown) {
+  ActivityViews::ShowEntry("chestActivityBtn", shown);
+  EventBar::ShowWidget(ChestLadderWidget::kName, shown);
+}
 
 Json NewNode(int64_t now) {
   return Json::Object(
@@ -81,6 +86,7 @@ void CheckChestActivityActive() {
     PopManager::PopWindow("ChestActivityNoticePage", {true}, [] { GuidePage::CheckChestActivityGuide(0); });
   }
   ActivityViews::ShowBoardEntry("chestActivityBtn", true);
+  EventBar::ShowWidget(ChestLadderWidget::kName, true);
   ChessBoard::RefreshChestActivityProgress();
   CheckChestActivityRedPoint();
 }

@@ -4,6 +4,8 @@
 #include "activities/entry_views.h"
 #include "activities/floor/floor_widget.h"
 #include "activities/week_slot.h"
+#include "board/event_bar.h"
+#include "engine/scene/widgets.h"
 #include "board/chess.h"
 #include "board/chess_board.h"
 #include "core/config/game_config.h"
@@ -25,12 +27,7 @@ void LoadTable() { GameConfig::Table().floorTable = GameConfig::ReadTable("Floor
 
 void ShowButtons(bool shown) {
   ActivityViews::ShowEntry("floorBtn", shown);
-  ActivityViews::ShowBoardEntry("floorRewardBtn", shown);
-  if (shown) {
-    ActivityViews::ShowEventBar();
-  } else {
-    ActivityViews::RefreshEventBar();
-  }
+  EventBar::ShowWidget(FloorWidget::kName, shown);
 }
 
 void Open() {

@@ -5,6 +5,8 @@
 #include "activities/entry_views.h"
 #include "activities/hamburger/hamburger_widget.h"
 #include "activities/week_slot.h"
+#include "board/event_bar.h"
+#include "engine/scene/widgets.h"
 #include "board/chess.h"
 #include "board/chess_board.h"
 #include "core/currency/currency.h"
@@ -22,12 +24,7 @@ constexpr int kRank = 2000;
 
 void ShowButtons(bool shown) {
   ActivityViews::ShowEntry("hamburgBtn", shown);
-  ActivityViews::ShowBoardEntry("hamburgRewardBtn", shown);
-  if (shown) {
-    ActivityViews::ShowEventBar();
-  } else {
-    ActivityViews::RefreshEventBar();
-  }
+  EventBar::ShowWidget(HamburgerWidget::kName, shown);
 }
 
 void Open() {

@@ -18,11 +18,6 @@ constexpr int kRank = 2040;
 
 void ShowButtons(bool shown) {
   ActivityViews::ShowEntry("lotteryActivityBtn", shown);
-  if (shown) {
-    ActivityViews::ShowEventBar();
-  } else {
-    ActivityViews::RefreshEventBar();
-  }
 }
 
 void ShowCoins(int coin) {

@@ -40,7 +40,6 @@ void CheckMonopolyActive() {
     PopManager::PopWindow("MonopolyNoticePage", {true}, [] { GuidePage::CheckMonopolyGuide(0); });
   }
   OrderController::ShowHideMonopolyPoint(true);
-  ActivityViews::ShowEventBar();
   ActivityViews::ShowBoardEntry("monopolyBtn", true);
   CheckMonopolyRedPoint();
 }

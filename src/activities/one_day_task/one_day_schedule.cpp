@@ -2,6 +2,8 @@
 
 #include "activities/activity_calls.h"
 #include "activities/entry_views.h"
+#include "board/event_bar.h"
+#include "engine/scene/widgets.h"
 #include "activities/one_day_task/one_day_widget.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
@@ -45,6 +47,7 @@ void CheckOneDayTaskActive() {
       GameData::SavePlayer();
     }
     ActivityViews::ShowBoardEntry("oneDayBtn", false);
+    EventBar::ShowWidget(OneDayWidget::kName, false);
     return;
   }
   if (task["step"].Int(-1) >= 0 && task["endT"].Long() < now) task.Set("step", -1);
@@ -59,6 +62,7 @@ void CheckOneDayTaskActive() {
   }
   const bool running = task["step"].Int() < GameConfig::Table().activityTable["OneDayTask"].Size();
   ActivityViews::ShowBoardEntry("oneDayBtn", running);
+  if (EventBar::Widget(OneDayWidget::kName).Active() != running) EventBar::ShowWidget(OneDayWidget::kName, running);
   if (running) ChessBoard::InitOneDayStep();
 }
 

@@ -3,6 +3,8 @@
 #include "activities/entry_views.h"
 #include "activities/treasure_hunt/treasure_hunt_widget.h"
 #include "activities/week_slot.h"
+#include "board/event_bar.h"
+#include "engine/scene/widgets.h"
 #include "core/features/feature_registry.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
@@ -15,11 +17,7 @@ constexpr int kSlots = 25;
 
 void ShowButtons(bool shown) {
   ActivityViews::ShowEntry("treasureHuntBtn", shown);
-  if (shown) {
-    ActivityViews::ShowEventBar();
-  } else {
-    ActivityViews::RefreshEventBar();
-  }
+  EventBar::ShowWidget(TreasureHuntWidget::kName, shown);
 }
 
 Json NewNode() {

@@ -1,7 +1,5 @@
 #include "collections/season_pass/season_pass_calls.h"
 
-#include "board/chess_board.h"
-
 namespace SeasonPage {
 
 void BuySeasonPack(int) {
@@ -31,12 +29,5 @@ void GetSeasonPoint(int, bool) {
 }  // namespace GameData
 
 namespace ChessBoard {
-
-void CoinTaskCompleted(int) {
-  // TODO(unbuilt)
-}
-void GemTaskCompleted(int) {
-  // TODO(unbuilt)
-}
 
 }  // namespace ChessBoard
