@@ -4,8 +4,8 @@
 #include "activities/entry_views.h"
 #include "activities/week_slot.h"
 #include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "core/features/feature_registry.h"
+#include "engine/scene/widgets.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 
@@ -66,8 +66,9 @@ void ReceiveAllBingoReward() {
 
 }  // namespace GameData
 
-SHELLBAY_FEATURE(BingoWeek, {
-                                .rank = BingoWeek::kRank,
-                                .weekPrefix = BingoWeek::kPrefix,
-                                .weekSwitch = [](const std::string&, bool active) { UIManager::SetBingoActive(active); },
-                            });
+SHELLBAY_FEATURE(BingoWeek,
+                 {
+                     .rank = BingoWeek::kRank,
+                     .weekPrefix = BingoWeek::kPrefix,
+                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetBingoActive(active); },
+                 });

@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "core/save/game_data.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/widgets.h"
 
-SHELLBAY_BOARD_WIDGET(ChestLadder, {.name = ChestLadderWidget::kName, .layout = "ChestActivityCookSlider", .order = 100});
+SHELLBAY_BOARD_WIDGET(ChestLadder,
+                      {.name = ChestLadderWidget::kName, .layout = "ChestActivityCookSlider", .order = 100});
 
 namespace ChessBoard {
 

@@ -1,8 +1,8 @@
 #include "activities/floor/floor_reward.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
+
+#include <algorithm>
 
 #include "engine/motion/tween.h"
 

@@ -4,13 +4,13 @@
 #include "activities/entry_views.h"
 #include "activities/floor/floor_widget.h"
 #include "activities/week_slot.h"
-#include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "board/chess.h"
 #include "board/chess_board.h"
+#include "board/event_bar.h"
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
+#include "engine/scene/widgets.h"
 #include "events/framework/claim_mask.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
@@ -99,8 +99,9 @@ void ReceiveAllFloorReward() {
 
 }  // namespace GameData
 
-SHELLBAY_FEATURE(FloorWeek, {
-                                .rank = FloorWeek::kRank,
-                                .weekPrefix = FloorWeek::kPrefix,
-                                .weekSwitch = [](const std::string&, bool active) { UIManager::SetFloorActive(active); },
-                            });
+SHELLBAY_FEATURE(FloorWeek,
+                 {
+                     .rank = FloorWeek::kRank,
+                     .weekPrefix = FloorWeek::kPrefix,
+                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetFloorActive(active); },
+                 });

@@ -4,8 +4,8 @@
 #include "activities/floor/floor_week.h"
 #include "activities/week_slot.h"
 #include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "core/config/game_config.h"
+#include "engine/scene/widgets.h"
 #include "events/framework/stepped_widget.h"
 
 SHELLBAY_BOARD_WIDGET(Floor, {.name = FloorWidget::kName, .layout = "FloorCookSlider", .order = 70});

@@ -5,13 +5,13 @@
 #include "activities/entry_views.h"
 #include "activities/hamburger/hamburger_widget.h"
 #include "activities/week_slot.h"
-#include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "board/chess.h"
 #include "board/chess_board.h"
+#include "board/event_bar.h"
 #include "core/currency/currency.h"
 #include "core/features/feature_registry.h"
 #include "core/rewards/add_reward.h"
+#include "engine/scene/widgets.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 
@@ -71,10 +71,9 @@ void SetHamburgerActive(bool active) {
 
 }  // namespace UIManager
 
-SHELLBAY_FEATURE(HamburgerWeek, {
-                                    .rank = HamburgerWeek::kRank,
-                                    .weekPrefix = HamburgerWeek::kPrefix,
-                                    .weekSwitch = [](const std::string&, bool active) {
-                                      UIManager::SetHamburgerActive(active);
-                                    },
-                                });
+SHELLBAY_FEATURE(HamburgerWeek,
+                 {
+                     .rank = HamburgerWeek::kRank,
+                     .weekPrefix = HamburgerWeek::kPrefix,
+                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetHamburgerActive(active); },
+                 });

@@ -4,8 +4,8 @@
 #include "activities/hamburger/hamburger_week.h"
 #include "activities/week_slot.h"
 #include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "core/config/game_config.h"
+#include "engine/scene/widgets.h"
 
 SHELLBAY_BOARD_WIDGET(Hamburger, {.name = HamburgerWidget::kName, .layout = "HamburgerCookSlider", .order = 140});
 
@@ -18,7 +18,8 @@ void RefreshHamburgProgress() {
   if (const engine::Label point = widget.TryFind("hamburgPoint")) point.SetText(node["point"].Int());
   const Json rounds = GameConfig::Table().weekActivityTable["Round"];
   const int round = FloorRewards::RoundIndex(node["reward"]["round"].Int(), rounds.Size());
-  FloorReward(widget.TryFind("hamburgRewardBtn")).Refresh(node["reward"]["progress"].Int(), rounds[round]["point"].Int());
+  FloorReward(widget.TryFind("hamburgRewardBtn"))
+      .Refresh(node["reward"]["progress"].Int(), rounds[round]["point"].Int());
 }
 
 void ShowHamburgRewardTip(int value) {

@@ -16,9 +16,7 @@ namespace {
 
 constexpr int kRank = 2040;
 
-void ShowButtons(bool shown) {
-  ActivityViews::ShowEntry("lotteryActivityBtn", shown);
-}
+void ShowButtons(bool shown) { ActivityViews::ShowEntry("lotteryActivityBtn", shown); }
 
 void ShowCoins(int coin) {
   if (!ui::SceneBuilt()) return;
@@ -77,10 +75,9 @@ void CheckLotteryActivityRedPoint() {
 
 }  // namespace UIManager
 
-SHELLBAY_FEATURE(LotteryWeek, {
-                                  .rank = LotteryWeek::kRank,
-                                  .weekPrefix = LotteryWeek::kPrefix,
-                                  .weekSwitch = [](const std::string&, bool active) {
-                                    UIManager::SetLotteryActivityActive(active);
-                                  },
-                              });
+SHELLBAY_FEATURE(LotteryWeek,
+                 {
+                     .rank = LotteryWeek::kRank,
+                     .weekPrefix = LotteryWeek::kPrefix,
+                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetLotteryActivityActive(active); },
+                 });

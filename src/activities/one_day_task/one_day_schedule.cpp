@@ -2,13 +2,13 @@
 
 #include "activities/activity_calls.h"
 #include "activities/entry_views.h"
-#include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "activities/one_day_task/one_day_widget.h"
+#include "board/event_bar.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
+#include "engine/scene/widgets.h"
 #include "ui/pop_manager.h"
 
 namespace OneDayTask {
@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kThursday = 4;
 constexpr int kFriday = 5;
-constexpr int kOpensAt = 18;    ///< Thursday's hour.
-constexpr int kLastHour = 16;   ///< Friday's last hour inside.
+constexpr int kOpensAt = 18;   ///< Thursday's hour.
+constexpr int kLastHour = 16;  ///< Friday's last hour inside.
 constexpr int64_t kStartOfDay = 18 * engine::kHour;
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include "board/chess_board.h"
 #include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
+#include "engine/scene/widgets.h"
 
 SHELLBAY_BOARD_WIDGET(OneDayTask, {.name = OneDayWidget::kName, .layout = "OneDayCookSlider", .order = 150});
 

@@ -4,8 +4,8 @@
 #include "activities/treasure_hunt/treasure_hunt_widget.h"
 #include "activities/week_slot.h"
 #include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "core/features/feature_registry.h"
+#include "engine/scene/widgets.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 
@@ -78,10 +78,9 @@ void ReceiveAllTreasureHuntReward() {
 
 }  // namespace GameData
 
-SHELLBAY_FEATURE(TreasureHuntWeek, {
-                                       .rank = TreasureHuntWeek::kRank,
-                                       .weekPrefix = TreasureHuntWeek::kPrefix,
-                                       .weekSwitch = [](const std::string&, bool active) {
-                                         UIManager::SetTreasureHuntActive(active);
-                                       },
-                                   });
+SHELLBAY_FEATURE(TreasureHuntWeek,
+                 {
+                     .rank = TreasureHuntWeek::kRank,
+                     .weekPrefix = TreasureHuntWeek::kPrefix,
+                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetTreasureHuntActive(active); },
+                 });

@@ -3,8 +3,8 @@
 #include "activities/treasure_hunt/treasure_hunt_week.h"
 #include "activities/week_slot.h"
 #include "board/event_bar.h"
-#include "engine/scene/widgets.h"
 #include "core/config/game_config.h"
+#include "engine/scene/widgets.h"
 #include "events/framework/stepped_widget.h"
 
 SHELLBAY_BOARD_WIDGET(TreasureHunt,

@@ -24,7 +24,9 @@ constexpr int kCardChest = 6103;
 /// Less than a day left brings the countdown window.
 constexpr int64_t kLastDay = engine::kDay - 1;
 
-engine::Button CardButton() { return ui::SceneBuilt() ? engine::Button(ui::Scene().rightUI.TryFind("cardBtn")) : engine::Button(); }
+engine::Button CardButton() {
+  return ui::SceneBuilt() ? engine::Button(ui::Scene().rightUI.TryFind("cardBtn")) : engine::Button();
+}
 
 }  // namespace
 

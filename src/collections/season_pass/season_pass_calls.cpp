@@ -28,6 +28,4 @@ void GetSeasonPoint(int, bool) {
 
 }  // namespace GameData
 
-namespace ChessBoard {
-
-}  // namespace ChessBoard
+namespace ChessBoard {}  // namespace ChessBoard

@@ -2,15 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "board/board_art.h"
 #include "board/chess_board.h"
 #include "board/event_bar.h"
 #include "collections/season_pass/season_pass_calls.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
-#include "core/rewards/reward_ids.h"
-#include "board/board_art.h"
 #include "core/features/feature_registry.h"
 #include "core/rewards/add_reward.h"
+#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
@@ -22,7 +22,8 @@
 #include "ui/pop_manager.h"
 
 SHELLBAY_BOARD_WIDGET(SeasonTips, {.name = SeasonTips::kSeasonTipsWidget, .layout = "SeasonTips", .order = 5});
-SHELLBAY_BOARD_WIDGET(SeasonLevel, {.name = SeasonTips::kSeasonLevelWidget, .layout = "SeasonLevelSlider", .order = 10});
+SHELLBAY_BOARD_WIDGET(SeasonLevel,
+                      {.name = SeasonTips::kSeasonLevelWidget, .layout = "SeasonLevelSlider", .order = 10});
 
 namespace SeasonTips {
 namespace {
@@ -86,7 +87,8 @@ void ShowSeasonTip(const PassportTip& passportTip) {
         tip.SetActive(false);
         const engine::Node holder = EventBar::Widget(kSeasonTipsWidget);
         bool any = false;
-        for (const engine::Node& other : holder ? holder.Children() : std::vector<engine::Node>{}) any = any || other.Active();
+        for (const engine::Node& other : holder ? holder.Children() : std::vector<engine::Node>{})
+          any = any || other.Active();
         if (!any) EventBar::ShowWidget(kSeasonTipsWidget, false);
       });
 }
@@ -140,12 +142,18 @@ std::string MergeText(int merges) {
 
 RankReward RewardOfRank(int rank) {
   switch (rank) {
-    case 1: return {kGemPiece, 100};
-    case 2: return {kGemPiece, 30};
-    case 3: return {kGemPiece, 20};
-    case 4: return {kEnergyPiece, 50};
-    case 5: return {kEnergyPiece, 30};
-    default: return {};
+    case 1:
+      return {kGemPiece, 100};
+    case 2:
+      return {kGemPiece, 30};
+    case 3:
+      return {kGemPiece, 20};
+    case 4:
+      return {kEnergyPiece, 50};
+    case 5:
+      return {kEnergyPiece, 30};
+    default:
+      return {};
   }
 }
 
@@ -200,7 +208,8 @@ void GetSeasonRankReward() {
   if (GameData::PlayerData()["Season"]["rankReward"].Bool()) return;
   const int64_t now = TimerManager::NowT();
   if (now - engine::LocalMidnight(now) < kRankClosesAt) return;
-  const std::optional<int64_t> date = engine::ParseInt(engine::FormatLocalTime(engine::LocalMidnight(now, -1), "yyyyMMdd"));
+  const std::optional<int64_t> date =
+      engine::ParseInt(engine::FormatLocalTime(engine::LocalMidnight(now, -1), "yyyyMMdd"));
   if (!date) return;
   engine::Start(TimerManager::Scope(), QVInterface::GetRankDailyGroup(static_cast<int>(*date), OnRank));
 }
