@@ -20,13 +20,11 @@ TEST(ChestLadderWindow, RunsFromThe25thOfJanuaryToThe4thOfFebruary) {
     bool inside;
   };
   const Case cases[] = {
-      {At(2028, 1, 24, 23, 59), false},
-      {At(2028, 1, 25), true},
-      {At(2028, 2, 4, 23, 59), true},
-      {At(2028, 2, 5), false},
-      {At(2031, 1, 31, 12), true},
+      {At(2028, 1, 24, 23, 59), false}, {At(2028, 1, 25), true},     {At(2028, 2, 4, 23, 59), true},
+      {At(2028, 2, 5), false},          {At(2031, 1, 31, 12), true},
   };
-  for (const Case& c : cases) EXPECT_EQ(ChestLadder::InWindow(c.at), c.inside) << engine::FormatLocalTime(c.at, "yyyy-MM-dd HH:mm");
+  for (const Case& c : cases)
+    EXPECT_EQ(ChestLadder::InWindow(c.at), c.inside) << engine::FormatLocalTime(c.at, "yyyy-MM-dd HH:mm");
   EXPECT_EQ(ChestLadder::EndOfWindow(At(2028, 1, 26, 9)), At(2028, 2, 5));
   EXPECT_EQ(ChestLadder::EndOfWindow(At(2031, 2, 3)), At(2031, 2, 5));
 }
@@ -45,13 +43,11 @@ TEST(OneDayWindow, RunsFromThursdayEveningToFridayAfternoon) {
     bool inside;
   };
   const Case cases[] = {
-      {At(2028, 1, 27, 17, 59), false},
-      {At(2028, 1, 27, 18), true},
-      {At(2028, 1, 28, 16, 59), true},
-      {At(2028, 1, 28, 17), false},
-      {At(2028, 1, 26, 20), false},
+      {At(2028, 1, 27, 17, 59), false}, {At(2028, 1, 27, 18), true},  {At(2028, 1, 28, 16, 59), true},
+      {At(2028, 1, 28, 17), false},     {At(2028, 1, 26, 20), false},
   };
-  for (const Case& c : cases) EXPECT_EQ(OneDayTask::InWindow(c.at), c.inside) << engine::FormatLocalTime(c.at, "ddd HH:mm");
+  for (const Case& c : cases)
+    EXPECT_EQ(OneDayTask::InWindow(c.at), c.inside) << engine::FormatLocalTime(c.at, "ddd HH:mm");
   EXPECT_EQ(OneDayTask::CycleStart(At(2028, 1, 28, 10)), At(2028, 1, 27, 18));
   EXPECT_EQ(OneDayTask::CycleStart(At(2028, 1, 27, 18)), At(2028, 1, 27, 18));
 }
@@ -89,8 +85,9 @@ TEST_F(ScheduleStartTest, TheLadderAfterItsWindowIsSettledOnce) {
   harness.SetClock(At(2028, 2, 5, 9));
   harness.NewSave();
   harness.SetDocument("player", "/Level", Json(10));
-  harness.SetDocument("player", "/ChestActivity",
-                      Json::Parse(R"({"endT":0,"point":60,"pass":{"point":0,"step":2,"receive":[0,0],"unlock":false}})"));
+  harness.SetDocument(
+      "player", "/ChestActivity",
+      Json::Parse(R"({"endT":0,"point":60,"pass":{"point":0,"step":2,"receive":[0,0],"unlock":false}})"));
   ASSERT_TRUE(harness.Start());
   harness.Wait(2);
   EXPECT_EQ(harness.Get("player", "/ChestActivity/pass/step").Int(), -1);

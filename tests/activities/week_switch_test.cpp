@@ -2,8 +2,8 @@
 // the end steps pay what they owe in the same step that empties the slot.
 #include <gtest/gtest.h>
 
-#include "activities/hamburger/hamburger_week.h"
 #include "activities/floor/floor_week.h"
+#include "activities/hamburger/hamburger_week.h"
 #include "engine/base/calendar.h"
 #include "support/feature_run.h"
 #include "support/harness.h"

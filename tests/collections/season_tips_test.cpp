@@ -1,7 +1,8 @@
 // The season's tasks and tips on the board, and the daily rank reward of a ranking season.
+#include "collections/season_pass/season_tips.h"
+
 #include <gtest/gtest.h>
 
-#include "collections/season_pass/season_tips.h"
 #include "board/chess_board.h"
 #include "engine/base/calendar.h"
 #include "events/board_events.h"
@@ -13,8 +14,8 @@ namespace {
 
 TEST(SeasonTaskTexts, ShowTheNextThresholdOrTheLastOneFull) {
   const Json thresholds = Json::Parse("[500, 2000, 5000]");
-  const std::pair<int, const char*> cases[] = {{300, "300/500"}, {2000, "2000/2000"}, {2001, "2001/5000"},
-                                               {6000, "5000/5000"}};
+  const std::pair<int, const char*> cases[] = {
+      {300, "300/500"}, {2000, "2000/2000"}, {2001, "2001/5000"}, {6000, "5000/5000"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(SeasonTips::ThresholdText(value, thresholds), text);
   const std::pair<int, const char*> merges[] = {{1, "1/100"}, {100, "100/100"}, {101, "1/100"}, {200, "100/100"}};
   for (const auto& [count, text] : merges) EXPECT_EQ(SeasonTips::MergeText(count), text);
@@ -24,8 +25,8 @@ TEST(SeasonRankReward, PaysTheFirstFiveRanks) {
   struct Case {
     int rank, id, count;
   };
-  const Case cases[] = {{1, 3601, 100}, {2, 3601, 30}, {3, 3601, 20}, {4, 3602, 50}, {5, 3602, 30}, {6, 0, 0},
-                        {0, 0, 0}};
+  const Case cases[] = {{1, 3601, 100}, {2, 3601, 30}, {3, 3601, 20}, {4, 3602, 50},
+                        {5, 3602, 30},  {6, 0, 0},     {0, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(SeasonTips::RewardOfRank(c.rank).id, c.id) << c.rank;
     EXPECT_EQ(SeasonTips::RewardOfRank(c.rank).count, c.count) << c.rank;
@@ -67,15 +68,16 @@ TEST_F(RankRewardTest, ARefusedAnswerChangesNothing) {
 }
 
 TEST_F(RankRewardTest, AnAnswerWithoutAWholeRankChangesNothing) {
-  harness.Server(Json::Parse(R"({"faults":[{"path":"group/info","body":"{\"code\":200,\"data\":{\"userRankInfo\":{}}}"}]})"));
+  harness.Server(
+      Json::Parse(R"({"faults":[{"path":"group/info","body":"{\"code\":200,\"data\":{\"userRankInfo\":{}}}"}]})"));
   ExitBoard();
   harness.Wait(2);
   EXPECT_FALSE(harness.Get("player", "/Season/rankReward").Bool());
 }
 
 TEST_F(RankRewardTest, TwoTriggersBeforeTheAnswerPayOnce) {
-  harness.Server(
-      Json::Parse(R"({"faults":[{"path":"group/info","body":"{\"code\":200,\"data\":{\"userRankInfo\":{\"rank\":2}}}"}]})"));
+  harness.Server(Json::Parse(
+      R"({"faults":[{"path":"group/info","body":"{\"code\":200,\"data\":{\"userRankInfo\":{\"rank\":2}}}"}]})"));
   // Both ask before either answer is in, as the season check and a quick exit can.
   ChessBoard::GetSeasonRankReward();
   ChessBoard::GetSeasonRankReward();
