@@ -4,6 +4,7 @@
 
 #include "core/config/game_config.h"
 #include "core/databases/database_load.h"
+#include "core/features/feature_registry.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
 #include "core/tables/packaged_tables.h"
@@ -55,6 +56,8 @@ void Init() {
   SetJsonTables(std::make_unique<cfg::Tables>(cfg::ReadTableAsset));
 
   BuildGoodsCatalogue();
+  // The features' packs, once a run, whether or not their features run now: a purchase delivered later finds them.
+  features::RunEach(&features::Feature::registerGoods);
   if (fundChanged) GameData::SavePlayer();
 }
 
