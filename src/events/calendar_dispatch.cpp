@@ -25,8 +25,8 @@ std::optional<CalendarEntry> ReadEntry(const Json& item) {
   const std::optional<int64_t> start = engine::ParseDateTime(item["startTime"].String());
   const std::optional<int64_t> end = engine::ParseDateTime(item["endTime"].String());
   if (!item.IsObject() || !item["code"].IsString() || !start || !end) return std::nullopt;
-  CalendarEntry entry{.id = item["id"].Int(), .code = item["code"].String(), .noticeT = *start, .startT = *start,
-                      .endT = *end};
+  CalendarEntry entry{
+      .id = item["id"].Int(), .code = item["code"].String(), .noticeT = *start, .startT = *start, .endT = *end};
   if (!item["noticeTime"].IsNull()) {
     const std::optional<int64_t> notice = engine::ParseDateTime(item["noticeTime"].String());
     if (!notice) return std::nullopt;

@@ -21,19 +21,17 @@ constexpr int64_t kNow = test::kDefaultStart;
 std::string At(int64_t time) { return engine::FormatLocalTime(time, "yyyy-MM-dd HH:mm:ss"); }
 
 Json Calendar(int64_t start, int64_t end) {
-  return Json::Object({{"calendar", Json::Object({{"entries", Json::Array({Json::Object({{"id", 7},
-                                                                                          {"code", kTestEventCode},
-                                                                                          {"startTime", At(start)},
-                                                                                          {"endTime", At(end)},
-                                                                                          {"noticeTime", nullptr}})})}})}});
+  return Json::Object(
+      {{"calendar", Json::Object({{"entries", Json::Array({Json::Object({{"id", 7},
+                                                                         {"code", kTestEventCode},
+                                                                         {"startTime", At(start)},
+                                                                         {"endTime", At(end)},
+                                                                         {"noticeTime", nullptr}})})}})}});
 }
 
 Json Save(int64_t start, int64_t end, int state, int points) {
-  return Json::Object({{"className", "TestEventSaveData"},
-                       {"startT", start},
-                       {"endT", end},
-                       {"state", state},
-                       {"points", points}});
+  return Json::Object(
+      {{"className", "TestEventSaveData"}, {"startT", start}, {"endT", end}, {"state", state}, {"points", points}});
 }
 
 bool WidgetShown() {

@@ -7,9 +7,9 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
 #include "engine/assets/assets.h"
-#include "core/features/feature_registry.h"
 #include "engine/base/calendar.h"
 #include "events/test_event.h"
 #include "support/harness.h"
@@ -110,23 +110,35 @@ TEST_F(CalendarDispatch, AnEventThatSettlesLateTakesItsWindowInOrOutOfItAndNever
 
 struct WeekCase {
   const char* name;
-  Json saved;             ///< The player's "WeekActivity" node.
-  const char* slot;       ///< The calendar's week entry, running; null for none.
+  Json saved;        ///< The player's "WeekActivity" node.
+  const char* slot;  ///< The calendar's week entry, running; null for none.
   int level;
   std::vector<std::string> switches;
-  bool emptied;           ///< The node is {} afterwards.
+  bool emptied;  ///< The node is {} afterwards.
 };
 
 TEST_F(CalendarDispatch, TheWeekSwitchEndsTheSavedEventAndStartsTheCalendarsOne) {
   const int64_t day = engine::kDay;
   const WeekCase cases[] = {
-      {"a new one replaces the saved one", Json::Object({{"code", "TestWeek_1"}}), "TestWeek_2", 8,
-       {"-TestWeek_1", "+TestWeek_2"}, false},
+      {"a new one replaces the saved one",
+       Json::Object({{"code", "TestWeek_1"}}),
+       "TestWeek_2",
+       8,
+       {"-TestWeek_1", "+TestWeek_2"},
+       false},
       {"the same one goes on", Json::Object({{"code", "TestWeek_2"}}), "TestWeek_2", 8, {"+TestWeek_2"}, false},
-      {"none in the calendar ends the saved one", Json::Object({{"code", "TestWeek_1"}}), nullptr, 8,
-       {"-TestWeek_1"}, false},
-      {"a node of no week event is emptied first", Json::Object({{"isPay", true}}), "TestWeek_2", 8,
-       {"+TestWeek_2"}, true},
+      {"none in the calendar ends the saved one",
+       Json::Object({{"code", "TestWeek_1"}}),
+       nullptr,
+       8,
+       {"-TestWeek_1"},
+       false},
+      {"a node of no week event is emptied first",
+       Json::Object({{"isPay", true}}),
+       "TestWeek_2",
+       8,
+       {"+TestWeek_2"},
+       true},
       {"an unknown code is emptied, nothing to end", Json::Object({{"code", "Vanished_3"}}), nullptr, 8, {}, true},
       {"below the level nothing moves", Json::Object({{"isPay", true}}), "TestWeek_2", 7, {}, false},
   };
@@ -160,8 +172,7 @@ TEST(FeatureRegistry, TheFirstRuleInRankOrderClaimsACodeAndEveryMatchingRuleHear
 }  // namespace
 }  // namespace events_test
 
-SHELLBAY_FEATURE(TestWeek, {.rank = 2500,
-                            .weekPrefix = "TestWeek",
-                            .weekSwitch = [](const std::string& code, bool active) {
-                              events_test::WeekSwitches().push_back((active ? "+" : "-") + code);
-                            }});
+SHELLBAY_FEATURE(TestWeek,
+                 {.rank = 2500, .weekPrefix = "TestWeek", .weekSwitch = [](const std::string& code, bool active) {
+                    events_test::WeekSwitches().push_back((active ? "+" : "-") + code);
+                  }});

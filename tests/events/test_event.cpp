@@ -42,11 +42,10 @@ int Paid(const Json& player, const std::string& what) { return player["TestEvent
 
 }  // namespace events_test
 
-SHELLBAY_TIMED_EVENT(TestEvent, events_test::TestEventController,
-                     {.rank = features::kRankPointsLadder + 50,
-                      .code = events_test::kTestEventCode,
-                      .configureAlways = true,
-                      .entries = {.page = "TestEventPage",
-                                  .widget = events_test::kTestWidget,
-                                  .icon = "Hud/key_treasure",
-                                  .tap = [] {}}});
+SHELLBAY_TIMED_EVENT(
+    TestEvent, events_test::TestEventController,
+    {.rank = features::kRankPointsLadder + 50,
+     .code = events_test::kTestEventCode,
+     .configureAlways = true,
+     .entries = {
+         .page = "TestEventPage", .widget = events_test::kTestWidget, .icon = "Hud/key_treasure", .tap = [] {}}});

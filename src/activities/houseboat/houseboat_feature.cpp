@@ -4,6 +4,6 @@
 #include "core/features/feature_registry.h"
 
 SHELLBAY_FEATURE(Houseboat, {
-    .rank = features::kRankHouseboat,
-    .afterModules = HouseBoatController::FirstCheckSettle,
-});
+                                .rank = features::kRankHouseboat,
+                                .afterModules = HouseBoatController::FirstCheckSettle,
+                            });

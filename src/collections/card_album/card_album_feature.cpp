@@ -18,6 +18,6 @@ void SetCard(const features::CalendarEntry& entry, int64_t) {
 }  // namespace
 
 SHELLBAY_FEATURE(CardAlbum, {
-    .rank = features::kRankCardAlbum,
-    .calendar = {{.code = "card", .prefix = true, .inWindow = SetCard}},
-});
+                                .rank = features::kRankCardAlbum,
+                                .calendar = {{.code = "card", .prefix = true, .inWindow = SetCard}},
+                            });

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/base/geometry.h"
-#include "events/framework/event_entry_handlers.h"
 #include "engine/scene/widgets.h"
+#include "events/framework/event_entry_handlers.h"
 
 namespace CardSeasonController {
 

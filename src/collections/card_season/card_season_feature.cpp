@@ -26,13 +26,13 @@ void Configure(const features::CalendarEntry& entry) {
 }
 
 events::EventEntryHandlers Handlers() {
-  events::EventEntries entries{.page = "CardSeasonPage",
-                               .button = "btn_cardSeason",
-                               .countdown = "tmp_cardSeasonTime",
-                               .widget = "cookSlider_cardSeason",
-                               .icon = "Hud/card_season",
-                               .findWidget = events::WidgetClass<collections::CardSeasonCookSlider>(
-                                   "cookSlider_cardSeason", "Hud/card_season")};
+  events::EventEntries entries{
+      .page = "CardSeasonPage",
+      .button = "btn_cardSeason",
+      .countdown = "tmp_cardSeasonTime",
+      .widget = "cookSlider_cardSeason",
+      .icon = "Hud/card_season",
+      .findWidget = events::WidgetClass<collections::CardSeasonCookSlider>("cookSlider_cardSeason", "Hud/card_season")};
   events::EventEntryHandlers handlers = events::EntryHandlers(entries);
   handlers.open = [open = handlers.open] {
     open();
@@ -57,10 +57,10 @@ void LoadModule() {
 }  // namespace
 
 SHELLBAY_FEATURE(CardSeason, {
-    .rank = features::kRankCardSeason,
-    .calendar = {{.code = std::string(kPrefix),
-                  .prefix = true,
-                  .inWindow = [](const features::CalendarEntry&, int64_t) {},
-                  .always = Configure}},
-    .loadModule = LoadModule,
-});
+                                 .rank = features::kRankCardSeason,
+                                 .calendar = {{.code = std::string(kPrefix),
+                                               .prefix = true,
+                                               .inWindow = [](const features::CalendarEntry&, int64_t) {},
+                                               .always = Configure}},
+                                 .loadModule = LoadModule,
+                             });

@@ -17,8 +17,8 @@ namespace UIManager {
 
 void UpdateCardSeasonRed() {
   const bool state = CardSeasonController::CheckRedPoint();
-  if (auto* widget = dynamic_cast<collections::CardSeasonCookSlider*>(
-          events::EventBar::FindWidget("cookSlider_cardSeason"))) {
+  if (auto* widget =
+          dynamic_cast<collections::CardSeasonCookSlider*>(events::EventBar::FindWidget("cookSlider_cardSeason"))) {
     widget->RefreshRedPoint(state);
   }
   const engine::Button button = events::EventBar::SideButton("btn_cardSeason");

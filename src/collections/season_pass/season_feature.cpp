@@ -36,7 +36,7 @@ void SetSeason(const features::CalendarEntry& entry, int64_t now) {
 }  // namespace
 
 SHELLBAY_FEATURE(SeasonPass, {
-    .rank = features::kRankSeasonPass,
-    .calendar = {{.code = "season", .prefix = true, .inWindow = SetSeason}},
-    .afterEntries = [] { UIManager::CheckSeasonActive(); },
-});
+                                 .rank = features::kRankSeasonPass,
+                                 .calendar = {{.code = "season", .prefix = true, .inWindow = SetSeason}},
+                                 .afterEntries = [] { UIManager::CheckSeasonActive(); },
+                             });

@@ -14,8 +14,8 @@ void Configure(const features::CalendarEntry& entry) {
 }  // namespace
 
 SHELLBAY_FEATURE(Bake, {
-    .rank = features::kRankBake,
-    .calendar = {{.code = "BakeActivity_0",
-                  .inWindow = [](const features::CalendarEntry&, int64_t) {},
-                  .always = Configure}},
-});
+                           .rank = features::kRankBake,
+                           .calendar = {{.code = "BakeActivity_0",
+                                         .inWindow = [](const features::CalendarEntry&, int64_t) {},
+                                         .always = Configure}},
+                       });

@@ -14,7 +14,8 @@ void Configure(const features::CalendarEntry& entry) {
 }  // namespace
 
 SHELLBAY_FEATURE(Dig, {
-    .rank = features::kRankDig,
-    .calendar = {{.code = "DigSandTwo_0",
-                  .inWindow = [](const features::CalendarEntry& entry, int64_t) { Configure(entry); }}},
-});
+                          .rank = features::kRankDig,
+                          .calendar = {{.code = "DigSandTwo_0",
+                                        .inWindow = [](const features::CalendarEntry& entry,
+                                                       int64_t) { Configure(entry); }}},
+                      });

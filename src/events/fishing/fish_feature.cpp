@@ -14,8 +14,8 @@ void Configure(const features::CalendarEntry& entry) {
 }  // namespace
 
 SHELLBAY_FEATURE(Fishing, {
-    .rank = features::kRankFishing,
-    .calendar = {{.code = "FishActivity_0",
-                  .inWindow = [](const features::CalendarEntry&, int64_t) {},
-                  .always = Configure}},
-});
+                              .rank = features::kRankFishing,
+                              .calendar = {{.code = "FishActivity_0",
+                                            .inWindow = [](const features::CalendarEntry&, int64_t) {},
+                                            .always = Configure}},
+                          });

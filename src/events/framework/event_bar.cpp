@@ -59,9 +59,8 @@ BaseCookAtivitySlider* BuildWidget(const std::string& name, std::string_view ico
 
 BaseCookAtivitySlider* Widget(const std::string& name, std::string_view icon) {
   if (BaseCookAtivitySlider* found = FindWidget(name)) return found;
-  return BuildWidget(name, icon, [](engine::Node root) -> BaseCookAtivitySlider& {
-    return root.Add<BaseCookAtivitySlider>();
-  });
+  return BuildWidget(name, icon,
+                     [](engine::Node root) -> BaseCookAtivitySlider& { return root.Add<BaseCookAtivitySlider>(); });
 }
 
 void RefreshEventPanel() {

@@ -24,9 +24,8 @@ BaseCookAtivitySlider* BuildWidget(const std::string& name, std::string_view ico
 template <class T>
 T* WidgetOf(const std::string& name, std::string_view icon) {
   if (BaseCookAtivitySlider* found = FindWidget(name)) return dynamic_cast<T*>(found);
-  return static_cast<T*>(BuildWidget(name, icon, [](engine::Node root) -> BaseCookAtivitySlider& {
-    return root.Add<T>();
-  }));
+  return static_cast<T*>(
+      BuildWidget(name, icon, [](engine::Node root) -> BaseCookAtivitySlider& { return root.Add<T>(); }));
 }
 
 /// Shows the bar while any of its widgets or buttons shows, and hides it once none does: one event's end never

@@ -69,9 +69,9 @@ features::Feature TimedEventFeature(TimedEvent event) {
 
 }  // namespace events
 
-#define SHELLBAY_TIMED_EVENT(Name, Controller, ...)                                              \
-  [[maybe_unused]] static const bool kFeatureRegistered##Name = ::features::RegisterFeature([] { \
-    ::features::Feature feature = ::events::TimedEventFeature<Controller>(::events::TimedEvent __VA_ARGS__);   \
-    feature.name = #Name;                                                                        \
-    return feature;                                                                              \
+#define SHELLBAY_TIMED_EVENT(Name, Controller, ...)                                                          \
+  [[maybe_unused]] static const bool kFeatureRegistered##Name = ::features::RegisterFeature([] {             \
+    ::features::Feature feature = ::events::TimedEventFeature<Controller>(::events::TimedEvent __VA_ARGS__); \
+    feature.name = #Name;                                                                                    \
+    return feature;                                                                                          \
   }())

@@ -19,12 +19,10 @@ SHELLBAY_FEATURE(WeekHamburger, {.rank = features::kRankWeekHamburger,
 SHELLBAY_FEATURE(WeekTreasureHunt, {.rank = features::kRankWeekTreasureHunt,
                                     .weekPrefix = "TreasureHunt",
                                     .weekSwitch = UIManager::SetWeekActivity});
-SHELLBAY_FEATURE(WeekFloor, {.rank = features::kRankWeekFloor,
-                             .weekPrefix = "Floor",
-                             .weekSwitch = UIManager::SetWeekActivity});
-SHELLBAY_FEATURE(WeekBingo, {.rank = features::kRankWeekBingo,
-                             .weekPrefix = "Bingo",
-                             .weekSwitch = UIManager::SetWeekActivity});
+SHELLBAY_FEATURE(WeekFloor,
+                 {.rank = features::kRankWeekFloor, .weekPrefix = "Floor", .weekSwitch = UIManager::SetWeekActivity});
+SHELLBAY_FEATURE(WeekBingo,
+                 {.rank = features::kRankWeekBingo, .weekPrefix = "Bingo", .weekSwitch = UIManager::SetWeekActivity});
 SHELLBAY_FEATURE(WeekLottery, {.rank = features::kRankWeekLottery,
                                .weekPrefix = "LotteryActivity",
                                .weekSwitch = UIManager::SetWeekActivity});

@@ -2,8 +2,8 @@
 #include "core/config/game_config.h"
 #include "core/features/feature_ranks.h"
 #include "core/features/feature_registry.h"
-#include "events/key_treasure/salt_fish_controller.h"
 #include "events/framework/timed_event_feature.h"
+#include "events/key_treasure/salt_fish_controller.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ void Configure(const features::CalendarEntry& entry) {
 }  // namespace
 
 SHELLBAY_FEATURE(KeyTreasure, {
-    .rank = features::kRankKeyTreasure,
-    .calendar = {{.code = "SlatFishActivity_0",
-                  .inWindow = [](const features::CalendarEntry&, int64_t) {},
-                  .always = Configure}},
-});
+                                  .rank = features::kRankKeyTreasure,
+                                  .calendar = {{.code = "SlatFishActivity_0",
+                                                .inWindow = [](const features::CalendarEntry&, int64_t) {},
+                                                .always = Configure}},
+                              });

@@ -2,8 +2,8 @@
 #include "core/config/game_config.h"
 #include "core/features/feature_ranks.h"
 #include "core/features/feature_registry.h"
-#include "events/points_ladder/butterfly_controller.h"
 #include "events/framework/timed_event_feature.h"
+#include "events/points_ladder/butterfly_controller.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ void Configure(const features::CalendarEntry& entry) {
 }  // namespace
 
 SHELLBAY_FEATURE(PointsLadder, {
-    .rank = features::kRankPointsLadder,
-    .calendar = {{.code = "SubjectActivity_5",
-                  .inWindow = [](const features::CalendarEntry&, int64_t) {},
-                  .always = Configure}},
-});
+                                   .rank = features::kRankPointsLadder,
+                                   .calendar = {{.code = "SubjectActivity_5",
+                                                 .inWindow = [](const features::CalendarEntry&, int64_t) {},
+                                                 .always = Configure}},
+                               });

@@ -14,7 +14,8 @@ void Configure(const features::CalendarEntry& entry) {
 }  // namespace
 
 SHELLBAY_FEATURE(Race, {
-    .rank = features::kRankRace,
-    .calendar = {{.code = "StarTrek_1",
-                  .inWindow = [](const features::CalendarEntry& entry, int64_t) { Configure(entry); }}},
-});
+                           .rank = features::kRankRace,
+                           .calendar = {{.code = "StarTrek_1",
+                                         .inWindow = [](const features::CalendarEntry& entry,
+                                                        int64_t) { Configure(entry); }}},
+                       });

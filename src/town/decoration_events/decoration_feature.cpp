@@ -14,8 +14,10 @@ void SetDecorSlot(const features::CalendarEntry& entry, int64_t) {
 
 }  // namespace
 
-SHELLBAY_FEATURE(Decoration, {
-    .rank = features::kRankDecoration,
-    .calendar = {{.code = GameConfig::kMainDecorActivitySlot, .prefix = true, .inWindow = SetDecorSlot}},
-    .afterEntries = [] { UIManager::CheckMainDecorActivityActive(); },
-});
+SHELLBAY_FEATURE(
+    Decoration,
+    {
+        .rank = features::kRankDecoration,
+        .calendar = {{.code = GameConfig::kMainDecorActivitySlot, .prefix = true, .inWindow = SetDecorSlot}},
+        .afterEntries = [] { UIManager::CheckMainDecorActivityActive(); },
+    });
