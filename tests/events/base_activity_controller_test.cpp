@@ -7,6 +7,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
+#include "board/event_bar.h"
 #include "events/framework/event_bar.h"
 #include "events/framework/event_modules.h"
 #include "events/test_event.h"
@@ -130,7 +131,7 @@ TEST_F(EventLife, TheCountdownRunsToTheSavesEndAndSettlesOnceWithTheEntriesHidde
   EXPECT_EQ(Paid(Player(), "settled"), 0);
   harness.Wait(2);
   EXPECT_FALSE(WidgetShown());
-  EXPECT_FALSE(events::EventBar::Panel().Active()) << "nothing else shows on the bar";
+  EXPECT_FALSE(::EventBar::Panel().Active()) << "nothing else shows on the bar";
   EXPECT_EQ(Paid(Player(), "settled"), 3);
   harness.Wait(120);
   EXPECT_EQ(Paid(Player(), "settled"), 3);

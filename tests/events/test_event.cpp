@@ -1,5 +1,6 @@
 #include "events/test_event.h"
 
+#include "board/event_bar.h"
 #include "core/features/feature_ranks.h"
 #include "core/save/game_data.h"
 #include "events/framework/timed_event_feature.h"
@@ -49,3 +50,5 @@ SHELLBAY_TIMED_EVENT(
      .configureAlways = true,
      .entries = {
          .page = "TestEventPage", .widget = events_test::kTestWidget, .icon = "Hud/key_treasure", .tap = [] {}}});
+
+SHELLBAY_BOARD_WIDGET(TestEvent, {.name = events_test::kTestWidget, .layout = "CookSlider", .order = 900});

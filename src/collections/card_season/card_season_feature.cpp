@@ -29,7 +29,6 @@ events::EventEntryHandlers Handlers() {
   events::EventEntries entries{
       .page = "CardSeasonPage",
       .button = "btn_cardSeason",
-      .countdown = "tmp_cardSeasonTime",
       .widget = "cookSlider_cardSeason",
       .icon = "Hud/card_season",
       .findWidget = events::WidgetClass<collections::CardSeasonCookSlider>("cookSlider_cardSeason", "Hud/card_season")};
@@ -41,7 +40,7 @@ events::EventEntryHandlers Handlers() {
   // Its end hides its entries and leaves its page alone.
   handlers.end = [entries] {
     if (events::BaseCookAtivitySlider* widget = events::EntryWidget(entries)) widget->Refresh(false);
-    if (const engine::Button button = events::EventBar::SideButton(entries.button)) button.SetActive(false);
+    events::EventBar::ShowSideButton(entries.button, false);
   };
   return handlers;
 }

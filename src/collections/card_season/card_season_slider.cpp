@@ -1,5 +1,6 @@
 #include "collections/card_season/card_season_slider.h"
 
+#include "board/event_bar.h"
 #include "collections/card_season/card_season_controller.h"
 #include "events/framework/event_bar.h"
 
@@ -12,6 +13,8 @@ void CardSeasonCookSlider::RefreshStep() {
 void CardSeasonCookSlider::RefreshRedPoint(bool state) { go_redPoint.SetActive(state); }
 
 }  // namespace collections
+
+SHELLBAY_BOARD_WIDGET(CardSeason, {.name = "cookSlider_cardSeason", .layout = "CookSlider", .order = 70});
 
 namespace UIManager {
 

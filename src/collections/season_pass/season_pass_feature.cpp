@@ -1,8 +1,17 @@
-// The season pass among the registered features: its renewal at the start of each day.
+// The season pass among the registered features: its window from the calendar's "season_N" entry, its look after
+// every calendar, and its renewal at the start of each day.
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "collections/season_pass/season_pass_calls.h"
 #include "collections/season_pass/season_pass_entry.h"
 #include "core/config/game_config.h"
+#include "core/features/calendar_codes.h"
 #include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
+#include "engine/base/calendar.h"
+#include "engine/base/log.h"
 
 namespace {
 
@@ -27,10 +36,31 @@ void RenewSeason() {
   season.Set("notice", false);
 }
 
+void SetSeason(const features::CalendarEntry& entry, int64_t now) {
+  const std::optional<int> code = features::CodeNumber(entry.code);
+  if (!code) return engine::LogWarning("the calendar's entry {} is left out: its season has no number", entry.code);
+  Json table;
+  try {
+    table = GameConfig::ReadTable(fmt::format("Season/Season_{}", *code));
+  } catch (const std::exception& error) {
+    return engine::LogWarning("the calendar's entry {} is left out: {}", entry.code, error.what());
+  }
+  GameConfig::Season() = {.id = entry.id, .code = *code, .startT = entry.startT, .endT = entry.endT};
+  GameConfig::Table().seasonTable = table;
+  const Json season = GameData::PlayerData().Ensure("Season");
+  const int64_t startDay = engine::LocalMidnight(entry.startT);
+  season.Set("startT", startDay);
+  season.Set("endT", entry.endT);
+  season.Set("day", static_cast<int32_t>(now - startDay) / static_cast<int32_t>(engine::kDay));
+  GameData::SavePlayer();
+}
+
 }  // namespace
 
 SHELLBAY_FEATURE(SeasonPass, {
                                  .rank = kRank,
+                                 .calendar = {{.code = "season", .prefix = true, .inWindow = SetSeason}},
+                                 .afterEntries = [] { UIManager::CheckSeasonActive(); },
                                  .dailyReset = RenewSeason,
                                  .tick = SeasonPassEntry::Tick,
                              });

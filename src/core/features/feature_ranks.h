@@ -5,9 +5,7 @@
 namespace features {
 
 // The calendar's holders, before the events (their steps after the entries: the season pass, then the decorations).
-inline constexpr int kRankSeasonPass = 100;
 inline constexpr int kRankCardAlbum = 200;
-inline constexpr int kRankDecoration = 300;
 
 // The module loader's order: the card season first, then the board events.
 inline constexpr int kRankCardSeason = 400;

@@ -1,6 +1,6 @@
-// Where the timed events show themselves: their buttons on the main screen's side bars and their widgets on the
-// board's shared event bar (`weeklyActivityPanel`). Both are found by name; a widget is built from the widget layout
-// into the bar the first time an event asks for it.
+// Where the timed events show themselves, for the framework's handlers: their buttons among the main screen's side
+// entries and their widgets on the board's event bar, both registered by the events from their own folders. The
+// widget's class joins its node the first time an event asks for it.
 #pragma once
 
 #include <string>
@@ -11,28 +11,36 @@
 
 namespace events::EventBar {
 
-/// The board's event bar; a null node before the main screen is built.
-engine::Node Panel();
-/// The event's widget of that name ("cookSlider_saltFish") with its picture, built hidden on first use; null before
-/// the main screen is built. `Widget` builds a plain widget; `WidgetOf<T>` the event's own class.
-BaseCookAtivitySlider* Widget(const std::string& name, std::string_view icon);
-/// The widget of that name if it has been built.
+/// The widget of that name with its class `W` and its picture; null before the board's bar is built or for a name
+/// that no event registered.
+template <class W>
+W* WidgetOf(std::string_view name, std::string_view icon);
+/// The same with the plain widget class.
+BaseCookAtivitySlider* Widget(std::string_view name, std::string_view icon);
+/// The widget's class if it has joined its node.
 BaseCookAtivitySlider* FindWidget(std::string_view name);
-/// Builds the widget layout under the bar and lets `make` add the widget's class to it.
-BaseCookAtivitySlider* BuildWidget(const std::string& name, std::string_view icon,
-                                   BaseCookAtivitySlider& (*make)(engine::Node root));
-template <class T>
-T* WidgetOf(const std::string& name, std::string_view icon) {
-  if (BaseCookAtivitySlider* found = FindWidget(name)) return dynamic_cast<T*>(found);
-  return static_cast<T*>(
-      BuildWidget(name, icon, [](engine::Node root) -> BaseCookAtivitySlider& { return root.Add<T>(); }));
-}
 
-/// Shows the bar while any of its widgets or buttons shows, and hides it once none does: one event's end never
-/// takes away the widgets of the events still running.
+/// The board's bar shows while anything on it shows, and hides once nothing does: one event's end never takes away
+/// the widgets of the events still running.
 void RefreshEventPanel();
-
-/// A button of the main screen's side bars, by name; null before the main screen is built.
+/// The main screen's button of a side entry; null before the main screen is built.
 engine::Button SideButton(std::string_view name);
+engine::Label SideCountdown(std::string_view name);
+/// Shows or hides the button with its board copy.
+void ShowSideButton(std::string_view name, bool shown);
+
+// ---- Inside ----
+
+engine::Node WidgetNode(std::string_view name);
+void SetWidgetPicture(const engine::Node& widget, std::string_view icon);
+
+template <class W>
+W* WidgetOf(std::string_view name, std::string_view icon) {
+  const engine::Node node = WidgetNode(name);
+  if (!node) return nullptr;
+  if (W* found = node.Get<W>()) return found;
+  SetWidgetPicture(node, icon);
+  return &node.Add<W>();
+}
 
 }  // namespace events::EventBar

@@ -13,10 +13,7 @@ namespace {
 
 constexpr float kDestroyDelay = 0.1f;
 
-engine::Label Countdown(const EventEntries& entries) {
-  const engine::Button button = EventBar::SideButton(entries.button);
-  return button && !entries.countdown.empty() ? engine::Label(button.TryFind(entries.countdown)) : engine::Label();
-}
+engine::Label Countdown(const EventEntries& entries) { return EventBar::SideCountdown(entries.button); }
 
 }  // namespace
 
@@ -31,10 +28,8 @@ EventEntryHandlers EntryHandlers(EventEntries given) {
   const engine::Action tap = entries->tap ? entries->tap : [page = entries->page] { PopManager::PopWindow(page); };
   EventEntryHandlers handlers;
   handlers.open = [entries, tap] {
-    if (const engine::Button button = EventBar::SideButton(entries->button)) {
-      button.SetActive(true);
-      button.OnClick(tap);
-    }
+    EventBar::ShowSideButton(entries->button, true);
+    if (const engine::Button button = EventBar::SideButton(entries->button)) button.OnClick(tap);
     if (BaseCookAtivitySlider* widget = EntryWidget(*entries)) {
       widget->Refresh(true);
       widget->AddEvent(tap);
@@ -47,7 +42,7 @@ EventEntryHandlers EntryHandlers(EventEntries given) {
   handlers.end = [entries] {
     CloseAndDestroyPage(entries->page);
     if (BaseCookAtivitySlider* widget = EntryWidget(*entries)) widget->Refresh(false);
-    if (const engine::Button button = EventBar::SideButton(entries->button)) button.SetActive(false);
+    EventBar::ShowSideButton(entries->button, false);
     EventBar::RefreshEventPanel();
   };
   return handlers;

@@ -15,8 +15,7 @@ namespace events {
 
 struct EventEntries {
   std::string page;       ///< "SaltFishPage"
-  std::string button;     ///< The main screen's button, "btn_saltFish"; empty for none.
-  std::string countdown;  ///< Its countdown, "tmp_saltFishTimer".
+  std::string button;     ///< Its side entry's button, "btn_saltFish", whose countdown the tick writes; empty for none.
   std::string widget;     ///< The board widget, "cookSlider_saltFish"; empty for none.
   std::string icon;       ///< The widget's picture.
   /// The event's own widget class; a plain widget when empty (see `WidgetClass`).

@@ -7,8 +7,7 @@
 //       .rank = features::kRankFishing,
 //       .code = "FishActivity_0",
 //       .dropRate = &GameConfig::Values::per_fish,
-//       .entries = {.page = "FishPage", .button = "btn_fish", .countdown = "tmp_fishTimer",
-//                   .widget = "cookSlider_fish", .icon = "Hud/fishing"},
+//       .entries = {.page = "FishPage", .button = "btn_fish", .widget = "cookSlider_fish", .icon = "Hud/fishing"},
 //   });
 #pragma once
 
