@@ -4,10 +4,10 @@
 
 #include <optional>
 
+#include "board/event_bar.h"
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
-#include "board/event_bar.h"
 #include "events/framework/event_bar.h"
 #include "events/framework/event_modules.h"
 #include "events/test_event.h"

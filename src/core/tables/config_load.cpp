@@ -4,7 +4,6 @@
 
 #include "core/config/game_config.h"
 #include "core/databases/database_load.h"
-#include "core/features/feature_registry.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
 #include "core/tables/packaged_tables.h"
@@ -56,8 +55,6 @@ void Init() {
   SetJsonTables(std::make_unique<cfg::Tables>(cfg::ReadTableAsset));
 
   BuildGoodsCatalogue();
-  // The features' packs, once a run, whether or not their features run now: a purchase delivered later finds them.
-  features::RunEach(&features::Feature::registerGoods);
   if (fundChanged) GameData::SavePlayer();
 }
 

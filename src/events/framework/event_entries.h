@@ -14,10 +14,10 @@
 namespace events {
 
 struct EventEntries {
-  std::string page;       ///< "SaltFishPage"
-  std::string button;     ///< Its side entry's button, "btn_saltFish", whose countdown the tick writes; empty for none.
-  std::string widget;     ///< The board widget, "cookSlider_saltFish"; empty for none.
-  std::string icon;       ///< The widget's picture.
+  std::string page;    ///< "SaltFishPage"
+  std::string button;  ///< Its side entry's button, "btn_saltFish", whose countdown the tick writes; empty for none.
+  std::string widget;  ///< The board widget, "cookSlider_saltFish"; empty for none.
+  std::string icon;    ///< The widget's picture.
   /// The event's own widget class; a plain widget when empty (see `WidgetClass`).
   std::function<BaseCookAtivitySlider*()> findWidget;
   /// What a tap on the button or the widget does; queuing the page when empty.

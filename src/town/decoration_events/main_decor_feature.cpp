@@ -27,11 +27,11 @@ void SetDecorSlot(const features::CalendarEntry& entry, int64_t) {
 
 }  // namespace
 
-SHELLBAY_FEATURE(MainDecorActivity, {
-                                        .rank = kRank,
-                                        .calendar = {{.code = GameConfig::kMainDecorActivitySlot,
-                                                      .prefix = true,
-                                                      .inWindow = SetDecorSlot}},
-                                        .afterEntries = [] { UIManager::CheckMainDecorActivityActive(); },
-                                        .dailyReset = RenewBonusHour,
-                                    });
+SHELLBAY_FEATURE(
+    MainDecorActivity,
+    {
+        .rank = kRank,
+        .calendar = {{.code = GameConfig::kMainDecorActivitySlot, .prefix = true, .inWindow = SetDecorSlot}},
+        .afterEntries = [] { UIManager::CheckMainDecorActivityActive(); },
+        .dailyReset = RenewBonusHour,
+    });
