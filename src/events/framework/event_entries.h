@@ -14,9 +14,9 @@
 namespace events {
 
 struct EventEntries {
-  std::string page;    ///< "SaltFishPage"
-  std::string button;  ///< Its side entry's button, "btn_saltFish", whose countdown the tick writes; empty for none.
-  std::string widget;  ///< The board widget, "cookSlider_saltFish"; empty for none.
+  std::string page;    ///< "KitePage"
+  std::string button;  ///< Its side entry's button, "btn_kite", whose countdown the tick writes; empty for none.
+  std::string widget;  ///< The board widget, "cookSlider_kite"; empty for none.
   std::string icon;    ///< The widget's picture.
   /// The event's own widget class; a plain widget when empty (see `WidgetClass`).
   std::function<BaseCookAtivitySlider*()> findWidget;
