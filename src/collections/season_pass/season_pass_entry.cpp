@@ -75,3 +75,5 @@ SHELLBAY_SIDE_ENTRY(SeasonPass,
                               }
                             },
                     });
+
+}  // namespace
