@@ -29,11 +29,6 @@ struct CalendarGuide {
 
 int& CalendarStep() { return engine::RunState<CalendarGuide>().step; }
 
-engine::Node WindowControl(const std::string& window, std::string_view control) {
-  const ui::BaseWindow* page = UIManager::FindWindow(window);
-  return page ? page->Root().TryFind(control) : engine::Node();
-}
-
 }  // namespace
 
 namespace decoration_events {
@@ -64,10 +59,10 @@ void CheckEventGuide(int step) {
       GuidePage::RefreshGuidePage(false);
       return;
     case 4:
-      guide::ShowStep("event", 4, WindowControl(page, "eventInstructionBtn"));
+      guide::ShowStep("event", 4, guide::PageControl(page, "eventInstructionBtn"));
       return;
     case 5:
-      GuidePage::Lower(WindowControl(page, "eventInstructionBtn"));
+      GuidePage::Lower(guide::PageControl(page, "eventInstructionBtn"));
       GuidePage::StopStep();
       GameData::ExcuteEventGuideStep(-1);
       return;
@@ -96,7 +91,7 @@ void CheckMainDecorActivityGuide(int step) {
       return;
     case 2:
       shown = 2;
-      guide::ShowStep("mainDecorActivity", 2, WindowControl(window, "mainDecorAllPreviewBtn"));
+      guide::ShowStep("mainDecorActivity", 2, guide::PageControl(window, "mainDecorAllPreviewBtn"));
       return;
     case 3:
       shown = -1;
@@ -105,7 +100,7 @@ void CheckMainDecorActivityGuide(int step) {
       return;
     case 4:
       shown = 4;
-      guide::ShowStep("mainDecorActivity", 4, WindowControl(window, "mainDecorRulesBtn"));
+      guide::ShowStep("mainDecorActivity", 4, guide::PageControl(window, "mainDecorRulesBtn"));
       return;
     case 5:
       shown = -1;

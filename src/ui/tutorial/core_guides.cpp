@@ -15,11 +15,6 @@ namespace {
 
 using guide::ShowStep;
 
-engine::Node WindowControl(const std::string& window, std::string_view control) {
-  const ui::BaseWindow* page = UIManager::FindWindow(window);
-  return page ? page->Root().TryFind(control) : engine::Node();
-}
-
 void BoardCellStep(const std::string& group, const Slot* cell) {
   GuidePage::SetSideGuiding(true);
   GuidePage::ExcuteStep(group, 0, {}, cell ? cell->slotId : -1);
@@ -51,7 +46,7 @@ void GuidePage::CheckIllustratGuide(int step) {
     ui::Scene().dropDownList.SetActive(true);
     ShowStep("illustrat", 0, ui::Scene().illustratBtn);
   } else if (step == 1) {
-    const engine::Node content = WindowControl("IllustratPage", "illustratContent");
+    const engine::Node content = guide::PageControl("IllustratPage", "illustratContent");
     const std::vector<engine::Node> entries = content ? content.Children() : std::vector<engine::Node>();
     const engine::Node rewardBtn = entries.empty() ? engine::Node() : entries[0].TryFind("reward");
     ShowStep("illustrat", 1, rewardBtn);
@@ -96,7 +91,7 @@ void GuidePage::CheckEnergyGuide(int step) {
     ExcuteStep("energy", 0, energy);
     RefreshClickPointer(energy);
   } else if (step == 1) {
-    const engine::Node start = WindowControl("BuyEnergyPage", "buyEnergyStartBtn");
+    const engine::Node start = guide::PageControl("BuyEnergyPage", "buyEnergyStartBtn");
     ExcuteStep("energy", 1, start);
     RefreshClickPointer(start);
   } else if (step == 2) {

@@ -100,8 +100,7 @@ Finder SideEntry(std::string name) {
 
 Finder OnPage(std::function<std::string()> window, std::string control) {
   return [window = std::move(window), control = std::move(control)](const engine::Node&) {
-    const ui::BaseWindow* page = UIManager::FindWindow(window());
-    return page ? page->Root().TryFind(control) : engine::Node();
+    return PageControl(window(), control);
   };
 }
 
@@ -121,6 +120,11 @@ Finder Given() {
 
 Finder Nothing() {
   return [](const engine::Node&) { return engine::Node(); };
+}
+
+engine::Node PageControl(const std::string& window, std::string_view control) {
+  const ui::BaseWindow* page = UIManager::FindWindow(window);
+  return page ? page->Root().TryFind(control) : engine::Node();
 }
 
 void ShowStep(const std::string& group, int step, const engine::Node& control) {

@@ -92,6 +92,8 @@ Finder Nothing();
 
 // ---- For tutorials with a driver of their own ----
 
+/// A control of a window that is loaded; null otherwise.
+engine::Node PageControl(const std::string& window, std::string_view control);
 /// Shows step `step` of `group` about `control`, the hand on it, the overlay over the screen.
 void ShowStep(const std::string& group, int step, const engine::Node& control);
 /// Goes to the town unless it shows; a tutorial that begins on a main-screen entry begins there.
