@@ -73,3 +73,5 @@ SHELLBAY_SIDE_ENTRY(SeasonPass,
                               }
                             },
                     });
+
+}  // namespace
