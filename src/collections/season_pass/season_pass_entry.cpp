@@ -73,5 +73,3 @@ SHELLBAY_SIDE_ENTRY(SeasonPass,
                               }
                             },
                     });
-
-}  // namespace
