@@ -25,6 +25,8 @@ constexpr int kTestPrice = 12;
 class PurchaseRoad : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The backend prices orders from its own catalogue, so it sells the test's goods too.
+    harness.Server(Json::Object({{"goods", Json::Object({{std::to_string(kTestGoods), kTestPrice}})}}));
     harness.NewSave();
     Enter();
   }
