@@ -14,6 +14,7 @@
 #include "engine/storage/stored_settings.h"
 #include "local_services/backend.h"
 #include "local_services/local_services.h"
+#include "local_services/loopback_server.h"
 #include "local_services/random_token.h"
 #include "local_services/worker_pool.h"
 
@@ -24,17 +25,11 @@ constexpr size_t kMaxPayloadBytes = 8 << 20;
 constexpr size_t kLoggedRequests = 1000;
 constexpr size_t kLoggedBodyBytes = 4096;
 constexpr int kMaxFaultDelayMs = 60000;
-/// A request whose next bytes do not come within this is dropped: a client that never finishes its headers holds a
-/// worker for no longer.
-constexpr int kReadTimeoutSeconds = 3;
 /// The workers: more than the connections that a stalled crowd of 128 holds, so that the game's own requests find
 /// one at once; and a bound, so that no crowd makes the process start threads without end.
 constexpr size_t kMostWorkers = 160;
 constexpr size_t kKeptWorkers = 4;
 constexpr std::chrono::seconds kIdleWorkerEnd{10};
-/// Connections that the kernel holds for the server until it takes them: the library's 5 would drop a burst of
-/// connections (and a normal request among them) for a second at a time.
-constexpr int kListenBacklog = 256;
 /// The file in the data folder that binds the platform's guest account.
 constexpr const char* kGuestSecretFile = "platform_secret";
 
@@ -100,13 +95,6 @@ MailTemplate SteeredMail(const engine::Json& node) {
   }
 }
 
-/// The library's server, with room for a burst of connections.
-class LoopbackServer : public httplib::Server {
- public:
-  /// Listens again with a longer queue of connections not yet taken; Linux keeps the socket and changes the length.
-  bool WidenBacklog() { return ::listen(svr_sock_, kListenBacklog) == 0; }
-};
-
 }  // namespace
 
 std::string PackagedConfigFile() { return engine::AssetPath("config/local_backend.json"); }
@@ -154,8 +142,8 @@ struct Services::Impl {
       setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     server.set_payload_max_length(kMaxPayloadBytes);
-    server.set_keep_alive_timeout(1);
-    server.set_read_timeout(kReadTimeoutSeconds, 0);
+    // A connection that sends nothing within a second is dropped, one whose next bytes do not come within 3 s too, and
+    // a request must arrive whole within 5 s (loopback_server.h): a slow client holds a worker for no longer.
     server.new_task_queue = [] { return new WorkerPool(kMostWorkers, kKeptWorkers, kIdleWorkerEnd); };
     // A request is noted before it is answered, so that it is listed by the time its sender has the answer.
     b.note = [this](const httplib::Request& request) { Note(request); };
@@ -184,6 +172,7 @@ struct Services::Impl {
     const bool bound = options.httpPort ? server.bind_to_port("127.0.0.1", options.httpPort)
                                         : (options.httpPort = server.bind_to_any_port("127.0.0.1")) > 0;
     if (!bound) throw StartError(fmt::format("the backend cannot listen on port {}", options.httpPort));
+    // The library's queue of 5 would drop a burst of connections, and a normal request among them, for a second.
     if (!server.WidenBacklog()) engine::LogWarning("backend: the queue of new connections stays short");
     thread = std::thread([this] { server.listen_after_bind(); });
     // A stop that came before the loop had begun would be missed, and the loop would never end.

@@ -69,6 +69,13 @@ class Stalled {
     return false;
   }
 
+  /// Sends one more byte of the header; false once the server has ended the connection.
+  bool Trickle() {
+    char byte = 0;
+    if (recv(sock, &byte, 1, MSG_DONTWAIT) == 0) return false;
+    return send(sock, "x", 1, MSG_NOSIGNAL) == 1;
+  }
+
   bool connected = false;
 
  private:
@@ -306,6 +313,18 @@ TEST_F(TrustTest, ConnectionsThatNeverFinishTheirHeadersDoNotStallANormalRequest
     EXPECT_LT(timed(), 8000) << "within the game's time-out";
     EXPECT_TRUE(stalled.front()->EndedWithin(6000)) << "a request that stops halfway is dropped";
   }
+
+  // A client that sends its header a byte a second, always within the read time-out, is dropped all the same once
+  // the request has taken its deadline; a bounded number of bytes, a bounded time.
+  Stalled trickling(port);
+  ASSERT_TRUE(trickling.connected);
+  const auto begun = Clock::now();
+  bool open = true;
+  for (int second = 0; second < 10 && open; ++second) {
+    open = !trickling.EndedWithin(1000) && trickling.Trickle();
+  }
+  EXPECT_FALSE(open) << "still served after ten seconds";
+  EXPECT_LT(Clock::now() - begun, std::chrono::seconds(8));
 }
 
 // 5. The push channel opens only with the member's own token, and outsiders cannot take the member's room.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/save/game_data.h"
+#include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
 #include "engine/platform/backend_address.h"
@@ -102,6 +103,13 @@ TEST(PushChannel, PingsEveryTenSecondsAndReopensAClosedConnection) {
   server = std::make_unique<local_services::PushChannel>(port, member);
   step(20);
   EXPECT_GE(pings(1), 1) << "reconnected and pinging";
+  // The failed attempts were logged by their address, without the token that its query carries.
+  bool failureLogged = false;
+  for (const engine::LogLine& line : engine::TakeLogLines()) {
+    EXPECT_EQ(line.text.find("t0k3n"), std::string::npos) << line.text;
+    failureLogged |= line.text.find("websocket/100000000010001") != std::string::npos;
+  }
+  EXPECT_TRUE(failureLogged);
   EXPECT_EQ(server->Send(100000000010001, R"({"type":"email"})"), 1);
   step(0.1);
   EXPECT_TRUE(MailNotice::RedPointShown());
