@@ -13,12 +13,14 @@ namespace local_services {
 namespace {
 
 constexpr int64_t kTokenLifetime = 30 * 86400;
+/// The login tokens of one member that stay valid, the newest given (a clock set back must not make the newest look
+/// old).
 constexpr int kTokensPerMember = 5;
 /// The secret that binds the guest account: random bytes, kept as hexadecimal in its file.
 constexpr int kSecretBytes = 32;
 constexpr size_t kMinSecretLength = 32;
-/// The platform's tokens of one guest that stay valid, the newest given (a clock set back must not make the newest
-/// look old): one per copy of the game that shares the account, and the tests' own questions.
+/// The platform's tokens of one guest that stay valid, the newest given: one per copy of the game that shares the
+/// account, and the tests' own questions.
 constexpr int kTokensPerGuest = 5;
 
 /// Whether version `a` ("2.7.2") is older than `b`, part by part.
@@ -96,7 +98,7 @@ engine::Json Login(Exchange& exchange) {
                    {TokenHash(token), member, now});
     backend.db.Run(
         "DELETE FROM member_tokens WHERE member_id = ? AND hash NOT IN "
-        "(SELECT hash FROM member_tokens WHERE member_id = ? ORDER BY issued DESC, rowid DESC LIMIT ?)",
+        "(SELECT hash FROM member_tokens WHERE member_id = ? ORDER BY rowid DESC LIMIT ?)",
         {member, member, int64_t{kTokensPerMember}});
   });
   // A game that is still connected as this member is told that it has been replaced.

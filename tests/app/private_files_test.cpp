@@ -45,8 +45,8 @@ TEST(PrivateFiles, TheHomeThatTheGameMakesAndItsFilesAreThePlayersAlone) {
   }
   umask(umaskWas);
   EXPECT_EQ(Mode(home), 0700u) << "made by the game";
-  for (const char* file : {"/save.db", "/save.db.lock", "/shellbay.log", "/backend/backend.db",
-                           "/backend/platform_secret"}) {
+  for (const char* file :
+       {"/save.db", "/save.db.lock", "/shellbay.log", "/backend/backend.db", "/backend/platform_secret"}) {
     EXPECT_EQ(Mode(home + file), 0600u) << file;
   }
   EXPECT_EQ(Mode(home + "/backend"), 0700u);

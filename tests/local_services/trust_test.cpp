@@ -453,5 +453,21 @@ TEST_F(TrustTest, ACloudCopyFromTheFutureIsRefused) {
   EXPECT_EQ(engine::ParseDateTime(LogIn().login["data"]["readConfigLastTime"].String()), kStart);
 }
 
+// The newest tokens stay valid, however the clock moved: a clock set back does not make the newest look old.
+TEST_F(TrustTest, TheNewestTokensStayValidWhenTheClockIsSetBack) {
+  for (int i = 0; i < 6; ++i) LogIn();
+  const engine::Json guest = Guest();
+  nowSeconds -= 40 * 86400;
+  const Account back = LogIn();
+  ASSERT_EQ(back.login["code"].Int(), 200);
+  EXPECT_EQ(Call("GET", "member/getProfileInfo", "", back.token).Code(), 200);
+  EXPECT_EQ(
+      Call("POST", "/platform/pay",
+           engine::Json::Object({{"userId", guest["userId"]}, {"token", guest["token"]}, {"orderId", "ffff"}}).Dump())
+          .Code(),
+      404)
+      << "the platform's token still counts: the order is what is missing";
+}
+
 }  // namespace
 }  // namespace local_services::testing
