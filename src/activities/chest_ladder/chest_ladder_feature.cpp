@@ -50,8 +50,8 @@ void RegisterGoods() {
 
 }  // namespace
 
-SHELLBAY_FEATURE(ChestLadderGrants, {
-                                        .registerGoods = RegisterGoods,
-                                        .rewards = {{RewardId::kChestKeys, RewardId::kChestKeys, GrantKeys},
-                                                    {RewardId::kChestPass, RewardId::kChestPass, UnlockPass}},
-                                    });
+SHELLBAY_FEATURE(ChestLadder, {
+                                  .registerGoods = RegisterGoods,
+                                  .rewards = {{RewardId::kChestKeys, RewardId::kChestKeys, GrantKeys},
+                                              {RewardId::kChestPass, RewardId::kChestPass, UnlockPass}},
+                              });

@@ -65,13 +65,12 @@ void SellLine(int goodsId, int price, int rewardId) {
 }  // namespace
 
 SHELLBAY_FEATURE(
-    FloorGrants,
-    {
-        .registerGoods =
-            [] {
-              SellLine(GoodsId::kFloorLine1, 30, RewardId::kFloorLine1);
-              SellLine(GoodsId::kFloorLine0, 68, RewardId::kFloorLine0);
-            },
-        .rewards = {{RewardId::kFloorLine1, RewardId::kFloorLine1, [](int id, int, int) { UnlockLine(id, 1); }},
-                    {RewardId::kFloorLine0, RewardId::kFloorLine0, [](int id, int, int) { UnlockLine(id, 0); }}},
-    });
+    Floor, {
+               .registerGoods =
+                   [] {
+                     SellLine(GoodsId::kFloorLine1, 30, RewardId::kFloorLine1);
+                     SellLine(GoodsId::kFloorLine0, 68, RewardId::kFloorLine0);
+                   },
+               .rewards = {{RewardId::kFloorLine1, RewardId::kFloorLine1, [](int id, int, int) { UnlockLine(id, 1); }},
+                           {RewardId::kFloorLine0, RewardId::kFloorLine0, [](int id, int, int) { UnlockLine(id, 0); }}},
+           });

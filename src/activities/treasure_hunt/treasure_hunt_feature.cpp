@@ -44,7 +44,7 @@ void UnlockPass(int id, int, int) {
 
 }  // namespace
 
-SHELLBAY_FEATURE(TreasureHuntGrants,
+SHELLBAY_FEATURE(TreasureHunt,
                  {
                      .registerGoods = [] { GameConfig::AddTokenGoods(GoodsId::kHuntPass, 68, RewardId::kHuntPass); },
                      .rewards = {{RewardId::kHuntPass, RewardId::kHuntPass, UnlockPass}},

@@ -26,11 +26,11 @@ void RegisterGoods() {
 
 }  // namespace
 
-SHELLBAY_FEATURE(CardSeasonGrants, {
-                                       .registerGoods = RegisterGoods,
-                                       .rewards = {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast,
-                                                    [](int id, int count, int) {
-                                                      CardSeasonController::AddExtraBag(id % 100, count);
-                                                      GameData::SavePlayer();
-                                                    }}},
-                                   });
+SHELLBAY_FEATURE(CardSeason, {
+                                 .registerGoods = RegisterGoods,
+                                 .rewards = {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast,
+                                              [](int id, int count, int) {
+                                                CardSeasonController::AddExtraBag(id % 100, count);
+                                                GameData::SavePlayer();
+                                              }}},
+                             });
