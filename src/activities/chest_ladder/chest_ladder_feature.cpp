@@ -45,7 +45,7 @@ void RegisterGoods() {
                             GameData::AddReward(rewards, GameData::kBoughtBanner, GameData::kGrantSource);
                           }});
   }
-  GameConfig::AddTokenGoods(GoodsId::kChestPass, 68, RewardId::kChestPass);
+  GameConfig::AddTokenGoods(GoodsId::kChestPass, RewardId::kChestPass);
 }
 
 }  // namespace

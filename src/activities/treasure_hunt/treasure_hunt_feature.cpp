@@ -46,6 +46,6 @@ void UnlockPass(int id, int, int) {
 
 SHELLBAY_FEATURE(TreasureHunt,
                  {
-                     .registerGoods = [] { GameConfig::AddTokenGoods(GoodsId::kHuntPass, 68, RewardId::kHuntPass); },
+                     .registerGoods = [] { GameConfig::AddTokenGoods(GoodsId::kHuntPass, RewardId::kHuntPass); },
                      .rewards = {{RewardId::kHuntPass, RewardId::kHuntPass, UnlockPass}},
                  });
