@@ -1,4 +1,4 @@
-// A served order's coins go into the piggy bank too, while it is open, the houseboat's and the story's included.
+// Every served order's coins go into the piggy bank too, while it is open, whatever card served it.
 #include <algorithm>
 
 #include "board/board_hooks.h"
