@@ -17,11 +17,13 @@
 #include "board/selected_bar/selected_bar.h"
 #include "board/slot.h"
 #include "board/storage/inventory.h"
+#include "board/story/board_story.h"
 #include "collections/card_season/card_season_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/feedback/game_util.h"
+#include "core/input/pointer_switch.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "engine/base/run_state.h"
@@ -29,8 +31,6 @@
 #include "engine/scene/scene.h"
 #include "online/shop/limited_gifts.h"
 #include "online/shop/pay_gear_controller.h"
-#include "town/map/map_manager.h"
-#include "town/story/plot_manager.h"
 #include "ui/pop_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
@@ -99,7 +99,7 @@ void BoardScene::StartUp() {
   board.sideLen = (board.topLeft.y - board.bottomRight.y) / kMaxRow;
 
   OrderController::Init();
-  PlotManager::CookInit();
+  BoardStory::BoardStarted();
   WireButtons();
 
   const Json player = GameData::PlayerData();
@@ -134,7 +134,7 @@ void BoardScene::WireButtons() {
     const Parts& shown = Widgets();
     shown.rewardIcon.SetActive(true);
     shown.rewardScrollMask.SetActive(false);
-    MapManager::SetMouseEnable(true);
+    PointerSwitch::SetMouseEnable(true);
   });
   parts.costMultipleBtn.OnClick([] { PopManager::PopWindow("CostMultipleWindow"); });
   parts.activityServeBtn.OnClick([] { GameData::ActivityNextStep(); });
@@ -213,6 +213,8 @@ void UpdateSelectedSeat(Slot* slot, bool selectAni) {
 // ---- Pieces of whole chains ----
 
 void RemoveAllChess(const std::vector<int>& group) {
+  // Before the board has started there are no cells, selection or buttons: only the document changes.
+  const bool started = Started();
   const Json document = GameData::ChessBoard();
   const Json orders = document["Order"];
   const Json vipInventory = document[GameData::kVipInventory];
@@ -224,7 +226,7 @@ void RemoveAllChess(const std::vector<int>& group) {
     for (int id = 0; id < records.Size(); ++id) {
       const Json record = records[id];
       if (!GameData::HasChess(record) || record["id"].Int() / 100 != chain) continue;
-      Slot* slot = SlotAt(id);
+      Slot* slot = started ? SlotAt(id) : nullptr;
       if (!slot) {
         GameData::RemoveChess(id);
         continue;
@@ -253,8 +255,10 @@ void RemoveAllChess(const std::vector<int>& group) {
     }
     OrderController::RefreshReward(false, chain);
   }
-  UIManager::RefreshWindow("InventoryPage");
-  RefreshRewardButton();
+  if (started) {
+    UIManager::RefreshWindow("InventoryPage");
+    RefreshRewardButton();
+  }
   GameData::SaveBoard();
 }
 

@@ -209,6 +209,21 @@ TEST_F(Content, GoodsIdsAreUniqueOverTheGameAndEveryTable) {
   EXPECT_NO_THROW(GameConfig::AddConfigGoods(goods, nullptr));
 }
 
+TEST_F(Content, EveryGoodsHasAPriceAndEveryListedPriceSellsGoods) {
+  for (const auto& [id, goods] : GameConfig::GoodsDict()) EXPECT_GT(goods.price, 0) << "goods " << id;
+  // The price list holds the goods that no table of their own prices, and each row is the price they sell at.
+  const Json listed = Table("GoodsPrice");
+  ASSERT_TRUE(listed.IsObject());
+  for (const auto& [key, price] : listed.Members()) {
+    const GameConfig::Goods* goods = GameConfig::FindGoods(std::stoi(key));
+    if (!goods) {
+      ADD_FAILURE() << "the price list names " << key << ", which no goods are";
+      continue;
+    }
+    EXPECT_EQ(goods->price, price.Int()) << "goods " << key << " are priced elsewhere too";
+  }
+}
+
 TEST_F(Content, TablesHoldTheRowsThatTheGameReadsByPosition) {
   const auto rows = [](const Json& node) { return node.Size(); };
   EXPECT_EQ(rows(Table("PiggyBank")), 4);

@@ -15,22 +15,22 @@ Json Reward(int id, int count) { return Json::Object({{"id", id}, {"count", coun
 
 void RegisterGoods() {
   GameConfig::AddGoods(GoodsId::kCardBoxPack,
-                       {30, [] {
+                       {GameConfig::ListedPrice(GoodsId::kCardBoxPack), [] {
                           GameData::AddReward(Json::Array({Reward(RewardId::kEnergy, 268), Reward(RewardId::kGem, 50),
                                                            Reward(PieceId::kTopCardBox, 5)}),
                                               GameData::kBoughtBanner, GameData::kGrantSource);
                           UIManager::RefreshWindow("CardPage");
                         }});
-  GameConfig::AddTokenGoods(GoodsId::kCardPass, 68, RewardId::kCardPass);
+  GameConfig::AddTokenGoods(GoodsId::kCardPass, RewardId::kCardPass);
 }
 
 }  // namespace
 
-SHELLBAY_FEATURE(CardSeasonGrants, {
-                                       .registerGoods = RegisterGoods,
-                                       .rewards = {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast,
-                                                    [](int id, int count, int) {
-                                                      CardSeasonController::AddExtraBag(id % 100, count);
-                                                      GameData::SavePlayer();
-                                                    }}},
-                                   });
+SHELLBAY_FEATURE(CardSeason, {
+                                 .registerGoods = RegisterGoods,
+                                 .rewards = {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast,
+                                              [](int id, int count, int) {
+                                                CardSeasonController::AddExtraBag(id % 100, count);
+                                                GameData::SavePlayer();
+                                              }}},
+                             });

@@ -17,7 +17,7 @@ SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankDig, [](const Boa
 
 }  // namespace
 
-SHELLBAY_FEATURE(DigGrants, {
-                                .rewards = {{RewardId::kPickaxe, RewardId::kPickaxe,
-                                             [](int, int count, int) { GewlController::AddPickaxeCount(count); }}},
-                            });
+SHELLBAY_FEATURE(Dig, {
+                          .rewards = {{RewardId::kPickaxe, RewardId::kPickaxe,
+                                       [](int, int count, int) { GewlController::AddPickaxeCount(count); }}},
+                      });

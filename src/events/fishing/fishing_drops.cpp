@@ -36,7 +36,7 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankFishing, [](const
 
 }  // namespace
 
-SHELLBAY_FEATURE(FishingGrants, {
-                                    .rewards = {{RewardId::kBait, RewardId::kBait,
-                                                 [](int, int count, int) { FishController::AddBait(count); }}},
-                                });
+SHELLBAY_FEATURE(Fishing, {
+                              .rewards = {{RewardId::kBait, RewardId::kBait,
+                                           [](int, int count, int) { FishController::AddBait(count); }}},
+                          });

@@ -7,6 +7,7 @@
 #include "activities/monopoly/monopoly_page.h"
 #include "board/chess_board.h"
 #include "board/orders/order_save.h"
+#include "board/story/board_story.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
@@ -428,6 +429,11 @@ void PlotManager::BuildInit() {
 void PlotManager::CookInit() {
   if (Player()["Guide"].Int() == 0) GameData::ExcuteGuideStep(1);
 }
+
+[[maybe_unused]] static const bool kBoardStoryFilled = BoardStory::SetCalls({
+    .boardStarted = [] { PlotManager::CookInit(); },
+    .showSpecialStory = [] { PlotManager::ShowStoryMask(PlotManager::PlotType::SPECIAL); },
+});
 
 void PlotManager::ShowStoryMask(PlotType type) {
   Story& p = P();
