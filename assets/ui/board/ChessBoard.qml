@@ -230,6 +230,16 @@ Item {
                 height: 76
                 key: "Board/storage"
             }
+            // Shown while the storage is locked, as the shop's button shows its own.
+            Picture {
+                objectName: "inventoryLock"
+                visible: false
+                x: parent.width - width + 4
+                y: parent.height - height - 2
+                width: 44
+                height: 44
+                key: "Icon/lock"
+            }
             // Welcomes a dragged piece while it hovers over the button.
             Skeleton {
                 objectName: "inventorySpine"
