@@ -99,7 +99,8 @@ void MailPage::CheckRedPoint() {
 void MailPage::FillRow(const engine::Node& row, const Json& mail) {
   const bool read = mail["isRead"].Bool();
   engine::Label(row.Find("title"))
-      .SetPlainText(fmt::format("{}\n(离过期还有{}日)", ShortTitle(mail["title"].String()), mail["remainingDays"].Int()));
+      .SetPlainText(
+          fmt::format("{}\n(离过期还有{}日)", ShortTitle(mail["title"].String()), mail["remainingDays"].Int()));
   const engine::Button detailBtn = row.Find("detailBtn");
   detailBtn.SetString("tone", read ? "read" : "new");
   const engine::Label state = row.Find("state");
