@@ -45,6 +45,13 @@ struct Run {
 
 Run& Self() { return engine::RunState<Run>(); }
 
+/// A locked storage looks locked before a piece is dragged to it, as the shop's button does.
+void ShowStorageLock() {
+  const Parts& parts = Self().parts;
+  if (!parts.inventoryLock) return;
+  parts.inventoryLock.SetActive(GameData::PlayerData()["Level"].Int() < GameConfig::Get().shopUnlockLevel);
+}
+
 /// The board's own behaviour on its layout's root: the start on first showing, the pointer every frame, the idle
 /// hint every second.
 class BoardScene final : public engine::Component {
@@ -64,6 +71,7 @@ class BoardScene final : public engine::Component {
   }
   void OnFrame() override { RunRequestedAutoProduce(); }
   void OnTick() override {
+    ShowStorageLock();
     TickMergeHint();
     TickWaterChallenge();
   }
@@ -79,6 +87,7 @@ void BoardScene::StartUp() {
   const Parts& parts = Widgets();
   if (board.started) return;
   board.started = true;
+  ShowStorageLock();
 
   const engine::Rect button = parts.inventoryBtn.WorldRect();
   board.backpackBounds = button.Grown(10);
@@ -183,6 +192,7 @@ void Build(const engine::Node& holder) {
   parts.inventoryBtn = root.Find("inventoryBtn");
   parts.inventoryIcon = root.Find("inventoryIcon");
   parts.inventorySpine = root.Find("inventorySpine");
+  parts.inventoryLock = root.Find("inventoryLock");
   // The welcome swells past the button; the cells above it still take their taps.
   parts.inventorySpine.SetTouchable(false);
   parts.costMultipleBtn = root.Find("costMultipleBtn");

@@ -187,20 +187,21 @@ Item {
         }
     }
 
-    // The energy boost, below the reward button; shown from its unlock level.
+    // The energy boost, below the reward button; shown from its unlock level. It sits under the board bar's column
+    // of two event buttons (which ends at 348), just above the grid, so that neither covers the other.
     TapArea {
         objectName: "costMultipleBtn"
         x: 12
-        y: 316
+        y: 350
         width: 96
-        height: 88
+        height: 66
         visible: false
 
         Picture {
             objectName: "costMultipleIcon"
             anchors.centerIn: parent
-            width: 84
-            height: 84
+            width: 66
+            height: 66
             key: "Board/boost0"
         }
     }
@@ -229,6 +230,16 @@ Item {
                 width: 76
                 height: 76
                 key: "Board/storage"
+            }
+            // Shown while the storage is locked, as the shop's button shows its own.
+            Picture {
+                objectName: "inventoryLock"
+                visible: false
+                x: parent.width - width + 4
+                y: parent.height - height - 2
+                width: 44
+                height: 44
+                key: "Icon/lock"
             }
             // Welcomes a dragged piece while it hovers over the button.
             Skeleton {

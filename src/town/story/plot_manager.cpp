@@ -48,6 +48,8 @@ using Type = PlotManager::PlotType;
 constexpr int kFadeFrames = 60;
 constexpr int kTaskCameraDistance = 195;
 constexpr float kFlySize = 2;
+/// Said when a story could not be loaded or played; the task waits as it was.
+constexpr const char* kPlotMissing = "故事没能加载，请稍后再试";
 
 struct Story {
   engine::Node layer;  ///< The story layer: mask, new-day banner and dialogue page.
@@ -183,6 +185,8 @@ engine::Routine Abandon() {
   GuidePage::RefreshGuidePage(false);
   co_await FadeMask(false);
   SetMask(0);
+  // Nothing was charged: the player is told, so that a fade out and back is not taken for the story.
+  GameUtil::ShowTip(kPlotMissing, Vec2{0, 0}, GameUtil::kTipFontSize);
   UIManager::ShowHideUI(true);
   MapManager::SetMouseEnable(true);
   PlaceCurrentCast(true);
