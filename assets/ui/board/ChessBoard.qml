@@ -15,6 +15,51 @@ Item {
     anchors.fill: parent
 
     // ---- The orders ----
+    // The sky over the counter that the customers stand at, down to the board's frame.
+    Rectangle {
+        x: 0
+        y: 0
+        width: parent.width
+        height: 412
+
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: "#6cc6f5"
+            }
+            GradientStop {
+                position: 0.55
+                color: "#a6dcfa"
+            }
+            GradientStop {
+                position: 1
+                color: "#dff3ff"
+            }
+        }
+
+        Picture {
+            x: 20
+            y: 196
+            width: 150
+            height: 60
+            key: "Board/cloud"
+        }
+        Picture {
+            x: 560
+            y: 170
+            width: 180
+            height: 72
+            key: "Board/cloud"
+        }
+        Picture {
+            x: 330
+            y: 232
+            width: 110
+            height: 44
+            opacity: 0.8
+            key: "Board/cloud"
+        }
+    }
     Item {
         objectName: "orderPanel"
         x: 120
