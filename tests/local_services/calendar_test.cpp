@@ -95,7 +95,7 @@ TEST(Calendar, ThePackagedRulesAlwaysListSomethingOfEachKind) {
     }
   } restore{zone};
   const Config config = ReadConfig(PackagedConfigFile());
-  EXPECT_EQ(config.built, std::vector<std::string>{"decoration"}) << "only the decoration events are built yet";
+  EXPECT_EQ(config.built, (std::vector<std::string>{"decoration", "fishing"}));
   std::vector<std::string> everything;
   for (const CalendarRule& rule : config.calendar) {
     everything.push_back(rule.feature);

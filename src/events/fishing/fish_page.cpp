@@ -61,12 +61,12 @@ engine::Routine FishFlyAnim::PlayFly(engine::Node from, engine::Sprite sprite, e
   if (from) trans_main.SetWorldPosition(from.WorldPosition());
   co_await engine::Finished(engine::ScaleTo(trans_main, 2, 0.3f / speed));
   ske_flyEffect.SetActive(true);
-  engine::PlayClip(ske_flyEffect, "sparkle");
+  engine::PlayClip(ske_flyEffect, "fish_trail");
   co_await engine::Seconds(0.3f / speed);
   engine::ScaleTo(trans_main, 1, 1 / speed);
   if (target) co_await engine::Finished(engine::MoveWorldTo(trans_main, target, 1 / speed));
   ske_endEffect.SetActive(true);
-  engine::PlayClip(ske_endEffect, "burst");
+  engine::PlayClip(ske_endEffect, "fish_land");
   co_await engine::Finished(engine::ScaleTo(trans_main, 1.2f, 0.2f / speed));
   engine::ScaleTo(trans_main, 1, 0.2f / speed);
   trans_main.SetActive(false);
@@ -86,7 +86,9 @@ void FishAwardItem::InitComponent() {
     }
   }
   const cfg::Fish::CollectAwardItem* award = Event().CollectAward(index);
-  tmp_achieveNum.SetText(award && !award->rewardlist.empty() ? award->rewardlist[0].count : 0);
+  if (!award || award->rewardlist.empty()) return;
+  tmp_achieveNum.SetText(award->rewardlist[0].count);
+  img_award.SetSprite(CatalogueSprite(award->rewardlist[0].id));
 }
 
 void FishAwardItem::UpdateState(const FishSaveData::FishDrawItem& item) {
@@ -130,7 +132,7 @@ engine::Routine FishAwardItem::PlayTipAnim(engine::Sprite sprite, int tip, bool 
     imgTip.SetActive(true);
     co_return;
   }
-  engine::PlayClip(anim_gain, "gain");
+  engine::PlayClip(anim_gain, "fish_gain");
   co_await engine::Seconds(1);
   HideIconState();
   achieveTip = tip;

@@ -60,6 +60,7 @@ class FishAwardItem final : public engine::Component {
   };
 
   engine::Label tmp_achieveNum = Find("tmp_achieveNum");
+  engine::Image img_award = Find("img_award");
   engine::Node tran_items = Find("tran_items");
   engine::Image imgTip = Find("imgTip");
   engine::Button btn_detail = Find("btn_detail");

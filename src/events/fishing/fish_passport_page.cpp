@@ -28,8 +28,6 @@ namespace {
 
 constexpr int kEarlyStepGems = 200;
 constexpr int kEarlyStepSource = 4;
-constexpr float kRowHeight = 240;
-constexpr float kLineWidth = 30;
 constexpr int kLines = 3;
 
 FishController& Event() { return FishController::Instance(); }
@@ -195,17 +193,17 @@ class FishPassportPage final : public ui::BaseWindow {
       FishSeasonItem& item = row.Add<FishSeasonItem>();
       item.Init(k);
       passportItems.push_back(&item);
-      const engine::Node marker = passportStep.Spawn(passportStepPanel);
+      // Each row carries its own step marker, so that the markers scroll with the rows.
+      const engine::Node marker = passportStep.Spawn(row.Find("stepAnchor"));
       engine::Label(marker.Find("num")).SetText(k + 1);
-      if (k < step) engine::Image(marker.Find("bg")).SetSprite(stepCompleted.GetSprite());
+      if (k < step) engine::Image(marker).SetSprite(stepCompleted.GetSprite());
       passportLevels.push_back(marker);
     }
-    passportRewardProgress.SetSize({std::max(0.f, Rows() * kRowHeight - 90), kLineWidth});
   }
 
   void MarkCompleted(int k) {
     passportItems[static_cast<size_t>(k)]->StepCompleted();
-    engine::Image(passportLevels[static_cast<size_t>(k)].Find("bg")).SetSprite(stepCompleted.GetSprite());
+    engine::Image(passportLevels[static_cast<size_t>(k)]).SetSprite(stepCompleted.GetSprite());
   }
 
   void RefreshPassportProgress() {
@@ -290,13 +288,12 @@ class FishPassportPage final : public ui::BaseWindow {
   engine::Label tmp_time = Find("tmp_time");
   engine::Slider passportRewardProgress = Find("passportRewardProgress");
   engine::Template seasonItem = Find("seasonItem");
-  engine::Node seasonItemPanel = Find("seasonItemPanel");
   engine::Slider passportProgress = Find("passportProgress");
   engine::Button passportUpgradeBtn = Find("passportUpgradeBtn");
   engine::Label passportProgressTxt = Find("passportProgressTxt");
   engine::Label passportProgressStep = Find("passportProgressStep");
   engine::ScrollView passportScroll = Find("passportScroll");
-  engine::Node passportStepPanel = Find("passportStepPanel");
+  engine::Node seasonItemPanel = passportScroll.Content();
   engine::Template passportStep = Find("passportStep");
   std::vector<FishSeasonItem*> passportItems;
   std::vector<engine::Node> passportLevels;
