@@ -1,4 +1,6 @@
 // The card season in the grant and in the shop: card packs as rewards, the card-box pack and the card pass.
+#include "collections/card_season/card_season_grants.h"
+
 #include "collections/card_season/card_season_controller.h"
 #include "core/databases/piece_ids.h"
 #include "core/features/feature_registry.h"
@@ -13,6 +15,10 @@ namespace {
 
 Json Reward(int id, int count) { return Json::Object({{"id", id}, {"count", count}}); }
 
+}  // namespace
+
+namespace CardSeasonGrants {
+
 void RegisterGoods() {
   GameConfig::AddGoods(GoodsId::kCardBoxPack,
                        {GameConfig::ListedPrice(GoodsId::kCardBoxPack), [] {
@@ -24,13 +30,11 @@ void RegisterGoods() {
   GameConfig::AddTokenGoods(GoodsId::kCardPass, RewardId::kCardPass);
 }
 
-}  // namespace
+std::vector<features::RewardRange> Rewards() {
+  return {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast, [](int id, int count, int) {
+             CardSeasonController::AddExtraBag(id % 100, count);
+             GameData::SavePlayer();
+           }}};
+}
 
-SHELLBAY_FEATURE(CardSeason, {
-                                 .registerGoods = RegisterGoods,
-                                 .rewards = {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast,
-                                              [](int id, int count, int) {
-                                                CardSeasonController::AddExtraBag(id % 100, count);
-                                                GameData::SavePlayer();
-                                              }}},
-                             });
+}  // namespace CardSeasonGrants
