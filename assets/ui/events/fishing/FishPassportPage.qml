@@ -135,7 +135,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: unlocks.y + unlocks.height + 10
             width: 640
-            height: 560
+            height: 470
+            clip: true
 
             ScrollList {
                 objectName: "passportScroll"
@@ -221,9 +222,9 @@ Item {
                         Picture {
                             objectName: "icon"
                             anchors.horizontalCenter: parent.horizontalCenter
-                            y: 6
-                            width: 70
-                            height: 70
+                            y: 4
+                            width: 60
+                            height: 60
 
                             TapArea {
                                 objectName: "detailIcon"
@@ -234,8 +235,8 @@ Item {
                         Caption {
                             objectName: "num"
                             visible: false
-                            x: 104
-                            y: 50
+                            x: 100
+                            y: 30
                             text: "x1"
                             fontSize: Theme.fontMin
                         }
