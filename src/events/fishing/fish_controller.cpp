@@ -198,9 +198,7 @@ std::vector<NetApis::Reward> FishController::GetLevelPassRewards(int level, int 
 namespace {
 
 /// The word and bit of a step's line in the claim masks: three words per block of 32 steps.
-std::pair<size_t, int> ClaimBit(int step, int line) {
-  return {static_cast<size_t>(line + (step / 32) * 3), step % 32};
-}
+std::pair<size_t, int> ClaimBit(int step, int line) { return {static_cast<size_t>(line + (step / 32) * 3), step % 32}; }
 
 }  // namespace
 

@@ -10,9 +10,8 @@
 #include "events/fishing/fish_messages.h"
 
 FishCookSlider::FishCookSlider(engine::Node root) : BaseCookAtivitySlider(std::move(root)) {
-  bus::Message<fishing::ExtraShopChanged>::Subscribe(Root(), [this](const fishing::ExtraShopChanged&) {
-    RefreshStep();
-  });
+  bus::Message<fishing::ExtraShopChanged>::Subscribe(Root(),
+                                                     [this](const fishing::ExtraShopChanged&) { RefreshStep(); });
 }
 
 void FishCookSlider::RefreshStep() { RefreshRedPoint(); }

@@ -31,11 +31,10 @@ events::EventEntries Entries() {
           .widget = kWidget,
           .icon = kWidgetPicture,
           .findWidget = events::WidgetClass<FishCookSlider>(kWidget, kWidgetPicture),
-          .tap =
-              [] {
-                if (Guiding()) MyExtensionMethod::ResetCanvasSort(EntryButton());
-                PopManager::PopWindow(kPage);
-              }};
+          .tap = [] {
+            if (Guiding()) MyExtensionMethod::ResetCanvasSort(EntryButton());
+            PopManager::PopWindow(kPage);
+          }};
 }
 
 void LoadModule() {

@@ -150,7 +150,8 @@ void FishAwardItem::OnDetailClick() {
 // ---- The catch log ----
 
 FishRecords::FishRecords(engine::Node root) : Component(std::move(root)) {
-  for (const engine::Node& sprite : Root().FindAll("fishSprites")) fishSprites.push_back(engine::Image(sprite).GetSprite());
+  for (const engine::Node& sprite : Root().FindAll("fishSprites"))
+    fishSprites.push_back(engine::Image(sprite).GetSprite());
   btn_close.OnClick([this] { OnCloseClick(); });
 }
 

@@ -242,10 +242,9 @@ class FishPassportPage final : public ui::BaseWindow {
       if (FishPassportPage* page = root ? root.Get<FishPassportPage>() : nullptr) page->RefreshProgressAni();
       return true;
     };
-    PopManager::PopWindowImmediate("CommonConfirmPage",
-                                   {std::string("提前解锁"), std::string("解锁后可提前领取1级奖励！"),
-                                    fmt::format("{}钻石", kEarlyStepGems), std::string("取消"), confirm,
-                                    engine::Action()});
+    PopManager::PopWindowImmediate(
+        "CommonConfirmPage", {std::string("提前解锁"), std::string("解锁后可提前领取1级奖励！"),
+                              fmt::format("{}钻石", kEarlyStepGems), std::string("取消"), confirm, engine::Action()});
   }
 
   void RefreshProgressAni() {

@@ -33,7 +33,8 @@ TEST_F(FishingTest, CastsTakeTheirBaitOrAreRefusedWithNothingChanged) {
     Save().bait = c.bait;
     Save().records.clear();
     std::vector<FishSaveData::FishDrawItem> drawItems;
-    const bool cast = c.casts == 1 ? Event().GetRandomFish(drawItems) >= 0 : Event().GetTenFish(drawItems, 10).has_value();
+    const bool cast =
+        c.casts == 1 ? Event().GetRandomFish(drawItems) >= 0 : Event().GetTenFish(drawItems, 10).has_value();
     EXPECT_EQ(cast, c.cast) << c.bait;
     EXPECT_EQ(Save().bait, c.cast ? 0 : c.bait);
     EXPECT_EQ(Save().records.size(), c.cast ? static_cast<size_t>(c.casts) : 0u);
@@ -163,8 +164,8 @@ TEST_F(FishingTest, TheEndPaysWhatIsOwedAndFlatEnergyOnceAndTakesTheFishOffTheBo
   EXPECT_EQ(Player("Coin"), coins + Event().CollectAward(3)->rewardlist.at(0).count);
   EXPECT_EQ(harness.Get("board", "/Reward").Dump().find("71"), std::string::npos);
   EXPECT_TRUE(UIManager::IsWindowOpen("FishNoticePage") ||
-              std::find(PopManager::PendingWindows().begin(), PopManager::PendingWindows().end(),
-                        "FishNoticePage") != PopManager::PendingWindows().end());
+              std::find(PopManager::PendingWindows().begin(), PopManager::PendingWindows().end(), "FishNoticePage") !=
+                  PopManager::PendingWindows().end());
   const int energy = Player("Energy");
   Reload();
   EXPECT_EQ(Player("Energy"), energy) << "another start pays nothing";

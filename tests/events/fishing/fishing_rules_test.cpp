@@ -23,8 +23,8 @@ TEST(FishingRules, TheCatchLogKeepsNineteenEntriesNewestFirst) {
     size_t after;
     int64_t oldestKept;
   };
-  for (const Case& c : {Case{0, 1, 1, 500}, Case{19, 1, 19, 83}, Case{12, 10, 19, 92}, Case{18, 1, 19, 83},
-                        Case{5, 10, 15, 96}}) {
+  for (const Case& c :
+       {Case{0, 1, 1, 500}, Case{19, 1, 19, 83}, Case{12, 10, 19, 92}, Case{18, 1, 19, 83}, Case{5, 10, 15, 96}}) {
     std::vector<FishSaveData::FishRecord> log = Log(c.before);
     std::vector<int> ids;
     for (int i = 0; i < c.catches; ++i) ids.push_back(i % 4);

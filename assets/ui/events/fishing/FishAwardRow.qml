@@ -25,9 +25,11 @@ Card {
             spacing: 14
 
             Repeater {
-                model: 3
+                model: [root.fish, root.fish, root.fish]
 
                 Item {
+                    required property string modelData
+
                     width: 112
                     height: 112
 
@@ -40,7 +42,7 @@ Card {
                         objectName: "icon2"
                         visible: false
                         anchors.fill: parent
-                        key: root.fish
+                        key: parent.modelData
                     }
                     Picture {
                         objectName: "gou"

@@ -74,33 +74,63 @@ Item {
             y: banner.y + banner.height + 10
             spacing: 40
 
-            Repeater {
-                model: [{"name": "btn_record", "key": "Fish/record", "text": "钓鱼记录"}, {"name": "btn_shop", "key": "Fish/shop", "text": "鱼饵礼包"}, {"name": "btn_passport", "key": "Fish/passport", "text": "通行证"}]
+            TapArea {
+                objectName: "btn_record"
+                width: 150
+                height: 112
 
-                TapArea {
-                    objectName: modelData.name
-                    visible: modelData.name !== "btn_passport"
-                    width: 150
-                    height: 112
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 80
+                    height: 80
+                    key: "Fish/record"
+                }
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    text: "钓鱼记录"
+                    fontSize: Theme.fontSmall
+                }
+            }
+            TapArea {
+                objectName: "btn_shop"
+                width: 150
+                height: 112
 
-                    Picture {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 80
-                        height: 80
-                        key: modelData.key
-                    }
-                    Caption {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        text: modelData.text
-                        fontSize: Theme.fontSmall
-                    }
-                    RedDot {
-                        objectName: modelData.name === "btn_passport" ? "go_passRed" : ""
-                        visible: false
-                        x: 104
-                        y: 0
-                    }
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 80
+                    height: 80
+                    key: "Fish/shop"
+                }
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    text: "鱼饵礼包"
+                    fontSize: Theme.fontSmall
+                }
+            }
+            TapArea {
+                objectName: "btn_passport"
+                visible: false
+                width: 150
+                height: 112
+
+                Picture {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 80
+                    height: 80
+                    key: "Fish/passport"
+                }
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    text: "通行证"
+                    fontSize: Theme.fontSmall
+                }
+                RedDot {
+                    objectName: "go_passRed"
+                    visible: false
                 }
             }
         }
@@ -193,14 +223,25 @@ Item {
 
         // ---- Over the page ----
         // The count tips of one to four collections owed.
-        Repeater {
-            model: 4
-
-            Picture {
-                objectName: "sprs_numTip"
-                visible: false
-                key: "Fish/tip_" + (index + 1)
-            }
+        Picture {
+            objectName: "sprs_numTip"
+            visible: false
+            key: "Fish/tip_1"
+        }
+        Picture {
+            objectName: "sprs_numTip"
+            visible: false
+            key: "Fish/tip_2"
+        }
+        Picture {
+            objectName: "sprs_numTip"
+            visible: false
+            key: "Fish/tip_3"
+        }
+        Picture {
+            objectName: "sprs_numTip"
+            visible: false
+            key: "Fish/tip_4"
         }
         // Holds the page still while a catch lands.
         TouchBlocker {

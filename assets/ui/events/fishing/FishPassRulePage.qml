@@ -1,5 +1,4 @@
 import QtQuick
-import engine
 import kit
 
 // The fishing passport's rules: three steps, each with its picture.

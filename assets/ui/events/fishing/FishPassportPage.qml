@@ -211,11 +211,15 @@ Item {
                     model: 3
 
                     Rectangle {
+                        id: line
+
+                        required property int index
+
                         objectName: "line"
                         width: 156
                         height: 130
                         radius: Theme.radius
-                        color: index === 0 ? Theme.disc : Theme.discBlue
+                        color: line.index === 0 ? Theme.disc : Theme.discBlue
                         border.color: Theme.cardLip
                         border.width: 3
 
@@ -268,7 +272,7 @@ Item {
                         }
                         Picture {
                             objectName: "lockIcon"
-                            visible: index > 0
+                            visible: line.index > 0
                             anchors.right: parent.right
                             anchors.top: parent.top
                             width: 44

@@ -13,14 +13,25 @@ WindowFrame {
     closeName: "btn_close"
 
     // The fish of each kind, by kind.
-    Repeater {
-        model: 4
-
-        Picture {
-            objectName: "fishSprites"
-            visible: false
-            key: "Fish/kind_" + index
-        }
+    Picture {
+        objectName: "fishSprites"
+        visible: false
+        key: "Fish/kind_0"
+    }
+    Picture {
+        objectName: "fishSprites"
+        visible: false
+        key: "Fish/kind_1"
+    }
+    Picture {
+        objectName: "fishSprites"
+        visible: false
+        key: "Fish/kind_2"
+    }
+    Picture {
+        objectName: "fishSprites"
+        visible: false
+        key: "Fish/kind_3"
     }
     ScrollList {
         objectName: "scroll_records"
