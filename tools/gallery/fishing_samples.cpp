@@ -47,7 +47,10 @@ void RunningEvent(bool withPass) {
 
 }  // namespace
 
-GALLERY_SAMPLE(FishPage, [] { RunningEvent(false); }, {}, 1.5);
-GALLERY_SAMPLE(FishNoticePage, [] { RunningEvent(false); }, [] { return ui::WindowArgs{true}; });
-GALLERY_SAMPLE(FishPassportPage, [] { RunningEvent(true); }, {}, 1.5);
+GALLERY_SAMPLE(
+    FishPage, [] { RunningEvent(false); }, {}, 1.5);
+GALLERY_SAMPLE(
+    FishNoticePage, [] { RunningEvent(false); }, [] { return ui::WindowArgs{true}; });
+GALLERY_SAMPLE(
+    FishPassportPage, [] { RunningEvent(true); }, {}, 1.5);
 GALLERY_SAMPLE(FishPassRulePage, [] { RunningEvent(true); });
