@@ -30,8 +30,12 @@ class BoardWidgetsTest : public ::testing::Test {
     harness.NewSave();
     harness.SetDocument("player", "/Level", Json(12));
     harness.SetDocument("player", "/Activity",
-                        Json::Object({{"type", type}, {"step", stage}, {"coin", coin}, {"startT", kMonday - 3600},
-                                      {"endT", kMonday + 86400}, {"pop", true}}));
+                        Json::Object({{"type", type},
+                                      {"step", stage},
+                                      {"coin", coin},
+                                      {"startT", kMonday - 3600},
+                                      {"endT", kMonday + 86400},
+                                      {"pop", true}}));
     harness.SetDocument("board", "/Slot/24", Piece(kLollipop));
     harness.SetDocument("board", "/Slot/25", Piece(kBalloon));
     harness.SetDocument("board", "/Slot/26", Piece(kPlain));

@@ -5,16 +5,16 @@ import kit
 // The piggy bank's patch at the board's right edge, under the customers: the pig on a cream tab, which the game slides
 // in while gems fly into it. Its first part, the pig, is where they land.
 Item {
-    width: 260
-    height: 124
-    y: 430
+    width: 220
+    height: 112
+    y: 560
 
     Skeleton {
         objectName: "piggyBankSpine"
         x: 8
         anchors.verticalCenter: parent.verticalCenter
-        width: 112
-        height: 112
+        width: 100
+        height: 100
         skeleton: "PiggyBank"
 
         Picture {
@@ -32,7 +32,7 @@ Item {
         z: -1
 
         Caption {
-            x: 120
+            x: 108
             anchors.verticalCenter: parent.verticalCenter
             text: "存钱罐"
             fontSize: Theme.fontBody

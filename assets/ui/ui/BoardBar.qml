@@ -24,7 +24,7 @@ Item {
         Column {
             objectName: "weeklyActivityPanel"
             visible: false
-            x: 4
+            x: 6
             width: 124
             spacing: 4
         }

@@ -56,14 +56,13 @@ void PiggyBankCollect(const engine::Node& from) {
   engine::MoveXTo(patch, kInX, kSlideInSeconds).OnDone([patch, target, from] {
     engine::MoveXTo(patch, kSettledX, kSettleSeconds);
     if (from) {
-      const engine::Sprite gem = GameUtil::Pictures().gemFrames.empty() ? engine::Sprite("Icon/gem")
-                                                                         : GameUtil::Pictures().gemFrames.front();
+      const engine::Sprite gem =
+          GameUtil::Pictures().gemFrames.empty() ? engine::Sprite("Icon/gem") : GameUtil::Pictures().gemFrames.front();
       for (int i = 0; i < kFlownGems; ++i) GameUtil::ShowCollectAni(gem, from.WorldPosition(), target, i, 1);
     }
-    engine::Sequence(patch)
-        .Wait(kHoldSeconds)
-        .Then(engine::MoveXTo(patch, kOutX, kSlideOutSeconds))
-        .Call([patch] { patch.SetActive(false); });
+    engine::Sequence(patch).Wait(kHoldSeconds).Then(engine::MoveXTo(patch, kOutX, kSlideOutSeconds)).Call([patch] {
+      patch.SetActive(false);
+    });
   });
   if (const engine::Skeleton spine = patch.TryFind("piggyBankSpine")) {
     spine.Play("jinzhen", engine::Loop::kForever);
