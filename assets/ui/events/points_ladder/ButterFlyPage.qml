@@ -263,8 +263,8 @@ Item {
                     }
                     Picture {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 200
-                        height: 200
+                        width: 140
+                        height: 140
                         key: "ButterFly/banner"
                     }
                 }
