@@ -26,6 +26,12 @@ std::string CodeNumber(const std::string& code) {
   return underscore == std::string::npos ? std::string() : code.substr(underscore + 1);
 }
 
+/// The calendar's entry, notice time included, goes to the slot that both decoration events read.
+void SetDecorSlot(const features::CalendarEntry& entry, int64_t) {
+  GameConfig::SetActivity(GameConfig::kMainDecorActivitySlot,
+                          {entry.id, entry.code, entry.noticeT, entry.startT, entry.endT});
+}
+
 }  // namespace
 
 namespace decoration_events {
