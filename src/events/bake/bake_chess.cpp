@@ -48,17 +48,15 @@ void BakeChess::BeginDrag() {
 void BakeChess::SelectAni() {
   mergeTween.Kill();
   const engine::Node view = Root();
-  selectTween = engine::TweenValue(this, 0, 1, BoardArt::kScaleDuration, [view](float t) {
-    view.SetScale(engine::CurveByName(BoardArt::kScaleCurve)(t));
-  });
+  selectTween = engine::TweenValue(this, 0, 1, BoardArt::kScaleDuration,
+                                   [view](float t) { view.SetScale(engine::CurveByName(BoardArt::kScaleCurve)(t)); });
 }
 
 void BakeChess::MergeAni() {
   selectTween.Kill();
   const engine::Node view = Root();
-  mergeTween = engine::TweenValue(this, 0, 1, BoardArt::kMergeDuration, [view](float t) {
-    view.SetScale(engine::CurveByName(BoardArt::kMergeCurve)(t));
-  });
+  mergeTween = engine::TweenValue(this, 0, 1, BoardArt::kMergeDuration,
+                                  [view](float t) { view.SetScale(engine::CurveByName(BoardArt::kMergeCurve)(t)); });
 }
 
 void BakeChess::ResetChessPos(bool isAni, bool isProduce) {

@@ -319,6 +319,5 @@ void BakeController::AddBakeRewards(const std::vector<NetApis::Reward>& rewards)
   GameData::AddReward(granted, "", GameData::kGrantSource);
   Save();
   UIManager::RefreshBakeRedPoint();
-  PopManager::PopWindowImmediate("ReceivedPage",
-                                 {std::any(), std::string(GameData::kClaimedBanner), sprites, counts});
+  PopManager::PopWindowImmediate("ReceivedPage", {std::any(), std::string(GameData::kClaimedBanner), sprites, counts});
 }

@@ -90,6 +90,8 @@ class BakeController final : public BaseActivityController<BakeController, BakeS
   bool CheckGiftTimeOpen() const override;
 
   const std::vector<cfg::Bake_GiftShopItem>& GiftRows() const { return bakeGiftShops; }
+  /// Plays by these piece rows instead of the packaged ones, for the rules' tests.
+  void UsePieceRows(std::vector<cfg::Bake_ChessListItem> rows) { bakeChessLists = std::move(rows); }
 
  protected:
   void LoadTable() override;

@@ -99,6 +99,7 @@ void BakePage::ActionWhenOpenWindow(const ui::WindowArgs&) {
     GuidePage::CheckFeatureGuide(kGuide, 1, btn_rule);
   }
   MapManager::SetPreMouseEnable(true);
+  holdsPointer = true;
   btn_giftShop.SetActive(Bake().CheckGiftTimeOpen());
 }
 
@@ -106,6 +107,7 @@ void BakePage::ActionWhenCloseWindow() {
   bus::Message<BakeProductPlaced>::Unsubscribe(this);
   bus::Message<BakeGainChanged>::Unsubscribe(this);
   MapManager::SetPreMouseEnable(false);
+  holdsPointer = false;
   Bake().activityUpdateEvent.Remove(timeSubscription);
   timeSubscription = 0;
   CancelTouch();
@@ -114,7 +116,7 @@ void BakePage::ActionWhenCloseWindow() {
 
 void BakePage::OnDestroy() {
   Bake().activityUpdateEvent.Remove(timeSubscription);
-  if (IsOpen()) MapManager::SetPreMouseEnable(false);
+  if (holdsPointer) MapManager::SetPreMouseEnable(false);
   BaseWindow::OnDestroy();
 }
 
@@ -351,9 +353,8 @@ void BakePage::ShowSelectBox(BakeChess* piece) {
   img_selectBox.SetOpacity(BakeController::IsMaxId(piece->Id()) ? 0.8f : 1);
   selectBoxTween.Kill();
   const engine::Node box = img_selectBox;
-  selectBoxTween = engine::TweenValue(this, 0, 1, BoardArt::kScaleDuration, [box](float t) {
-    box.SetScale(engine::CurveByName("selectBoxAnima")(t));
-  });
+  selectBoxTween = engine::TweenValue(this, 0, 1, BoardArt::kScaleDuration,
+                                      [box](float t) { box.SetScale(engine::CurveByName("selectBoxAnima")(t)); });
 }
 
 // ---- The gain button ----

@@ -111,6 +111,8 @@ class BakePage final : public ui::BaseWindow {
   BakeChess* moveChess = nullptr;
   Vec2 originPos;
   bool isDrag = false;
+  /// The page keeps the town and the main board from the pointer while it is open.
+  bool holdsPointer = false;
   engine::Tween selectBoxTween;
   engine::Tween milestoneTween;
   engine::Subscription timeSubscription = 0;

@@ -15,7 +15,8 @@ std::vector<int> SpiralCells(int index) {
   const int pairs = 2 * std::max({kBakeColumns - column, column - 1, kBakeRows - row, row - 1}) + 3;
   int direction = -1;  // up, then right; then down and left
   const auto step = [&] {
-    if (row >= 0 && row < kBakeRows && column >= 0 && column < kBakeColumns) order.push_back(row * kBakeColumns + column);
+    if (row >= 0 && row < kBakeRows && column >= 0 && column < kBakeColumns)
+      order.push_back(row * kBakeColumns + column);
   };
   for (int pair = 1; pair <= pairs; ++pair) {
     for (int i = 0; i < pair; ++i) {

@@ -88,6 +88,8 @@ Item {
                     model: 11
 
                     Picture {
+                        required property int index
+
                         objectName: "milestone" + index
                         width: 54
                         height: 54
@@ -119,6 +121,10 @@ Item {
                     model: 25
 
                     TapArea {
+                        id: cell
+
+                        required property int index
+
                         objectName: "cell" + index
                         width: 116
                         height: 116
@@ -127,7 +133,7 @@ Item {
                             anchors.fill: parent
                             anchors.margins: 3
                             radius: 18
-                            color: (index + Math.floor(index / 5)) % 2 === 0 ? "#fff3d9" : "#fbe3bb"
+                            color: (cell.index + Math.floor(cell.index / 5)) % 2 === 0 ? "#fff3d9" : "#fbe3bb"
                             border.color: "#e8c48f"
                             border.width: 2
                         }
