@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/save/game_data.h"
-#include "engine/scene/widgets.h"
 #include "core/tables/packaged_tables.h"
+#include "engine/scene/widgets.h"
 #include "events/bake/bake_controller.h"
 #include "events/bake/bake_page.h"
 #include "events/bake/bake_spiral.h"
@@ -43,7 +43,8 @@ cfg::Bake_ChessListItem Row(int level, std::vector<int32_t> products, int probab
 class BakeRules : public testing::Test {
  protected:
   void SetUp() override {
-    run.Calendar({{.id = 61001, .code = "BakeActivity_0", .startT = kStart - 2 * test::kDay - test::kHour, .endT = kEnd}});
+    run.Calendar(
+        {{.id = 61001, .code = "BakeActivity_0", .startT = kStart - 2 * test::kDay - test::kHour, .endT = kEnd}});
     ASSERT_TRUE(run.EnterMain(8, kStart));
     ASSERT_NE(Bake().SaveData(), nullptr);
   }
@@ -126,8 +127,8 @@ TEST_F(BakeRules, ProducersByKind) {
     for (int i = 0; i < c.freeCells; ++i) save.slots[spiral[i]] = {};
     Bake().CheckUpgradeChess(12);
     int given = 0;
-    for (int cell = 0; cell < kBakeCells; ++cell) given += StoredCell(cell)["id"].Int() != 0 && cell != 12 &&
-                                                           StoredCell(cell)["id"].Int() != kBakeEmpty;
+    for (int cell = 0; cell < kBakeCells; ++cell)
+      given += StoredCell(cell)["id"].Int() != 0 && cell != 12 && StoredCell(cell)["id"].Int() != kBakeEmpty;
     // A chance producer's product here is piece 0, like the filler: count it by the cells it took.
     if (c.row.level == 1) given = c.freeCells - static_cast<int>(Bake().GetNearSlots(12, 24).size());
     EXPECT_EQ(given, c.given) << c.name;
