@@ -200,12 +200,19 @@ TEST_F(Content, GoodsIdsAreUniqueOverTheGameAndEveryTable) {
     for (const auto& row : table.DataList()) goods.push_back(row.goodConfig);
   };
   addRows(tables.GewlShop());
-  addRows(tables.PuggsyShop());
   addRows(tables.FishShop());
   addRows(tables.FishPassportShop());
   addRows(tables.BakeGiftShop());
   addRows(tables.SlatFishGiftShop());
   std::erase_if(goods, [](const cfg::GoodConfig& good) { return good.id < 0; });
+  // The events that register their packs at start-up have them in the catalogue already, once each, apart from
+  // every other table's.
+  std::set<int> ids;
+  for (const cfg::GoodConfig& good : goods) ids.insert(good.id);
+  for (const auto& row : tables.PuggsyShop().DataList()) {
+    EXPECT_TRUE(GameConfig::GoodsDict().contains(row.goodConfig.id)) << row.goodConfig.id;
+    EXPECT_TRUE(ids.insert(row.goodConfig.id).second) << row.goodConfig.id;
+  }
   EXPECT_NO_THROW(GameConfig::AddConfigGoods(goods, nullptr));
 }
 
