@@ -39,6 +39,7 @@ struct Parts {
   engine::Node detailPanel;  ///< The selected-piece bar builds itself in here.
   engine::Button inventoryBtn;
   engine::Image inventoryIcon;  ///< Shows the open or the closed picture.
+  engine::Node inventoryLock;   ///< Shown while the player's level is below the storage's.
   engine::Skeleton inventorySpine;
   engine::Button rewardBtn;
   engine::Image rewardIcon;
@@ -52,7 +53,6 @@ struct Parts {
   /// The board bar's: null here, so that the main screen keeps its own.
   engine::Button specialBtn;
   engine::Button mainDecorMultiple;
-  engine::Button activityServeBtn;
   engine::Label piggyAmount;
   engine::Slider piggySlider;
   engine::Node seasonBtn;  ///< Where season points fly.

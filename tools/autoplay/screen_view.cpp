@@ -59,11 +59,19 @@ std::optional<Seen> ScreenView::PieceOn(const std::string& control) const {
 bool ScreenView::Has(std::string_view control) const { return Find(control).has_value(); }
 
 std::optional<std::string> ScreenView::Find(std::string_view name) const {
+  // "detailBtn#1" names the second one shown, so its place is compared with the target's; a bare name takes the first.
+  const bool placed = name.find('#') != std::string_view::npos;
   for (const std::string& target : controls) {
-    const std::string_view path = std::string_view(target).substr(0, target.find('#'));
+    const std::string_view path =
+        placed ? std::string_view(target) : std::string_view(target).substr(0, target.find('#'));
     if (path == name || path.ends_with("/" + std::string(name))) return target;
   }
   return std::nullopt;
+}
+
+bool ScreenView::Dotted(std::string_view name) const {
+  const std::optional<std::string> control = Find(name);
+  return control && dotted.contains(*control);
 }
 
 bool ScreenView::Shows(std::string_view text) const {
@@ -97,6 +105,17 @@ ScreenView ReadScreen() {
   view.windows = test::game::OpenWindows();
   view.texts = std::move(shown.texts);
   view.blocked = shown.blocked;
+  // A dot sits on its button's top right corner, partly outside it: its middle is within a dot's width of the button.
+  for (const engine::Rect& dot : shown.redDots) {
+    const engine::Vec2 middle = dot.Center();
+    const float reach = dot.max.x - dot.min.x;
+    for (const auto& [control, rect] : view.controlRects) {
+      if (middle.x >= rect.min.x && middle.x <= rect.max.x + reach && middle.y >= rect.min.y - reach &&
+          middle.y <= rect.max.y) {
+        view.dotted.insert(control);
+      }
+    }
+  }
   const auto& pieces = PieceOfPicture();
   for (const engine::probe::ShownPicture& picture : shown.pictures) {
     if (picture.key == kHand) view.hand = picture.rect.Center();

@@ -1,5 +1,8 @@
-// The points ladder hears the board and the gems: points for every upgrade of a scoring chain and for every gem
-// spent.
+// The points ladder hears the board and the gems: points for every upgrade of a scoring chain, for every order of
+// the bar served, and for the gems paid for a bubble, a piece of the detail list or shop goods. Gems for speed-ups,
+// energy, storage and the rest earn nothing.
+#include <cmath>
+
 #include "board/board_hooks.h"
 #include "board/slot.h"
 #include "core/currency/currency_hooks.h"
@@ -7,13 +10,27 @@
 
 namespace {
 
+/// The share of a served order's coins that the ladder counts.
+constexpr float kLadderShare = 0.8f;
+
+bool Scores(int source) {
+  return source == CurrencyHooks::kGemSourceBubble || source == CurrencyHooks::kGemSourceDetail ||
+         source == CurrencyHooks::kGemSourceShop;
+}
+
 SHELLBAY_HOOK(BoardHooks::OnUpgrade(), BoardHooks::kRankLater, [](const BoardHooks::Upgrade& upgrade) {
   ButterFlyController::MergeChess(upgrade.id, upgrade.result ? upgrade.result->Position() : Vec2{});
 });
 
 SHELLBAY_HOOK(CurrencyHooks::OnGemsSpent(), BoardHooks::kRankLater, [](const CurrencyHooks::GemsSpent& spent) {
-  if (spent.amount <= 0) return;
+  if (spent.amount <= 0 || !Scores(spent.source)) return;
   ButterFlyController::UseGem(spent.amount, spent.from.has_value(), spent.from.value_or(Vec2{}));
+});
+
+SHELLBAY_HOOK(BoardHooks::OnOrderServed(), BoardHooks::kRankServedLadder, [](const BoardHooks::OrderServed& served) {
+  if (!served.OfTheBar()) return;
+  ButterFlyController::AchieveOrder(static_cast<int>(std::floor(static_cast<float>(served.price) * kLadderShare)),
+                                    served.pointsFrom);
 });
 
 }  // namespace
