@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/motion/ease.h"
 #include "engine/scene/widgets.h"
@@ -84,6 +85,9 @@ Tween MoveBy(const Node& node, Vec2 distance, float seconds);
 Tween MoveWorldTo(const Node& node, Vec2 position, float seconds);
 /// Follows `target`, which is read when the tween starts.
 Tween MoveWorldTo(const Node& node, const Node& target, float seconds);
+/// Along straight pieces from where the node stands when the tween starts through `points` (world positions), at an
+/// even speed over the whole length; ease it linear for a steady pace.
+Tween MoveWorldThrough(const Node& node, std::vector<Vec2> points, float seconds);
 Tween OffsetTo(const Node& node, Vec2 offset, float seconds);
 Tween ScaleTo(const Node& node, float scale, float seconds);
 Tween ScaleTo(const Node& node, Vec2 scale, float seconds);

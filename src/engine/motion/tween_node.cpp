@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/motion/path.h"
 #include "engine/motion/tween.h"
 #include "engine/motion/tween_data.h"
 
@@ -80,6 +81,17 @@ Tween MoveWorldTo(const Node& node, const Node& target, float seconds) {
   return Between<Vec2>(
       node, seconds, [](const Node& n) { return n.WorldPosition(); }, goal,
       [](const Node& n, Vec2 p) { n.SetWorldPosition(p); });
+}
+
+Tween MoveWorldThrough(const Node& node, std::vector<Vec2> points, float seconds) {
+  auto path = std::make_shared<std::vector<Vec2>>();
+  return detail::MakeTween(
+      node, seconds,
+      [node, path, points = std::move(points)] {
+        *path = points;
+        path->insert(path->begin(), node.WorldPosition());
+      },
+      [node, path](float share) { node.SetWorldPosition(PointAlongPath(*path, share)); });
 }
 
 Tween OffsetTo(const Node& node, Vec2 offset, float seconds) {

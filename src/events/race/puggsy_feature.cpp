@@ -1,23 +1,22 @@
-// The race takes its window from the calendar while it is announced or running.
+// The race takes its window from the calendar while it is announced or running, and loads only while it is open:
+// it has nothing to settle after its end.
 #include "core/config/game_config.h"
-#include "core/features/feature_registry.h"
+#include "events/framework/timed_event_feature.h"
 #include "events/race/puggsy_controller.h"
+#include "events/race/puggsy_widget.h"
 
 /// Where the feature stands among the others (the bands are in core/features/feature_registry.h).
 constexpr int kRankRace = 600;
 
-namespace {
-
-void Configure(const features::CalendarEntry& entry) {
-  const GameConfig::Values& config = GameConfig::Get();
-  PuggsyController::InitConfig(entry.startT, entry.endT, config.weekActivityUnlockLevel, config.per_puggsy);
-}
-
-}  // namespace
-
-SHELLBAY_FEATURE(Race, {
-                           .rank = kRankRace,
-                           .calendar = {{.code = "StarTrek_1",
-                                         .inWindow = [](const features::CalendarEntry& entry,
-                                                        int64_t) { Configure(entry); }}},
-                       });
+SHELLBAY_TIMED_EVENT(Race, PuggsyController,
+                     {.rank = kRankRace,
+                      .code = "StarTrek_1",
+                      .dropRate = &GameConfig::Values::per_puggsy,
+                      .loadWhileOpen = true,
+                      .entries = {.page = race::kStandingsPage,
+                                  .button = race::kButton,
+                                  .widget = race::kWidget,
+                                  .icon = "Hud/race",
+                                  .findWidget = [] { return race::Widget(); },
+                                  .tap = [] { PuggsyController::Instance().CheckPanelOpen(); }},
+                      .extend = [](features::Feature& feature) { feature.guideGroup = race::kGuide; }});
