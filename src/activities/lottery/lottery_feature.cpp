@@ -82,11 +82,11 @@ void RegisterShop() {
 
 }  // namespace
 
-SHELLBAY_FEATURE(Lottery, {
-                              .rank = LotteryWeek::kRank,
-                              .weekPrefix = LotteryWeek::kPrefix,
-                              .weekSwitch = [](const std::string&,
-                                               bool active) { UIManager::SetLotteryActivityActive(active); },
-                              .registerGoods = RegisterShop,
-                              .rewards = {{RewardId::kLotteryToken, RewardId::kLotteryToken, GrantTokens}},
-                          });
+SHELLBAY_FEATURE(Lottery,
+                 {
+                     .rank = LotteryWeek::kRank,
+                     .weekPrefix = LotteryWeek::kPrefix,
+                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetLotteryActivityActive(active); },
+                     .registerGoods = RegisterShop,
+                     .rewards = {{RewardId::kLotteryToken, RewardId::kLotteryToken, GrantTokens}},
+                 });
