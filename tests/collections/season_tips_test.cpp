@@ -37,19 +37,24 @@ TEST(SeasonRankReward, PaysTheFirstFiveRanks) {
   }
 }
 
-// The four season tasks, by the parity of the season's day: coins count for the day's task on odd days and for the
-// final task on even ones, served orders the other way round; a done task and a ranking season count nothing.
-TEST(SeasonTasks, CountByTheDaysParityOnlyInATaskSeason) {
-  test::Harness harness;
-  test::FeatureRun run{harness};
+/// A player of the season's level on the main screen, on the fourth day of the season of `code`.
+void StartInSeason(test::Harness& harness, test::FeatureRun& run, const std::string& code) {
   const int64_t at = engine::FromLocalTime({.year = 2028, .month = 3, .day = 8, .hour = 10});
-  run.Calendar({{.id = 42, .code = "season_2", .startT = at - 3 * test::kDay, .endT = at + 20 * test::kDay}});
+  run.Calendar({{.id = 41, .code = code, .startT = at - 3 * test::kDay, .endT = at + 20 * test::kDay}});
   harness.SetClock(at);
   harness.NewSave();
   harness.SetDocument("player", "/Level", Json(10));
   ASSERT_TRUE(harness.Start());
   harness.Wait(2);
   test::CloseStartWindows(harness);
+}
+
+// The four season tasks, by the parity of the season's day: coins count for the day's task on odd days and for the
+// final task on even ones, served orders the other way round; a done task and a ranking season count nothing.
+TEST(SeasonTasks, CountByTheDaysParityOnlyInATaskSeason) {
+  test::Harness harness;
+  test::FeatureRun run{harness};
+  ASSERT_NO_FATAL_FAILURE(StartInSeason(harness, run, "season_2"));
   ASSERT_EQ(GameConfig::Season().code, 2);
 
   struct Case {
@@ -94,14 +99,7 @@ TEST(SeasonTasks, CountByTheDaysParityOnlyInATaskSeason) {
 class RankRewardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const int64_t at = engine::FromLocalTime({.year = 2028, .month = 3, .day = 8, .hour = 10});
-    run.Calendar({{.id = 41, .code = "season_3", .startT = at - 3 * test::kDay, .endT = at + 20 * test::kDay}});
-    harness.SetClock(at);
-    harness.NewSave();
-    harness.SetDocument("player", "/Level", Json(10));
-    ASSERT_TRUE(harness.Start());
-    harness.Wait(2);
-    test::CloseStartWindows(harness);
+    ASSERT_NO_FATAL_FAILURE(StartInSeason(harness, run, "season_3"));
     gems = harness.Get("player", "/Gem").Int();
   }
 
