@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "board/chess_board.h"
+#include "board/event_bar.h"
+#include "collections/season_pass/season_pass_calls.h"
+#include "core/config/game_config.h"
+#include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "events/board_events.h"
 #include "support/feature_run.h"
@@ -33,18 +37,69 @@ TEST(SeasonRankReward, PaysTheFirstFiveRanks) {
   }
 }
 
+/// A player of the season's level on the main screen, on the fourth day of the season of `code`.
+void StartInSeason(test::Harness& harness, test::FeatureRun& run, const std::string& code) {
+  const int64_t at = engine::FromLocalTime({.year = 2028, .month = 3, .day = 8, .hour = 10});
+  run.Calendar({{.id = 41, .code = code, .startT = at - 3 * test::kDay, .endT = at + 20 * test::kDay}});
+  harness.SetClock(at);
+  harness.NewSave();
+  harness.SetDocument("player", "/Level", Json(10));
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  test::CloseStartWindows(harness);
+}
+
+// The four season tasks, by the parity of the season's day: coins count for the day's task on odd days and for the
+// final task on even ones, served orders the other way round; a done task and a ranking season count nothing.
+TEST(SeasonTasks, CountByTheDaysParityOnlyInATaskSeason) {
+  test::Harness harness;
+  test::FeatureRun run{harness};
+  ASSERT_NO_FATAL_FAILURE(StartInSeason(harness, run, "season_2"));
+  ASSERT_EQ(GameConfig::Season().code, 2);
+
+  struct Case {
+    const char* name;
+    int code;
+    int day;
+    int doneStep;             ///< The step of the day's and final tasks before (the day's has 7 thresholds).
+    std::vector<int> values;  ///< The four tasks' values after 300 coins, 20 gems, a merge and an order.
+    const char* coinText;     ///< The coin tip, or empty when it did not change.
+  };
+  const Case cases[] = {
+      {"odd day", 2, 3, 0, {300, 20, 1, 1}, "300/500"},
+      {"even day", 2, 4, 0, {1, 20, 300, 1}, "300/3000"},
+      {"tasks done", 2, 3, 7, {0, 20, 0, 1}, ""},
+      {"a ranking season", 3, 3, 0, {0, 0, 0, 0}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameConfig::Season().code = c.code;
+    const Json season = GameData::PlayerData().Ensure("Season");
+    season.Set("day", c.day);
+    const Json tasks = Json::Array();
+    for (int task = 0; task < 4; ++task) {
+      tasks.Push(Json::Object({{"value", 0}, {"step", task == 0 || task == 2 ? c.doneStep : 0}}));
+    }
+    season.Set("task", tasks);
+    const engine::Node tip = EventBar::Widget(SeasonTips::kSeasonTipsWidget).TryFind("seasonTipCurrency");
+    tip.TryFind("progress").SetString("text", "");
+
+    ChessBoard::CoinTaskCompleted(300);
+    ChessBoard::GemTaskCompleted(20);
+    ChessBoard::MergeTaskCompleted(0);
+    ChessBoard::OrderTaskCompleted();
+    std::vector<int> values;
+    for (const Json& task : GameData::PlayerData()["Season"]["task"].Items()) values.push_back(task["value"].Int());
+    EXPECT_EQ(values, c.values);
+    EXPECT_EQ(tip.TryFind("progress").GetString("text"), c.coinText);
+  }
+}
+
 // A ranking season (odd code) that runs; the player leaves the board for the town.
 class RankRewardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const int64_t at = engine::FromLocalTime({.year = 2028, .month = 3, .day = 8, .hour = 10});
-    run.Calendar({{.id = 41, .code = "season_3", .startT = at - 3 * test::kDay, .endT = at + 20 * test::kDay}});
-    harness.SetClock(at);
-    harness.NewSave();
-    harness.SetDocument("player", "/Level", Json(10));
-    ASSERT_TRUE(harness.Start());
-    harness.Wait(2);
-    test::CloseStartWindows(harness);
+    ASSERT_NO_FATAL_FAILURE(StartInSeason(harness, run, "season_3"));
     gems = harness.Get("player", "/Gem").Int();
   }
 

@@ -5,6 +5,7 @@
 #include "core/bus/event_manager.h"
 #include "events/framework/activity_end_pass_buy_page.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
 
@@ -19,11 +20,7 @@ class EndPassPage : public testing::Test {
     harness.NewSave();
     ASSERT_TRUE(harness.Start());
     harness.Wait(2);
-    while (!harness.Screen()["windows"].Empty()) {
-      const Json windows = harness.Screen()["windows"];
-      harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
-      harness.Wait(1);
-    }
+    test::CloseStartWindows(harness);
   }
 
   test::Harness harness;

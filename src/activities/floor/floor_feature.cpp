@@ -1,7 +1,8 @@
-// The weekly floor event on the board and in the grant: cat toys dropped by paid productions and picked up for floor
-// points, and its two reward lines, sold and granted.
+// The weekly floor event's one registration: its place in the week slot (opened and closed in floor_week.cpp), the cat
+// toys dropped by paid productions and picked up for floor points, and its two reward lines, sold and granted.
 #include "activities/activity_calls.h"
 #include "activities/board_widgets.h"
+#include "activities/floor/floor_week.h"
 #include "activities/week_slot.h"
 #include "board/board_art.h"
 #include "board/board_drops.h"
@@ -59,6 +60,9 @@ void UnlockLine(int id, int line) {
 
 SHELLBAY_FEATURE(
     Floor, {
+               .rank = FloorWeek::kRank,
+               .weekPrefix = FloorWeek::kPrefix,
+               .weekSwitch = [](const std::string&, bool active) { UIManager::SetFloorActive(active); },
                .registerGoods =
                    [] {
                      GameConfig::AddTokenGoods(GoodsId::kFloorLine1, RewardId::kFloorLine1);

@@ -8,7 +8,6 @@
 #include "board/chess_board.h"
 #include "board/event_bar.h"
 #include "core/config/game_config.h"
-#include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
 #include "engine/scene/widgets.h"
 #include "events/framework/claim_mask.h"
@@ -18,7 +17,6 @@
 namespace FloorWeek {
 namespace {
 
-constexpr int kRank = 2020;
 constexpr int kPaidLines = 2;
 
 bool Unlocked() { return GameData::PlayerData()["Level"].Int() >= GameConfig::Get().weekActivityUnlockLevel; }
@@ -98,10 +96,3 @@ void ReceiveAllFloorReward() {
 }
 
 }  // namespace GameData
-
-SHELLBAY_FEATURE(FloorWeek,
-                 {
-                     .rank = FloorWeek::kRank,
-                     .weekPrefix = FloorWeek::kPrefix,
-                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetFloorActive(active); },
-                 });

@@ -13,6 +13,8 @@ void SetFloorActive(bool active);
 namespace FloorWeek {
 
 inline constexpr const char* kPrefix = "Floor";
+/// Among the week events, in the order the week switch tests their prefixes.
+inline constexpr int kRank = 2020;
 /// The step rewards waiting to be claimed: for every step passed, each line of the free one and the unlocked paid
 /// ones whose bit in its `receive` mask is clear.
 int UnclaimedRewards(const Json& node);

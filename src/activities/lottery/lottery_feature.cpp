@@ -1,7 +1,9 @@
-// The weekly lottery on the board, in the grant and in the shop: music-festival pieces dropped by paid productions
-// and picked up for scratch tokens, the token reward, and the lottery's own shop.
+// The weekly lottery's one registration: its place in the week slot (opened and closed in lottery_week.cpp), the
+// music-festival pieces dropped by paid productions and picked up for scratch tokens, the token reward, and the
+// lottery's own shop.
 #include "activities/activity_calls.h"
 #include "activities/board_widgets.h"
+#include "activities/lottery/lottery_week.h"
 #include "activities/week_slot.h"
 #include "board/board_art.h"
 #include "board/board_drops.h"
@@ -80,7 +82,11 @@ void RegisterShop() {
 
 }  // namespace
 
-SHELLBAY_FEATURE(Lottery, {
-                              .registerGoods = RegisterShop,
-                              .rewards = {{RewardId::kLotteryToken, RewardId::kLotteryToken, GrantTokens}},
-                          });
+SHELLBAY_FEATURE(Lottery,
+                 {
+                     .rank = LotteryWeek::kRank,
+                     .weekPrefix = LotteryWeek::kPrefix,
+                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetLotteryActivityActive(active); },
+                     .registerGoods = RegisterShop,
+                     .rewards = {{RewardId::kLotteryToken, RewardId::kLotteryToken, GrantTokens}},
+                 });

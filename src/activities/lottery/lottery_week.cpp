@@ -7,7 +7,6 @@
 #include "board/chess_board.h"
 #include "board/event_bar.h"
 #include "core/currency/currency.h"
-#include "core/features/feature_registry.h"
 #include "core/rewards/add_reward.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
@@ -15,8 +14,6 @@
 
 namespace LotteryWeek {
 namespace {
-
-constexpr int kRank = 2040;
 
 void ShowButtons(bool shown) {
   ActivityViews::ShowEntry("lotteryActivityBtn", shown);
@@ -80,10 +77,3 @@ void CheckLotteryActivityRedPoint() {
 }
 
 }  // namespace UIManager
-
-SHELLBAY_FEATURE(LotteryWeek,
-                 {
-                     .rank = LotteryWeek::kRank,
-                     .weekPrefix = LotteryWeek::kPrefix,
-                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetLotteryActivityActive(active); },
-                 });

@@ -15,6 +15,8 @@ void CheckLotteryActivityRedPoint();
 namespace LotteryWeek {
 
 inline constexpr const char* kPrefix = "LotteryActivity";
+/// Among the week events, in the order the week switch tests their prefixes.
+inline constexpr int kRank = 2040;
 /// Energy paid at the end for each coin left.
 inline constexpr int kEnergyPerCoin = 3;
 

@@ -1,11 +1,12 @@
-// The weekly treasure hunt on the board, in the grant and in the shop: its currency for paid productions, by chance,
-// and its pass.
+// The weekly treasure hunt's one registration: its place in the week slot (opened and closed in
+// treasure_hunt_week.cpp), its currency for paid productions, by chance, and its pass.
 #include <fmt/core.h>
 
 #include <algorithm>
 
 #include "activities/activity_calls.h"
 #include "activities/board_widgets.h"
+#include "activities/treasure_hunt/treasure_hunt_week.h"
 #include "activities/week_slot.h"
 #include "board/board_drops.h"
 #include "board/board_hooks.h"
@@ -46,6 +47,9 @@ void UnlockPass(int id, int, int) {
 
 SHELLBAY_FEATURE(TreasureHunt,
                  {
+                     .rank = TreasureHuntWeek::kRank,
+                     .weekPrefix = TreasureHuntWeek::kPrefix,
+                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetTreasureHuntActive(active); },
                      .registerGoods = [] { GameConfig::AddTokenGoods(GoodsId::kHuntPass, RewardId::kHuntPass); },
                      .rewards = {{RewardId::kHuntPass, RewardId::kHuntPass, UnlockPass}},
                  });

@@ -4,7 +4,6 @@
 #include "activities/treasure_hunt/treasure_hunt_widget.h"
 #include "activities/week_slot.h"
 #include "board/event_bar.h"
-#include "core/features/feature_registry.h"
 #include "engine/scene/widgets.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
@@ -12,7 +11,6 @@
 namespace TreasureHuntWeek {
 namespace {
 
-constexpr int kRank = 2010;
 constexpr int kSlots = 25;
 
 void ShowButtons(bool shown) {
@@ -77,10 +75,3 @@ void ReceiveAllTreasureHuntReward() {
 }
 
 }  // namespace GameData
-
-SHELLBAY_FEATURE(TreasureHuntWeek,
-                 {
-                     .rank = TreasureHuntWeek::kRank,
-                     .weekPrefix = TreasureHuntWeek::kPrefix,
-                     .weekSwitch = [](const std::string&, bool active) { UIManager::SetTreasureHuntActive(active); },
-                 });

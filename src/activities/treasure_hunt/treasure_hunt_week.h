@@ -11,7 +11,11 @@ void CheckTreasureHuntRedPoint();
 }  // namespace UIManager
 
 namespace TreasureHuntWeek {
+
 inline constexpr const char* kPrefix = "TreasureHunt";
+/// Among the week events, in the order the week switch tests their prefixes.
+inline constexpr int kRank = 2010;
+
 }  // namespace TreasureHuntWeek
 
 namespace GameData {

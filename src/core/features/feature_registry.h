@@ -86,8 +86,6 @@ struct Feature {
   std::function<void()> weeklyReset;
   /// Once a second on the main screen, after the shared countdowns: the feature's own ends and expiries.
   std::function<void()> tick;
-  /// The tutorial's guide group of the feature ("saltFish"), if it has one.
-  std::string guideGroup;
 };
 
 /// Adds a feature; a second feature of the same name is a programming error and throws. Returns true, for a static.

@@ -35,7 +35,7 @@ struct TimedEvent {
   /// (`CheckNoLoad`), for the settlement.
   bool loadWhileOpen = false;
   EventEntries entries;
-  /// Anything else the event registers: reward ids, resets, its guide group.
+  /// Anything else the event registers: reward ids, resets, its tick.
   std::function<void(features::Feature& feature)> extend;
 };
 
