@@ -19,5 +19,4 @@ SHELLBAY_TIMED_EVENT(Bake, BakeController,
                                      .widget = kBakeWidget,
                                      .icon = kBakeWidgetIcon,
                                      .findWidget = events::WidgetClass<BakeCookSlider>(kBakeWidget, kBakeWidgetIcon)},
-                         .extend = [](features::Feature& feature) { feature.guideGroup = "bake"; },
                      });

@@ -19,7 +19,6 @@ SHELLBAY_TIMED_EVENT(Fishing, FishController,
                          .entries = fishing::Entries(),
                          .extend =
                              [](features::Feature& feature) {
-                               feature.guideGroup = fishing::kGuideGroup;
                                feature.rewards = {{RewardId::kBait, RewardId::kBait, [](int, int count, int) {
                                                      FishController::Instance().AddBait(count);
                                                    }}};

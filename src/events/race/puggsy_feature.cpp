@@ -18,5 +18,4 @@ SHELLBAY_TIMED_EVENT(Race, PuggsyController,
                                   .widget = race::kWidget,
                                   .icon = "Hud/race",
                                   .findWidget = [] { return race::Widget(); },
-                                  .tap = [] { PuggsyController::Instance().CheckPanelOpen(); }},
-                      .extend = [](features::Feature& feature) { feature.guideGroup = race::kGuide; }});
+                                  .tap = [] { PuggsyController::Instance().CheckPanelOpen(); }}});
