@@ -13,10 +13,10 @@ Item {
     WindowFrame {
         anchors.fill: parent
         title: "烘焙礼包"
-        closeName: "btn_close"
+        closeName: "btn_closeGift"
 
         CountdownChip {
-            objectName: "tmp_time"
+            objectName: "tmp_giftTime"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
             text: "2日20时"
