@@ -63,8 +63,8 @@ void BakeGiftShop::Show(std::function<void()> onHidden) {
   AudioManager::PlaySound("sfxWindowPop");
   bus::Message<BakeGiftBought>::Subscribe(this, [this](const BakeGiftBought&) { OnExtraShopBuyEvent(); });
   BakeController& bake = BakeController::Instance();
-  timeSubscription =
-      bake.activityUpdateEvent.Add(this, [this](int64_t left) { tmp_giftTime.SetText(TimerManager::RefreshTimer(left)); });
+  timeSubscription = bake.activityUpdateEvent.Add(
+      this, [this](int64_t left) { tmp_giftTime.SetText(TimerManager::RefreshTimer(left)); });
   tmp_giftTime.SetText(TimerManager::RefreshTimer(bake.EndT() - TimerManager::NowT()));
   OnExtraShopBuyEvent();
 }
