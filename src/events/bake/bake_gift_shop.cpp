@@ -18,7 +18,7 @@ constexpr int kShownRewards = 3;
 }  // namespace
 
 BakeGiftShop::BakeGiftShop(engine::Node root) : Component(std::move(root)) {
-  btn_close.OnClick([this] { OnCloseClick(); });
+  btn_closeGift.OnClick([this] { OnCloseClick(); });
   btn_pay1.OnClick([] {
     const std::vector<const cfg::Bake_GiftShopItem*> packs = BakeController::Instance().GetGiftShops();
     if (packs.empty()) return;
@@ -63,9 +63,9 @@ void BakeGiftShop::Show(std::function<void()> onHidden) {
   AudioManager::PlaySound("sfxWindowPop");
   bus::Message<BakeGiftBought>::Subscribe(this, [this](const BakeGiftBought&) { OnExtraShopBuyEvent(); });
   BakeController& bake = BakeController::Instance();
-  timeSubscription =
-      bake.activityUpdateEvent.Add(this, [this](int64_t left) { tmp_time.SetText(TimerManager::RefreshTimer(left)); });
-  tmp_time.SetText(TimerManager::RefreshTimer(bake.EndT() - TimerManager::NowT()));
+  timeSubscription = bake.activityUpdateEvent.Add(
+      this, [this](int64_t left) { tmp_giftTime.SetText(TimerManager::RefreshTimer(left)); });
+  tmp_giftTime.SetText(TimerManager::RefreshTimer(bake.EndT() - TimerManager::NowT()));
   OnExtraShopBuyEvent();
 }
 

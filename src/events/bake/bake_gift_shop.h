@@ -27,8 +27,8 @@ class BakeGiftShop final : public engine::Component {
   void OnExtraShopBuyEvent();
   void OnCloseClick();
 
-  engine::Label tmp_time = Find("tmp_time");
-  engine::Button btn_close = Find("btn_close");
+  engine::Label tmp_giftTime = Find("tmp_giftTime");
+  engine::Button btn_closeGift = Find("btn_closeGift");
   engine::Node tran_rewards = Find("tran_rewards");
   engine::Button btn_pay1 = Find("btn_pay1");
   engine::Button btn_pay2 = Find("btn_pay2");

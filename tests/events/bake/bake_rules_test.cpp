@@ -207,7 +207,7 @@ TEST_F(BakeRules, TheTrayTakesNoTouchUnderTheGiftShopThatOpensByItself) {
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->Root().Find("go_giftPage").Active());
   EXPECT_FALSE(page->MouseEnable());
-  engine::Button(page->Root().Find("go_giftPage").Find("btn_close")).Click();
+  engine::Button(page->Root().Find("go_giftPage").Find("btn_closeGift")).Click();
   harness.Frames(5);
   EXPECT_TRUE(page->MouseEnable());
 }

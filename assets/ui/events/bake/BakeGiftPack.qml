@@ -13,23 +13,27 @@ Card {
     width: 560
     height: 300
 
+    // The rewards stay clear of the price and the button beneath them.
     Row {
-        x: 24
-        y: 24
-        spacing: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 18
+        spacing: 40
 
         RewardSlot {
             objectName: "reward0"
+            iconSize: 80
             picture: "Bake/piece0"
             amount: "x1"
         }
         RewardSlot {
             objectName: "reward1"
+            iconSize: 80
             picture: "Icon/gem"
             amount: "x1"
         }
         RewardSlot {
             objectName: "reward2"
+            iconSize: 80
             picture: "Icon/coin"
             amount: "x1"
         }

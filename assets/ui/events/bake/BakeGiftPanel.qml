@@ -13,10 +13,10 @@ Item {
     WindowFrame {
         anchors.fill: parent
         title: "烘焙礼包"
-        closeName: "btn_close"
+        closeName: "btn_closeGift"
 
         CountdownChip {
-            objectName: "tmp_time"
+            objectName: "tmp_giftTime"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
             text: "2日20时"
@@ -47,18 +47,31 @@ Item {
                     color: "#a0fff3d9"
 
                     Picture {
-                        anchors.centerIn: parent
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 24
                         width: 96
                         height: 96
                         key: "Bake/lock"
                     }
-                    Label {
+                    // On a sticker of its own, so that it reads clearly over the faded pack.
+                    Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 12
-                        text: "购买上方礼包后解锁"
-                        fontSize: Theme.fontSmall
-                        color: Theme.text
+                        y: 128
+                        width: lockText.implicitWidth + 48
+                        height: 52
+                        radius: 26
+                        color: Theme.cream
+                        border.color: Theme.frame
+                        border.width: 3
+
+                        Label {
+                            id: lockText
+
+                            anchors.centerIn: parent
+                            text: "购买上方礼包后解锁"
+                            fontSize: Theme.fontSmall
+                            color: Theme.text
+                        }
                     }
                 }
             }
