@@ -1,7 +1,8 @@
 // The card season in the grant and in the shop: card packs as rewards, the card-box pack and the card pass.
+#include "collections/card_season/card_season_grants.h"
+
 #include "collections/card_season/card_season_controller.h"
 #include "core/databases/piece_ids.h"
-#include "core/features/feature_registry.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/goods/goods_ids.h"
 #include "core/rewards/add_reward.h"
@@ -12,6 +13,10 @@
 namespace {
 
 Json Reward(int id, int count) { return Json::Object({{"id", id}, {"count", count}}); }
+
+}  // namespace
+
+namespace card_season {
 
 void RegisterGoods() {
   GameConfig::AddGoods(GoodsId::kCardBoxPack,
@@ -24,13 +29,9 @@ void RegisterGoods() {
   GameConfig::AddTokenGoods(GoodsId::kCardPass, RewardId::kCardPass);
 }
 
-}  // namespace
+void GrantCardPacks(int id, int count, int) {
+  CardSeasonController::AddExtraBag(id % 100, count);
+  GameData::SavePlayer();
+}
 
-SHELLBAY_FEATURE(CardSeason, {
-                                 .registerGoods = RegisterGoods,
-                                 .rewards = {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast,
-                                              [](int id, int count, int) {
-                                                CardSeasonController::AddExtraBag(id % 100, count);
-                                                GameData::SavePlayer();
-                                              }}},
-                             });
+}  // namespace card_season

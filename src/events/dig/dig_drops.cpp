@@ -3,7 +3,6 @@
 #include "board/board_drops.h"
 #include "board/board_hooks.h"
 #include "board/slot.h"
-#include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
 #include "events/dig/gewl_controller.h"
 
@@ -16,8 +15,3 @@ SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankDig, [](const Boa
 });
 
 }  // namespace
-
-SHELLBAY_FEATURE(Dig, {
-                          .rewards = {{RewardId::kPickaxe, RewardId::kPickaxe,
-                                       [](int, int count, int) { GewlController::AddPickaxeCount(count); }}},
-                      });

@@ -6,7 +6,6 @@
 #include "board/chess.h"
 #include "board/slot.h"
 #include "core/audio/audio_manager.h"
-#include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
 #include "events/fishing/fish_controller.h"
 
@@ -35,8 +34,3 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankFishing, [](const
 });
 
 }  // namespace
-
-SHELLBAY_FEATURE(Fishing, {
-                              .rewards = {{RewardId::kBait, RewardId::kBait,
-                                           [](int, int count, int) { FishController::AddBait(count); }}},
-                          });
