@@ -9,7 +9,6 @@
 #include "collections/card_season/card_season_slider.h"
 #include "core/features/calendar_codes.h"
 #include "core/features/feature_registry.h"
-#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "engine/base/log.h"
 #include "events/framework/event_entries.h"
@@ -59,14 +58,13 @@ void LoadModule() {
 
 }  // namespace
 
-SHELLBAY_FEATURE(CardSeason,
-                 {
-                     .rank = kRankCardSeason,
-                     .calendar = {{.code = std::string(kPrefix),
-                                   .prefix = true,
-                                   .inWindow = [](const features::CalendarEntry&, int64_t) {},
-                                   .always = Configure}},
-                     .loadModule = LoadModule,
-                     .registerGoods = card_season::RegisterGoods,
-                     .rewards = {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast, card_season::GrantCardPacks}},
-                 });
+SHELLBAY_FEATURE(CardSeason, {
+                                 .rank = kRankCardSeason,
+                                 .calendar = {{.code = std::string(kPrefix),
+                                               .prefix = true,
+                                               .inWindow = [](const features::CalendarEntry&, int64_t) {},
+                                               .always = Configure}},
+                                 .loadModule = LoadModule,
+                                 .registerGoods = CardSeasonGrants::RegisterGoods,
+                                 .rewards = CardSeasonGrants::Rewards(),
+                             });

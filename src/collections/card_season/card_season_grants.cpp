@@ -3,6 +3,7 @@
 
 #include "collections/card_season/card_season_controller.h"
 #include "core/databases/piece_ids.h"
+#include "core/features/feature_registry.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/goods/goods_ids.h"
 #include "core/rewards/add_reward.h"
@@ -16,7 +17,7 @@ Json Reward(int id, int count) { return Json::Object({{"id", id}, {"count", coun
 
 }  // namespace
 
-namespace card_season {
+namespace CardSeasonGrants {
 
 void RegisterGoods() {
   GameConfig::AddGoods(GoodsId::kCardBoxPack,
@@ -29,9 +30,11 @@ void RegisterGoods() {
   GameConfig::AddTokenGoods(GoodsId::kCardPass, RewardId::kCardPass);
 }
 
-void GrantCardPacks(int id, int count, int) {
-  CardSeasonController::AddExtraBag(id % 100, count);
-  GameData::SavePlayer();
+std::vector<features::RewardRange> Rewards() {
+  return {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast, [](int id, int count, int) {
+             CardSeasonController::AddExtraBag(id % 100, count);
+             GameData::SavePlayer();
+           }}};
 }
 
-}  // namespace card_season
+}  // namespace CardSeasonGrants

@@ -1,11 +1,15 @@
-// The card season's goods and grants, which its registration (card_season_feature.cpp) hands to the shared game.
+// What the card season adds to the grant and the shop: card packs as rewards, the card-box pack and the card pass.
 #pragma once
 
-namespace card_season {
+#include <vector>
 
-/// The card-box pack and the card pass.
+#include "core/features/feature_registry.h"
+
+namespace CardSeasonGrants {
+
+/// The card-box pack and the card pass, at start-up.
 void RegisterGoods();
-/// Card packs as rewards: reward id N of the card packs' hundred is N bags of pack N % 100.
-void GrantCardPacks(int id, int count, int source);
+/// The card packs' reward ids.
+std::vector<features::RewardRange> Rewards();
 
-}  // namespace card_season
+}  // namespace CardSeasonGrants

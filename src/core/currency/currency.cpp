@@ -74,7 +74,7 @@ void ChangeGem(int value, Vec2 pos, bool ani, const engine::Node& target, int so
   if (value <= 0) {
     QVInterface::PushEvent("PlayerGemExpand", -value, source);
     CoreViews::OnBalanceShown().Raise({.counter = Counter::kGem, .from = old, .to = gems});
-    CurrencyHooks::OnGemsSpent().Raise({-value, FlyFrom(ani, pos)});
+    CurrencyHooks::OnGemsSpent().Raise({-value, FlyFrom(ani, pos), source});
   } else {
     QVInterface::PushEvent("PlayerGemGet", value, source);
     CoreViews::OnBalanceShown().Raise({.counter = Counter::kGem,

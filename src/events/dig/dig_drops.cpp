@@ -3,6 +3,7 @@
 #include "board/board_drops.h"
 #include "board/board_hooks.h"
 #include "board/slot.h"
+#include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
 #include "events/dig/gewl_controller.h"
 

@@ -6,6 +6,7 @@
 #include "board/chess.h"
 #include "board/slot.h"
 #include "core/audio/audio_manager.h"
+#include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
 #include "events/fishing/fish_controller.h"
 
