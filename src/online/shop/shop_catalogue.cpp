@@ -98,26 +98,29 @@ void AddFixedPacks(const Json& benefit) {
   AddGoods(GoodsId::kWeeklyPack,
            {ListedPrice(GoodsId::kWeeklyPack), [weeklyGems, weeklyEnergy] {
               GrantBought(Json::Array({Reward(RewardId::kGem, weeklyGems), Reward(RewardId::kEnergy, weeklyEnergy),
-                                 Reward(RewardId::kWeeklyPack, 1)}));
+                                       Reward(RewardId::kWeeklyPack, 1)}));
             }});
-  AddGoods(GoodsId::kEnergyPack, {ListedPrice(GoodsId::kEnergyPack), [] {
-                                    GrantBought(Json::Array({Reward(RewardId::kEnergy, 50), Reward(RewardId::kGem, 10)}));
-                                  }});
+  AddGoods(GoodsId::kEnergyPack,
+           {ListedPrice(GoodsId::kEnergyPack), [] {
+              GrantBought(Json::Array({Reward(RewardId::kEnergy, 50), Reward(RewardId::kGem, 10)}));
+            }});
   // The daily packs' state is a mask: the small pack's bit is 1, the large pack's 2.
   AddDailyPack(
       GoodsId::kDailyPackLarge,
       Json::Array({Reward(RewardId::kGem, 200), Reward(PieceId::kEnergyChest, 2), Reward(PieceId::kCoinChest, 1)}), 2);
-  AddGoods(GoodsId::kWeeklySpecial, {ListedPrice(GoodsId::kWeeklySpecial), [] {
-                                       GrantBought(Json::Array({Reward(RewardId::kGem, 600), Reward(RewardId::kEnergy, 500),
-                                                          Reward(PieceId::kRedChest, 1)}));
-                                       GameData::PlayerData().Set("WeeklySpecial", false);
-                                       GameData::SavePlayer();
-                                       UIManager::RefreshWindow("ShopPage");
-                                     }});
-  AddGoods(GoodsId::kStarterPack, {ListedPrice(GoodsId::kStarterPack), [] {
-                                     GrantBought(Json::Array({Reward(RewardId::kGem, 100), Reward(RewardId::kEnergy, 200),
-                                                        Reward(RewardId::kStarterPack, 1)}));
-                                   }});
+  AddGoods(GoodsId::kWeeklySpecial,
+           {ListedPrice(GoodsId::kWeeklySpecial), [] {
+              GrantBought(Json::Array(
+                  {Reward(RewardId::kGem, 600), Reward(RewardId::kEnergy, 500), Reward(PieceId::kRedChest, 1)}));
+              GameData::PlayerData().Set("WeeklySpecial", false);
+              GameData::SavePlayer();
+              UIManager::RefreshWindow("ShopPage");
+            }});
+  AddGoods(GoodsId::kStarterPack,
+           {ListedPrice(GoodsId::kStarterPack), [] {
+              GrantBought(Json::Array(
+                  {Reward(RewardId::kGem, 100), Reward(RewardId::kEnergy, 200), Reward(RewardId::kStarterPack, 1)}));
+            }});
 }
 
 void AddBenefitPacks(const Json& benefit) {
