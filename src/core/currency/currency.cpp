@@ -9,21 +9,16 @@
 #include "core/currency/currency_hooks.h"
 #include "core/feedback/game_util.h"
 #include "core/save/game_data.h"
+#include "core/views/core_views.h"
 #include "engine/base/run_state.h"
 #include "online/backend/qv_interface.h"
-#include "ui/pop_manager.h"
-#include "ui/ui_manager.h"
 
 namespace GameData {
 namespace {
 
-/// Icons that fly in for one gain of a main currency.
-constexpr int kFlyInIcons = 9;
 /// Spent energy is reported in beats of this much.
 constexpr int kEnergyBeat = 5;
 constexpr int kTipFontSize = 43;
-/// The shop's page scrolled to the top.
-constexpr int kShopTop = 1;
 
 struct Wallet {
   int totalCostEnergy = 0;
@@ -45,33 +40,22 @@ int AddToBalance(std::string_view key, int value) {
 
 bool StopwatchRuns() { return ChessBoard()["Stopwatch"].Long() != 0; }
 
-void FlyIn(const engine::Sprite& picture, Vec2 from, const engine::Node& to) {
-  if (!to) return;
-  for (int index = 0; index < kFlyInIcons; ++index) GameUtil::ShowCollectAni(picture, from, to, index, 1);
-}
-
-const engine::Sprite& FirstOf(const std::vector<engine::Sprite>& frames) {
-  static const engine::Sprite none;
-  return frames.empty() ? none : frames.front();
-}
+std::optional<Vec2> FlyFrom(bool ani, Vec2 pos) { return ani ? std::optional(pos) : std::nullopt; }
 
 }  // namespace
 
 void ChangeCoin(int value, Vec2 pos, bool ani, int source) {
   const int old = PlayerData()["Coin"].Int();
   const int coins = AddToBalance("Coin", value);
-  Wallet& wallet = State();
-  wallet.coinTween.Stop();
-  const UIManager::Hud& hud = UIManager::HudParts();
+  State().coinTween.Stop();
   if (value <= 0) {
     QVInterface::PushEvent("PlayerCoinExpend", -value, source);
-    wallet.coinTween.ShowAt(hud.coinText, coins);
+    CoreViews::OnBalanceShown().Raise({.counter = Counter::kCoin, .from = old, .to = coins});
   } else {
     QVInterface::PushEvent("PlayerCoinGet", value, source);
-    if (ani) FlyIn(FirstOf(GameUtil::Pictures().coinFrames), pos, hud.coinBar);
-    wallet.coinTween.CountTo(hud.coinText, old, coins);
+    CoreViews::OnBalanceShown().Raise(
+        {.counter = Counter::kCoin, .from = old, .to = coins, .gain = true, .flyFrom = FlyFrom(ani, pos)});
   }
-  UIManager::CheckTaskRedPoint();
   if (value > 0) CurrencyHooks::OnCoinsGained().Raise({value});
   SavePlayer();
   PushDataList("Coin");
@@ -86,17 +70,19 @@ bool TryPayCoin(int cost) {
 void ChangeGem(int value, Vec2 pos, bool ani, const engine::Node& target, int source) {
   const int old = PlayerData()["Gem"].Int();
   const int gems = AddToBalance("Gem", value);
-  Wallet& wallet = State();
-  wallet.gemTween.Stop();
-  const UIManager::Hud& hud = UIManager::HudParts();
+  State().gemTween.Stop();
   if (value <= 0) {
     QVInterface::PushEvent("PlayerGemExpand", -value, source);
-    wallet.gemTween.ShowAt(hud.gemText, gems);
-    CurrencyHooks::OnGemsSpent().Raise({-value, ani ? std::optional(pos) : std::nullopt, source});
+    CoreViews::OnBalanceShown().Raise({.counter = Counter::kGem, .from = old, .to = gems});
+    CurrencyHooks::OnGemsSpent().Raise({-value, FlyFrom(ani, pos), source});
   } else {
     QVInterface::PushEvent("PlayerGemGet", value, source);
-    if (ani) FlyIn(FirstOf(GameUtil::Pictures().gemFrames), pos, target ? target : hud.gemBtn);
-    wallet.gemTween.CountTo(hud.gemText, old, gems);
+    CoreViews::OnBalanceShown().Raise({.counter = Counter::kGem,
+                                       .from = old,
+                                       .to = gems,
+                                       .gain = true,
+                                       .flyFrom = FlyFrom(ani, pos),
+                                       .flyTo = target});
   }
   SavePlayer();
   PushDataList("Gem");
@@ -109,9 +95,7 @@ bool TryPayGem(int cost, int source, std::optional<Vec2> from) {
   }
   QVInterface::PushEvent("GemNotEngouh", 0, -1);
   GameUtil::ShowTip("您的钻石不足", engine::kScreenSize / 2, kTipFontSize);
-  if (PlayerData()["Level"].Int() >= GameConfig::Get().shopUnlockLevel) {
-    PopManager::PopWindowImmediate("ShopPage", {kShopTop});
-  }
+  CoreViews::OnGemsShort().Raise({});
   return false;
 }
 
@@ -123,12 +107,14 @@ void ChangeEnergy(int value, Vec2 pos, bool ani, int source) {
   }
   const int old = PlayerData()["Energy"].Int();
   const int energy = AddToBalance("Energy", value);
-  Wallet& wallet = State();
-  wallet.energyTween.Stop();
-  const UIManager::Hud& hud = UIManager::HudParts();
+  State().energyTween.Stop();
   QVInterface::PushEvent("PlayerEnergyGet", value, source);
-  if (ani) FlyIn(GameUtil::Pictures().energyIcon, pos, hud.energyBtn);
-  if (!StopwatchRuns()) wallet.energyTween.CountTo(hud.energyText, old, energy);
+  CoreViews::OnBalanceShown().Raise({.counter = Counter::kEnergy,
+                                     .from = old,
+                                     .to = energy,
+                                     .gain = true,
+                                     .count = !StopwatchRuns(),
+                                     .flyFrom = FlyFrom(ani, pos)});
   SavePlayer();
   PushDataList("Energy");
 }
@@ -148,7 +134,9 @@ void SpendEnergy(int cost) {
 }
 
 void ShowEnergy() {
-  if (!StopwatchRuns()) State().energyTween.ShowAt(UIManager::HudParts().energyText, PlayerData()["Energy"].Int());
+  if (StopwatchRuns()) return;
+  const int energy = PlayerData()["Energy"].Int();
+  CoreViews::OnBalanceShown().Raise({.counter = Counter::kEnergy, .from = energy, .to = energy});
 }
 
 engine::Event<int>& energyUseEvent() { return State().energyUseEvent; }

@@ -1,7 +1,9 @@
 // Everything sold for real money: goods id -> price in whole yuan and the action that delivers it. The purchase road
 // knows only goods ids; when a payment is reported (or at once, with the remote switch "controlPaySwitch" at 1) the
 // entry's action runs. Ids are unique: the start-up build, the events' shops and the price-tier packs all insert
-// strictly, and a taken id is a data error.
+// strictly, and a taken id is a data error. The goods and what a delivery shows belong to their sellers, which add
+// them from their own folders: the shop (`SHELLBAY_GOODS`, online/shop/shop_catalogue.cpp) and the timed features
+// (`Feature::registerGoods`).
 #pragma once
 
 #include <functional>
@@ -52,16 +54,24 @@ void AddGearConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, const s
 int ListedPrice(int id);
 /// A pack that grants one reward id (a pass, a reward line), shown as bought, at its listed price.
 void AddTokenGoods(int id, int rewardId);
+/// A purchase's grant: shown under the "bought" banner, from the purchase source.
+void GrantBought(const Json& rewards);
 
-// ---- What some goods hold ----
+// ---- The build ----
 
-/// The rewards ([{"id", "count"}]) of one of the one-of-three gift's energy packs: its energy and a chest. Empty for
-/// any other id.
-Json OneFromThreeRewards(int goodsId);
+/// Adds a seller's goods to every build of the catalogue, by `rank` (equal ranks in the order they registered),
+/// before the timed features' goods. `addGoods` throws as `AddGoods` and `TableRows` do, which stops the build.
+/// Returns true, for a static.
+bool RegisterGoodsOwner(int rank, engine::Action addGoods);
 
-/// The game's own goods, from the tables that the configuration load has read ("Benefit", "PiggyBank", "Shop", the
-/// growth fund), and then the timed features' goods, which each feature registers (`Feature::registerGoods`). Throws
-/// `GoodsError` for a taken id and `engine::AssetError` for a table that lacks the rows it must have.
+/// The sellers' goods, from the tables that the configuration load has read, and then the timed features' goods,
+/// which each feature registers (`Feature::registerGoods`). Throws `GoodsError` for a taken id and
+/// `engine::AssetError` for a table that lacks the rows it must have.
 void BuildGoodsCatalogue();
 
 }  // namespace GameConfig
+
+/// Registers a seller's goods at start-up, from the file that holds them. The action is the rest of the arguments, so
+/// that a lambda's own commas need no parentheses.
+#define SHELLBAY_GOODS(Name, rank, ...) \
+  [[maybe_unused]] static const bool kGoodsRegistered##Name = ::GameConfig::RegisterGoodsOwner(rank, __VA_ARGS__)

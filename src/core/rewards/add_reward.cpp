@@ -9,8 +9,8 @@
 #include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
+#include "core/views/core_views.h"
 #include "engine/base/log.h"
-#include "ui/pop_manager.h"
 
 namespace GameData {
 namespace {
@@ -60,7 +60,7 @@ void AddReward(const Json& rewards, const std::string& animation, int source) {
   }
   ChessBoard::RefreshRewardButton();
   SaveBoard();
-  if (!animation.empty()) PopManager::PopWindowImmediate("ReceivedPage", {rewards, animation});
+  if (!animation.empty()) CoreViews::OnGrantShown().Raise({rewards, animation});
 }
 
 }  // namespace GameData

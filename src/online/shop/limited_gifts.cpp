@@ -6,10 +6,10 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
-#include "core/goods/goods_catalogue.h"
 #include "core/goods/goods_ids.h"
 #include "core/save/game_data.h"
 #include "online/shop/pack_offer.h"
+#include "online/shop/shop_catalogue.h"
 #include "ui/pop_manager.h"
 
 namespace {

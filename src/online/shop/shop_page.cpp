@@ -16,6 +16,7 @@
 #include "core/goods/goods_ids.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
+#include "core/views/core_views.h"
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
 #include "online/shop/pack_goods.h"
@@ -42,6 +43,8 @@ constexpr int kFirstTabShown = 112;
 /// The analytics steps of the shop's side tutorial: the shop opened, the daily piece bought.
 constexpr int kGuideOpenStep = 28;
 constexpr int kGuideBuyStep = 29;
+/// The page's argument: scrolled to the top.
+constexpr int kScrolledToTop = 1;
 
 int DaysLeft(int64_t end) {
   return static_cast<int>(std::ceil(static_cast<float>(end - TimerManager::NowT()) / 86400.0f));
@@ -268,3 +271,10 @@ void ShopPage::GetDailyReward(int index) {
 }
 
 SHELLBAY_WINDOW(ShopPage);
+
+// Gems short for a payment open the shop at once, from the level where it opens.
+SHELLBAY_HOOK(CoreViews::OnGemsShort(), 0, [](const CoreViews::GemsShort&) {
+  if (GameData::PlayerData()["Level"].Int() >= GameConfig::Get().shopUnlockLevel) {
+    PopManager::PopWindowImmediate("ShopPage", {kScrolledToTop});
+  }
+});

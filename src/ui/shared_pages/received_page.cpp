@@ -6,10 +6,12 @@
 #include "core/audio/audio_manager.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
+#include "core/views/core_views.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/tween.h"
 #include "town/map/map_manager.h"
+#include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 
@@ -113,5 +115,10 @@ void ReceivedPage::ActionWhenCloseWindow() {
 }
 
 SHELLBAY_WINDOW(ReceivedPage);
+
+// A grant with a banner shows what it gave at once, ahead of the queue.
+SHELLBAY_HOOK(CoreViews::OnGrantShown(), 0, [](const CoreViews::GrantShown& grant) {
+  PopManager::PopWindowImmediate("ReceivedPage", {grant.rewards, grant.banner});
+});
 
 }  // namespace ui

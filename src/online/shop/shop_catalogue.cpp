@@ -1,0 +1,265 @@
+// The shop's own goods: the gem packs, the fixed and benefit packs, the cycle-pack track, the piggy bank, the growth
+// fund, the triple gift and the ad cards, which the shop adds to every build of the catalogue. Each action grants and
+// writes its node, and only then redraws or closes the windows that show the goods: the received window, which the
+// grant opens at once, comes first.
+#include "online/shop/shop_catalogue.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/config/game_config.h"
+#include "core/databases/piece_ids.h"
+#include "core/goods/cycle_pack.h"
+#include "core/goods/goods_catalogue.h"
+#include "core/goods/goods_ids.h"
+#include "core/rewards/reward_ids.h"
+#include "core/save/game_data.h"
+#include "online/shop/pack_goods.h"
+#include "online/shop/track_page.h"
+#include "ui/main_screen/red_dots.h"
+#include "ui/pop_manager.h"
+#include "ui/ui_manager.h"
+#include "ui/window_registry.h"
+
+namespace GameConfig {
+namespace {
+
+/// The rank among the sellers; the timed features' goods follow them all.
+constexpr int kShopGoodsRank = 100;
+
+Json Reward(int id, int count) { return Json::Object({{"id", id}, {"count", count}}); }
+
+Json Gems(int count) { return Json::Array({Reward(RewardId::kGem, count)}); }
+
+/// A node of the player document that an action writes, created with zeros when a save lacks it.
+Json PlayerNode(std::string_view key, const Json& zeros) {
+  Json player = GameData::PlayerData();
+  if (!player[key].IsObject()) player.Set(key, zeros.Clone());
+  return player[key];
+}
+
+void SetBit(const Json& node, std::string_view key, int mask) { node.Set(key, node[key].Int() | mask); }
+
+/// A HUD button that the main screen may not have set up yet.
+void HideHudButton(const engine::Node& button) {
+  if (button) button.SetActive(false);
+}
+
+// ---- Table rows ----
+
+int Price(const Json& row) { return row["price"].Int(); }
+
+// ---- The goods ----
+
+void AddGemPacks() {
+  const std::pair<int, int> packs[] = {
+      {GoodsId::kGems120, 120},   {GoodsId::kGems330, 330},   {GoodsId::kGems750, 750}, {GoodsId::kGems1400, 1400},
+      {GoodsId::kGems3600, 3600}, {GoodsId::kGems7200, 7200}, {GoodsId::kGems880, 880}, {GoodsId::kGems400, 400},
+      {GoodsId::kGems180, 180},   {GoodsId::kGems60, 60},     {GoodsId::kGems80, 80},   {GoodsId::kGems250, 250},
+      {GoodsId::kGems30, 30},     {GoodsId::kGems980, 980},
+  };
+  for (const auto& [id, gems] : packs) {
+    AddGoods(id, {ListedPrice(id), [gems] { GrantBought(Gems(gems)); }});
+  }
+}
+
+void AddDailyPack(int id, Json rewards, int stateMask) {
+  AddGoods(id,
+           {ListedPrice(id), [rewards, stateMask] {
+              GrantBought(rewards);
+              const Json daily = PlayerNode("DailyPack", Json::Object({{"state", 0}, {"count", 0}, {"receive", 0}}));
+              SetBit(daily, "state", stateMask);
+              daily.Add("count", 1);
+              GameData::SavePlayer();
+              UIManager::RefreshWindow("ShopPage");
+              UIManager::RefreshWindow("DailyPage");
+            }});
+}
+
+void AddOneFromThree(int id) {
+  AddGoods(id, {ListedPrice(id), [id] {
+                  GrantBought(OneFromThreeRewards(id));
+                  GameData::PlayerData().Set("OneFromThree", -1);
+                  GameData::SavePlayer();
+                  PopManager::RemovePopWindow("BuyEnergyPage");
+                  PopManager::RemovePopWindow("SweetPackPage");
+                  PopManager::RemovePopWindow("SubscribePage");
+                  UIManager::CloseIfOpen("OneFromThreeGiftWindow");
+                }});
+}
+
+void AddFixedPacks(const Json& benefit) {
+  AddGoods(GoodsId::kVipPack, {ListedPrice(GoodsId::kVipPack), [] {
+                                 GrantBought(Json::Array({Reward(RewardId::kGem, 150), Reward(RewardId::kVipPack, 1)}));
+                               }});
+  const Json weekly = benefit["Weekly"]["reward"];
+  const int weeklyGems = weekly["gem"].Int();
+  const int weeklyEnergy = weekly["energy"].Int();
+  AddGoods(GoodsId::kWeeklyPack,
+           {ListedPrice(GoodsId::kWeeklyPack), [weeklyGems, weeklyEnergy] {
+              GrantBought(Json::Array({Reward(RewardId::kGem, weeklyGems), Reward(RewardId::kEnergy, weeklyEnergy),
+                                       Reward(RewardId::kWeeklyPack, 1)}));
+            }});
+  AddGoods(GoodsId::kEnergyPack,
+           {ListedPrice(GoodsId::kEnergyPack), [] {
+              GrantBought(Json::Array({Reward(RewardId::kEnergy, 50), Reward(RewardId::kGem, 10)}));
+            }});
+  // The daily packs' state is a mask: the small pack's bit is 1, the large pack's 2.
+  AddDailyPack(
+      GoodsId::kDailyPackLarge,
+      Json::Array({Reward(RewardId::kGem, 200), Reward(PieceId::kEnergyChest, 2), Reward(PieceId::kCoinChest, 1)}), 2);
+  AddGoods(GoodsId::kWeeklySpecial,
+           {ListedPrice(GoodsId::kWeeklySpecial), [] {
+              GrantBought(Json::Array(
+                  {Reward(RewardId::kGem, 600), Reward(RewardId::kEnergy, 500), Reward(PieceId::kRedChest, 1)}));
+              GameData::PlayerData().Set("WeeklySpecial", false);
+              GameData::SavePlayer();
+              UIManager::RefreshWindow("ShopPage");
+            }});
+  AddGoods(GoodsId::kStarterPack,
+           {ListedPrice(GoodsId::kStarterPack), [] {
+              GrantBought(Json::Array(
+                  {Reward(RewardId::kGem, 100), Reward(RewardId::kEnergy, 200), Reward(RewardId::kStarterPack, 1)}));
+            }});
+}
+
+void AddBenefitPacks(const Json& benefit) {
+  const std::vector<Json> sweet = benefit["Sweet"].Items();
+  for (int k = 0; k < static_cast<int>(sweet.size()) && k < GoodsId::kSweetCount; ++k) {
+    const Json rewards = sweet[k]["reward"];
+    AddGoods(GoodsId::kSweetFirst + k, {Price(sweet[k]), [k, rewards] {
+                                          GameData::PlayerData().Set("Sweet", std::min(k + 1, 2));
+                                          GameData::SavePlayer();
+                                          GrantBought(rewards);
+                                          PopManager::RemovePopWindow("BuyEnergyPage");
+                                          PopManager::RemovePopWindow("SubscribePage");
+                                          UIManager::CloseIfOpen("SweetPackPage");
+                                        }});
+  }
+  const std::vector<Json> treasure = benefit["Treasure"].Items();
+  for (int j = 0; j < static_cast<int>(treasure.size()) && j < GoodsId::kTreasureCount; ++j) {
+    const Json rewards = treasure[j]["reward"];
+    AddGoods(GoodsId::kTreasureFirst + j, {Price(treasure[j]), [rewards] {
+                                             GameData::PlayerData().Set("Treasure", 1);
+                                             GameData::SavePlayer();
+                                             GrantBought(rewards);
+                                             UIManager::CloseIfOpen("TreasureHousePackPage");
+                                           }});
+  }
+  const std::vector<Json> level = benefit["Level"].Items();
+  for (int i = 0; i < static_cast<int>(level.size()) && i < GoodsId::kLevelPackCount; ++i) {
+    const Json rewards = level[i]["reward"];
+    AddGoods(GoodsId::kLevelPackFirst + i,
+             {Price(level[i]), [i, rewards] {
+                const Json pack = PlayerNode("LevelPack", Json::Object({{"endT", 0}, {"state", 0}}));
+                pack.Set("endT", 0);
+                SetBit(pack, "state", 1 << i);
+                GameData::SavePlayer();
+                GrantBought(rewards);
+                HideHudButton(UIManager::HudParts().levelPackBtn);
+                UIManager::RefreshWindow("LevelPackPage");
+                UIManager::RefreshWindow("BenefitPage");
+              }});
+  }
+  AddDailyPack(GoodsId::kDailyPackSmall, Json::Array({Reward(RewardId::kEnergy, 100), Reward(RewardId::kGem, 90)}), 1);
+  AddOneFromThree(GoodsId::kOneFromThreeSmall);
+  AddOneFromThree(GoodsId::kOneFromThreeMiddle);
+  AddOneFromThree(GoodsId::kOneFromThreeLarge);
+}
+
+/// A paid pack of the track. The loaded cycle-pack page takes its own head when that is the pack paid for. Any other
+/// delivery (the page not loaded, a late order, one that comes after the weekly reset) grants the row paid for and
+/// moves the track one paid step on all the same, so that the same row is not sold again, and builds the offers
+/// afresh.
+void DeliverCyclePack(const Json& row) {
+  if (CyclePackList().Empty()) GenerateCyclePackList();
+  const Json offers = CyclePackList();
+  const bool isHead = !offers.Empty() && offers[0]["id"].Int() == row["id"].Int();
+  auto* page = dynamic_cast<TrackPage*>(UIManager::FindWindow("TrackPage"));
+  if (isHead && page) {
+    page->BuyGoods();
+    return;
+  }
+  GrantBought(row["reward"]);
+  AdvanceCyclePack(GameData::PlayerData().Ensure("CyclePack"));
+  GameData::SavePlayer();
+  GenerateCyclePackList();
+  if (page) page->ShowOffers();
+  UIManager::CheckCyclePackRedPoint();
+}
+
+void AddCyclePacks() {
+  for (const Json& row : CyclePackTrack().Items()) {
+    if (Price(row) <= 0) continue;
+    AddGoods(row["id"].Int(), {Price(row), [row] { DeliverCyclePack(row); }});
+  }
+}
+
+void AddPiggyBank() {
+  const std::vector<Json> steps = TableRows(Table().bankTable, GoodsId::kPiggyBankCount, "tables/PiggyBank.json");
+  for (int n = 0; n < GoodsId::kPiggyBankCount; ++n) {
+    AddGoods(GoodsId::kPiggyBankFirst + n, {Price(steps[n]), [n] { GameData::BuyBankPack(n); }});
+  }
+}
+
+void AddGrowthFund() {
+  AddGoods(GoodsId::kGrowthFund, {ListedPrice(GoodsId::kGrowthFund), [] {
+                                    const Json fund = GameData::PlayerData().Ensure("GrowthFund");
+                                    fund.Set("unlock", true);
+                                    const Json receive = fund.Ensure("receive", Json::Array({0, 0}));
+                                    receive.Set(0, receive[0].Int() | 1);
+                                    GameData::SavePlayer();
+                                    GrantBought(Table().growthFundTable[0]["reward"]);
+                                    UIManager::RefreshWindow("GrowthFundPage");
+                                    UIManager::CheckFundRedPoint();
+                                  }});
+}
+
+void AddShopRows() {
+  const std::vector<Json> triple =
+      TableRows(Table().shopTable["TripleGift"], GoodsId::kShopRows, "tables/Shop.json TripleGift");
+  for (int n = 0; n < GoodsId::kShopRows; ++n) {
+    const Json rewards = triple[n]["reward"];
+    AddGoods(GoodsId::kTripleGiftFirst + n, {Price(triple[n]), [n, rewards] {
+                                               GrantBought(rewards);
+                                               if (n != 0) return;
+                                               GameData::PlayerData().Ensure("TripleGift").Add("payCount", 1);
+                                               GameData::SavePlayer();
+                                               UIManager::RefreshWindow("TripleGiftPage");
+                                             }});
+  }
+  const std::vector<Json> adCards =
+      TableRows(Table().benefitTable["AdCard"], GoodsId::kShopRows, "tables/Benefit.json AdCard");
+  for (int n = 0; n < GoodsId::kShopRows; ++n) {
+    const Json rewards = adCards[n]["reward"];
+    AddGoods(GoodsId::kAdCardFirst + n, {Price(adCards[n]), [rewards] { GrantBought(rewards); }});
+  }
+}
+
+}  // namespace
+
+Json OneFromThreeRewards(int goodsId) {
+  switch (goodsId) {
+    case GoodsId::kOneFromThreeSmall:
+      return Json::Array({Reward(RewardId::kEnergy, 180), Reward(PieceId::kFreeChest, 1)});
+    case GoodsId::kOneFromThreeMiddle:
+      return Json::Array({Reward(RewardId::kEnergy, 800), Reward(PieceId::kFreeChest, 1)});
+    case GoodsId::kOneFromThreeLarge:
+      return Json::Array({Reward(RewardId::kEnergy, 2000), Reward(PieceId::kStarterChest, 1)});
+    default:
+      return Json::Array();
+  }
+}
+
+}  // namespace GameConfig
+
+SHELLBAY_GOODS(Shop, GameConfig::kShopGoodsRank, [] {
+  const Json benefit = GameConfig::Table().benefitTable;
+  GameConfig::AddGemPacks();
+  GameConfig::AddFixedPacks(benefit);
+  GameConfig::AddBenefitPacks(benefit);
+  GameConfig::AddCyclePacks();
+  GameConfig::AddPiggyBank();
+  GameConfig::AddGrowthFund();
+  GameConfig::AddShopRows();
+});
