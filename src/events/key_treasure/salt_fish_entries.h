@@ -1,0 +1,29 @@
+// What the key-and-treasure event shows outside its own pages: its button on the main screen, its widget on the
+// board and its tutorial. The controller's three handlers (open, tick, end) land here.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/node.h"
+
+class SaltFishCookSlider;
+
+namespace key_treasure {
+
+/// The event opened: its button and widget show, and both open the event page.
+void ShowEntries();
+/// A second of the countdown.
+void UpdateEntries(int64_t left);
+/// The event ended or finished: its page closes and goes, its button and widget hide.
+void HideEntries();
+/// The widget draws the save again, while it shows.
+void RefreshWidget();
+
+/// The board's widget; null while it is not built.
+SaltFishCookSlider* Widget();
+/// The main screen's button, which the tutorial points at.
+engine::Node EntryButton();
+/// A step of the event's tutorial: 0 on the main-screen button, 1 on the page's rules button, 2 past the rules.
+void StartGuide(int step, const engine::Node& control = {});
+
+}  // namespace key_treasure

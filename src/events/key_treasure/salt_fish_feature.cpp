@@ -1,0 +1,41 @@
+// The key-and-treasure event's registration: its calendar code, its load, its packs, its tutorial and its roll on
+// the board's paid productions.
+#include "board/board_hooks.h"
+#include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
+#include "events/key_treasure/salt_fish_controller.h"
+#include "events/key_treasure/salt_fish_cook_slider.h"
+#include "events/key_treasure/salt_fish_entries.h"
+
+namespace {
+
+/// The key's roll comes after the dig's, the fishing's and the bake's.
+constexpr int kRank = 40;
+/// The calendar gives every key-and-treasure window the full drop rate.
+constexpr int kDropRate = 100;
+
+void Configure(const features::CalendarEntry& entry) {
+  SaltFishController::InitConfig(entry.startT, entry.endT, GameConfig::Get().weekActivityUnlockLevel, kDropRate);
+}
+
+/// Loaded whenever it is configured and unlocked: on its notice day, while it runs and after its end, to settle.
+void Load() {
+  SaltFishController& event = SaltFishController::Instance();
+  if (!event.CheckNoLoad()) return;
+  event.InitSave({.open = key_treasure::ShowEntries, .update = key_treasure::UpdateEntries, .end = key_treasure::HideEntries});
+}
+
+}  // namespace
+
+SHELLBAY_FEATURE(KeyTreasure, {
+                                  .rank = kRank,
+                                  .calendar = {{.code = key_treasure::kCalendarCode, .always = Configure}},
+                                  .loadModule = Load,
+                                  .registerGoods = [] { SaltFishController::Instance().RegisterPacks(); },
+                                  .guideGroup = "saltFish",
+                              });
+
+// A production at energy boost c earns c + 1 points.
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kRank, [](const BoardHooks::PaidProduction& made) {
+  if (SaltFishController::RandomGetPoint() >= 0) SaltFishCookSlider::RefreshAddProgress(made.costMultiple + 1);
+});
