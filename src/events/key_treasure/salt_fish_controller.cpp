@@ -23,6 +23,15 @@ Json RewardsJson(const std::vector<NetApis::Reward>& rewards) { return engine::T
 
 }  // namespace
 
+int key_treasure::GiftTier(const std::vector<int>& useMoney, int totalRecharge) {
+  int tier = 0;
+  for (size_t i = 0; i < useMoney.size(); ++i) {
+    if (useMoney[i] < 0) break;
+    if (useMoney[i] <= totalRecharge) tier = static_cast<int>(i);
+  }
+  return tier;
+}
+
 // ---- Tables ----
 
 void SaltFishController::LoadTable() {
@@ -159,15 +168,11 @@ void SaltFishController::PlayGuide() {
 // ---- The gift shop ----
 
 int SaltFishController::CheckRechareLevel() {
+  // The purchases counted so far belong to the last tier.
   saveData->extraShopTime = std::vector<int>();
-  const int recharge = GameData::Run().totalRecharge;
-  int tier = 0;
-  for (size_t i = 0; i < slatFishGiftShops.size(); ++i) {
-    const int from = slatFishGiftShops[i].useMoney;
-    if (from < 0) break;
-    if (from <= recharge) tier = static_cast<int>(i);
-  }
-  return tier;
+  std::vector<int> useMoney;
+  for (const cfg::SlatFish_GiftShopItem& row : slatFishGiftShops) useMoney.push_back(row.useMoney);
+  return GiftTier(useMoney, GameData::Run().totalRecharge);
 }
 
 std::vector<int> SaltFishController::GetGiftShopIndices() const {

@@ -35,6 +35,10 @@ inline constexpr int kKeyIdLast = 99;
 
 inline bool IsKeyReward(int id) { return id >= kKeyIdFirst && id <= kKeyIdLast; }
 
+/// The gift-shop tier of a total recharge: the rows' `useMoney` are walked in order up to the first negative one, and
+/// the tier is the position of the last row reached, 0 when none is.
+int GiftTier(const std::vector<int>& useMoney, int totalRecharge);
+
 /// What a key bought: the chest's rewards, already granted, and whether it was the grand prize.
 struct OpenedChest {
   std::vector<NetApis::Reward> rewards;

@@ -4,6 +4,7 @@
 
 #include "core/clock/timer_manager.h"
 #include "core/clock/time_helpers.h"
+#include "engine/base/run_state.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
 #include "events/key_treasure/salt_fish_cook_slider.h"
@@ -18,6 +19,12 @@ namespace {
 
 constexpr const char* kPage = "SaltFishPage";
 constexpr const char* kWidgetLayout = "SaltFishCookSlider";
+/// The tutorial's step past the rules, which ends it.
+constexpr int kLastGuideStep = 2;
+
+struct GuideState {
+  int step = -1;
+};
 
 engine::Button Button() {
   if (!ui::SceneBuilt()) return {};
@@ -90,8 +97,14 @@ SaltFishCookSlider* Widget() {
 
 engine::Node EntryButton() { return Button(); }
 
+/// The last step of the event's tutorial that this run showed; -1 for none.
+static int& GuideStep() { return engine::RunState<GuideState>().step; }
+
 void StartGuide(int step, const engine::Node& control) {
+  GuideStep() = step;
   GuidePage::CheckSaltFishGuide(step, control);
 }
+
+bool Guiding() { return GuideStep() >= 0 && GuideStep() < kLastGuideStep && GuidePage::isGuiding(); }
 
 }  // namespace key_treasure

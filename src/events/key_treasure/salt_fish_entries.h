@@ -25,5 +25,7 @@ SaltFishCookSlider* Widget();
 engine::Node EntryButton();
 /// A step of the event's tutorial: 0 on the main-screen button, 1 on the page's rules button, 2 past the rules.
 void StartGuide(int step, const engine::Node& control = {});
+/// The event's own tutorial runs (not another feature's).
+bool Guiding();
 
 }  // namespace key_treasure

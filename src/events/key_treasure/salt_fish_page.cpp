@@ -150,7 +150,7 @@ void SaltFishPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   });
   RefreshData();
   MapManager::SetPreMouseEnable(true);
-  if (GuidePage::isGuiding()) {
+  if (key_treasure::Guiding()) {
     MyExtensionMethod::ResetCanvasSort(key_treasure::EntryButton());
     key_treasure::StartGuide(1, btn_rule);
   } else if (Event().SaveData() && Event().SaveData()->noUse && !treasures.empty()) {
@@ -329,7 +329,7 @@ void SaltFishPage::PopIn(const engine::Node& panel) {
 }
 
 void SaltFishPage::OnRuleClick() {
-  if (GuidePage::isGuiding()) {
+  if (key_treasure::Guiding()) {
     MyExtensionMethod::ResetCanvasSort(btn_rule);
     key_treasure::StartGuide(2);
     if (!treasures.empty()) GuidePage::RefreshClickPointer(treasures[0].btn_open);

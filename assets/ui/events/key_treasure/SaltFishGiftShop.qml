@@ -8,7 +8,7 @@ WindowFrame {
     id: root
 
     width: 670
-    height: 640
+    height: 700
     title: "钥匙礼包"
     closeName: "btn_close"
 
@@ -29,7 +29,7 @@ WindowFrame {
             Card {
                 objectName: "goods"
                 width: 188
-                height: 420
+                height: 480
 
                 Column {
                     objectName: "goodsPanel"
@@ -38,19 +38,19 @@ WindowFrame {
                     spacing: 4
 
                     RewardSlot {
-                        iconSize: 56
+                        iconSize: 50
                         amountSize: Theme.fontSmall
                         picture: "Piece/3616"
                         amount: "x4"
                     }
                     RewardSlot {
-                        iconSize: 56
+                        iconSize: 50
                         amountSize: Theme.fontSmall
                         picture: "Piece/3602"
                         amount: "x30"
                     }
                     RewardSlot {
-                        iconSize: 56
+                        iconSize: 50
                         amountSize: Theme.fontSmall
                         picture: "Piece/3601"
                         amount: "x20"

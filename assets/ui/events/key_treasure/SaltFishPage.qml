@@ -97,7 +97,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: ladder.y + ladder.height + 14
             width: 640
-            height: 176
+            height: 158
 
             Label {
                 x: 20
@@ -110,30 +110,30 @@ Item {
             Row {
                 objectName: "tran_curRewardParent"
                 x: 20
-                y: 50
+                y: 44
                 spacing: 26
 
                 RewardSlot {
-                    iconSize: 60
+                    iconSize: 54
                     amountSize: Theme.fontSmall
                     picture: "Piece/3601"
                     amount: "x30"
                 }
                 RewardSlot {
-                    iconSize: 60
+                    iconSize: 54
                     amountSize: Theme.fontSmall
                     picture: "Piece/3602"
                     amount: "x40"
                 }
                 RewardSlot {
-                    iconSize: 60
+                    iconSize: 54
                     amountSize: Theme.fontSmall
                     picture: "Piece/2500"
                     amount: "x1"
                 }
                 RewardSlot {
                     visible: false
-                    iconSize: 60
+                    iconSize: 54
                     amountSize: Theme.fontSmall
                 }
             }
@@ -143,17 +143,17 @@ Item {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 150
-                height: 150
+                height: 146
 
                 Picture {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 104
-                    height: 104
+                    width: 100
+                    height: 100
                     key: "SaltFish/final"
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 106
+                    y: 102
                     text: "最终大奖"
                     fontSize: Theme.fontSmall
                     bold: true
@@ -166,17 +166,17 @@ Item {
         Grid {
             objectName: "tran_TreasureParent"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: prize.y + prize.height + 18
+            y: prize.y + prize.height + 8
             columns: 2
             columnSpacing: 40
-            rowSpacing: 18
+            rowSpacing: 6
 
             Repeater {
                 model: 4
 
                 Item {
                     width: 260
-                    height: 210
+                    height: 196
 
                     TapArea {
                         objectName: "btn_open"
@@ -194,8 +194,8 @@ Item {
                             objectName: "spine"
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 8
-                            width: 220
-                            height: 198
+                            width: 200
+                            height: 180
                             skeleton: "SaltFishChest"
                         }
                         // What the chest holds: shown small above a closed chest, and grown as it opens. It starts
