@@ -226,6 +226,34 @@ TEST(StoryTables, AlbumAndSaveMatchTheStory) {
   }
 }
 
+constexpr double kBubbleLetters = 17;
+
+std::vector<std::string> BubbleLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (const char c : text) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+/// In wide letters: a letter of ASCII takes about half of one.
+double LineWidth(const std::string& line) {
+  double width = 0;
+  for (const char c : line) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      width += 0.55;
+    } else if ((byte & 0xC0) != 0x80) {
+      width += 1;
+    }
+  }
+  return width;
+}
+
 TEST(StoryTables, EveryTutorialGroupHasItsSteps) {
   const Story story;
   const std::map<std::string, int> steps = {{"normal", 18},         {"event", 5},         {"mainDecorActivity", 5},
@@ -253,6 +281,11 @@ TEST(StoryTables, EveryTutorialGroupHasItsSteps) {
       }
       if (record["type"].String() == "click") {
         EXPECT_TRUE(record.Has("product") && record.Has("count")) << group;
+      }
+      // The bubble holds 17 letters of its size to a line; a longer line would be wrapped wherever it overflows,
+      // breaking a word, so the table breaks it between phrases itself.
+      for (const std::string& line : BubbleLines(record["dialog"].String())) {
+        EXPECT_LE(LineWidth(line), kBubbleLetters) << group << " " << i << ": " << line;
       }
     }
   }

@@ -76,10 +76,31 @@ TEST_F(Settings, AGiftCodeIsTypedRedeemedOnceAndTheFieldIsEmptiedOnClosing) {
 }
 
 TEST_F(Settings, EachLegalButtonOpensTheDocumentItNames) {
+  // The packaged deployment names no addresses: the game's own windows show the documents.
+  ASSERT_TRUE(GameConfig::Deploy().agreementUrl.empty() && GameConfig::Deploy().privacyUrl.empty());
+  const auto opens = [this](const char* button, const char* window) {
+    harness.Tap(button);
+    harness.Wait(0.5);
+    const Json windows = harness.Screen()["windows"];
+    const bool shown = windows.Size() > 0 && windows[windows.Size() - 1].String() == window;
+    if (shown) harness.Tap(std::string(window) + "/closeBtn");
+    harness.Wait(0.5);
+    return shown;
+  };
+  EXPECT_TRUE(opens("userBtn", "UserWindow"));
+  EXPECT_TRUE(opens("privacyBtn", "PrivacyWindow"));
+  EXPECT_EQ(engine::LastOpenedUrl(), "");
+
+  // A deployment that names them opens them instead.
+  auto& deployment = const_cast<GameConfig::Deployment&>(GameConfig::Deploy());
+  deployment.agreementUrl = "https://example.org/agreement";
+  deployment.privacyUrl = "https://example.org/privacy";
   harness.Tap("userBtn");
-  EXPECT_EQ(engine::LastOpenedUrl(), GameConfig::Deploy().agreementUrl);
+  EXPECT_EQ(engine::LastOpenedUrl(), deployment.agreementUrl);
   harness.Tap("privacyBtn");
-  EXPECT_EQ(engine::LastOpenedUrl(), GameConfig::Deploy().privacyUrl);
+  EXPECT_EQ(engine::LastOpenedUrl(), deployment.privacyUrl);
+  deployment.agreementUrl.clear();
+  deployment.privacyUrl.clear();
 }
 
 TEST_F(Settings, DeletingTheAccountRemovesOnlyThisDevicesSaveAndQuits) {

@@ -216,9 +216,9 @@ Item {
 
         GlossButton {
             objectName: "inventoryBtn"
-            x: 12
+            x: 10
             anchors.verticalCenter: parent.verticalCenter
-            width: 104
+            width: 90
             height: 100
             tone: "blue"
 
@@ -226,8 +226,8 @@ Item {
                 objectName: "inventoryIcon"
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -4
-                width: 84
-                height: 84
+                width: 76
+                height: 76
                 key: "Board/storage"
             }
             // Welcomes a dragged piece while it hovers over the button.
@@ -243,10 +243,10 @@ Item {
         Item {
             objectName: "detailPanel"
             anchors.left: parent.left
-            anchors.leftMargin: 126
+            anchors.leftMargin: 108
             // Measured from the way home, not from the task button, which a story step may lift out of this row.
             anchors.right: exit.left
-            anchors.rightMargin: task.visible ? task.width + 20 : 10
+            anchors.rightMargin: task.visible ? task.width + 16 : 8
             anchors.verticalCenter: parent.verticalCenter
             height: 112
         }
@@ -256,17 +256,17 @@ Item {
             objectName: "taskBtn"
             visible: false
             anchors.right: exit.left
-            anchors.rightMargin: 10
+            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            width: 104
+            width: 90
             height: 100
             tone: "orange"
 
             Picture {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -4
-                width: 76
-                height: 76
+                width: 72
+                height: 72
                 key: "Icon/task"
             }
             Item {
@@ -284,17 +284,17 @@ Item {
 
             objectName: "exitCookButton"
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
-            width: 104
+            width: 90
             height: 100
             tone: "orange"
 
             Picture {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -4
-                width: 76
-                height: 76
+                width: 72
+                height: 72
                 key: "Icon/home"
             }
         }

@@ -4,7 +4,8 @@ import kit
 
 // The strip below the board that describes the selected piece: its name and level, a tip on what it does, the blue
 // "i" that opens its detail, and at the right the one operation the piece offers. While a timer runs on it, the time
-// left shows above the speed-up buttons.
+// left takes the tip's place under the name, clear of the buttons and their badge. A strip too narrow for the tip
+// (the story task's button beside it, two speed-up buttons in it) gives the name two lines instead.
 Item {
     id: root
 
@@ -50,13 +51,13 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 8
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 6
-            spacing: 6
+            anchors.bottomMargin: 8
+            spacing: 4
 
             GlossButton {
                 objectName: "deleteBtn"
                 visible: false
-                width: 80
+                width: 76
                 height: 72
                 tone: "red"
                 text: ""
@@ -72,7 +73,7 @@ Item {
             GlossButton {
                 objectName: "sellBtn"
                 visible: false
-                width: 104
+                width: 96
                 height: 72
                 tone: "orange"
                 text: ""
@@ -133,7 +134,7 @@ Item {
             GlossButton {
                 objectName: "videoBtn"
                 visible: false
-                width: 80
+                width: 76
                 height: 72
                 tone: "blue"
                 text: ""
@@ -156,14 +157,14 @@ Item {
                         outline: Theme.blue.ink
                     }
                 }
-                // Speed-ups by video take half an hour off.
+                // Speed-ups by video take half an hour off; the badge stays over its own button.
                 Rectangle {
                     objectName: "videoBadge"
                     visible: false
-                    x: parent.width - 40
-                    y: -14
-                    width: 58
-                    height: 28
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -16
+                    width: 62
+                    height: 30
                     radius: 14
                     color: Theme.alert
                     border.color: Theme.white
@@ -180,7 +181,7 @@ Item {
             GlossButton {
                 objectName: "payBtn"
                 visible: false
-                width: 96
+                width: 88
                 height: 72
                 text: ""
 
@@ -216,7 +217,7 @@ Item {
             GlossButton {
                 objectName: "unlockBtn"
                 visible: false
-                width: 104
+                width: 100
                 height: 72
                 tone: "orange"
                 text: ""
@@ -250,48 +251,12 @@ Item {
                 }
             }
         }
-        // The time left of the running timer, over the speed-up buttons.
-        Rectangle {
-            objectName: "countDown"
-            visible: false
-            anchors.horizontalCenter: operations.horizontalCenter
-            anchors.bottom: operations.top
-            anchors.bottomMargin: -6
-            width: countDownRow.implicitWidth + 16
-            height: 30
-            radius: 15
-            color: Theme.chipFace
-            border.color: Theme.chipEdge
-            border.width: 2
-
-            Row {
-                id: countDownRow
-
-                anchors.centerIn: parent
-                spacing: 4
-
-                Picture {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 22
-                    height: 22
-                    key: "Icon/clock"
-                }
-                Label {
-                    objectName: "countDownText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "4分30秒"
-                    fontSize: Theme.fontMin
-                    bold: true
-                    color: Theme.text
-                }
-            }
-        }
         GlossButton {
             id: info
 
             objectName: "detailBtn"
             anchors.right: operations.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             width: 64
             height: 64
@@ -300,34 +265,77 @@ Item {
             fontSize: Theme.fontTitle
         }
         Column {
+            id: texts
+
+            // Below this the tip would break into a column of a few characters.
+            readonly property bool roomForTip: width >= 190
+
             anchors.left: parent.left
-            anchors.leftMargin: 16
+            anchors.leftMargin: 14
             anchors.right: info.left
-            anchors.rightMargin: 8
+            anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 0
+            spacing: 2
 
             Label {
                 objectName: "detailTitle"
                 width: parent.width
                 text: "购物袋 (等级 4)"
-                fontSize: Theme.fontBody
+                fontSize: Theme.fontSmall
                 bold: true
                 color: Theme.text
+                wrapMode: Text.Wrap
+                maximumLineCount: texts.roomForTip || countDown.visible ? 1 : 2
                 elide: Text.ElideRight
             }
             Label {
                 objectName: "detailTip"
+                visible: texts.roomForTip && !countDown.visible
                 width: parent.width
                 text: "合成相同棋子，进行升级。\n点击以生成新棋子。"
                 fontSize: Theme.fontMin
                 color: Theme.textSoft
                 wrapMode: Text.Wrap
                 balanced: true
-                maximumLineCount: 3
+                maximumLineCount: 2
                 elide: Text.ElideRight
-                // Two lines under the name stay clear of the strip's edges.
+                // Two lines under the name stay inside the strip.
                 lineHeight: 0.85
+            }
+            // The time left of the running timer.
+            Rectangle {
+                id: countDown
+
+                objectName: "countDown"
+                visible: false
+                width: Math.min(parent.width, countDownRow.implicitWidth + 16)
+                height: 32
+                radius: 16
+                color: Theme.chipFace
+                border.color: Theme.chipEdge
+                border.width: 2
+
+                Row {
+                    id: countDownRow
+
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    Picture {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 22
+                        height: 22
+                        key: "Icon/clock"
+                    }
+                    Label {
+                        objectName: "countDownText"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "4分30秒"
+                        fontSize: Theme.fontMin
+                        bold: true
+                        color: Theme.text
+                    }
+                }
             }
         }
     }

@@ -250,6 +250,17 @@ Item {
                 objectName: "shopBtn"
                 icon: "Hud/shop"
                 caption: "商店"
+
+                // Shown while the shop is locked, as the VIP card's button shows its own.
+                Picture {
+                    objectName: "shopLock"
+                    visible: false
+                    x: parent.width - width - 4
+                    y: 62
+                    width: 44
+                    height: 44
+                    key: "Icon/lock"
+                }
             }
             HudButton {
                 objectName: "adCard"

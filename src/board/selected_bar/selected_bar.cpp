@@ -328,7 +328,10 @@ void UpdateDetailInfo(Slot* slot) {
 
   const Chess& piece = *slot->chess;
   bar.detailTitle.SetText(fmt::format("{} (等级 {})", slot->info()->name, piece.level() + 1));
-  bar.detailTip.SetText(DetailTip(*slot));
+  // While the tutorial shows the way to open a chest (its own button), the bar does not give a second way.
+  const bool guidedChest = GuidePage::isGuiding() && slot->specialBoxState() == Chess::SpecialBoxState::WaitOpen;
+  bar.detailTip.SetText(guidedChest ? (slot->isMaxId() ? "这个棋子已达最高等级。" : "合成相同棋子，进行升级。")
+                                    : DetailTip(*slot));
 
   if (slot->isLocked()) {
     RefreshOperation(Operation::None, "");

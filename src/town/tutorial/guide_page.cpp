@@ -142,6 +142,7 @@ void Refresh(const std::string& group, int step, const engine::Node& area, int s
   o.allowDragEndSlot = -1;
   o.allowClickCount = 0;
   o.stepBtn.SetActive(false);
+  o.tapCue.SetActive(false);
   const std::string type = record["type"].String();
   if (type == "drag") {
     o.allowDragStartSlot = start != -1 ? start : record["start"].Int(-1);
@@ -182,7 +183,14 @@ void Refresh(const std::string& group, int step, const engine::Node& area, int s
     CloseOpening();
   } else if (type == "talk") {
     o.stepBtn.SetActive(true);
-    CloseOpening();
+    o.tapCue.SetActive(true);
+    // A talk about a piece leaves that piece lit; any tap still goes on.
+    o.corner = record["corner"].Ints();
+    if (o.corner.empty()) {
+      CloseOpening();
+    } else {
+      Excute();
+    }
     KillDragHint();
     o.clickPointer.SetActive(false);
   }
@@ -290,15 +298,19 @@ void GuidePage::Init() {
   o.stepBtn = o.root.Find("stepBtn");
   o.dialogBubble = o.root.Find("dialogBubble");
   o.dialog = o.root.Find("dialog");
+  o.tapCue = o.root.Find("tapCue");
   o.clickPointer = o.root.Find("clickPointer");
   o.pointerHome = o.clickPointer.Parent();
   o.dragPointer = o.root.Find("dragPointer");
   o.btnJump = o.root.Find("btn_jump");
   // The hand, the drag hint and the bubble only show the way; taps pass through them to what they point at.
-  for (const engine::Node& guideOnly : {o.clickPointer, o.dragPointer, o.dialogBubble}) guideOnly.SetTouchable(false);
+  for (const engine::Node& guideOnly : {o.clickPointer, o.dragPointer, o.dialogBubble, o.tapCue}) {
+    guideOnly.SetTouchable(false);
+  }
   o.stepBtn.OnClick(OnStepButton);
   o.btnJump.OnClick(StopStep);
   o.stepBtn.SetActive(false);
+  o.tapCue.SetActive(false);
   o.btnJump.SetActive(false);
   o.clickPointer.SetActive(false);
   o.dragPointer.SetActive(false);
@@ -329,6 +341,7 @@ void GuidePage::StopStep() {
   o.clickPointer.SetActive(false);
   o.btnJump.SetActive(false);
   o.stepBtn.SetActive(false);
+  o.tapCue.SetActive(false);
   guide::ClearJumpClock();
   // A step that ends early, by the skip button or a missing piece, must not leave its control drawn above everything.
   LowerLifted();
@@ -364,6 +377,8 @@ void GuidePage::RefreshGuidePage(bool isShow) {
       }
     }
   }
+  // The town's own arrow to the board would be a second hand under the mask, pointing elsewhere.
+  if (const engine::Node& arrow = ui::Scene().arrow) arrow.SetOpacity(isShow ? 0 : 1);
   MapManager::SetLastPos({0, 0});
 }
 

@@ -21,6 +21,7 @@ struct Overlay {
   engine::Button stepBtn;
   engine::Node dialogBubble;
   engine::Label dialog;
+  engine::Node tapCue;  ///< Under a talk step's bubble: a tap anywhere goes on.
   engine::Node clickPointer;
   engine::Node pointerHome;
   engine::Node dragPointer;

@@ -74,6 +74,7 @@ class MainScene final : public engine::Component {
   engine::Node energyAdd = Find("energyAdd");
   engine::Node gemAdd = Find("gemAdd");
   engine::Button shopBtn = Find("shopBtn");
+  engine::Node shopLock = shopBtn.Find("shopLock");
   engine::Button gemBtn = Find("gemBtn");
   engine::Button energyBtn = Find("energyBtn");
   engine::Button adCard = Find("adCard");

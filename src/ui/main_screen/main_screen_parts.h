@@ -7,6 +7,9 @@
 
 namespace ui {
 
+/// The shop's button stays locked up to this level, and says so.
+inline constexpr int kShopButtonLockedUpTo = 3;
+
 /// The energy counter while the stopwatch runs.
 inline constexpr const char* kUnlimitedEnergy = "<size=50>∞</size>";
 /// The energy cap while the VIP pack runs; a fixed number, not a setting.

@@ -36,9 +36,9 @@ namespace UIManager {
 namespace {
 
 /// The shop button is locked up to this level, whatever the shop's unlock level says; its tip names the next one.
-constexpr int kShopButtonLockedUpTo = 3;
 constexpr int kShopTipSize = 43;
-constexpr float kShopTipLeft = 30;
+// Far enough left of the button that the whole tip shows on the screen.
+constexpr float kShopTipLeft = 150;
 
 struct Setup {
   Hud hud;
@@ -82,9 +82,9 @@ void OnEnterCook() {
 
 void OnShop() {
   ui::MainScene& scene = ui::Scene();
-  if (GameData::PlayerData()["Level"].Int() <= kShopButtonLockedUpTo) {
+  if (GameData::PlayerData()["Level"].Int() <= ui::kShopButtonLockedUpTo) {
     AudioManager::PlaySound("SfxButtonClick");
-    GameUtil::ShowTip(fmt::format("{}级解锁", kShopButtonLockedUpTo + 1),
+    GameUtil::ShowTip(fmt::format("{}级解锁", ui::kShopButtonLockedUpTo + 1),
                       scene.shopBtn.WorldPosition() - Vec2{kShopTipLeft, 0}, kShopTipSize);
     return;
   }

@@ -189,7 +189,15 @@ void TickEnergy(MainScene& scene, Json player, int64_t now) {
   }
   scene.energyCountdown.SetActive(true);
   // Read whole: a stamp kept in 32 bits would wrap in 2038.
-  const int64_t start = player["EnergyT"].Long();
+  int64_t start = player["EnergyT"].Long();
+  // A stamp ahead of the clock (the clock was set back) counts from now, so that one point never takes longer than
+  // its own time.
+  if (start > now) {
+    Json stamped = player;
+    stamped.Set("EnergyT", now);
+    GameData::SaveData(stamped, "PlayerData");
+    start = now;
+  }
   if (start >= 1) {
     const int64_t rest = start + config.enery_cd - now;
     scene.energyTime.SetText(TimerManager::FormatTime(rest));
@@ -213,6 +221,7 @@ void Tick() {
   TickVipPack(player, now);
   TickPiggyBank(scene, player, now);
   TickEnergy(scene, player, now);
+  scene.shopLock.SetActive(player["Level"].Int() <= kShopButtonLockedUpTo);
 }
 
 }  // namespace

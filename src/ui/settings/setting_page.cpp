@@ -15,6 +15,7 @@
 #include "engine/storage/stored_settings.h"
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
+#include "ui/pop_manager.h"
 #include "ui/profile/avatar_lists.h"
 #include "ui/profile/personl_controller.h"
 #include "ui/window_registry.h"
@@ -55,9 +56,18 @@ SettingPage::SettingPage(engine::Node root) : BaseWindow(std::move(root)) {
     engine::Start(TimerManager::Scope(), QVInterface::CheckCdKey(cdKeyInput.Text(), cdKeyInput.WorldPosition()));
   });
   avatarConfirmBtn.OnClick([this] { OnFrameConfirm(); });
-  // Each legal button opens the document that it names.
-  userBtn.OnClick([] { engine::OpenUrl(GameConfig::Deploy().agreementUrl); });
-  privacyBtn.OnClick([] { engine::OpenUrl(GameConfig::Deploy().privacyUrl); });
+  // Each legal button opens the document that it names: at the address the deployment gives, else in the game's own
+  // window.
+  const auto openLegal = [](const std::string& url, const char* window) {
+    AudioManager::PlaySound("SfxButtonClick");
+    if (url.empty()) {
+      PopManager::PopWindowImmediate(window, {});
+    } else {
+      engine::OpenUrl(url);
+    }
+  };
+  userBtn.OnClick([openLegal] { openLegal(GameConfig::Deploy().agreementUrl, "UserWindow"); });
+  privacyBtn.OnClick([openLegal] { openLegal(GameConfig::Deploy().privacyUrl, "PrivacyWindow"); });
 
   switches = {{GameData::kPerformanceSetting, "棋盘内人物动画", Find("performanceToggle")},
               {GameData::kMusicSetting, "背景音乐", Find("bgmToggle")},

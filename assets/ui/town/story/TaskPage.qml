@@ -44,7 +44,7 @@ Item {
                 Label {
                     objectName: "taskTitle"
                     width: parent.width
-                    text: "修好咖啡馆的招牌"
+                    text: "修好咖啡馆和它的招牌"
                     fontSize: 36
                     bold: true
                     color: Theme.text

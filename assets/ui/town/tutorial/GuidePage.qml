@@ -74,6 +74,15 @@ Item {
             balanced: true
             verticalAlignment: Text.AlignVCenter
         }
+        Caption {
+            objectName: "tapCue"
+            visible: false
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.bottom
+            anchors.topMargin: 12
+            text: "点击任意位置继续"
+            fontSize: Theme.fontSmall
+        }
     }
     Item {
         width: 0
