@@ -36,7 +36,7 @@ void SaltFishCookSlider::RefreshRedPoint() {
   const SaltFishSaveData* save = SaltFishController::Instance().SaveData();
   const int keys = save ? save->key : 0;
   tmp_rank.SetText(keys);
-  go_redPoint.SetActive(keys > 0);
+  tmp_rank.Parent().SetActive(keys > 0);
 }
 
 void SaltFishCookSlider::UpdateTime(int64_t leftT) { tmp_time.SetText(TimerManager::RefreshTimer(leftT)); }

@@ -10,6 +10,10 @@ class SaltFishCookSlider;
 
 namespace key_treasure {
 
+/// The loader's step, after every calendar answer and level-up: loads the event once a run when it is configured and
+/// unlocked, on its notice day, while it runs and after its end (to settle).
+void LoadModule();
+
 /// The event opened: its button and widget show, and both open the event page.
 void ShowEntries();
 /// A second of the countdown.

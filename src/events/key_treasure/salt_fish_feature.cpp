@@ -18,19 +18,18 @@ void Configure(const features::CalendarEntry& entry) {
   SaltFishController::InitConfig(entry.startT, entry.endT, GameConfig::Get().weekActivityUnlockLevel, kDropRate);
 }
 
-/// Loaded whenever it is configured and unlocked: on its notice day, while it runs and after its end, to settle.
-void Load() {
+}  // namespace
+
+void key_treasure::LoadModule() {
   SaltFishController& event = SaltFishController::Instance();
   if (!event.CheckNoLoad()) return;
-  event.InitSave({.open = key_treasure::ShowEntries, .update = key_treasure::UpdateEntries, .end = key_treasure::HideEntries});
+  event.InitSave({.open = ShowEntries, .update = UpdateEntries, .end = HideEntries});
 }
-
-}  // namespace
 
 SHELLBAY_FEATURE(KeyTreasure, {
                                   .rank = kRank,
                                   .calendar = {{.code = key_treasure::kCalendarCode, .always = Configure}},
-                                  .loadModule = Load,
+                                  .loadModule = key_treasure::LoadModule,
                                   .registerGoods = [] { SaltFishController::Instance().RegisterPacks(); },
                                   .guideGroup = "saltFish",
                               });

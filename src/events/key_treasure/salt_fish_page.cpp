@@ -23,7 +23,8 @@
 namespace {
 
 constexpr int kTipSize = 43;
-constexpr float kPreviewScale = 0.6f;
+/// Small enough to leave the chest's lock in sight; the count stays readable at it.
+constexpr float kPreviewScale = 0.8f;
 constexpr float kPanelFrom = 0.7f;
 
 SaltFishController& Event() { return SaltFishController::Instance(); }

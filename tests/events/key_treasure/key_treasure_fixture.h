@@ -61,8 +61,7 @@ class KeyTreasureTest : public ::testing::Test {
   /// The calendar hands over the window and the loader loads the event.
   void Load(int64_t startT, int64_t endT) {
     SaltFishController::InitConfig(startT, endT, 8, 100);
-    SaltFishController::Instance().InitSave(
-        {.open = key_treasure::ShowEntries, .update = key_treasure::UpdateEntries, .end = key_treasure::HideEntries});
+    key_treasure::LoadModule();
     harness.Wait(0.5);
   }
 

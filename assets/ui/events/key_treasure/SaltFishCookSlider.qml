@@ -7,9 +7,9 @@ import kit
 Item {
     id: root
 
-    x: 6
+    x: 10
     y: 356
-    width: 128
+    width: 150
     height: 196
     visible: false
 
@@ -54,7 +54,7 @@ Item {
             objectName: "slider_progress"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 112
-            width: 124
+            width: 140
             height: 34
             tone: "orange"
             value: 0.3

@@ -210,9 +210,9 @@ Item {
 
                             Label {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 72
+                                y: 70
                                 text: "x1"
-                                fontSize: Theme.fontSmall
+                                fontSize: 30
                                 bold: true
                                 color: Theme.white
                                 outline: Theme.text

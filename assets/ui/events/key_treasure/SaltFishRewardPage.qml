@@ -12,9 +12,8 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 620
+        height: 720
         title: "恭喜过关"
-        closeName: "unusedClose"
 
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
