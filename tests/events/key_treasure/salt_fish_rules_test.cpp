@@ -5,6 +5,7 @@
 #include "core/goods/goods_catalogue.h"
 #include "core/rewards/reward_ids.h"
 #include "engine/base/random.h"
+#include "engine/scene/scene.h"
 #include "key_treasure_fixture.h"
 
 namespace key_treasure_test {
@@ -181,6 +182,31 @@ TEST_F(KeyTreasureTest, APackDeliveredAfterTheSettlementPaysItsItemsAndBringsNoS
   harness.Wait(1);
   EXPECT_EQ(Player("Gem"), gems + 20);
   EXPECT_TRUE(StoredNode().IsNull());
+}
+
+}  // namespace
+}  // namespace key_treasure_test
+
+namespace key_treasure_test {
+namespace {
+
+TEST_F(KeyTreasureTest, TheLayoutsGiveNothingAwayBeforeTheGameDraws) {
+  EnterRunning();
+  const engine::Node page = engine::Instantiate("SaltFishPage", engine::SceneRoot());
+  ASSERT_TRUE(page);
+  const std::vector<engine::Node> chests = page.Find("tran_TreasureParent").Children();
+  EXPECT_GE(static_cast<int>(chests.size()), Event().RewardCount());
+  // A preview shown from the start would stand on the grand prize's chest too, which shows none.
+  for (const engine::Node& chest : chests) EXPECT_EQ(chest.Find("icon").Scale().x, 0);
+  EXPECT_EQ(page.FindAll("sprs_levelBg").size(), 4u) << "plain, current, gold and last";
+  EXPECT_EQ(page.FindAll("goods").size(), Event().GetGiftShops().size());
+  for (const char* hidden : {"btn_giftShop", "btn_giftShopNew", "go_giftPage", "go_rulePage", "btn_finalReward"}) {
+    EXPECT_FALSE(page.Find(hidden).Active()) << hidden;
+  }
+  page.Destroy();
+  const engine::Node widget = engine::Instantiate("SaltFishCookSlider", engine::SceneRoot());
+  EXPECT_FALSE(widget.Active());
+  widget.Destroy();
 }
 
 }  // namespace
