@@ -2,8 +2,8 @@
 // keeps for the event, and the widget built into the board's bar on first need.
 #include "events/key_treasure/salt_fish_entries.h"
 
-#include "core/clock/timer_manager.h"
 #include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
 #include "engine/base/run_state.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"

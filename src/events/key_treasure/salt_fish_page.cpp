@@ -49,7 +49,8 @@ SaltFishGiftShop::SaltFishGiftShop(engine::Node root) : Component(std::move(root
   shopItems = Event().GetGiftShops();
   const std::vector<engine::Node> slots = Root().FindAll("goods");
   for (size_t i = 0; i < slots.size(); ++i) {
-    Goods slot{.goodsPanel = slots[i].Find("goodsPanel"), .payBtn = slots[i].Find("payBtn"), .price = slots[i].Find("price")};
+    Goods slot{
+        .goodsPanel = slots[i].Find("goodsPanel"), .payBtn = slots[i].Find("payBtn"), .price = slots[i].Find("price")};
     goods.push_back(slot);
     if (i >= shopItems.size()) {
       slots[i].SetActive(false);
@@ -75,8 +76,8 @@ void SaltFishGiftShop::OnShown() {
   const int64_t left = Event().SaveData() ? Event().SaveData()->endT - TimerManager::NowT() : 0;
   tmp_time.SetText(TimerManager::RefreshTimer(left));
   const engine::Label time = tmp_time;
-  timeSubscription =
-      Event().activityUpdateEvent.Add(Root(), [time](int64_t leftT) { time.SetText(TimerManager::RefreshTimer(leftT)); });
+  timeSubscription = Event().activityUpdateEvent.Add(
+      Root(), [time](int64_t leftT) { time.SetText(TimerManager::RefreshTimer(leftT)); });
   VelFramework::EventManager::RegisterLogicMsg(this, NetApis::EventId::All_ExtraShopBuy, &SaltFishGiftShop::OnBought);
 }
 
@@ -118,11 +119,13 @@ SaltFishPage::SaltFishPage(engine::Node root) : BaseWindow(std::move(root)) {
     const int index = static_cast<int>(i);
     treasures.back().btn_open.OnClick([this, index] { OnTreasureClick(index); });
   }
-  for (const engine::Node& item : tran_curRewardParent.Children()) rewards.push_back({item.Find("icon"), item.Find("count")});
+  for (const engine::Node& item : tran_curRewardParent.Children())
+    rewards.push_back({item.Find("icon"), item.Find("count")});
   const SaltFishController& event = Event();
   for (int i = 0; i < event.GateCount(); ++i) {
     const engine::Node marker = levelTemplate.Spawn(tran_levelScrollParent);
-    Level level{.img_icon = marker.Find("img_icon"), .tmp_level = marker.Find("tmp_level"), .go_tip = marker.Find("check")};
+    Level level{
+        .img_icon = marker.Find("img_icon"), .tmp_level = marker.Find("tmp_level"), .go_tip = marker.Find("check")};
     level.tmp_level.SetText(fmt::format("{}", i + 1));
     levels.push_back(level);
   }

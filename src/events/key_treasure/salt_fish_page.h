@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/bus/event_manager.h"
 #include "config_tables/key_treasure.h"
+#include "core/bus/event_manager.h"
 #include "engine/base/event.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/skeleton.h"
@@ -16,7 +16,9 @@
 #include "ui/base_window.h"
 
 /// The gift shop: the packs of the player's tier, each with its contents and price. A purchase closes it.
-class SaltFishGiftShop final : public engine::Component, public VelFramework::IMsgRegister, public VelFramework::IMsgSender {
+class SaltFishGiftShop final : public engine::Component,
+                               public VelFramework::IMsgRegister,
+                               public VelFramework::IMsgSender {
  public:
   explicit SaltFishGiftShop(engine::Node root);
 

@@ -21,9 +21,10 @@ class KeyTreasureRoadTest : public KeyTreasureTest {
     harness.SetDocument("player", "/SaltFishSaveData", save);
     Json slots = Json::Array();
     for (int id = 0; id < 63; ++id) {
-      slots.Push(id == kBagCell ? Json::Object({{"id", kBag}, {"mask", 0}, {"cdT", -1}, {"total", 0}, {"round", -1},
-                                                 {"pt", false}})
-                                : Json::Object());
+      slots.Push(
+          id == kBagCell
+              ? Json::Object({{"id", kBag}, {"mask", 0}, {"cdT", -1}, {"total", 0}, {"round", -1}, {"pt", false}})
+              : Json::Object());
     }
     harness.SetDocument("board", "/Slot", slots);
     harness.SetDocument("board", "/CostMultiple", boost);
