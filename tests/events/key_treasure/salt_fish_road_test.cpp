@@ -1,6 +1,8 @@
 // The event as a player meets it, by real taps: its entries open its page, paid productions on the board fill its
 // widget, keys open chests until the grand prize deals the next gate, the last gate finishes the event, and its end
 // while the game runs takes everything down and settles once, also over kills.
+#include <fmt/core.h>
+
 #include "board/chess_board.h"
 #include "board/slot.h"
 #include "key_treasure_fixture.h"
@@ -44,6 +46,28 @@ class KeyTreasureRoadTest : public KeyTreasureTest {
     harness.Tap("cell:24");
     harness.Wait(1);
   }
+  /// The page of a running window [now - 1 day, now + 2 days] open over `save`.
+  void OpenPageOver(Json save) {
+    windowStart = test::kDefaultStart - kDay;
+    windowEnd = test::kDefaultStart + 2 * kDay;
+    save.Set("startT", windowStart);
+    save.Set("endT", windowEnd);
+    Enter(save);
+    Load(windowStart, windowEnd);
+    harness.Open("SaltFishPage");
+    harness.Wait(1);
+  }
+  void OpenChest(int index, double seconds) {
+    harness.Tap(fmt::format("SaltFishPage/btn_open#{}", index));
+    harness.Wait(seconds);
+  }
+  /// Takes the gate's grand prize from its page, and closes the received page.
+  void TakePrize() {
+    harness.Tap("SaltFishRewardPage/btn_getClick");
+    harness.Wait(3);
+    harness.Tap("ReceivedPage/closeBtn");
+    harness.Wait(1.5);
+  }
   void Reload() {
     harness.Stop();
     ASSERT_TRUE(harness.Start());
@@ -79,52 +103,39 @@ TEST_F(KeyTreasureRoadTest, TheEntriesOpenThePageAndPaidProductionsFillTheWidget
 }
 
 TEST_F(KeyTreasureRoadTest, KeysOpenChestsUntilTheGrandPrizeDealsTheNextGate) {
-  const int64_t now = test::kDefaultStart;
-  windowStart = now - kDay;
-  windowEnd = now + 2 * kDay;
-  Json save = StoredSave(windowStart, windowEnd, 0);
+  Json save = StoredSave(0, 0, 0);
   save.Set("key", 3);
   save.Set("rewardSaves", Json::Array({0, 1, 3, 2}));
-  Enter(save);
-  Load(windowStart, windowEnd);
-  harness.Open("SaltFishPage");
-  harness.Wait(1);
-  harness.Tap("SaltFishPage/btn_open#0");
-  harness.Wait(2.5);
+  OpenPageOver(save);
+  OpenChest(0, 2.5);
   EXPECT_EQ(Save().key, 2);
-  harness.Tap("SaltFishPage/btn_open#2");
-  harness.Wait(3.5);
+  OpenChest(2, 3.5);
   ASSERT_TRUE(UIManager::IsWindowOpen("SaltFishRewardPage"));
   EXPECT_EQ(Save().level, 1) << "the next gate is dealt with the grand prize";
-  harness.Tap("SaltFishRewardPage/btn_getClick");
-  harness.Wait(3);
-  harness.Tap("ReceivedPage/closeBtn");
-  harness.Wait(1.5);
+  TakePrize();
   EXPECT_FALSE(UIManager::IsWindowOpen("SaltFishRewardPage"));
   EXPECT_TRUE(UIManager::IsWindowOpen("SaltFishPage"));
   EXPECT_EQ(Save().gainStates, std::vector<bool>(4, false));
   // With no key left a chest tells so and opens nothing.
   Save().key = 0;
-  harness.Tap("SaltFishPage/btn_open#1");
-  harness.Wait(0.2);
+  OpenChest(1, 0.2);
   EXPECT_TRUE(Shows("钥匙不足"));
   EXPECT_EQ(Save().gainStates, std::vector<bool>(4, false));
+  // Killed after a gate's prize: the next start stands at the next gate, and nothing is paid again.
+  const int gems = Player("Gem");
+  Reload();
+  EXPECT_EQ(Save().level, 1);
+  EXPECT_EQ(Save().state, 0);
+  EXPECT_EQ(Player("Gem"), gems);
 }
 
 TEST_F(KeyTreasureRoadTest, TheLastGrandPrizeFinishesTheEventAndAKillBeforeItsPageIsNoLoss) {
-  const int64_t now = test::kDefaultStart;
-  windowStart = now - kDay;
-  windowEnd = now + 2 * kDay;
-  Json save = StoredSave(windowStart, windowEnd, 0);
+  Json save = StoredSave(0, 0, 0);
   save.Set("level", 11);
   save.Set("rewardSaves", Json::Array({3, 0, 1, 2}));
-  Enter(save);
-  Load(windowStart, windowEnd);
-  harness.Open("SaltFishPage");
-  harness.Wait(1);
+  OpenPageOver(save);
   const int gems = Player("Gem");
-  harness.Tap("SaltFishPage/btn_open#0");
-  harness.Wait(3.5);
+  OpenChest(0, 3.5);
   ASSERT_TRUE(UIManager::IsWindowOpen("SaltFishRewardPage"));
   const int paid = Player("Gem") - gems;
   EXPECT_GT(paid, 0);
@@ -136,16 +147,9 @@ TEST_F(KeyTreasureRoadTest, TheLastGrandPrizeFinishesTheEventAndAKillBeforeItsPa
 
   // Played through without the kill, taking the page finishes the event: page, button and widget go.
   harness.Stop();
-  Enter(save);
-  Load(windowStart, windowEnd);
-  harness.Open("SaltFishPage");
-  harness.Wait(1);
-  harness.Tap("SaltFishPage/btn_open#0");
-  harness.Wait(3.5);
-  harness.Tap("SaltFishRewardPage/btn_getClick");
-  harness.Wait(3);
-  harness.Tap("ReceivedPage/closeBtn");
-  harness.Wait(1.5);
+  OpenPageOver(save);
+  OpenChest(0, 3.5);
+  TakePrize();
   EXPECT_EQ(Save().state, 1);
   EXPECT_EQ(UIManager::FindWindow("SaltFishPage"), nullptr) << "the finished event's page is destroyed";
   EXPECT_FALSE(key_treasure::EntryButton().Active());
