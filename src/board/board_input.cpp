@@ -23,8 +23,8 @@
 #include "engine/motion/skeleton.h"
 #include "engine/scene/input.h"
 #include "town/map/map_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace ChessBoard {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "engine/motion/clock.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace ChessBoard {
 namespace {

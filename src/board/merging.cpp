@@ -17,7 +17,7 @@
 #include "events/board_events.h"
 #include "events/race/puggsy_controller.h"
 #include "online/backend/qv_interface.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace ChessBoard {
 namespace {

@@ -24,8 +24,8 @@
 #include "events/fishing/fish_controller.h"
 #include "events/key_treasure/salt_fish_controller.h"
 #include "online/backend/qv_interface.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace ChessBoard {
 namespace {

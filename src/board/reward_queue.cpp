@@ -14,8 +14,7 @@
 #include "core/settings/player_settings.h"
 #include "core/shared/utility.h"
 #include "online/backend/qv_interface.h"
-#include "town/map/map_manager.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace ChessBoard {
 namespace {

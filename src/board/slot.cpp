@@ -20,7 +20,7 @@
 #include "core/settings/player_settings.h"
 #include "engine/base/random.h"
 #include "engine/motion/ease.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/probe.h"
 #include "support/board_check.h"
-#include "town/tutorial/guide_page.h"
+#include "support/start_windows.h"
 
 namespace board_test {
 
@@ -18,20 +18,7 @@ Json Piece(int id, int mask, int64_t cdT, int total, int round) {
 
 namespace {}  // namespace
 
-void BoardTest::CloseWindows(test::Harness& harness) {
-  for (int round = 0; round < 8; ++round) {
-    // An event's notice starts its tutorial as it closes; these tests pass it by.
-    if (GuidePage::isGuiding()) GuidePage::StopStep();
-    const Json windows = harness.Screen()["windows"];
-    if (windows.Empty()) return;
-    try {
-      harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
-    } catch (const test::HarnessError&) {
-      return;
-    }
-    harness.Wait(1);
-  }
-}
+void BoardTest::CloseWindows(test::Harness& harness) { test::CloseStartWindows(harness); }
 
 void BoardTest::EnterBoard() {
   harness.Wait(4);

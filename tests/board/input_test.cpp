@@ -4,7 +4,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/platform/probe.h"
-#include "town/tutorial/guide_state.h"
+#include "ui/tutorial/guide_state.h"
 
 namespace board_test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "board/chess_board.h"
 #include "engine/platform/probe.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace orders_test {

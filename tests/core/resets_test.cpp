@@ -4,8 +4,12 @@
 
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
 #include "core_fixture.h"
+#include "engine/base/calendar.h"
+#include "support/feature_run.h"
+#include "support/harness.h"
 
 namespace core_test {
 namespace {
@@ -93,6 +97,51 @@ TEST_F(Resets, UnlockedFeaturesAreRenewedFromTheirLevels) {
   EXPECT_LT(shop[0]["id"].Int(), 5206);
   EXPECT_EQ(shop[1], Json::Object({{"id", 5200}, {"count", 3}}));
   EXPECT_EQ(shop[2], Json::Object({{"id", 5201}, {"count", 3}}));
+}
+
+// A feature's renewals, counted. Registered once for the whole program, under a name that no game feature uses.
+struct Renewals {
+  int days = 0;
+  int weeks = 0;
+};
+Renewals& Counted() {
+  static Renewals counted;
+  static const bool registered = features::RegisterFeature({
+      .name = "ZzTestRenewals",
+      .rank = 1 << 30,
+      .dailyReset = [] { ++counted.days; },
+      .weeklyReset = [] { ++counted.weeks; },
+  });
+  (void)registered;
+  return counted;
+}
+
+TEST(FeatureRenewals, RunOnceAtTheFirstStartOfANewDayOrWeek) {
+  Renewals& counted = Counted();
+  test::Harness harness;
+  test::FeatureRun run(harness);
+  // Tuesday, then the same day, Wednesday twice, and the next Monday.
+  const int64_t tuesday = engine::LocalMidnight(test::kDefaultStart);
+  ASSERT_TRUE(run.EnterMain(10, tuesday + 8 * test::kHour));
+  struct Step {
+    int64_t at;
+    int days;
+    int weeks;
+  };
+  const Step steps[] = {
+      {tuesday + 8 * test::kHour, 0, 0},
+      {tuesday + 23 * test::kHour, 0, 0},
+      {tuesday + test::kDay + 10, 1, 0},
+      {tuesday + test::kDay + 12 * test::kHour, 1, 0},
+      {tuesday + 6 * test::kDay + test::kHour, 2, 1},
+  };
+  const Renewals before = counted;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.at - tuesday);
+    ASSERT_TRUE(run.ComeBackAt(step.at));
+    EXPECT_EQ(counted.days - before.days, step.days);
+    EXPECT_EQ(counted.weeks - before.weeks, step.weeks);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "engine/net/http.h"
 #include "engine/platform/backend_address.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "support/start_windows.h"
 
 namespace online_test {
 
@@ -39,17 +39,7 @@ inline Json Ask(test::Harness& harness, const std::string& method, const std::st
   return Json::TryParse(call.Response().body);
 }
 
-/// Closes the windows that a start queues (notices, offers), as a player would, until the town is free.
-inline void CloseStartWindows(test::Harness& harness) {
-  for (int i = 0; i < 10; ++i) {
-    // An event's notice starts its tutorial as it closes; these tests pass it by.
-    if (GuidePage::isGuiding()) GuidePage::StopStep();
-    const Json windows = harness.Screen()["windows"];
-    if (windows.Empty()) return;
-    harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
-    harness.Wait(1);
-  }
-}
+using test::CloseStartWindows;
 
 /// Steps until the main load has ended, at most `seconds` of game time.
 bool WaitForEntry(test::Harness& harness, double seconds = 10);

@@ -7,7 +7,7 @@
 #include "engine/json/json.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "support/start_windows.h"
 
 namespace {
 
@@ -29,11 +29,7 @@ class Dialogue : public ::testing::Test {
     harness.SetDocument("player", "/Coin", Json(5000));
     ASSERT_TRUE(harness.Start());
     harness.Wait(3);
-    for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
-      harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
-      harness.Wait(1);
-    }
-    GuidePage::StopStep();
+    test::CloseStartWindows(harness);
     harness.Server(
         Json::Object({{"faults", Json::Array({Json::Object({{"path", "Plot_1.json"}, {"body", kScene}})})}}));
     harness.Open("TaskPage");

@@ -13,8 +13,8 @@
 #include "engine/json/json.h"
 #include "engine/platform/probe.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
-#include "town/tutorial/guide_state.h"
+#include "ui/tutorial/guide_page.h"
+#include "ui/tutorial/guide_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "support/start_windows.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -23,11 +23,7 @@ class MemoirAlbum : public ::testing::Test {
     harness.SetDocument("player", "/Level", Json(10));
     ASSERT_TRUE(harness.Start());
     harness.Wait(3);
-    for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
-      harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
-      harness.Wait(1);
-    }
-    GuidePage::StopStep();
+    test::CloseStartWindows(harness);
     harness.Open("MemoirPage");
     harness.Wait(1);
   }
@@ -75,11 +71,7 @@ TEST_F(MemoirAlbum, TheNextPageShowsItsScenesLockedAndTheAlbumFollowsTheStory) {
   harness.SetDocument("player", "/Task", Json(2));
   ASSERT_TRUE(harness.Start());
   harness.Wait(3);
-  for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
-    harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
-    harness.Wait(1);
-  }
-  GuidePage::StopStep();
+  test::CloseStartWindows(harness);
   harness.Open("MemoirPage");
   harness.Wait(1);
   harness.Tap("rightBtn");

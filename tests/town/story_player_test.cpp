@@ -6,7 +6,7 @@
 
 #include "engine/json/json.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "support/start_windows.h"
 
 namespace {
 
@@ -26,11 +26,7 @@ class StoryPlayer : public ::testing::Test {
     ASSERT_TRUE(harness.Start());
     harness.Wait(3);
     // What the start shows first (an event's notice and the tutorial it leads to) is put aside.
-    for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
-      harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
-      harness.Wait(1);
-    }
-    GuidePage::StopStep();
+    test::CloseStartWindows(harness);
   }
 
   /// Taps through whatever the plot shows (lines, the first of the looks and its confirmation) for `seconds`.

@@ -7,7 +7,7 @@
 #include "core/settings/player_settings.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "support/start_windows.h"
 
 namespace {
 
@@ -23,11 +23,7 @@ bool Has(const Json& list, std::string_view wanted) {
 void OpenTaskPage(test::Harness& harness, int guide = -1) {
   ASSERT_TRUE(harness.Start());
   harness.Wait(2);
-  for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
-    harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
-    harness.Wait(1);
-  }
-  GuidePage::StopStep();
+  test::CloseStartWindows(harness);
   GameData::ExcuteGuideStep(guide);
   harness.Open("TaskPage");
   harness.Wait(1.5);

@@ -6,10 +6,10 @@
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 #include "ui_fixture.h"
 

@@ -13,8 +13,8 @@
 #include "engine/platform/probe.h"
 #include "engine/storage/stored_settings.h"
 #include "support/story_save.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 

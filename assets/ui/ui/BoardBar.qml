@@ -20,46 +20,6 @@ Item {
         spacing: 4
 
         HudButton {
-            objectName: "oneDayBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/one_day"
-            captionName: "oneDayCountDown"
-            caption: "1时1分"
-        }
-        HudButton {
-            objectName: "activityBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/activity_CashDash"
-            captionName: "activityCountdown"
-            caption: "1日1时"
-        }
-        HudButton {
-            objectName: "monopolyBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/dice"
-            captionName: "monopolyCountDown"
-            caption: "1日1时"
-        }
-        HudButton {
-            objectName: "hamburgBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/hamburger"
-            captionName: "hamburgCountDown"
-            caption: "1日1时"
-        }
-        HudButton {
-            objectName: "lotteryActivityBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/lottery"
-            captionName: "lotteryActivityCountdown"
-            caption: "1日1时"
-        }
-        HudButton {
             objectName: "eventBtn"
             visible: false
             tileSize: 58
@@ -113,49 +73,31 @@ Item {
             caption: "特别委托"
         }
         HudButton {
-            objectName: "floorBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/floor"
-            caption: "爬塔"
-        }
-        HudButton {
-            objectName: "treasureHuntBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/treasure_hunt_0"
-            caption: "寻宝"
-        }
-        HudButton {
-            objectName: "chestActivityBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/chest_ladder"
-            caption: "宝箱"
-        }
-        HudButton {
-            objectName: "bingoBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/bingo"
-            captionName: "bingoCountDown"
-            caption: "1日1时"
-        }
-        HudButton {
-            objectName: "seasonBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/season"
-            captionName: "seasonCountdown"
-            caption: "1日1时"
-        }
-        HudButton {
             objectName: "costMultipleBtn"
             visible: false
             tileSize: 58
             icon: "Hud/boost"
             caption: "体力加倍"
         }
+    }
+    // The timed features' copies of their main-screen buttons, built into the column above after its own.
+    Template {
+        objectName: "boardEntryPre"
+
+        HudButton {
+            visible: false
+            tileSize: 58
+        }
+    }
+    // The events' board widgets, built in by the features that own them, one under the other on the right; the panel
+    // shows while any of them does.
+    Column {
+        objectName: "weeklyActivityPanel"
+        visible: false
+        x: parent.width - width - 4
+        y: 160
+        width: 150
+        spacing: 4
     }
     Item {
         anchors.left: parent.left

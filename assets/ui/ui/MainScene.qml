@@ -67,42 +67,6 @@ Item {
                 caption: "福利中心"
             }
             HudButton {
-                objectName: "lotteryActivityBtn"
-                visible: false
-                icon: "Hud/lottery"
-                captionName: "lotteryActivityCountdown"
-                caption: "1日2时"
-            }
-            HudButton {
-                objectName: "activityBtn"
-                visible: false
-                icon: "Hud/activity_CashDash"
-                captionName: "activityCountDown"
-                caption: "1日2时"
-            }
-            HudButton {
-                objectName: "seasonBtn"
-                visible: false
-                icon: "Hud/season"
-                captionName: "passportCountDown"
-                caption: "3日4时"
-            }
-            HudButton {
-                objectName: "mainDecorBtn"
-                visible: false
-                icon: "Hud/decor"
-                captionName: "mainDecorCountDown"
-                caption: "5日1时"
-
-                Caption {
-                    objectName: "mainDecorTitle"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 6
-                    fontSize: Theme.fontMin
-                    text: ""
-                }
-            }
-            HudButton {
                 objectName: "piggyBankBtn"
                 visible: false
                 icon: "Hud/piggy"
@@ -127,31 +91,10 @@ Item {
                 caption: "2时5分"
             }
             HudButton {
-                objectName: "floorBtn"
-                visible: false
-                icon: "Hud/floor"
-                captionName: "floorCountDown"
-                caption: "2日3时"
-            }
-            HudButton {
-                objectName: "treasureHuntBtn"
-                visible: false
-                icon: "Hud/treasure_hunt_0"
-                captionName: "treasureHuntCountDown"
-                caption: "2日3时"
-            }
-            HudButton {
                 objectName: "tripleGiftBtn"
                 visible: false
                 icon: "Hud/triple_gift"
                 captionName: "tripleGiftCountDown"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "chestActivityBtn"
-                visible: false
-                icon: "Hud/chest_ladder"
-                captionName: "chestActivityCountDown"
                 caption: "1日1时"
             }
             HudButton {
@@ -160,76 +103,6 @@ Item {
                 icon: "Hud/level_pack"
                 captionName: "levelPackCountDown"
                 caption: "1时1分"
-            }
-            HudButton {
-                objectName: "monopolyBtn"
-                visible: false
-                icon: "Hud/dice"
-                captionName: "monopolyCountDown"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "bingoBtn"
-                visible: false
-                icon: "Hud/bingo"
-                captionName: "bingoCountDown"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "hamburgBtn"
-                visible: false
-                icon: "Hud/hamburger"
-                captionName: "hamburgCountDown"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "waterChallengeBtn"
-                visible: false
-                icon: "Hud/volcano"
-                captionName: "waterChallengeCountDown"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "btn_gewl"
-                visible: false
-                icon: "Hud/dig"
-                captionName: "tmp_gewlTimer"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "btn_puggsy"
-                visible: false
-                icon: "Hud/race"
-                captionName: "tmp_puggsyTimer"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "btn_fish"
-                visible: false
-                icon: "Hud/fishing"
-                captionName: "tmp_fishTimer"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "btn_bake"
-                visible: false
-                icon: "Hud/bake"
-                captionName: "tmp_bakeTimer"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "btn_saltFish"
-                visible: false
-                icon: "Hud/key_treasure"
-                captionName: "tmp_saltFishTimer"
-                caption: "1日1时"
-            }
-            HudButton {
-                objectName: "btn_butterFly"
-                visible: false
-                icon: "Hud/butterfly"
-                captionName: "tmp_butterFlyTimer"
-                caption: "1日1时"
             }
         }
         // The right bar: the menu, the shop and the offers.
@@ -301,18 +174,19 @@ Item {
                 caption: "玩家群"
             }
             HudButton {
-                objectName: "btn_cardSeason"
-                visible: false
-                icon: "Hud/card_season"
-                captionName: "tmp_cardSeasonTime"
-                caption: "1日1时"
-            }
-            HudButton {
                 objectName: "cardBtn"
                 visible: false
                 icon: "Hud/card"
                 captionName: "cardCountDown"
                 caption: "1日1时"
+            }
+        }
+        // The timed features' buttons: each one a copy of this, built into its bar after the bar's own buttons.
+        Template {
+            objectName: "sideEntryPre"
+
+            HudButton {
+                visible: false
             }
         }
         // The bottom bar: the story task and the way to the board.

@@ -13,9 +13,9 @@
 #include "core/save/game_data.h"
 #include "core/shared/utility.h"
 #include "online/backend/qv_interface.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/red_dots.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {

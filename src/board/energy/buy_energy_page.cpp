@@ -15,9 +15,9 @@
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
 #include "online/shop/pay_gear_controller.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace {
 

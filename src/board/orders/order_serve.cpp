@@ -28,8 +28,8 @@
 #include "online/shop/vorsk_interface.h"
 #include "town/events/event_points.h"
 #include "town/story/plot_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/red_dots.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace {
 

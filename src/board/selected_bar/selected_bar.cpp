@@ -24,9 +24,9 @@
 #include "events/points_ladder/butterfly_controller.h"
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/pop_manager.h"
 #include "ui/shared_pages/confirm_page.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace ChessBoard {

@@ -20,8 +20,8 @@
 #include "core/shared/utility.h"
 #include "engine/base/run_state.h"
 #include "online/backend/qv_interface.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace {
 

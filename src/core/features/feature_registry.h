@@ -6,7 +6,7 @@
 //
 //   // events/key_treasure/salt_fish_feature.cpp
 //   SHELLBAY_FEATURE(KeyTreasure, {
-//       .rank = features::kRankKeyTreasure,
+//       .rank = 340,
 //       .calendar = {{.code = "SlatFishActivity_0", .always = [](const auto& entry) { ... }}},
 //       .loadModule = [] { ... },
 //       .registerGoods = [] { ... },
@@ -55,7 +55,10 @@ struct RewardRange {
 
 struct Feature {
   std::string name;
-  /// Order among the features for the calendar's rules, the module loader and the steps after the calendar.
+  /// Order among the features for the calendar's rules, the module loader, the steps after the calendar, the
+  /// renewals and the tick. Each feature keeps its own number beside its registration, in these bands: the season
+  /// pass and the card seasons 100-199, the decoration events 200-299, the board events 300-399 (in the order the
+  /// module loader takes them), the week events 400-499, the board activities and short activities 600-699.
   int rank = 0;
   std::vector<CalendarRule> calendar;
   /// A week event: the code prefix that the week slot's code starts with ("Floor"), and its start (true) or end.

@@ -21,10 +21,11 @@
 #include "online/shop/pack_goods.h"
 #include "online/shop/pack_offer.h"
 #include "online/shop/shop_goods.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/red_dots.h"
+#include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -228,8 +229,7 @@ void ShopPage::RefreshWindow() {
     shopTab[0].Find("redPoint").SetActive(level >= GameConfig::Get().shopUnlockLevel && daily[2]["count"].Int() > 0);
   }
   // The pass is sold here only while its season runs and its first paid line is still locked.
-  seasonPanel.SetActive(ui::SceneBuilt() && ui::Scene().season.button.Active() &&
-                        !player["Season"]["unlock"][0].Bool());
+  seasonPanel.SetActive(ui::SceneBuilt() && ui::SideEntryShown("seasonBtn") && !player["Season"]["unlock"][0].Bool());
   RefreshHotSale();
 }
 

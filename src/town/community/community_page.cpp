@@ -18,7 +18,7 @@
 #include "engine/scene/scene.h"
 #include "town/community/community.h"
 #include "town/story/plot_manager.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 

@@ -8,5 +8,7 @@ void CheckMainDecorActivityActive();
 /// The per-second step of the monthly decoration event, which hands over to the calendar event's when no monthly
 /// event runs.
 void CheckMonthEventEverySecond();
+/// A tap on the decoration button: the notice, the monthly event's page or the calendar event's window.
+void OnDecorationButton();
 
 }  // namespace UIManager

@@ -23,8 +23,8 @@ void SetIcon(const engine::Node& button, const std::string& key) {
 void ShowEventLook(int n, const std::string& title) {
   ui::MainScene& scene = ui::Scene();
   const std::string folder = "MonthEVent/" + std::to_string(n) + "/";
-  SetIcon(scene.mainDecor.button, folder + "buildIcon");
-  if (scene.mainDecorTitle) scene.mainDecorTitle.SetText(title);
+  SetIcon(DecorationButton(), folder + "buildIcon");
+  if (const engine::Label titleLabel = DecorationButton().TryFind("mainDecorTitle")) titleLabel.SetText(title);
   SetIcon(scene.board.eventBtn, folder + "cookIcon");
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
   if (!catalogue.Has(RewardId::kEventPointsFirst + n)) return;

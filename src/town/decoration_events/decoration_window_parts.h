@@ -5,8 +5,13 @@
 #include <string>
 
 #include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
 
 namespace decoration_events {
+
+/// The decoration events' button on the main screen's left bar and its countdown; null before the screen is built.
+engine::Button DecorationButton();
+engine::Label DecorationCountDown();
 
 /// The decoration button, its title, the board's event button and the point token take event `n`'s look.
 void ShowEventLook(int n, const std::string& title);

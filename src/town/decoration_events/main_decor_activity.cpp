@@ -20,10 +20,10 @@
 #include "town/decoration_events/month_event.h"
 #include "town/events/event_points.h"
 #include "town/story/plot_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace main_decor {
@@ -69,7 +69,7 @@ void OpenBonusWhenDue(int64_t now) {
 /// The running event shows on the main screen, on the board and on the order cards.
 void ShowRunning() {
   ui::MainScene& scene = ui::Scene();
-  scene.mainDecor.button.SetActive(true);
+  decoration_events::DecorationButton().SetActive(true);
   scene.board.eventBtn.SetActive(true);
   GameData::ShowEventPointLabel(Node()["point"].Int());
   OrderController::ShowHideEventPoint(true);
@@ -183,7 +183,7 @@ void Check(int64_t now) {
   if (n && slot->noticeT <= now && now < slot->startT) {
     GameConfig::Table().mainDecorActivityTable = TableOf(*n);
     decoration_events::ShowEventLook(*n, GameConfig::Table().mainDecorActivityTable["Title"].String());
-    scene.mainDecor.button.SetActive(true);
+    decoration_events::DecorationButton().SetActive(true);
     return;
   }
   if (n && slot->startT <= now && now < slot->endT) {
@@ -221,7 +221,7 @@ void Check(int64_t now) {
   const int extend = node["extend"].Int();
   if (extend <= 0 && past <= month_event::kGraceSeconds - 1) {
     scene.eventInQueue = true;
-    scene.mainDecor.button.SetActive(true);
+    decoration_events::DecorationButton().SetActive(true);
     if (extend == -1) PopManager::PopWindow(Window("MainDecorActivityExtendWindow_", NumberOfNode()));
     return;
   }
@@ -229,7 +229,7 @@ void Check(int64_t now) {
   if (past > month_event::kGraceSeconds - 1) {
     scene.eventInQueue = true;
     Settle();
-    scene.mainDecor.button.SetActive(false);
+    decoration_events::DecorationButton().SetActive(false);
     return;
   }
   ShowRunning();
@@ -240,7 +240,7 @@ void Tick(int64_t now) {
   ui::MainScene& scene = ui::Scene();
   const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
   if (slot && EventNumber(slot->code) && slot->noticeT <= now && now < slot->startT) {
-    scene.mainDecor.countDown.SetText(TimerManager::RefreshTimer(slot->startT - now));
+    decoration_events::DecorationCountDown().SetText(TimerManager::RefreshTimer(slot->startT - now));
     return;
   }
   const Json node = Node();
@@ -248,7 +248,7 @@ void Tick(int64_t now) {
   const int64_t left = node["endT"].Long() - now;
   if (left >= 1) {
     const std::string text = TimerManager::RefreshTimer(left);
-    scene.mainDecor.countDown.SetText(text);
+    decoration_events::DecorationCountDown().SetText(text);
     scene.board.eventCountDown.SetText(text);
     const bool bonus = node["mulStartT"].Long() <= now && now < node["mulEndT"].Long();
     if (bonus != scene.lastMultipleCheck) {
@@ -264,7 +264,7 @@ void Tick(int64_t now) {
   const int extend = node["extend"].Int();
   const bool due = extend == -1 || left < -(month_event::kGraceSeconds - 1) || extend != 0;
   if (!due) {
-    scene.mainDecor.countDown.SetText("活动结束");
+    decoration_events::DecorationCountDown().SetText("活动结束");
     return;
   }
   if (scene.eventInQueue) return;

@@ -19,13 +19,14 @@
 #include "core/save/game_data.h"
 #include "core/shared/utility.h"
 #include "online/backend/qv_interface.h"
+#include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/instructions.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/map/map_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
@@ -193,7 +194,7 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
   }
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
-    MyExtensionMethod::ResetCanvasSort(ui::Scene().mainDecor.button);
+    MyExtensionMethod::ResetCanvasSort(decoration_events::DecorationButton());
     if (GuidePage::isGuiding()) GuidePage::CheckMainDecorActivityGuide(1);
     mainDecorPoint.SetText(main_decor::Node()["point"].Int());
     QVInterface::PushEvent("ShowEventPage", Number(), -1);

@@ -20,9 +20,9 @@
 #include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace month_event {
@@ -136,7 +136,7 @@ constexpr int kMultiplePageLevel = 8;
 /// The running cycle shows on the main screen, on the board and on the order cards.
 void ShowRunningCycle() {
   ui::MainScene& scene = ui::Scene();
-  scene.mainDecor.button.SetActive(true);
+  decoration_events::DecorationButton().SetActive(true);
   scene.board.eventBtn.SetActive(true);
   GameData::ShowEventPointLabel(month_event::Node()["point"].Int());
 }
@@ -154,7 +154,6 @@ void CheckMainDecorActivityActive() {
   const Json event = month_event::Node();
   if (!event.IsObject()) return;
   const int64_t now = TimerManager::NowT();
-  ui::MainScene& scene = ui::Scene();
   if (event["startT"].Long() != 0) {
     month_event::LoadResources();
     const int64_t past = now - event["endT"].Long();
@@ -170,7 +169,7 @@ void CheckMainDecorActivityActive() {
     }
     if (event["extend"].Int() != 1 && past < month_event::kGraceSeconds) return;
     QueueLatched(month_event::Window("MonthEventEndPage_"));
-    scene.mainDecor.button.SetActive(false);
+    decoration_events::DecorationButton().SetActive(false);
     return;
   }
   if (now - event["endT"].Long() >= month_event::kGraceSeconds && event["step"].Int() < month_event::kLastCycle) {
@@ -189,7 +188,7 @@ void CheckMainDecorActivityActive() {
     OrderController::ShowHideEventPoint(true);
     return;
   }
-  scene.mainDecor.button.SetActive(false);
+  decoration_events::DecorationButton().SetActive(false);
   // Once both cycles are over, the calendar's decoration events take the button over.
   if (event["step"].Int() >= month_event::kLastCycle) main_decor::Check(now);
 }
@@ -206,7 +205,7 @@ void CheckMonthEventEverySecond() {
   const int64_t left = event["endT"].Long() - now;
   if (left >= 1) {
     const std::string text = TimerManager::RefreshTimer(left);
-    scene.mainDecor.countDown.SetText(text);
+    decoration_events::DecorationCountDown().SetText(text);
     scene.board.eventCountDown.SetText(text);
     const engine::DateTime local = engine::ToLocalTime(now);
     const bool twice = local.weekday == 6 && (local.hour == 18 || local.hour == 19);
@@ -224,7 +223,7 @@ void CheckMonthEventEverySecond() {
   const bool due =
       event["extend"].Int() == -1 || left < -(month_event::kGraceSeconds - 1) || event["extend"].Int() != 0;
   if (!due) {
-    scene.mainDecor.countDown.SetText("活动结束");
+    decoration_events::DecorationCountDown().SetText("活动结束");
     return;
   }
   if (scene.eventInQueue) return;

@@ -20,13 +20,14 @@
 #include "engine/motion/tween.h"
 #include "online/backend/qv_interface.h"
 #include "online/shop/vorsk_interface.h"
+#include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/instructions.h"
 #include "town/decoration_events/month_event.h"
 #include "town/map/map_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -138,7 +139,7 @@ class MonthEventPageWindow final : public ui::BaseWindow {
     }
     QVInterface::PushEvent("ShowPage", kShowPage, -1);
     eventMultipleIcon.SetActive(DoublePoints());
-    MyExtensionMethod::ResetCanvasSort(ui::Scene().mainDecor.button);
+    MyExtensionMethod::ResetCanvasSort(decoration_events::DecorationButton());
     eventPoint.SetText(month_event::Node()["point"].Int());
     if (GuidePage::isGuiding() && month_event::Node()["guide"].Int() == 0) GuidePage::CheckEventGuide(1);
     QVInterface::PushEvent("ShowEventPage", month_event::Node()["step"].Int(), -1);

@@ -189,7 +189,7 @@ class EndWindow : public CloseOnlyWindow {
  protected:
   /// Everything of the event steps aside: its buttons, its windows, a preview on the map and the orders' badges.
   void StepAside(const std::string& eventWindow, const std::string& extendWindow) {
-    ui::Scene().mainDecor.button.SetActive(false);
+    decoration_events::DecorationButton().SetActive(false);
     ui::Scene().board.eventBtn.SetActive(false);
     UIManager::CloseIfOpen(eventWindow);
     UIManager::CloseIfOpen(extendWindow);

@@ -21,8 +21,8 @@
 #include "town/map/map_state.h"
 #include "town/map/town_pieces.h"
 #include "town/story/plot_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 

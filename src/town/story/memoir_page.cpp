@@ -12,9 +12,9 @@
 #include "online/backend/qv_interface.h"
 #include "town/story/plot_manager.h"
 #include "town/story/story_tasks.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/red_dots.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {

@@ -34,9 +34,9 @@
 #include "town/story/dialogue_page.h"
 #include "town/story/memoir_page.h"
 #include "town/story/story_tasks.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 

@@ -15,9 +15,9 @@
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
 #include "town/story/story_tasks.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {

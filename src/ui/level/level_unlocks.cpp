@@ -13,9 +13,9 @@
 #include "online/shop/pay_gear_controller.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/map/map_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 
 namespace ui {

@@ -1,9 +1,11 @@
 #include "ui/main_screen/main_scene.h"
 
 #include "board/chess_board.h"
+#include "board/event_bar.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/scene/scene.h"
+#include "ui/main_screen/side_entries.h"
 
 namespace ui {
 namespace {
@@ -27,6 +29,9 @@ MainScene::MainScene(engine::Node root) : Component(std::move(root)) {
   buildArea.SetActive(true);
   dropDownList.SetActive(false);
   curtain.SetActive(false);
+  const engine::Node boardBar = cookArea.Find("boardBar");
+  BuildSideEntries(Find("sideEntryPre"), leftUI, rightUI, boardBar.Find("boardEntryPre"), boardBar.Find("boardEvents"));
+  EventBar::Build(boardBar.Find("weeklyActivityPanel"));
 }
 
 TimedButton MainScene::Timed(const engine::Node& bar, std::string_view button, std::string_view countDown) {
@@ -40,16 +45,6 @@ BoardCopies MainScene::FindBoardCopies(const engine::Node& bar) {
   BoardCopies copies;
   const ChessBoard::Parts& own = ChessBoard::Widgets();
   copies.root = bar;
-  copies.oneDayBtn = bar.Find("oneDayBtn");
-  copies.oneDayCountDown = copies.oneDayBtn.Find("oneDayCountDown");
-  copies.activityBtn = bar.Find("activityBtn");
-  copies.activityCountdown = copies.activityBtn.Find("activityCountdown");
-  copies.monopolyBtn = bar.Find("monopolyBtn");
-  copies.monopolyCountDown = copies.monopolyBtn.Find("monopolyCountDown");
-  copies.hamburgBtn = bar.Find("hamburgBtn");
-  copies.hamburgCountDown = copies.hamburgBtn.Find("hamburgCountDown");
-  copies.lotteryActivityBtn = bar.Find("lotteryActivityBtn");
-  copies.lotteryActivityCountdown = copies.lotteryActivityBtn.Find("lotteryActivityCountdown");
   copies.eventBtn = bar.Find("eventBtn");
   copies.eventCountDown = copies.eventBtn.Find("eventCountDown");
   copies.eventPoint = copies.eventBtn.TryFind("eventPoint");
@@ -59,13 +54,6 @@ BoardCopies MainScene::FindBoardCopies(const engine::Node& bar) {
   copies.specialBtn = Prefer(own.specialBtn, bar.Find("specialBtn"));
   copies.taskBtn = Prefer(own.taskBtn, bar.Find("taskBtn"));
   copies.inventoryBtn = Prefer(own.inventoryBtn, bar.Find("inventoryBtn"));
-  copies.floorBtn = bar.Find("floorBtn");
-  copies.treasureHuntBtn = bar.Find("treasureHuntBtn");
-  copies.chestActivityBtn = bar.Find("chestActivityBtn");
-  copies.bingoBtn = bar.Find("bingoBtn");
-  copies.bingoCountDown = copies.bingoBtn.Find("bingoCountDown");
-  copies.seasonBtn = bar.Find("seasonBtn");
-  copies.seasonCountdown = copies.seasonBtn.Find("seasonCountdown");
   copies.costMultipleBtn = Prefer(own.costMultipleBtn, bar.Find("costMultipleBtn"));
   copies.exitBtn = Prefer(own.exitCookButton, bar.Find("exitBtn"));
   return copies;

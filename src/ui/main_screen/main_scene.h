@@ -15,19 +15,9 @@ struct TimedButton {
   engine::Label countDown;
 };
 
-/// The board's copies of main-screen buttons; their clicks run the main screen's handlers.
+/// The board bar's own buttons; the timed features' copies of their buttons are side entries (side_entries.h).
 struct BoardCopies {
   engine::Node root;
-  engine::Button oneDayBtn;
-  engine::Label oneDayCountDown;
-  engine::Button activityBtn;
-  engine::Label activityCountdown;
-  engine::Button monopolyBtn;
-  engine::Label monopolyCountDown;
-  engine::Button hamburgBtn;
-  engine::Label hamburgCountDown;
-  engine::Button lotteryActivityBtn;
-  engine::Label lotteryActivityCountdown;
   engine::Button eventBtn;
   engine::Label eventCountDown;
   engine::Label eventPoint;  ///< The decoration event's points held, on its button.
@@ -37,13 +27,6 @@ struct BoardCopies {
   engine::Button specialBtn;
   engine::Button taskBtn;
   engine::Button inventoryBtn;
-  engine::Button floorBtn;
-  engine::Button treasureHuntBtn;
-  engine::Button chestActivityBtn;
-  engine::Button bingoBtn;
-  engine::Label bingoCountDown;
-  engine::Button seasonBtn;
-  engine::Label seasonCountdown;
   engine::Button costMultipleBtn;
   engine::Button exitBtn;
 };
@@ -94,35 +77,14 @@ class MainScene final : public engine::Component {
   engine::Button gameClubBtn = Find("gameClubBtn");
   engine::Button shareBtn = Find("shareBtn");
 
-  // ---- The left bar: events and activities ----
+  // ---- The left bar: the offers kept here; the timed features' buttons are side entries (side_entries.h) ----
   engine::Node leftUI = Find("leftUI");
   engine::Button benefitBtn = leftUI.Find("benefitBtn");
-  TimedButton lotteryActivity = Timed(leftUI, "lotteryActivityBtn", "lotteryActivityCountdown");
-  TimedButton activity = Timed(leftUI, "activityBtn", "activityCountDown");
-  engine::Image activityIcon = activity.button.Find("icon");
-  TimedButton season = Timed(leftUI, "seasonBtn", "passportCountDown");
-  TimedButton mainDecor = Timed(leftUI, "mainDecorBtn", "mainDecorCountDown");
-  engine::Label mainDecorTitle = leftUI.Find("mainDecorTitle");
   TimedButton piggyBank = Timed(leftUI, "piggyBankBtn", "piggyBankCountDown");
   engine::Node piggyBankTip = leftUI.Find("piggyBankTip");
   TimedButton shopping = Timed(leftUI, "shoppingBtn", "shoppingCountDown");
-  TimedButton floor = Timed(leftUI, "floorBtn", "floorCountDown");
-  TimedButton treasureHunt = Timed(leftUI, "treasureHuntBtn", "treasureHuntCountDown");
-  engine::Image treasureHuntIcon = treasureHunt.button.Find("icon");
   TimedButton tripleGift = Timed(leftUI, "tripleGiftBtn", "tripleGiftCountDown");
-  TimedButton chestActivity = Timed(leftUI, "chestActivityBtn", "chestActivityCountDown");
   TimedButton levelPack = Timed(leftUI, "levelPackBtn", "levelPackCountDown");
-  TimedButton monopoly = Timed(leftUI, "monopolyBtn", "monopolyCountDown");
-  TimedButton bingo = Timed(leftUI, "bingoBtn", "bingoCountDown");
-  TimedButton hamburg = Timed(leftUI, "hamburgBtn", "hamburgCountDown");
-  TimedButton waterChallenge = Timed(leftUI, "waterChallengeBtn", "waterChallengeCountDown");
-  // The six events that the event framework binds.
-  TimedButton gewl = Timed(leftUI, "btn_gewl", "tmp_gewlTimer");
-  TimedButton puggsy = Timed(leftUI, "btn_puggsy", "tmp_puggsyTimer");
-  TimedButton fish = Timed(leftUI, "btn_fish", "tmp_fishTimer");
-  TimedButton bake = Timed(leftUI, "btn_bake", "tmp_bakeTimer");
-  TimedButton saltFish = Timed(leftUI, "btn_saltFish", "tmp_saltFishTimer");
-  TimedButton butterFly = Timed(leftUI, "btn_butterFly", "tmp_butterFlyTimer");
 
   // ---- The right bar: offers ----
   engine::Node rightUI = Find("rightUI");
@@ -131,7 +93,6 @@ class MainScene final : public engine::Component {
   TimedButton monthly = Timed(rightUI, "monthlyBtn", "monthlyCountDown");
   engine::Button growthFundBtn = rightUI.Find("growthFundBtn");
   engine::Button groupBtn = rightUI.Find("groupBtn");
-  TimedButton cardSeason = Timed(rightUI, "btn_cardSeason", "tmp_cardSeasonTime");
   engine::Button cardBtn = rightUI.Find("cardBtn");
   engine::Label cardCountDown = rightUI.Find("cardCountDown");
 

@@ -29,10 +29,3 @@ inline engine::Node RedPoint(const engine::Node& button) { return button.Find("r
 void StartTick();
 
 }  // namespace ui
-
-namespace UIManager {
-
-/// The decoration events' button, on the main screen and on the board.
-void OnDecorationButton();
-
-}  // namespace UIManager

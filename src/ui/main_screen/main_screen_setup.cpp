@@ -25,9 +25,11 @@
 #include "online/shop/pay_gear_controller.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "online/shop/vorsk_interface.h"
+#include "town/decoration_events/decoration_events.h"
 #include "town/map/map_manager.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/main_screen_parts.h"
+#include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 #include "ui/profile/personl_controller.h"
 #include "ui/ui_manager.h"
@@ -56,12 +58,6 @@ void Bind(const engine::Button& button, engine::Action handler, const engine::Bu
 
 engine::Action Queue(std::string window, ui::WindowArgs args = {}) {
   return [window = std::move(window), args] { PopManager::PopWindow(window, args); };
-}
-
-bool InWeekActivity() {
-  const GameConfig::Activity* week = GameConfig::FindActivity("WeekActivity");
-  const int64_t now = TimerManager::NowT();
-  return week && week->startT <= now && now < week->endT;
 }
 
 /// The part of a calendar code after its first "_": "MainDecorActivity_3" gives "3".
@@ -107,49 +103,12 @@ void BindButtons() {
   Bind(scene.customerBtn, [] { VorskInterface::CustomerService(); });
   Bind(scene.noticeBtn, Queue("NoticePage"));
   Bind(scene.shopping.button, Queue("ShoppingPage"));
-  Bind(
-      scene.floor.button,
-      [] {
-        if (InWeekActivity()) {
-          PopManager::PopWindow("FloorPage");
-        } else {
-          PopManager::PopWindow("FloorNoticePage", {0});
-        }
-      },
-      board.floorBtn);
   board.inventoryBtn.OnClick(Queue("InventoryPage"));
-  Bind(
-      scene.activity.button,
-      [] {
-        const Json activity = GameData::PlayerData()["Activity"];
-        const int step = activity["step"].Int();
-        PopManager::PopWindow(activity["type"].String() + "Page", {step, activity["coin"].Int(), step >= 0, false});
-      },
-      board.activityBtn);
-  Bind(
-      scene.lotteryActivity.button,
-      [] {
-        const Json week = GameData::PlayerData()["WeekActivity"];
-        const int round = week["round"].Int();
-        PopManager::PopWindow("LotteryActivityPage", {round, week["coin"].Int(), round >= 0, false});
-      },
-      board.lotteryActivityBtn);
-  Bind(scene.mainDecor.button, OnDecorationButton, board.eventBtn);
+  board.eventBtn.OnClick(OnDecorationButton);
   board.mainDecorMultiple.OnClick([] {
     const Json node = GameData::PlayerData()["MainDecorActivity"];
     PopManager::PopWindow("MainDecorActivityMultipleWindow_" + CodeNumber(node["code"].String()));
   });
-  Bind(scene.treasureHunt.button, Queue("TreasureHuntWindow"), board.treasureHuntBtn);
-  Bind(
-      scene.season.button,
-      [] {
-        if (TimerManager::NowT() < GameData::PlayerData()["Season"]["endT"].Long()) {
-          PopManager::PopWindow(fmt::format("SeasonPage_{}", GameConfig::Season().code));
-        } else {
-          PopManager::PopWindow("SeasonFinalChoicePage");
-        }
-      },
-      board.seasonBtn);
   Bind(
       scene.specialBtn,
       [] { PopManager::PopWindow(fmt::format("SpecialPage_{}", GameData::ChessBoard()["Special"]["step"].Int())); },
@@ -160,7 +119,6 @@ void BindButtons() {
   Bind(scene.energyBtn, Queue("BuyEnergyPage"));
   Bind(scene.levelBtn, Queue("LevelPage"));
   Bind(scene.avatarBtn, OnPersonalClick);
-  Bind(scene.bingo.button, Queue("BingoPage"), board.bingoBtn);
   Bind(scene.shopBtn, OnShop);
   scene.gemBtn.SetInteractable(pay);
   Bind(scene.gemBtn, Queue("ShopPage", {1}));
@@ -176,12 +134,7 @@ void BindButtons() {
   Bind(scene.trackBtn, Queue("TrackPage"));
   Bind(scene.growthFundBtn, Queue("GrowthFundPage"));
   Bind(scene.tripleGift.button, LimitedGifts::QueueTripleGift);
-  Bind(scene.chestActivity.button, Queue("ChestActivityPage"), board.chestActivityBtn);
-  board.oneDayBtn.OnClick(Queue("OneDayTaskPage"));
-  Bind(scene.waterChallenge.button, Queue("WaterChallengeWindow"));
   Bind(scene.levelPack.button, Queue("LevelPackPage"));
-  Bind(scene.monopoly.button, Queue("MonopolyPage"), board.monopolyBtn);
-  Bind(scene.hamburg.button, Queue("HamburgerWindow"), board.hamburgBtn);
   Bind(scene.cardBtn, Queue("CardPage"));
   if (pay) Bind(scene.adCard, Queue("VipPage"));
 }
@@ -212,24 +165,6 @@ void AddKeyHook() {
 
 }  // namespace
 
-void OnDecorationButton() {
-  const Json player = GameData::PlayerData();
-  const Json event = player["Event"];
-  const int64_t now = TimerManager::NowT();
-  if (player["Level"].Int() < GameConfig::Get().mainDecorActivityUnlockLevel) {
-    PopManager::PopWindow("MonthEventNoticePage_1");
-  } else if (event["startT"].Long() != 0) {
-    PopManager::PopWindow(fmt::format("MonthEventPage_{}", event["step"].Int()));
-  } else if (event["step"].Int() < 2) {
-    // No decoration event runs yet.
-  } else if (const GameConfig::Activity* calendar = GameConfig::FindActivity("MainDecorActivity");
-             calendar && calendar->noticeT <= now && now < calendar->startT) {
-    PopManager::PopWindow("MainDecorActivityNoticeWindow_" + CodeNumber(calendar->code));
-  } else if (player.Has("MainDecorActivity")) {
-    PopManager::PopWindow("MainDecorActivityWindow_" + CodeNumber(player["MainDecorActivity"]["code"].String()));
-  }
-}
-
 void Init() {
   ui::MainScene& scene = ui::Scene();
   ChessBoard::Build(scene.cookArea.Find("boardHolder"));
@@ -237,9 +172,13 @@ void Init() {
   // The board's story button first shows when the task can be paid.
   scene.board.taskBtn.SetActive(false);
   Hud& hud = State().hud;
-  hud = Hud{scene.coinText,         scene.gemText,       scene.energyText, scene.levelText, scene.levelProgress,
-            scene.coinBar,          scene.gemBtn,        scene.energyBtn,  scene.levelBtn,  scene.starterReward.button,
-            scene.levelPack.button, scene.season.button, scene.cookArea};
+  hud = Hud{scene.coinText,         scene.gemText,
+            scene.energyText,       scene.levelText,
+            scene.levelProgress,    scene.coinBar,
+            scene.gemBtn,           scene.energyBtn,
+            scene.levelBtn,         scene.starterReward.button,
+            scene.levelPack.button, ui::SideEntryButton("seasonBtn"),
+            scene.cookArea};
   hud.tripleGiftBtn = scene.tripleGift.button;
   hud.cardTip = scene.cardTip;
   ShowFirstValues();

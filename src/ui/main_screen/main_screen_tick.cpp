@@ -1,22 +1,21 @@
-// The main screen's second: every countdown on its buttons, the ends of the timed offers, the board activity and the
-// one-day task, the decoration events and the season pass, and energy regeneration.
+// The main screen's second: the countdowns and dots of its buttons, the ends of the offers that it keeps, the timed
+// features' own ends and expiries, and energy regeneration.
 #include <fmt/core.h>
 
-#include "activities/activity_calls.h"
 #include "board/storage/inventory.h"
-#include "collections/season_pass/season_settlement.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
+#include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
-#include "town/decoration_events/decoration_events.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/main_screen_parts.h"
+#include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
@@ -30,18 +29,6 @@ struct TickState {
 
 void Show(const engine::Label& label, int64_t secondsLeft) { label.SetText(TimerManager::RefreshTimer(secondsLeft)); }
 
-/// Main and board: the same countdown on the main screen's label and on the board's copy.
-void ShowBoth(const engine::Label& main, const engine::Label& board, int64_t secondsLeft) {
-  const std::string text = TimerManager::RefreshTimer(secondsLeft);
-  main.SetText(text);
-  board.SetText(text);
-}
-
-/// Counts to the end while the window runs, and to its start otherwise.
-int64_t WindowLeft(int64_t now, int64_t startT, int64_t endT) {
-  return (startT <= now && now < endT ? endT : startT) - now;
-}
-
 /// A button that hides itself once its end has come.
 void CountDownOrHide(const TimedButton& timed, int64_t endT, int64_t now) {
   if (!timed.button.Active()) return;
@@ -53,52 +40,11 @@ void CountDownOrHide(const TimedButton& timed, int64_t endT, int64_t now) {
   }
 }
 
+/// The countdowns of the offers that the main screen keeps; the timed features' are side entries.
 void TickCountdowns(MainScene& scene, const Json& player, int64_t now) {
-  const BoardCopies& board = scene.board;
-  const GameConfig::Activity* week = GameConfig::FindActivity("WeekActivity");
-  const int64_t weekStart = week ? week->startT : 0;
-  const int64_t weekEnd = week ? week->endT : 0;
-
-  if (scene.activity.button.Active()) {
-    const Json activity = player["Activity"];
-    const int64_t startT = activity["startT"].Long();
-    ShowBoth(scene.activity.countDown, board.activityCountdown,
-             (now < startT ? startT : activity["endT"].Long()) - now);
-  }
-  if (board.oneDayBtn.Active()) {
-    const int64_t left = player["OneDayTask"]["endT"].Long() - now;
-    if (left < 1) {
-      board.oneDayBtn.SetActive(false);
-    } else {
-      Show(board.oneDayCountDown, left);
-    }
-  }
   CountDownOrHide(scene.starterReward, player["StarterReward"].Long(), now);
   if (scene.tripleGift.button.Active()) Show(scene.tripleGift.countDown, GameConfig::TripleGift().endT - now);
-  if (scene.lotteryActivity.button.Active()) {
-    ShowBoth(scene.lotteryActivity.countDown, board.lotteryActivityCountdown, weekEnd - now);
-  }
   if (scene.cardBtn.Active()) Show(scene.cardCountDown, GameConfig::Card().endT - now);
-  if (scene.floor.button.Active()) Show(scene.floor.countDown, weekEnd - now);
-  if (scene.monopoly.button.Active()) {
-    const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
-    ShowBoth(scene.monopoly.countDown, board.monopolyCountDown, WindowLeft(now, dice.startT, dice.endT));
-  }
-  if (scene.bingo.button.Active()) {
-    ShowBoth(scene.bingo.countDown, board.bingoCountDown, WindowLeft(now, weekStart, weekEnd));
-  }
-  if (scene.hamburg.button.Active()) ShowBoth(scene.hamburg.countDown, board.hamburgCountDown, weekEnd - now);
-  if (scene.waterChallenge.button.Active()) {
-    Show(scene.waterChallenge.countDown, player["volcano"]["endT"].Long() - now);
-  }
-  if (scene.treasureHunt.button.Active()) Show(scene.treasureHunt.countDown, weekEnd - now);
-  CountDownOrHide(scene.chestActivity, player["ChestActivity"]["endT"].Long(), now);
-}
-
-void TickActivities(const Json& player) {
-  if (GameData::Run().waitAct || player["Level"].Int() < GameConfig::Get().activityUnlockLevel) return;
-  UIManager::CheckActivityActive();
-  UIManager::CheckOneDayTaskActive();
 }
 
 void TickMonthlyCard(Json player, int64_t now) {
@@ -109,33 +55,6 @@ void TickMonthlyCard(Json player, int64_t now) {
   weekly.Set("end", 0);
   weekly.Set("receive", 0);
   GameData::SaveData(player, "PlayerData");
-}
-
-void TickSeason(MainScene& scene, const Json& player, int64_t now) {
-  if (!scene.season.button.Active()) return;
-  const Json season = player["Season"];
-  const int64_t left = season["endT"].Long() - now;
-  const int code = GameConfig::Season().code;
-  const int state = season["state"].Int();
-  if (left >= 1) {
-    Show(scene.season.countDown, left);
-    if (code % 2 == 0) Show(scene.board.seasonCountdown, left);
-  } else if (state == 0) {
-    scene.board.seasonBtn.SetActive(false);
-    // Only what is on screen is closed: a hidden season page that closed would resume the queue over the window
-    // that is shown.
-    for (const std::string& page : {fmt::format("SeasonPage_{}", code), fmt::format("SeasonUnlockPage_{}", code),
-                                    fmt::format("SeasonCompletePage_{}", code), std::string("SeasonPointPage")}) {
-      UIManager::CloseIfOpen(page);
-    }
-    GameData::ReceiveAllSeasonReward();
-    PopManager::PopWindow(fmt::format("SeasonNoticePage_{}", code), {false});
-  } else if (state == 1 && left >= -(engine::kDay - 1)) {
-    // One more day to make the final choice.
-    Show(scene.season.countDown, left + engine::kDay);
-  } else {
-    scene.season.button.SetActive(false);
-  }
 }
 
 void TickVipPack(Json player, int64_t now) {
@@ -214,10 +133,10 @@ void Tick() {
   const Json player = GameData::PlayerData();
   const int64_t now = TimerManager::NowT();
   TickCountdowns(scene, player, now);
-  TickActivities(player);
+  TickSideEntries(now);
   TickMonthlyCard(player, now);
-  UIManager::CheckMonthEventEverySecond();
-  TickSeason(scene, player, now);
+  // The features' own ends and expiries, after the countdowns.
+  features::RunEach(&features::Feature::tick);
   TickVipPack(player, now);
   TickPiggyBank(scene, player, now);
   TickEnergy(scene, player, now);

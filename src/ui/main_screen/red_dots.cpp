@@ -16,10 +16,10 @@
 #include "engine/motion/tween.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "town/map/map_manager.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/main_screen_parts.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
 

@@ -10,7 +10,7 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/tween.h"
 #include "town/map/map_manager.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 
 namespace ui {

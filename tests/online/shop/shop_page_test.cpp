@@ -11,9 +11,9 @@
 #include "online/online_fixture.h"
 #include "online/shop/pack_goods.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "engine/scene/widgets.h"
 #include "online/shop/pay_gear_controller.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {

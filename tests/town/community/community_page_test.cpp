@@ -8,8 +8,9 @@
 #include "core/save/game_data.h"
 #include "engine/scene/scene.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 #include "town/community/community.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -27,11 +28,7 @@ class CommunityPageTest : public ::testing::Test {
     harness.SetDocument("player", "/Community/reward", Json::Parse(energyGift));
     ASSERT_TRUE(harness.Start());
     harness.Wait(3);
-    for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
-      harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
-      harness.Wait(1);
-    }
-    GuidePage::StopStep();
+    test::CloseStartWindows(harness);
     harness.Tap("communityBtn");
     harness.Wait(1.5);
   }
@@ -195,11 +192,7 @@ TEST_F(CommunityPageTest, TheTutorialLeadsFromTheButtonToAGiftGiven) {
   harness.SetDocument("player", "/Level", Json(20));
   ASSERT_TRUE(harness.Start());
   harness.Wait(3);
-  for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
-    harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
-    harness.Wait(1);
-  }
-  GuidePage::StopStep();
+  test::CloseStartWindows(harness);
   GuidePage::CheckCommunityGuide();
   harness.Wait(0.5);
   const char* taps[] = {"stepBtn", "communityBtn",        "stepBtn", "detailBtn", "stepBtn",

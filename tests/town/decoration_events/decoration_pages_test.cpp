@@ -16,6 +16,7 @@
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/side_entries.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -161,14 +162,14 @@ TEST_F(DecorationPagesTest, TheEndPagePaysOnlyForTheEndedRunningCycleAndShowsWha
       EXPECT_TRUE(Shows("41"));
     }
     if (c.endFromNow > 0) {
-      EXPECT_TRUE(ui::Scene().mainDecor.button.Active()) << "an early end page leaves the running cycle alone";
+      EXPECT_TRUE(ui::SideEntryShown("mainDecorBtn")) << "an early end page leaves the running cycle alone";
       EXPECT_TRUE(ui::Scene().board.eventBtn.Active());
     }
     CloseAll();
   }
   EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems + 3);
   EXPECT_EQ(Event()["startT"].Long(), 0);
-  EXPECT_FALSE(ui::Scene().mainDecor.button.Active());
+  EXPECT_FALSE(ui::SideEntryShown("mainDecorBtn"));
 }
 
 TEST_F(DecorationPagesTest, TheBoardsCounterShowsASpendAtOnceAndCountsAGainUp) {

@@ -15,7 +15,7 @@
 #include "town/map/map_manager.h"
 #include "town/map/map_state.h"
 #include "town/story/plot_manager.h"
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "town/decoration_events/main_decor_activity.h"
-#include "town/tutorial/guide_page.h"
-#include "town/tutorial/guide_state.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
+#include "ui/tutorial/guide_state.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -123,7 +124,7 @@ void GuidePage::CheckEventGuide(int step) {
   const Json event = GameData::PlayerData()["Event"];
   if (step == -1) step = event["guide"].Int() + 1;
   const std::string page = fmt::format("MonthEventPage_{}", event["step"].Int());
-  const engine::Node mainDecorBtn = ui::Scene().mainDecor.button;
+  const engine::Node mainDecorBtn = ui::SideEntryButton("mainDecorBtn");
   switch (step) {
     case 0:
       ToTown();
@@ -167,7 +168,7 @@ void GuidePage::CheckMainDecorActivityGuide(int step) {
     case 0:
       ToTown();
       o.mainDecorGuideStep = 0;
-      Show("mainDecorActivity", 0, ui::Scene().mainDecor.button);
+      Show("mainDecorActivity", 0, ui::SideEntryButton("mainDecorBtn"));
       guide::AddJumpClock();
       return;
     case 1:

@@ -1,4 +1,4 @@
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,8 +17,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
 #include "town/map/map_manager.h"
-#include "town/tutorial/guide_state.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/tutorial/guide_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The tutorial overlay's bookkeeping in the running game: which progress each group writes, the counters that
 // outlive a stopped step, and the steps that the main tutorial ignores.
-#include "town/tutorial/guide_page.h"
+#include "ui/tutorial/guide_page.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
 
@@ -120,11 +121,7 @@ void StartOnBoard(test::Harness& harness, const Json& slots) {
   harness.SetDocument("board", "/Slot", slots);
   ASSERT_TRUE(harness.Start());
   harness.Wait(2);
-  for (int i = 0; i < 5 && harness.Screen()["windows"].Size() > 0; ++i) {
-    harness.Tap(harness.Screen()["windows"][0].String() + "/closeBtn");
-    harness.Wait(1);
-  }
-  GuidePage::StopStep();
+  test::CloseStartWindows(harness);
   harness.Tap("enterCookBtn");
   harness.Wait(3);
 }

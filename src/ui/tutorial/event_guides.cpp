@@ -9,11 +9,12 @@
 
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
-#include "town/tutorial/guide_page.h"
-#include "town/tutorial/guide_state.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
+#include "ui/tutorial/guide_state.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -34,8 +35,8 @@ Finder OnPage(std::string window, std::string name) {
 Finder Button(engine::Button ui::MainScene::*field) {
   return [field] { return engine::Node(ui::Scene().*field); };
 }
-Finder Timed(ui::TimedButton ui::MainScene::*field) {
-  return [field] { return engine::Node((ui::Scene().*field).button); };
+Finder Timed(std::string entry) {
+  return [entry] { return engine::Node(ui::SideEntryButton(entry)); };
 }
 
 struct Member {
@@ -66,7 +67,7 @@ void Run(const Member& member, int step) {
 std::string ActivityPage() { return GameData::PlayerData()["Activity"]["type"].String() + "Page"; }
 
 Member Activity(std::string rulesName) {
-  return {"cash", true, true, {Timed(&ui::MainScene::activity), OnPage(ActivityPage, std::move(rulesName))}};
+  return {"cash", true, true, {Timed("activityBtn"), OnPage(ActivityPage, std::move(rulesName))}};
 }
 
 Finder Given(const engine::Node& area) {
@@ -81,7 +82,7 @@ void GuidePage::CheckSeasonGuide(int step) {
   Run({"season",
        true,
        true,
-       {Timed(&ui::MainScene::season), OnPage(season, "passportUnlockBtn"), OnPage(unlock, "closeBtn"),
+       {Timed("seasonBtn"), OnPage(season, "passportUnlockBtn"), OnPage(unlock, "closeBtn"),
         OnPage(season, "passportRulesBtn")}},
       step);
 }
@@ -89,7 +90,7 @@ void GuidePage::CheckChestActivityGuide(int step) {
   Run({"chestActivity",
        true,
        true,
-       {Timed(&ui::MainScene::chestActivity), OnPage("ChestActivityPage", "chestActivityRulesBtn"),
+       {Timed("chestActivityBtn"), OnPage("ChestActivityPage", "chestActivityRulesBtn"),
         OnPage("ChestActivityRewardPage", "chestActivityRewardConfirmBtn")}},
       step);
 }
@@ -106,17 +107,17 @@ void GuidePage::CheckHouseBoatGuide(int step) {
   Run({"houseboat", true, false, {OnPage("HouseBoatPage", "btn_open"), OnPage("HouseBoatPage", "btn_rule")}}, step);
 }
 void GuidePage::CheckBingoGuide(int step) {
-  Run({"bingo", true, true, {Timed(&ui::MainScene::bingo), OnPage("BingoPage", "bingoRulesBtn")}}, step);
+  Run({"bingo", true, true, {Timed("bingoBtn"), OnPage("BingoPage", "bingoRulesBtn")}}, step);
 }
 void GuidePage::CheckHamburgerGuide(int step) {
-  Run({"hamburger", true, true, {Timed(&ui::MainScene::hamburg), OnPage("HamburgerWindow", "hamburgRulesBtn")}}, step);
+  Run({"hamburger", true, true, {Timed("hamburgBtn"), OnPage("HamburgerWindow", "hamburgRulesBtn")}}, step);
 }
 void GuidePage::CheckMonopolyGuide(int step) {
   Run({"monopoly",
        true,
        true,
-       {Timed(&ui::MainScene::monopoly), OnPage("MonopolyPage", "monopolyRulesBtn"),
-        OnPage("MonopolyPage", "monopolyRulesPage"), OnPage("MonopolyPage", "startBtn")}},
+       {Timed("monopolyBtn"), OnPage("MonopolyPage", "monopolyRulesBtn"), OnPage("MonopolyPage", "monopolyRulesPage"),
+        OnPage("MonopolyPage", "startBtn")}},
       step);
   if (step == 2) RefreshClickPointer(OnPage("MonopolyPage", "monopolyRulesCloseBtn")());
 }
@@ -124,7 +125,7 @@ void GuidePage::CheckTreasureHuntGuide(int step) {
   Run({"treasureHunt",
        true,
        true,
-       {Timed(&ui::MainScene::treasureHunt), OnPage("TreasureHuntWindow", "treasureHuntRulesBtn"),
+       {Timed("treasureHuntBtn"), OnPage("TreasureHuntWindow", "treasureHuntRulesBtn"),
         OnPage("TreasureHuntWindow", "treasureHuntRulesPage"), OnPage("TreasureHuntWindow", "bubble")},
        true},
       step);
@@ -134,18 +135,18 @@ void GuidePage::CheckCardGuide(int step) {
   Run({"card", true, true, {Button(&ui::MainScene::cardBtn), OnPage("CardPage", "cardRulesBtn")}}, step);
 }
 void GuidePage::CheckLotteryActivityGuide(int step) {
-  if (step == 0) ui::Scene().lotteryActivity.button.SetActive(true);
+  if (step == 0) ui::SideEntryButton("lotteryActivityBtn").SetActive(true);
   Run({"lotteryActivity",
        true,
        false,
-       {Timed(&ui::MainScene::lotteryActivity), OnPage("LotteryActivityPage", "lotteryActivityRulesBtn")}},
+       {Timed("lotteryActivityBtn"), OnPage("LotteryActivityPage", "lotteryActivityRulesBtn")}},
       step);
 }
 void GuidePage::CheckFloorGuide(int step) {
-  Run({"lotteryActivity", true, true, {Timed(&ui::MainScene::floor), OnPage("FloorPage", "floorRulesBtn")}}, step);
+  Run({"lotteryActivity", true, true, {Timed("floorBtn"), OnPage("FloorPage", "floorRulesBtn")}}, step);
 }
 void GuidePage::CheckSurfingGuide(int step) {
-  if (step == 0) ui::Scene().activity.button.SetActive(true);
+  if (step == 0) ui::SideEntryButton("activityBtn").SetActive(true);
   Member member = Activity("surfingRulesBtn");
   member.startsInTown = true;
   Run(member, step);
@@ -153,13 +154,13 @@ void GuidePage::CheckSurfingGuide(int step) {
 void GuidePage::CheckCashDashGuide(int step) { Run(Activity("cashInsBtn"), step); }
 void GuidePage::CheckBubblyGuide(int step) { Run(Activity("btn_rule"), step); }
 void GuidePage::CheckBottleGuide(int step) {
-  Run({"cash", true, true, {Timed(&ui::MainScene::activity), OnPage("BottlePage", "bottleRulesBtn")}}, step);
+  Run({"cash", true, true, {Timed("activityBtn"), OnPage("BottlePage", "bottleRulesBtn")}}, step);
 }
 void GuidePage::CheckLollipopGuide(int step) {
-  Run({"cash", true, true, {Timed(&ui::MainScene::activity), OnPage("LollipopPage", "lollipopInsBtn")}}, step);
+  Run({"cash", true, true, {Timed("activityBtn"), OnPage("LollipopPage", "lollipopInsBtn")}}, step);
 }
 void GuidePage::CheckBalloonGuide(int step) {
-  Run({"cash", true, true, {Timed(&ui::MainScene::activity), OnPage("BalloonPage", "balloonInsBtn")}}, step);
+  Run({"cash", true, true, {Timed("activityBtn"), OnPage("BalloonPage", "balloonInsBtn")}}, step);
 }
 
 void GuidePage::CheckGewlGuide(int step, const engine::Node& area) {

@@ -5,9 +5,9 @@
 #include "board/slot.h"
 #include "core/save/game_data.h"
 #include "online/backend/qv_interface.h"
-#include "town/tutorial/guide_page.h"
-#include "town/tutorial/guide_state.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/tutorial/guide_page.h"
+#include "ui/tutorial/guide_state.h"
 
 namespace {
 

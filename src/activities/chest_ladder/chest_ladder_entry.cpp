@@ -1,0 +1,16 @@
+// The chest ladder's button: it counts down to the ladder's saved end and goes at it.
+#include "core/save/game_data.h"
+#include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
+
+SHELLBAY_SIDE_ENTRY(ChestLadder, {
+                                     .name = "chestActivityBtn",
+                                     .countdownName = "chestActivityCountDown",
+                                     .icon = "Hud/chest_ladder",
+                                     .order = 100,
+                                     .boardName = "chestActivityBtn",
+                                     .boardCaption = "宝箱",
+                                     .endTime = [] { return GameData::PlayerData()["ChestActivity"]["endT"].Long(); },
+                                     .hideAtEnd = true,
+                                     .onTap = [] { PopManager::PopWindow("ChestActivityPage"); },
+                                 });

@@ -1,0 +1,15 @@
+// The hamburger event's button, counting down to the week's end.
+#include "activities/week_window.h"
+#include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
+
+SHELLBAY_SIDE_ENTRY(Hamburger, {
+                                   .name = "hamburgBtn",
+                                   .countdownName = "hamburgCountDown",
+                                   .icon = "Hud/hamburger",
+                                   .order = 140,
+                                   .boardName = "hamburgBtn",
+                                   .boardCountdownName = "hamburgCountDown",
+                                   .endTime = [] { return WeekWindow::EndT(); },
+                                   .onTap = [] { PopManager::PopWindow("HamburgerWindow"); },
+                               });

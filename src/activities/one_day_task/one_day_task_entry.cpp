@@ -1,0 +1,38 @@
+// The one-day task's button, which only the board shows: it counts down to the task's saved end and goes at it. Once a
+// second the task's window is checked, which starts and ends it.
+#include "activities/activity_calls.h"
+#include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
+#include "core/save/game_data.h"
+#include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
+
+namespace {
+
+/// Right after the board activity's check.
+constexpr int kOneDayTaskRank = 610;
+
+}  // namespace
+
+SHELLBAY_SIDE_ENTRY(OneDayTask, {
+                                    .name = "oneDayBtn",
+                                    .icon = "Hud/one_day",
+                                    .bar = ui::SideBar::kNone,
+                                    .boardName = "oneDayBtn",
+                                    .boardCountdownName = "oneDayCountDown",
+                                    .boardCaption = "1时1分",
+                                    .endTime = [] { return GameData::PlayerData()["OneDayTask"]["endT"].Long(); },
+                                    .hideAtEnd = true,
+                                    .onTap = [] { PopManager::PopWindow("OneDayTaskPage"); },
+                                });
+
+SHELLBAY_FEATURE(OneDayTask,
+                 {
+                     .rank = kOneDayTaskRank,
+                     .tick =
+                         [] {
+                           if (GameData::Run().waitAct) return;
+                           if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().activityUnlockLevel) return;
+                           UIManager::CheckOneDayTaskActive();
+                         },
+                 });

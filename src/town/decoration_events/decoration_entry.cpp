@@ -1,0 +1,71 @@
+// The decoration events' button on the main screen, and their once-a-second step. Both events share the button: its
+// countdown, title and look are written by whichever runs, and a tap opens what the player's progress calls for.
+#include <fmt/core.h>
+
+#include "core/clock/timer_manager.h"
+#include "core/config/calendar_windows.h"
+#include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
+#include "core/save/game_data.h"
+#include "town/decoration_events/decoration_events.h"
+#include "town/decoration_events/decoration_window_parts.h"
+#include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
+
+namespace {
+
+constexpr const char* kDecorationButton = "mainDecorBtn";
+/// After the activities' checks, before the season's end.
+constexpr int kDecorationEventsRank = 620;
+
+/// The part of a calendar code after its first "_": "MainDecorActivity_3" gives "3".
+std::string CodeNumber(const std::string& code) {
+  const size_t underscore = code.find('_');
+  return underscore == std::string::npos ? std::string() : code.substr(underscore + 1);
+}
+
+}  // namespace
+
+namespace decoration_events {
+
+engine::Button DecorationButton() { return ui::SideEntryButton(kDecorationButton); }
+engine::Label DecorationCountDown() { return ui::SideEntryCountdown(kDecorationButton); }
+
+}  // namespace decoration_events
+
+namespace UIManager {
+
+void OnDecorationButton() {
+  const Json player = GameData::PlayerData();
+  const Json event = player["Event"];
+  const int64_t now = TimerManager::NowT();
+  if (player["Level"].Int() < GameConfig::Get().mainDecorActivityUnlockLevel) {
+    PopManager::PopWindow("MonthEventNoticePage_1");
+  } else if (event["startT"].Long() != 0) {
+    PopManager::PopWindow(fmt::format("MonthEventPage_{}", event["step"].Int()));
+  } else if (event["step"].Int() < 2) {
+    // No decoration event runs yet.
+  } else if (const GameConfig::Activity* calendar = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+             calendar && calendar->noticeT <= now && now < calendar->startT) {
+    PopManager::PopWindow("MainDecorActivityNoticeWindow_" + CodeNumber(calendar->code));
+  } else if (player.Has("MainDecorActivity")) {
+    PopManager::PopWindow("MainDecorActivityWindow_" + CodeNumber(player["MainDecorActivity"]["code"].String()));
+  }
+}
+
+}  // namespace UIManager
+
+// The countdown is the events' own (it also reads "活动结束"), so the entry has no end time.
+SHELLBAY_SIDE_ENTRY(DecorationEvents, {
+                                          .name = kDecorationButton,
+                                          .countdownName = "mainDecorCountDown",
+                                          .icon = "Hud/decor",
+                                          .caption = "5日1时",
+                                          .order = 40,
+                                          .extra = "MainDecorTitle",
+                                          .extraName = "mainDecorTitle",
+                                          .onTap = [] { UIManager::OnDecorationButton(); },
+                                      });
+
+SHELLBAY_FEATURE(DecorationEvents,
+                 {.rank = kDecorationEventsRank, .tick = [] { UIManager::CheckMonthEventEverySecond(); }});

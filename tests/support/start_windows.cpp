@@ -1,0 +1,29 @@
+#include "support/start_windows.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/json/json.h"
+#include "engine/platform/probe.h"
+#include "support/harness.h"
+#include "ui/tutorial/guide_page.h"
+
+namespace test {
+
+void CloseStartWindows(Harness& harness) {
+  // More than a start ever queues; a window that comes back each time it closes ends the loop.
+  constexpr int kMostWindows = 10;
+  for (int i = 0; i < kMostWindows; ++i) {
+    if (GuidePage::isGuiding()) GuidePage::StopStep();
+    const Json windows = harness.Screen()["windows"];
+    if (windows.Empty()) break;
+    const std::string close = windows[windows.Size() - 1].String() + "/closeBtn";
+    const std::optional<engine::probe::ShownControl> button = engine::probe::FindControl(close, 0);
+    if (!button || button->covered || !button->interactable) break;
+    harness.Tap(close);
+    harness.Wait(1);
+  }
+  if (GuidePage::isGuiding()) GuidePage::StopStep();
+}
+
+}  // namespace test

@@ -1,0 +1,13 @@
+// What the start shows before the town is free: the notices and offers that the main load queues, and the tutorial
+// that an event's notice starts as it closes.
+#pragma once
+
+namespace test {
+
+class Harness;
+
+/// Closes the windows that a start has queued, the top one first, as a player would, and ends any tutorial step that
+/// they lead to, until the town is free. Stops early at a window that has no close button to tap.
+void CloseStartWindows(Harness& harness);
+
+}  // namespace test

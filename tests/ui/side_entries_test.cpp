@@ -1,0 +1,155 @@
+// The timed features' side buttons: built hidden from the registry, their countdowns and dots driven by the tick.
+#include "ui/main_screen/side_entries.h"
+
+#include <gtest/gtest.h>
+
+#include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
+#include "core/save/game_data.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+// What the two entries of this test read; each test sets them.
+struct Probe {
+  int64_t endT = 0;
+  bool lit = false;
+  int taps = 0;
+};
+Probe& TestProbe() {
+  static Probe probe;
+  return probe;
+}
+
+SHELLBAY_SIDE_ENTRY(TestTimed, {
+                                   .name = "btn_testTimed",
+                                   .countdownName = "tmp_testTimedTimer",
+                                   .icon = "Hud/dig",
+                                   .order = -2,
+                                   .boardName = "testTimedBtn",
+                                   .boardCountdownName = "testTimedCountDown",
+                                   .endTime = [] { return TestProbe().endT; },
+                                   .redDot = [] { return TestProbe().lit; },
+                                   .onTap = [] { ++TestProbe().taps; },
+                               });
+SHELLBAY_SIDE_ENTRY(TestEnding, {
+                                    .name = "btn_testEnding",
+                                    .countdownName = "tmp_testEndingTimer",
+                                    .icon = "Hud/race",
+                                    .bar = ui::SideBar::kRight,
+                                    .order = -1,
+                                    .endTime = [] { return TestProbe().endT; },
+                                    .hideAtEnd = true,
+                                });
+
+class SideEntries : public UiTest {
+ protected:
+  void SetUp() override {
+    TestProbe() = {};
+    StartGame();
+  }
+};
+
+TEST_F(SideEntries, EachEntryIsBuiltHiddenInItsBarWithItsNames) {
+  const ui::MainScene& scene = ui::Scene();
+  const engine::Button timed = ui::SideEntryButton("btn_testTimed");
+  ASSERT_TRUE(timed);
+  EXPECT_FALSE(timed.Active());
+  EXPECT_EQ(timed.Parent().Parent(), scene.leftUI) << "in the left bar's rows";
+  EXPECT_TRUE(timed.Find("tmp_testTimedTimer"));
+  EXPECT_EQ(ui::SideEntryButton("btn_testEnding").Parent().Parent(), scene.rightUI);
+  EXPECT_TRUE(scene.cookArea.Find("boardBar/boardEvents/testTimedBtn"));
+  EXPECT_FALSE(ui::SideEntryBoardCopy("btn_testEnding")) << "it has no board copy";
+  // The bar's own buttons come first, the entries after them in order.
+  EXPECT_LT(scene.leftUI.Find("levelPackBtn").SiblingIndex(), timed.SiblingIndex());
+  EXPECT_FALSE(ui::SideEntryButton("btn_nothing"));
+}
+
+TEST_F(SideEntries, TheTickWritesTheCountdownAndTheDotOfAShownEntryOnly) {
+  Probe& probe = TestProbe();
+  const engine::Label countDown = ui::SideEntryCountdown("btn_testTimed");
+  const engine::Label boardCountDown = ui::SideEntryBoardCountdown("btn_testTimed");
+  const engine::Node dot = ui::SideEntryButton("btn_testTimed").Find("redPoint");
+  probe.endT = TimerManager::NowT() + 3 * 3600 + 100;
+  probe.lit = true;
+  countDown.SetText("untouched");
+  harness.Wait(1);
+  EXPECT_EQ(countDown.GetString("text"), "untouched") << "a hidden entry is left as it is";
+  EXPECT_FALSE(dot.Active());
+
+  ui::ShowSideEntry("btn_testTimed", true);
+  EXPECT_TRUE(ui::SideEntryShown("btn_testTimed"));
+  EXPECT_TRUE(ui::SideEntryBoardCopy("btn_testTimed").Active()) << "the board copy shows with it";
+  harness.Wait(1);
+  const std::string expected = TimerManager::RefreshTimer(probe.endT - TimerManager::NowT());
+  EXPECT_EQ(countDown.GetString("text"), expected);
+  EXPECT_EQ(boardCountDown.GetString("text"), expected);
+  EXPECT_TRUE(dot.Active());
+  probe.lit = false;
+  harness.Wait(1);
+  EXPECT_FALSE(dot.Active());
+
+  // Past its end an entry without `hideAtEnd` stays and shows the end; one with it hides itself.
+  ui::ShowSideEntry("btn_testEnding", true);
+  probe.endT = TimerManager::NowT() + 2;
+  harness.Wait(3);
+  EXPECT_TRUE(ui::SideEntryShown("btn_testTimed"));
+  EXPECT_EQ(countDown.GetString("text"), "0分0秒");
+  EXPECT_FALSE(ui::SideEntryShown("btn_testEnding"));
+}
+
+TEST_F(SideEntries, TheButtonAndItsBoardCopyRunTheEntrysTap) {
+  ui::ShowSideEntry("btn_testTimed", true);
+  harness.Wait(0.5);
+  harness.Tap("btn_testTimed");
+  EXPECT_EQ(TestProbe().taps, 1);
+  ui::SideEntryBoardCopy("btn_testTimed").Click();
+  EXPECT_EQ(TestProbe().taps, 2);
+}
+
+TEST_F(SideEntries, TheFeaturesButtonsCountDownToWhatTheirSavesSay) {
+  struct Case {
+    const char* entry;
+    const char* node;  // The saved end that the button counts to, as node and member.
+    const char* member;
+    int64_t in;    // Seconds from now.
+    bool onBoard;  // The countdown shown is the board copy's.
+  };
+  const Case cases[] = {
+      {"chestActivityBtn", "ChestActivity", "endT", 5000, false},
+      {"waterChallengeBtn", "volcano", "endT", 90000, false},
+      {"activityBtn", "Activity", "endT", 7200, false},
+      {"oneDayBtn", "OneDayTask", "endT", 4000, true},
+  };
+  Json player = GameData::PlayerData();
+  const auto setEnd = [&](const Case& each, int64_t endT) {
+    if (!player[each.node].IsObject()) player.Set(each.node, Json::Object());
+    player[each.node].Set(each.member, endT);
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.entry);
+    const int64_t target = TimerManager::NowT() + each.in;
+    setEnd(each, target);
+    ui::ShowSideEntry(each.entry, true);
+    harness.Wait(1);
+    const engine::Label shown =
+        each.onBoard ? ui::SideEntryBoardCountdown(each.entry) : ui::SideEntryCountdown(each.entry);
+    EXPECT_EQ(shown.GetString("text"), TimerManager::RefreshTimer(target - TimerManager::NowT()));
+  }
+  // The chest ladder and the one-day task go at their ends; the others stay for their features to settle.
+  for (const Case& each : cases) setEnd(each, TimerManager::NowT());
+  harness.Wait(1);
+  EXPECT_FALSE(ui::SideEntryShown("chestActivityBtn"));
+  EXPECT_FALSE(ui::SideEntryBoardCopy("oneDayBtn").Active());
+  EXPECT_TRUE(ui::SideEntryShown("waterChallengeBtn"));
+}
+
+TEST_F(SideEntries, ASecondEntryOfTheSameNameIsRefused) {
+  EXPECT_THROW(ui::RegisterSideEntry({.name = "btn_testTimed"}), std::logic_error);
+  EXPECT_THROW(ui::RegisterSideEntry({}), std::logic_error);
+}
+
+}  // namespace
+}  // namespace ui_test
