@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "board/event_bar.h"
 #include "core/clock/time_helpers.h"
 #include "core/helpers/progress_anim.h"
 #include "events/key_treasure/salt_fish_controller.h"
@@ -12,8 +13,9 @@
 SaltFishCookSlider::SaltFishCookSlider(engine::Node root) : Component(std::move(root)) {}
 
 void SaltFishCookSlider::Refresh(bool state) {
-  Root().SetActive(state);
   btn_activty.SetActive(state);
+  // The bar hides only once nothing on it shows.
+  EventBar::ShowWidget(key_treasure::kWidget, state);
   if (state) RefreshStep();
 }
 

@@ -10,6 +10,12 @@ class SaltFishCookSlider;
 
 namespace key_treasure {
 
+/// The main screen's button, the board widget's slot and the tutorial's guide group.
+inline constexpr const char* kButton = "btn_saltFish";
+inline constexpr const char* kCountdown = "tmp_saltFishTimer";
+inline constexpr const char* kWidget = "cookSlider_saltFish";
+inline constexpr const char* kGuideGroup = "saltFish";
+
 /// The loader's step, after every calendar answer and level-up: loads the event once a run when it is configured and
 /// unlocked, on its notice day, while it runs and after its end (to settle).
 void LoadModule();

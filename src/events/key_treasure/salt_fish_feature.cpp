@@ -31,7 +31,7 @@ SHELLBAY_FEATURE(KeyTreasure, {
                                   .calendar = {{.code = key_treasure::kCalendarCode, .always = Configure}},
                                   .loadModule = key_treasure::LoadModule,
                                   .registerGoods = [] { SaltFishController::Instance().RegisterPacks(); },
-                                  .guideGroup = "saltFish",
+                                  .guideGroup = key_treasure::kGuideGroup,
                               });
 
 // A production at energy boost c earns c + 1 points.

@@ -13,7 +13,8 @@
 #include "events/key_treasure/salt_fish_controller.h"
 #include "events/key_treasure/salt_fish_entries.h"
 #include "support/harness.h"
-#include "town/tutorial/guide_page.h"
+#include "support/start_windows.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/base_window.h"
 #include "ui/window_registry.h"
 
@@ -52,10 +53,7 @@ class KeyTreasureTest : public ::testing::Test {
     if (!save.IsNull()) harness.SetDocument("player", "/SaltFishSaveData", save);
     ASSERT_TRUE(harness.Start());
     harness.Wait(2);
-    CloseAll();
-    // Closing the start windows may start their features' tutorials.
-    GuidePage::StopStep();
-    harness.Wait(0.5);
+    test::CloseStartWindows(harness);
   }
 
   /// The calendar hands over the window and the loader loads the event.

@@ -32,8 +32,7 @@ class KeyTreasureRoadTest : public KeyTreasureTest {
     harness.SetDocument("board", "/CostMultiple", boost);
     ASSERT_TRUE(harness.Start());
     harness.Wait(2);
-    CloseAll();
-    GuidePage::StopStep();
+    test::CloseStartWindows(harness);
     Load(save["startT"].Long(), save["endT"].Long());
   }
   void EnterBoard() {
@@ -72,8 +71,7 @@ class KeyTreasureRoadTest : public KeyTreasureTest {
     harness.Stop();
     ASSERT_TRUE(harness.Start());
     harness.Wait(2);
-    CloseAll();
-    GuidePage::StopStep();
+    test::CloseStartWindows(harness);
     Load(windowStart, windowEnd);
   }
 };
@@ -97,7 +95,7 @@ TEST_F(KeyTreasureRoadTest, TheEntriesOpenThePageAndPaidProductionsFillTheWidget
   EXPECT_EQ(Save().point, 4);
   harness.Wait(1);
   EXPECT_TRUE(Shows(fmt::format("4/{}", Event().CurrentGate()->pointNum)));
-  harness.Tap("SaltFishCookSlider/btn_activty");
+  harness.Tap("cookSlider_saltFish/btn_activty");
   harness.Wait(1);
   EXPECT_TRUE(UIManager::IsWindowOpen("SaltFishPage"));
 }

@@ -3,12 +3,10 @@ import engine
 import kit
 
 // The event's widget on the board: the chest over the points towards the next key, the keys held on a badge, and
-// the countdown. Hidden until the event shows it.
+// the countdown, in the board's event bar. Hidden until the event shows it.
 Item {
     id: root
 
-    x: 10
-    y: 356
     width: 150
     height: 196
     visible: false
