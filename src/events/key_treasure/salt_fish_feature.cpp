@@ -1,15 +1,13 @@
-// The key-and-treasure event's registration: its calendar code, its load, its packs, its tutorial and its roll on
-// the board's paid productions.
-#include "board/board_hooks.h"
+// The key-and-treasure event's registration: its calendar code, its load, its packs and its tutorial. The board
+// reaches its roll through `SaltFishController::RandomGetPoint` on each paid production.
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
 #include "events/key_treasure/salt_fish_controller.h"
-#include "events/key_treasure/salt_fish_cook_slider.h"
 #include "events/key_treasure/salt_fish_entries.h"
 
 namespace {
 
-/// The key's roll comes after the dig's, the fishing's and the bake's.
+/// After the dig, the fishing and the bake, as the board's rolls run.
 constexpr int kRank = 40;
 /// The calendar gives every key-and-treasure window the full drop rate.
 constexpr int kDropRate = 100;
@@ -33,8 +31,3 @@ SHELLBAY_FEATURE(KeyTreasure, {
                                   .registerGoods = [] { SaltFishController::Instance().RegisterPacks(); },
                                   .guideGroup = key_treasure::kGuideGroup,
                               });
-
-// A production at energy boost c earns c + 1 points.
-SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kRank, [](const BoardHooks::PaidProduction& made) {
-  if (SaltFishController::RandomGetPoint() >= 0) SaltFishCookSlider::RefreshAddProgress(made.costMultiple + 1);
-});

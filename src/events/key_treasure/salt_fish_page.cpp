@@ -17,8 +17,8 @@
 #include "events/key_treasure/salt_fish_entries.h"
 #include "online/shop/vorsk_interface.h"
 #include "town/map/map_manager.h"
-#include "ui/tutorial/guide_page.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace {
 

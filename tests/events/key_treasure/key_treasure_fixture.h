@@ -14,8 +14,8 @@
 #include "events/key_treasure/salt_fish_entries.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
-#include "ui/tutorial/guide_page.h"
 #include "ui/base_window.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace key_treasure_test {
