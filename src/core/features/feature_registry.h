@@ -4,10 +4,10 @@
 // catalogue takes the features' packs at start-up, the daily and weekly renewals and the main screen's tick call
 // every feature, and the module loader loads them in rank order.
 //
-//   // events/key_treasure/salt_fish_feature.cpp
-//   SHELLBAY_FEATURE(KeyTreasure, {
+//   // events/kite_festival/kite_feature.cpp
+//   SHELLBAY_FEATURE(KiteFestival, {
 //       .rank = 340,
-//       .calendar = {{.code = "SlatFishActivity_0", .always = [](const auto& entry) { ... }}},
+//       .calendar = {{.code = "KiteActivity_0", .always = [](const auto& entry) { ... }}},
 //       .loadModule = [] { ... },
 //       .registerGoods = [] { ... },
 //   });
@@ -80,7 +80,7 @@ struct Feature {
   std::function<void()> weeklyReset;
   /// Once a second on the main screen, after the shared countdowns: the feature's own ends and expiries.
   std::function<void()> tick;
-  /// The tutorial's guide group of the feature ("saltFish"), if it has one.
+  /// The tutorial's guide group of the feature ("kite"), if it has one.
   std::string guideGroup;
 };
 

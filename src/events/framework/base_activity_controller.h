@@ -3,8 +3,8 @@
 // on the game clock, and ends and settles it exactly once. An event derives from it with its save type, overrides
 // the steps that differ, and registers itself (events/framework/timed_event_feature.h).
 //
-//   struct SaltFishSaveData : BaseAcitivityData { ... };
-//   class SaltFishController final : public BaseActivityController<SaltFishController, SaltFishSaveData> {
+//   struct KiteSaveData : BaseAcitivityData { ... };
+//   class KiteController final : public BaseActivityController<KiteController, KiteSaveData> {
 //     void LoadTable() override { ... }
 //     void RessiueAward() override { ... }
 //   };

@@ -180,10 +180,6 @@ void GuidePage::CheckBakeGuide(int step, const engine::Node& area) {
   Run({"bake", true, true, {Given(area), Given(area), Given(area), Given(area)}}, step);
   if (step == 2) RefreshGuidePage(false);
 }
-void GuidePage::CheckSaltFishGuide(int step, const engine::Node& area) {
-  if (step == 2) RemoveClickPointer();
-  Run({"saltFish", true, true, {Given(area), Given(area)}, true}, step);
-}
 void GuidePage::CheckCardSeasonGuide(int step, const engine::Node& area) {
   if (step == 2) RemoveClickPointer();
   Run({"cardSeason", false, true, {Given(area), Given(area)}, true}, step);

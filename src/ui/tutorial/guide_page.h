@@ -93,7 +93,6 @@ class GuidePage {
   static void CheckPuggsyGuide(int step, const engine::Node& area);
   static void CheckFishGuide(int step, const engine::Node& area);
   static void CheckBakeGuide(int step, const engine::Node& area);
-  static void CheckSaltFishGuide(int step, const engine::Node& area);
   static void CheckCardSeasonGuide(int step, const engine::Node& area);
   /// A step of the tutorial of an event's or an activity's page, on the control that the page gives; the page passes
   /// no control for the step that ends it.
