@@ -19,10 +19,6 @@ engine::Sprite Sand(int index) { return fmt::format("Board/sand{}", std::clamp(i
 
 engine::Sprite ProduceTip(int costMultiple) { return fmt::format("Board/produce{}", std::clamp(costMultiple, 0, 2)); }
 
-engine::Sprite TreasureHuntIcon(int costMultiple) {
-  return fmt::format("Board/hunt{}", std::clamp(costMultiple, 0, 2));
-}
-
 engine::Sprite CostMultipleSprite(int multiple) { return fmt::format("Board/boost{}", std::clamp(multiple, 0, 2)); }
 
 }  // namespace BoardArt

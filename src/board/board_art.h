@@ -15,8 +15,6 @@ inline constexpr int kSandCount = 6;
 engine::Sprite Sand(int index);
 /// The production hint's picture at an energy boost.
 engine::Sprite ProduceTip(int costMultiple);
-/// The treasure-hunt points of a production at a boost.
-engine::Sprite TreasureHuntIcon(int costMultiple);
 /// The boost button's picture at a setting.
 engine::Sprite CostMultipleSprite(int multiple);
 

@@ -12,6 +12,15 @@ class Slot;
 
 namespace BoardHooks {
 
+// The order in which features hear a hook.
+inline constexpr int kRankDig = 10;
+inline constexpr int kRankFishing = 20;
+inline constexpr int kRankBake = 30;
+inline constexpr int kRankKeyTreasure = 40;
+inline constexpr int kRankWeekEvent = 50;
+inline constexpr int kRankRace = 60;
+inline constexpr int kRankLater = 100;
+
 /// A production that cost energy (not a free box's, nor one inside the stopwatch's free period).
 struct PaidProduction {
   Slot& source;          ///< The producer.
@@ -38,8 +47,8 @@ struct OrderServed {
   Vec2 rewardFrom;  ///< Where the order card's reward panel stands, for fly-ins.
 };
 
-/// The player picked up a piece that a feature owns (a currency piece of its chain): `taken` tells the board that
-/// the feature removed it.
+/// The player picked up a currency piece that a feature owns (one of its chain). The feature that takes it sets
+/// `taken`, and the board then uses the piece up; a piece that no feature takes stays where it is.
 struct PieceCollected {
   Slot& slot;
   int id = 0;

@@ -11,7 +11,6 @@
 #include "engine/base/random.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/ease.h"
-#include "events/points_ladder/butterfly_controller.h"
 
 namespace {
 
@@ -169,7 +168,6 @@ void Chess::Upgrade() {
   ++id;
   AddIntoChessDict();
   Refresh();
-  ButterFlyController::MergeChess(id, Root().WorldPosition());
   ShowPassPoint(false);
 }
 

@@ -8,6 +8,7 @@
 #include "activities/board_widgets.h"
 #include "board/board_art.h"
 #include "board/board_document.h"
+#include "board/board_hooks.h"
 #include "board/board_input.h"
 #include "board/merge_hint.h"
 #include "board/orders/order_controller.h"
@@ -26,7 +27,6 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
 #include "engine/scene/scene.h"
-#include "events/board_events.h"
 #include "online/shop/limited_gifts.h"
 #include "online/shop/pay_gear_controller.h"
 #include "town/map/map_manager.h"
@@ -301,7 +301,6 @@ constexpr int kExitsPerTripleGift = 4;
 constexpr float kOffersDelay = 1.2f;
 constexpr int kPiggyBankLevel = 5;
 constexpr int kStarterEnergy = 10;
-constexpr int64_t kRankRewardGrace = 86399;
 
 /// The offers that leaving the board brings.
 void OffersOnLeaving() {
@@ -326,12 +325,7 @@ void ExitCook() {
   const Json player = GameData::PlayerData();
   const int level = player["Level"].Int();
   const GameConfig::Values& values = GameConfig::Get();
-  const GameConfig::SeasonWindow& season = GameConfig::Season();
-  const int64_t now = TimerManager::NowT();
-  if (level >= values.specialUnlockLevel && now >= season.startT && now <= season.endT + kRankRewardGrace &&
-      season.code % 2 == 1) {
-    GetSeasonRankReward();
-  }
+  BoardHooks::OnLeftBoard().Raise({});
   if (level >= values.dailyUnlockLevel && values.isPay) TimerManager::Delay(kOffersDelay, OffersOnLeaving);
   const engine::Node tripleGift = UIManager::HudParts().tripleGiftBtn;
   if (level >= values.specialUnlockLevel && tripleGift && tripleGift.Active()) {

@@ -128,10 +128,6 @@ void RefreshRewardButton();
 
 // ---- Members that the events, the season pass and the activities give the board ----
 
-/// Counts earned coins for the season's coin task.
-void CoinTaskCompleted(int value);
-/// Counts spent gems for the season's gem task.
-void GemTaskCompleted(int value);
 /// The one-day task widget shows the tip of that step.
 void ShowOneDayTaskTip(int step);
 

@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "activities/activity_calls.h"
-#include "activities/board_widgets.h"
-#include "board/board_art.h"
 #include "board/board_document.h"
+#include "board/board_hooks.h"
 #include "board/chess.h"
 #include "board/chess_board.h"
-#include "board/orders/order_controller.h"
 #include "board/slot.h"
 #include "collections/card_album/card_album_calls.h"
 #include "core/audio/audio_manager.h"
@@ -23,38 +20,17 @@
 #include "core/feedback/game_util.h"
 #include "core/save/game_data.h"
 #include "engine/base/random.h"
-#include "events/fishing/fish_controller.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/main_screen_parts.h"
 #include "ui/pop_manager.h"
-#include "ui/widgets/scroll_view_nevigation.h"
 
 namespace ChessBoard {
 namespace {
-
-constexpr float kFlightSize = 1.25f;
-constexpr float kScrollSeconds = 0.2f;
-// The order bar's children that the event widgets sit by.
-constexpr int kActivityChild = 6;
-constexpr int kWeekEventChild = 5;
 
 /// The piece is used up: off the board, and nothing is selected.
 void UseUp(Slot& cell) {
   cell.RemoveChess(false);
   UpdateSelectedSeat(nullptr, false);
-}
-
-/// `count` pictures fly from the cell to an event's widget by the order bar's child `child`.
-void FlyToWidget(int child, const engine::Sprite& picture, Vec2 from, const engine::Node& target, int count) {
-  if (!target) return;
-  const auto fly = [picture, from, target, count] {
-    for (int index = 0; index < count; ++index) GameUtil::ShowCollectAni(picture, from, target, index, kFlightSize);
-  };
-  if (ui::ScrollViewNevigation* scroll = OrderController::Scroll()) {
-    scroll->Navigate(child, kScrollSeconds, fly);
-  } else {
-    fly();
-  }
 }
 
 // ---- Card draws ----
@@ -158,63 +134,13 @@ void CollectCurrency(Slot& cell) {
       UseUp(cell);
       GameData::ChangeEnergy(value, from, true, 0);
       return;
-    case Chess::Lollipop:
-    case Chess::Balloon:
-    case Chess::Bubbly: {
-      UseUp(cell);
-      GameData::GetActivityCurrency(value);
-      if (group == Chess::Bubbly) BubblyController::UpdateSaveData();
-      AudioManager::PlaySound("SfxMergeCollectExperience");
-      const int piece = group * 100;
-      const engine::Node target = group == Chess::Lollipop  ? lollipopCurrency()
-                                  : group == Chess::Balloon ? balloonCurrency()
-                                                            : bubblyCurrency();
-      FlyToWidget(kActivityChild, BoardArt::PieceSprite(piece), from, target, 9);
+    default: {
+      // Any other currency piece belongs to a feature, which takes it if it may.
+      bool taken = false;
+      BoardHooks::OnPieceCollected().Raise({cell, cell.id(), &taken});
+      if (taken) UseUp(cell);
       return;
     }
-    case Chess::CatToy: {
-      const engine::Sprite picture = cell.chess->icon.GetSprite();
-      UseUp(cell);
-      GameData::GetFloorPoint(value);
-      AudioManager::PlaySound("SfxMergeCollectExperience");
-      FlyToWidget(kWeekEventChild, picture, from, floorCurrency(), 5);
-      return;
-    }
-    case Chess::MusicFestival:
-      UseUp(cell);
-      GameData::GetLotteryActivityCurrency(value);
-      AudioManager::PlaySound("SfxMergeCollectCoins");
-      FlyToWidget(kWeekEventChild, BoardArt::PieceSprite(3610), from, lotteryActivityBtn(), 5);
-      return;
-    case Chess::Hamburger: {
-      const int round = GameData::PlayerData()["WeekActivity"]["reward"]["round"].Int();
-      if (cell.chess->level() < round && !cell.isMaxId()) {
-        GameUtil::ShowTip("升级后使用", from, kTipSize);
-        return;
-      }
-      UseUp(cell);
-      GameData::GetHamburgerPoint(value);
-      AudioManager::PlaySound("SfxMergeCollectExperience");
-      const engine::Image target = hamburgCurrency();
-      FlyToWidget(kWeekEventChild, target ? target.GetSprite() : engine::Sprite(), from, target, 5);
-      return;
-    }
-    case Chess::Fish: {
-      if (!FishController::CheckUnLock()) return;
-      const int gem = info->gem;
-      UseUp(cell);
-      FishController::AddRandomBait(gem);
-      AudioManager::PlaySound("SfxMergeCollectExperience");
-      if (const engine::Node target = FishCookSlider::Widget()) {
-        for (int index = 0; index < 9; ++index) {
-          GameUtil::ShowCollectAni(BoardArt::PieceSprite(7100), from, target, index, kFlightSize);
-        }
-      }
-      FishCookSlider::RefreshAddProgress(value);
-      return;
-    }
-    default:
-      return;
   }
 }
 

@@ -1,7 +1,7 @@
 #include "board/merging.h"
 
-#include "activities/activity_calls.h"
 #include "board/board_document.h"
+#include "board/board_hooks.h"
 #include "board/board_input.h"
 #include "board/chess_board.h"
 #include "board/orders/order_controller.h"
@@ -14,8 +14,6 @@
 #include "core/feedback/game_util.h"
 #include "core/save/game_data.h"
 #include "engine/base/random.h"
-#include "events/board_events.h"
-#include "events/race/puggsy_controller.h"
 #include "online/backend/qv_interface.h"
 #include "ui/tutorial/guide_page.h"
 
@@ -23,8 +21,6 @@ namespace ChessBoard {
 namespace {
 
 constexpr int kMergeCoin = 2000;
-constexpr int kBalloon = 5100;
-constexpr int kBubbly = 6500;
 /// Push orders follow merges up to this level.
 constexpr int kPushOrderLevel = 22;
 /// From this new level on, a merge shows the upgrade effect.
@@ -37,14 +33,6 @@ int ToolReach(int toolLevel, int base, int step) {
 }
 
 bool CopyableChain(int group) { return group != Chess::Dog && group != Chess::ToyBrick; }
-
-/// Whether the running board activity of this type is between its first and last stage.
-bool ActivityStepRuns(const std::string& type) {
-  const Json activity = GameData::PlayerData()["Activity"];
-  if (activity["type"].String() != type) return false;
-  const int step = activity["step"].Int();
-  return step >= 0 && step < GameConfig::Table().activityTable[type].Size();
-}
 
 /// The dragged piece goes back to its cell, with the glow that it hid while it was held.
 void Return(Slot& moveSlot) {
@@ -153,7 +141,7 @@ void MergeChess(Slot& source, Slot& target) {
   }
   const int newId = target.id();
   if (GameData::PlayerData()["Level"].Int() <= kPushOrderLevel) OrderController::CheckPushOrder(newId);
-  MergeTaskCompleted(newId);
+  BoardHooks::OnUpgrade().Raise({&target, newId});
 }
 
 void SandBreak(int slotId) {
@@ -198,17 +186,7 @@ void RandomMergeReward(Slot& source) {
       }
     }
   }
-  for (const auto& [type, chance, piece] :
-       {std::tuple{"Balloon", values.balloon_per, kBalloon}, std::tuple{"Bubbly", values.bubbly_per, kBubbly}}) {
-    if (!ActivityStepRuns(type) || engine::RandomInt(0, 100) >= chance) continue;
-    if (Slot* cell = GetNearSlot(&source)) cell->AddElement(piece, source.Position());
-  }
-  if (PuggsyController::RandomGetPoint() >= 1) {
-    PuggsyCookSlider::Refresh(true);
-    if (const engine::Node widget = PuggsyCookSlider::Widget()) {
-      GameUtil::ShowTip("+1", widget.WorldPosition(), kTipSize);
-    }
-  }
+  BoardHooks::OnProductMerge().Raise({source, source.id()});
 }
 
 void AddMergeReward(Slot& source) {

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/activity_calls.h"
-#include "activities/board_widgets.h"
-#include "board/board_art.h"
+#include "board/board_hooks.h"
 #include "board/board_input.h"
 #include "board/chess_board.h"
 #include "board/orders/taking_goods.h"
@@ -15,14 +13,9 @@
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
 #include "core/feedback/game_util.h"
-#include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "engine/base/random.h"
-#include "events/bake/bake_controller.h"
-#include "events/dig/gewl_controller.h"
-#include "events/fishing/fish_controller.h"
-#include "events/key_treasure/salt_fish_controller.h"
 #include "online/backend/qv_interface.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
@@ -30,9 +23,6 @@
 namespace ChessBoard {
 namespace {
 
-constexpr float kLotteryTipDelay = 0.45f;
-/// The hamburger drop: 8 in 100.
-constexpr int kHamburgerRoll = 7;
 // The tutorial's marks of a production.
 constexpr int kGuideAfterFirstProducts = 5;
 constexpr int kGuideAfterCoffee = 13;
@@ -47,44 +37,6 @@ int Boosted(int product, int costMultiple) {
   const int chain = product / 100;
   const int last = chain * 100 + GameConfig::Database().groupDatabase.ChainLength(chain) - 1;
   return std::min(product + costMultiple, last);
-}
-
-/// A drop lands next to the producer, or in the reward queue on a full board; the cell it landed on.
-Slot* PlaceDrop(Slot& source, int id) {
-  if (Slot* target = GetNearSlot(&source)) {
-    target->AddElement(id, source.Position());
-    return target;
-  }
-  GameData::AddReward(Json::Array({Json::Object({{"id", id}, {"count", 1}})}), "", GameData::kGrantSource);
-  GameUtil::ShowOverflowRewardAni(BoardArt::PieceSprite(id), source.Position(), Widgets().rewardBtn);
-  return nullptr;
-}
-
-/// The weekly event's drop of a paid production.
-void AddWeekActivityChess(Slot& source) {
-  const Json week = GameData::PlayerData()["WeekActivity"];
-  if (week.Empty() || week["step"].Int() < 0) return;
-  const std::string code = week["code"].String();
-  const int costMultiple = source.chess->costMultiple;
-  const GameConfig::Values& values = GameConfig::Get();
-  const auto dropped = [&](int piece) { return PlaceDrop(source, piece + costMultiple); };
-  if (code.starts_with("LotteryActivity")) {
-    if (engine::RandomInt(0, 100) >= values.lottery_per) return;
-    if (const Slot* target = dropped(5500)) {
-      const Vec2 at = target->Position();
-      TimerManager::Delay(kLotteryTipDelay, [at] { GameUtil::ShowLotteryActivityTip(at); });
-    }
-  } else if (code.starts_with("Hamburger")) {
-    if (engine::RandomInt(0, 100) <= kHamburgerRoll) dropped(6400);
-  } else if (code.starts_with("Floor")) {
-    if (engine::RandomInt(0, 100) < values.floor_per) dropped(6000);
-  } else if (code.starts_with("TreasureHunt")) {
-    if (engine::RandomInt(0, 100) >= values.treasureHunt_per) return;
-    GameData::GetTreasureHuntCurrency(costMultiple);
-    AudioManager::PlaySound("SfxMergeCollectExperience");
-    GameUtil::ShowOverflowRewardAni(BoardArt::TreasureHuntIcon(costMultiple), source.Position(),
-                                    treasureHuntCurrency());
-  }
 }
 
 }  // namespace
@@ -120,10 +72,7 @@ void RandomChess(Slot& source, bool autoProduce) {
   const int piece = guiding && forced != -1 ? forced : Boosted(product, costMultiple);
   GameData::SpendEnergy(cost);
   target->PlaceElement(piece);
-  if (cost >= 1) {
-    AddActivityExtraChess(source);
-    AddWeekActivityChess(source);
-  }
+  if (cost >= 1) BoardHooks::OnPaidProduction().Raise({source, costMultiple, piece});
   const Json player = GameData::PlayerData();
   if (player["EnergyT"].Long() == 0) GameData::UpdateEnergyResumeTime();
   const bool energyGuide = player["Energy"].Int() == 0 && !GameData::GuideStarted(GuideType::Energy);
@@ -214,26 +163,6 @@ void RunRequestedAutoProduce() {
   board.autoProduceRequested = false;
   GetAutoProducer();
 }
-
-void AddActivityExtraChess(Slot& source) {
-  const Vec2 from = source.Position();
-  if (GewlController::RandomGetGewlPoint() >= 1) {
-    GewlCookSlider::Refresh(true);
-    GameUtil::ShowOverflowRewardAni(BoardArt::PieceSprite(3621), from, GewlCookSlider::Widget());
-  }
-  if (FishController::RandomGetPoint() >= 1) AddActivityChess(source, Chess::Fish);
-  int bake = BakeController::RandomGetPoint();
-  if (bake >= 0) {
-    if (source.chess->costMultiple > 0) ++bake;
-    BakeController::AddGainSlot(bake);
-    UIManager::RefreshBakeRedPoint();
-    AudioManager::PlaySound("SfxMergeCollectExperience");
-    GameUtil::ShowOverflowRewardAni(BakeController::GetChessSprite(bake), from, BakeCookSlider::Widget());
-  }
-  if (SaltFishController::RandomGetPoint() == 1) SaltFishCookSlider::RefreshAddProgress(source.chess->costMultiple + 1);
-}
-
-void AddActivityChess(Slot& source, int groupId) { PlaceDrop(source, groupId * 100 + source.chess->costMultiple); }
 
 void CheckRandomToolGuide() {
   if (!GuidePage::isGuiding()) return;

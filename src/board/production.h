@@ -20,10 +20,6 @@ void GetAutoProducer();
 /// the end of the frame's update.
 void RequestAutoProduce();
 void RunRequestedAutoProduce();
-/// The drops of the board events for one production that cost energy.
-void AddActivityExtraChess(Slot& source);
-/// An event piece of chain `groupId` at the producer's boost, near it or into the reward queue.
-void AddActivityChess(Slot& source, int groupId);
 /// The tutorial's step after a production.
 void CheckRandomToolGuide();
 

@@ -235,5 +235,38 @@ TEST_F(GoodsCatalogue, TheFinalChoicePaysTheSecondPaidLineOfEveryStepReached) {
   EXPECT_FALSE(TakeLog().empty());
 }
 
+TEST_F(GoodsCatalogue, WritersIntoTheWeekNodeActOnlyOnTheirOwnEvent) {
+  GameConfig::BuildGoodsCatalogue();
+  struct Case {
+    const char* code;
+    bool lotteryPaid;  ///< A lottery shop row marks the node paid.
+    bool floorLine;    ///< The floor's second line unlocks.
+    bool huntPass;     ///< The treasure hunt's pass unlocks.
+  };
+  const Case cases[] = {
+      {"LotteryActivity_2", true, false, false}, {"Floor_1", false, true, false},
+      {"TreasureHunt_4", false, false, true},    {"Hamburger_3", false, false, false},
+      {"Bingo_1", false, false, false},
+  };
+  for (const Case& with : cases) {
+    SCOPED_TRACE(with.code);
+    const Json week = Json::Object({{"code", with.code},
+                                    {"step", 0},
+                                    {"unlock", Json::Array({false, false})},
+                                    {"pass", Json::Object({{"unlock", false}})}});
+    Player().Set("WeekActivity", week.Clone());
+    Buy(GoodsId::kLotteryShopFirst);
+    Buy(GoodsId::kFloorLine1);
+    Buy(GoodsId::kHuntPass);
+    const Json after = StoredDocument("PlayerData")["WeekActivity"];
+    EXPECT_EQ(after["code"].String(), with.code);
+    EXPECT_EQ(after["isPay"].Bool(), with.lotteryPaid);
+    EXPECT_EQ(after["unlock"], Json::Array({false, with.floorLine}));
+    EXPECT_EQ(after["pass"]["unlock"].Bool(), with.huntPass);
+  }
+  // The lottery's rows still grant their rewards when the week has moved on.
+  EXPECT_EQ(Player()["Gem"].Int(), 10 * 5);
+}
+
 }  // namespace
 }  // namespace core_test

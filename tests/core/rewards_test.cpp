@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
 #include "core_fixture.h"
 
 namespace core_test {
 namespace {
+
+/// A feature that owns the ids 991000 to 991009 and notes what it is granted.
+std::vector<std::pair<int, int>>& Routed() {
+  static std::vector<std::pair<int, int>> routed;
+  return routed;
+}
+SHELLBAY_FEATURE(RewardRoutingProbe,
+                 {
+                     .rewards = {{991000, 991009, [](int id, int count, int) { Routed().emplace_back(id, count); }}},
+                 });
 
 class Rewards : public CoreTest {
  protected:
@@ -95,6 +106,14 @@ TEST_F(Rewards, BoardActivityTokensCountOnlyForTheirOwnActivity) {
   const std::string before = Player().Dump();
   GameData::AddReward(List({{3608, 5}, {3620, 5}}), "", GameData::kGrantSource);
   EXPECT_EQ(Player().Dump(), before);
+}
+
+TEST_F(Rewards, AnIdOfARegisteredRangeGoesToItsOwnerAndNotToTheQueue) {
+  Routed().clear();
+  const int queued = Queue().Size();
+  GameData::AddReward(List({{991004, 3}, {3600, 5}}), "", GameData::kGrantSource);
+  EXPECT_EQ(Routed(), (std::vector<std::pair<int, int>>{{991004, 3}}));
+  EXPECT_EQ(Queue().Size(), queued);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "core/pool/object_pool.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
-#include "events/points_ladder/butterfly_controller.h"
 #include "online/backend/qv_interface.h"
 #include "ui/window_registry.h"
 
@@ -168,8 +167,7 @@ bool BuyFromBoardShop(int id, Vec2 from) {
   bool soldOut = false;
   for (const Json& entry : ChessBoard()["Shop"][1].Items()) {
     if (entry["id"].Int() != id || entry["count"].Int() <= 0) continue;
-    if (!TryPayGem(gem, kGemSource)) continue;
-    ButterFlyController::UseGem(gem, true, from);
+    if (!TryPayGem(gem, kGemSource, from)) continue;
     AddReward(Json::Array({Json::Object({{"id", id}, {"count", 1}})}), kBoughtBanner, kGrantSource);
     entry.Set("count", entry["count"].Int() - 1);
     // The stock is part of the save: a restart must not bring the piece back.

@@ -21,7 +21,6 @@
 #include "core/settings/player_settings.h"
 #include "engine/base/run_state.h"
 #include "engine/scene/scene.h"
-#include "events/points_ladder/butterfly_controller.h"
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
 #include "ui/pop_manager.h"
@@ -449,10 +448,7 @@ void DoSpeedUp(bool isPay) {
     };
     if (isPay) {
       const int price = GuidePage::isGuiding() ? 0 : slot.info()->gem;
-      if (GameData::TryPayGem(price, kBubbleGemSource)) {
-        release(slot);
-        ButterFlyController::UseGem(price, true, slot.Position());
-      }
+      if (GameData::TryPayGem(price, kBubbleGemSource, slot.Position())) release(slot);
       return;
     }
     SDKController::CheckAllowVideo(

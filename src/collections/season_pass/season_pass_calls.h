@@ -15,6 +15,15 @@ void GetSeasonPoint(int point, bool upload);
 
 }  // namespace GameData
 
+namespace ChessBoard {
+
+/// Counts earned coins for the season's coin task.
+void CoinTaskCompleted(int value);
+/// Counts spent gems for the season's gem task.
+void GemTaskCompleted(int value);
+
+}  // namespace ChessBoard
+
 namespace UIManager {
 
 /// The season pass's red dots.

@@ -49,8 +49,6 @@ void SeasonPassEntry::Tick() {
   PopManager::PopWindow(fmt::format("SeasonNoticePage_{}", code), {false});
 }
 
-namespace {
-
 SHELLBAY_SIDE_ENTRY(SeasonPass,
                     {
                         .name = kSeasonButton,

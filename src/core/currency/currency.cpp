@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "activities/activity_calls.h"
 #include "board/chess_board.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
+#include "core/currency/currency_hooks.h"
 #include "core/feedback/game_util.h"
 #include "core/save/game_data.h"
 #include "engine/base/run_state.h"
@@ -50,23 +50,6 @@ void FlyIn(const engine::Sprite& picture, Vec2 from, const engine::Node& to) {
   for (int index = 0; index < kFlyInIcons; ++index) GameUtil::ShowCollectAni(picture, from, to, index, 1);
 }
 
-bool StepIsRunning(const Json& node, std::string_view table) {
-  const int step = node["step"].Int(-1);
-  return step >= 0 && step < GameConfig::Table().activityTable[table].Size();
-}
-
-/// Earned coins count for the one-day task while it runs, or else for the coin-collecting board activity.
-void FeedEarnings(int value) {
-  const Json player = PlayerData();
-  const Json oneDayTask = player["OneDayTask"];
-  if (StepIsRunning(oneDayTask, "OneDayTask") && TimerManager::NowT() < oneDayTask["endT"].Long()) {
-    GetOneDayTaskPoint(value);
-    return;
-  }
-  const Json activity = player["Activity"];
-  if (activity["type"].String() == "CashDash" && StepIsRunning(activity, "CashDash")) GetActivityCurrency(value);
-}
-
 const engine::Sprite& FirstOf(const std::vector<engine::Sprite>& frames) {
   static const engine::Sprite none;
   return frames.empty() ? none : frames.front();
@@ -87,10 +70,9 @@ void ChangeCoin(int value, Vec2 pos, bool ani, int source) {
     QVInterface::PushEvent("PlayerCoinGet", value, source);
     if (ani) FlyIn(FirstOf(GameUtil::Pictures().coinFrames), pos, hud.coinBar);
     wallet.coinTween.CountTo(hud.coinText, old, coins);
-    ChessBoard::CoinTaskCompleted(value);
   }
   UIManager::CheckTaskRedPoint();
-  if (value > 0) FeedEarnings(value);
+  if (value > 0) CurrencyHooks::OnCoinsGained().Raise({value});
   SavePlayer();
   PushDataList("Coin");
 }
@@ -110,7 +92,7 @@ void ChangeGem(int value, Vec2 pos, bool ani, const engine::Node& target, int so
   if (value <= 0) {
     QVInterface::PushEvent("PlayerGemExpand", -value, source);
     wallet.gemTween.ShowAt(hud.gemText, gems);
-    ChessBoard::GemTaskCompleted(-value);
+    CurrencyHooks::OnGemsSpent().Raise({-value, ani ? std::optional(pos) : std::nullopt});
   } else {
     QVInterface::PushEvent("PlayerGemGet", value, source);
     if (ani) FlyIn(FirstOf(GameUtil::Pictures().gemFrames), pos, target ? target : hud.gemBtn);
@@ -120,9 +102,9 @@ void ChangeGem(int value, Vec2 pos, bool ani, const engine::Node& target, int so
   PushDataList("Gem");
 }
 
-bool TryPayGem(int cost, int source) {
+bool TryPayGem(int cost, int source, std::optional<Vec2> from) {
   if (PlayerData()["Gem"].Int() >= cost) {
-    ChangeGem(-cost, {}, true, {}, source);
+    ChangeGem(-cost, from.value_or(Vec2{}), from.has_value(), {}, source);
     return true;
   }
   QVInterface::PushEvent("GemNotEngouh", 0, -1);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/currency/counter_animation.h"
@@ -25,7 +26,7 @@ bool TryPayCoin(int cost);
 /// `target` replaces the HUD's gem button as the fly-in destination.
 void ChangeGem(int value, Vec2 pos = {}, bool ani = false, const engine::Node& target = {}, int source = -1);
 /// Spends `cost` gems when they are held; otherwise says so and, from the shop's level, opens the shop.
-bool TryPayGem(int cost, int source);
+bool TryPayGem(int cost, int source, std::optional<Vec2> from = {});
 void ChangeEnergy(int value, Vec2 pos = {}, bool ani = false, int source = -1);
 /// The spend of `ChangeEnergy(-cost)` without the counter, for an input that stores its save before it shows anything:
 /// `ShowEnergy` shows the balance afterwards.

@@ -2,7 +2,10 @@
 // raised once by the one function that changes each currency.
 #pragma once
 
+#include <optional>
+
 #include "core/features/hook.h"
+#include "engine/base/geometry.h"
 
 namespace CurrencyHooks {
 
@@ -12,6 +15,8 @@ struct CoinsGained {
 /// Gems spent, as a positive amount, wherever they went (bubbles, the detail list, the shop).
 struct GemsSpent {
   int amount = 0;
+  /// Where the spending showed on the board, for points that fly from there; none for a purchase in a window.
+  std::optional<Vec2> from;
 };
 
 features::Hook<CoinsGained>& OnCoinsGained();

@@ -51,6 +51,9 @@ struct RewardRange {
   int first = 0;
   int last = 0;
   std::function<void(int id, int count, int source)> grant;
+  /// The id that a granted entry is shown and reported as afterwards (event points take their event's own id); by
+  /// default the id itself.
+  std::function<int(int id)> shownAs;
 };
 
 struct Feature {

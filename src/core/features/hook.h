@@ -52,6 +52,8 @@ class Hook {
 
 #define SHELLBAY_HOOK_CAT2(a, b) a##b
 #define SHELLBAY_HOOK_CAT(a, b) SHELLBAY_HOOK_CAT2(a, b)
-/// Subscribes a handler at start-up, from the file that holds it.
-#define SHELLBAY_HOOK(hook, rank, handler) \
-  [[maybe_unused]] static const bool SHELLBAY_HOOK_CAT(kHooked, __LINE__) = (hook).Subscribe(rank, __FILE__, handler)
+/// Subscribes a handler at start-up, from the file that holds it. The handler is the rest of the arguments, so that a
+/// lambda's own commas need no parentheses.
+#define SHELLBAY_HOOK(hook, rank, ...)                                      \
+  [[maybe_unused]] static const bool SHELLBAY_HOOK_CAT(kHooked, __LINE__) = \
+      (hook).Subscribe(rank, __FILE__, __VA_ARGS__)

@@ -4,6 +4,7 @@
 
 #include "core/config/game_config.h"
 #include "core/databases/piece_ids.h"
+#include "core/features/feature_registry.h"
 #include "core/feedback/game_util.h"
 #include "core/goods/cycle_pack.h"
 #include "core/goods/goods_ids.h"
@@ -56,16 +57,6 @@ void HideHudButton(const engine::Node& button) {
 }
 
 // ---- Table rows ----
-
-/// The rows of a table list that the build needs at least `count` of; fails naming the table.
-std::vector<Json> Rows(const Json& list, int count, const std::string& where) {
-  if (!list.IsArray() || list.Size() < count) {
-    throw engine::AssetError(fmt::format("{}: {} rows are required, found {}", where, count, list.Size()));
-  }
-  std::vector<Json> rows = list.Items();
-  rows.resize(count);
-  return rows;
-}
 
 int Price(const Json& row) { return row["price"].Int(); }
 
@@ -215,41 +206,8 @@ void AddCyclePacks() {
   }
 }
 
-/// The second paid line of every step reached, once the season is over.
-void DeliverSeasonFinalChoice() {
-  const Json season = GameData::PlayerData()["Season"];
-  const std::string code = season["code"].String();
-  const size_t mark = code.find('_');
-  const std::optional<int64_t> number =
-      mark == std::string::npos ? std::nullopt : engine::ParseInt(std::string_view(code).substr(mark + 1));
-  if (!number || *number < 0) {
-    engine::LogError("the season's final choice cannot be delivered: the saved season \"{}\" has no number", code);
-    return;
-  }
-  const Json table = ReadTableOf("Season/Season_" + std::to_string(*number), Json::Type::kObject);
-  Json rewards = Json::Array();
-  const int reached = season["step"].Int();
-  for (int step = 0; step < reached && step < table["Step"].Size(); ++step) {
-    for (const Json& reward : table["Step"][step]["reward"][2].Items()) rewards.Push(reward.Clone());
-  }
-  season.Ensure("unlock", Json::Array({false, false})).Set(1, true);
-  GameData::SavePlayer();
-  HideHudButton(UIManager::HudParts().seasonBtn);
-  GameData::AddReward(rewards, "", GameData::kGrantSource);
-  const engine::Node board = UIManager::HudParts().cookArea;
-  GameUtil::ShowTip("奖励已放入棋盘储物栏", board ? board.WorldPosition() : engine::kScreenSize / 2,
-                    GameUtil::kTipFontSize);
-  UIManager::CloseIfOpen("SeasonFinalChoicePage");
-}
-
-void AddSeasonPacks() {
-  AddGoods(GoodsId::kSeasonLine0, {30, [] { Grant(Json::Array({Reward(RewardId::kSeasonLine0, 1)})); }});
-  AddGoods(GoodsId::kSeasonLine1, {68, [] { Grant(Json::Array({Reward(RewardId::kSeasonLine1, 1)})); }});
-  AddGoods(GoodsId::kSeasonFinalChoice, {68, DeliverSeasonFinalChoice});
-}
-
 void AddPiggyBank() {
-  const std::vector<Json> steps = Rows(Table().bankTable, GoodsId::kPiggyBankCount, "tables/PiggyBank.json");
+  const std::vector<Json> steps = TableRows(Table().bankTable, GoodsId::kPiggyBankCount, "tables/PiggyBank.json");
   for (int n = 0; n < GoodsId::kPiggyBankCount; ++n) {
     AddGoods(GoodsId::kPiggyBankFirst + n, {Price(steps[n]), [n] { GameData::BuyBankPack(n); }});
   }
@@ -268,22 +226,9 @@ void AddGrowthFund() {
                                   }});
 }
 
-void AddEventShops() {
-  const Json lottery = ReadTableOf("LotteryActivity", Json::Type::kObject);
-  const std::vector<Json> lotteryShop = Rows(lottery["shop"], GoodsId::kShopRows, "tables/LotteryActivity.json shop");
-  for (int n = 0; n < GoodsId::kShopRows; ++n) {
-    const Json rewards = lotteryShop[n]["reward"];
-    AddGoods(GoodsId::kLotteryShopFirst + n, {Price(lotteryShop[n]), [rewards] {
-                                                Grant(rewards);
-                                                GameData::PlayerData().Ensure("WeekActivity").Set("isPay", true);
-                                                GameData::SavePlayer();
-                                                UIManager::CloseIfOpen("LotteryActivityShopPage");
-                                                UIManager::RefreshWindow("LotteryActivityPage");
-                                              }});
-  }
-
+void AddShopRows() {
   const std::vector<Json> triple =
-      Rows(Table().shopTable["TripleGift"], GoodsId::kShopRows, "tables/Shop.json TripleGift");
+      TableRows(Table().shopTable["TripleGift"], GoodsId::kShopRows, "tables/Shop.json TripleGift");
   for (int n = 0; n < GoodsId::kShopRows; ++n) {
     const Json rewards = triple[n]["reward"];
     AddGoods(GoodsId::kTripleGiftFirst + n, {Price(triple[n]), [n, rewards] {
@@ -294,49 +239,28 @@ void AddEventShops() {
                                                UIManager::RefreshWindow("TripleGiftPage");
                                              }});
   }
-  const std::vector<Json> chest =
-      Rows(Table().chestActivityTable["Shop"], GoodsId::kShopRows, "tables/ChestActivity.json Shop");
-  for (int n = 0; n < GoodsId::kShopRows; ++n) {
-    const Json rewards = chest[n]["reward"];
-    AddGoods(GoodsId::kChestShopFirst + n, {Price(chest[n]), [n, rewards] {
-                                              if (n == 0) {
-                                                GameData::PlayerData().Ensure("ChestActivity").Add("payCount", 1);
-                                                GameData::SavePlayer();
-                                              }
-                                              Grant(rewards);
-                                            }});
-  }
-  AddGoods(GoodsId::kFloorLine1, {30, [] { Grant(Json::Array({Reward(RewardId::kFloorLine1, 1)})); }});
-  AddGoods(GoodsId::kFloorLine0, {68, [] { Grant(Json::Array({Reward(RewardId::kFloorLine0, 1)})); }});
   const std::vector<Json> adCards =
-      Rows(Table().benefitTable["AdCard"], GoodsId::kShopRows, "tables/Benefit.json AdCard");
+      TableRows(Table().benefitTable["AdCard"], GoodsId::kShopRows, "tables/Benefit.json AdCard");
   for (int n = 0; n < GoodsId::kShopRows; ++n) {
     const Json rewards = adCards[n]["reward"];
     AddGoods(GoodsId::kAdCardFirst + n, {Price(adCards[n]), [rewards] { Grant(rewards); }});
   }
-  AddGoods(GoodsId::kCardBoxPack, {30, [] {
-                                     Grant(Json::Array({Reward(RewardId::kEnergy, 268), Reward(RewardId::kGem, 50),
-                                                        Reward(PieceId::kTopCardBox, 5)}));
-                                     UIManager::RefreshWindow("CardPage");
-                                   }});
-  AddGoods(GoodsId::kCardPass, {68, [] { Grant(Json::Array({Reward(RewardId::kCardPass, 1)})); }});
-  const std::vector<Json> dice = Rows(Table().monopolyTable["Shop"], GoodsId::kShopRows, "tables/Monopoly.json Shop");
-  for (int n = 0; n < GoodsId::kShopRows; ++n) {
-    const Json rewards = dice[n]["reward"];
-    AddGoods(GoodsId::kMonopolyShopFirst + n, {Price(dice[n]), [n, rewards] {
-                                                 if (n == 0) {
-                                                   GameData::PlayerData().Ensure("Monopoly").Add("payCount", 1);
-                                                   GameData::SavePlayer();
-                                                   UIManager::RefreshWindow("MonopolyShopPage");
-                                                 }
-                                                 Grant(rewards);
-                                               }});
-  }
-  AddGoods(GoodsId::kHuntPass, {68, [] { Grant(Json::Array({Reward(RewardId::kHuntPass, 1)})); }});
-  AddGoods(GoodsId::kChestPass, {68, [] { Grant(Json::Array({Reward(RewardId::kChestPass, 1)})); }});
 }
 
 }  // namespace
+
+std::vector<Json> TableRows(const Json& list, int count, const std::string& where) {
+  if (!list.IsArray() || list.Size() < count) {
+    throw engine::AssetError(fmt::format("{}: {} rows are required, found {}", where, count, list.Size()));
+  }
+  std::vector<Json> rows = list.Items();
+  rows.resize(count);
+  return rows;
+}
+
+void AddTokenGoods(int id, int price, int rewardId) {
+  AddGoods(id, {price, [rewardId] { Grant(Json::Array({Reward(rewardId, 1)})); }});
+}
 
 const std::map<int, Goods>& GoodsDict() { return Dict(); }
 
@@ -387,10 +311,13 @@ void BuildGoodsCatalogue() {
   AddFixedPacks(benefit);
   AddBenefitPacks(benefit);
   AddCyclePacks();
-  AddSeasonPacks();
   AddPiggyBank();
   AddGrowthFund();
-  AddEventShops();
+  AddShopRows();
+  // The features' goods come last, and a taken id stops the build as any other does.
+  for (const features::Feature& feature : features::AllFeatures()) {
+    if (feature.registerGoods) feature.registerGoods();
+  }
 }
 
 }  // namespace GameConfig

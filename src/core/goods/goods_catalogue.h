@@ -38,6 +38,8 @@ const Goods* FindGoods(int id);
 void AddGoods(int id, Goods goods);
 /// Leaves a taken id with its first entry; false then.
 bool TryAddGoods(int id, Goods goods);
+/// The rows of a table list that a build needs at least `count` of; throws `engine::AssetError` naming `where`.
+std::vector<Json> TableRows(const Json& list, int count, const std::string& where);
 /// One entry per record, whose action calls `action` with the record's position in the list. Stops with
 /// `GoodsError` at the first id that is taken; the records before it stay.
 void AddConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, std::function<void(int ii)> action);
@@ -45,15 +47,18 @@ void AddConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, std::functi
 void AddGearConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, const std::string& key,
                         std::function<void(int ii, const std::string& key)> action);
 
+/// A pack that grants one reward id (a pass, a reward line), shown as bought.
+void AddTokenGoods(int id, int price, int rewardId);
+
 // ---- What some goods hold ----
 
 /// The rewards ([{"id", "count"}]) of one of the one-of-three gift's energy packs: its energy and a chest. Empty for
 /// any other id.
 Json OneFromThreeRewards(int goodsId);
 
-/// The game's own goods, from the tables that the configuration load has read ("Benefit", "PiggyBank", "Shop",
-/// "ChestActivity", "Monopoly", the growth fund) and "LotteryActivity". Throws `GoodsError` for a taken id and
-/// `engine::AssetError` for a table that lacks the rows it must have.
+/// The game's own goods, from the tables that the configuration load has read ("Benefit", "PiggyBank", "Shop", the
+/// growth fund), and then the timed features' goods, which each feature registers (`Feature::registerGoods`). Throws
+/// `GoodsError` for a taken id and `engine::AssetError` for a table that lacks the rows it must have.
 void BuildGoodsCatalogue();
 
 }  // namespace GameConfig

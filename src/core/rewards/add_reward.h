@@ -1,5 +1,6 @@
-// The one way to grant a reward list [{"id", "count"}]: currencies, tokens, event points, community gifts, gem
-// bundles, avatar frames and card packs go to their features, every other id is a board piece for the reward queue.
+// The one way to grant a reward list [{"id", "count"}]: coins, gems and energy are the core's; an id in a range that
+// a feature has registered (`features::RewardRange`: tokens, event points, gifts, packs) goes to that feature's
+// handler; every other id is a board piece for the reward queue.
 #pragma once
 
 #include <string>

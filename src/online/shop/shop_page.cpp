@@ -15,7 +15,6 @@
 #include "core/goods/goods_ids.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
-#include "events/points_ladder/butterfly_controller.h"
 #include "online/backend/qv_interface.h"
 #include "online/sdk/sdk_controller.h"
 #include "online/shop/pack_goods.h"
@@ -114,7 +113,6 @@ void GoodsItem::BuyGoods() {
     return;
   }
   if (!GameData::TryPayGem(gemPrice, kGemSource)) return;
-  if (gemPrice > 0) ButterFlyController::UseGem(gemPrice, false, {});
   Deliver();
 }
 

@@ -1,0 +1,77 @@
+// The weekly floor event on the board and in the grant: cat toys dropped by paid productions and picked up for floor
+// points, and its two reward lines, sold and granted.
+#include "activities/activity_calls.h"
+#include "activities/board_widgets.h"
+#include "activities/week_events/week_node.h"
+#include "board/board_art.h"
+#include "board/board_drops.h"
+#include "board/board_hooks.h"
+#include "board/chess.h"
+#include "board/slot.h"
+#include "core/audio/audio_manager.h"
+#include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
+#include "core/goods/goods_catalogue.h"
+#include "core/goods/goods_ids.h"
+#include "core/rewards/add_reward.h"
+#include "core/rewards/reward_ids.h"
+#include "core/save/game_data.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+constexpr int kCatToyChain = Chess::CatToy;
+constexpr int kFlownIcons = 5;
+
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
+  if (!WeekEvents::StepRuns(WeekEvents::kFloor)) return;
+  if (engine::RandomInt(0, 100) < GameConfig::Get().floor_per) {
+    ChessBoard::DropBeside(made.source, kCatToyChain * 100 + made.costMultiple);
+  }
+});
+
+SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PieceCollected& picked) {
+  if (*picked.taken || picked.id / 100 != kCatToyChain) return;
+  const ItemDatabase::ItemInfo* info = picked.slot.info();
+  const engine::Sprite picture = picked.slot.chess->icon.GetSprite();
+  *picked.taken = true;
+  // Only into its own node: the week may have moved on since the piece was dropped.
+  if (!WeekEvents::NodeOf(WeekEvents::kFloor).Empty()) GameData::GetFloorPoint(info ? info->price : 0);
+  AudioManager::PlaySound("SfxMergeCollectExperience");
+  ChessBoard::FlyToWidget(picture, picked.slot.Position(), ChessBoard::floorCurrency(),
+                          {.collected = kFlownIcons, .orderBarChild = WeekEvents::kOrderBarChild});
+});
+
+void UnlockLine(int id, int line) {
+  const Json unlock = WeekEvents::NodeOf(WeekEvents::kFloor)["unlock"];
+  if (!unlock.IsArray() || line >= unlock.Size()) {
+    return engine::LogWarning("the reward {} has no effect: the floor event does not run", id);
+  }
+  unlock.Set(line, true);
+  GameData::SavePlayer();
+  if (UIManager::FindWindow("FloorPage")) FloorPage::BuyFloorPack(line);
+  UIManager::CheckFloorRedPoint();
+}
+
+void SellLine(int goodsId, int price, int rewardId) {
+  GameConfig::AddGoods(goodsId, {price, [rewardId] {
+                                   GameData::AddReward(Json::Array({Json::Object({{"id", rewardId}, {"count", 1}})}),
+                                                       GameData::kBoughtBanner, GameData::kGrantSource);
+                                 }});
+}
+
+}  // namespace
+
+SHELLBAY_FEATURE(
+    FloorGrants,
+    {
+        .registerGoods =
+            [] {
+              SellLine(GoodsId::kFloorLine1, 30, RewardId::kFloorLine1);
+              SellLine(GoodsId::kFloorLine0, 68, RewardId::kFloorLine0);
+            },
+        .rewards = {{RewardId::kFloorLine1, RewardId::kFloorLine1, [](int id, int, int) { UnlockLine(id, 1); }},
+                    {RewardId::kFloorLine0, RewardId::kFloorLine0, [](int id, int, int) { UnlockLine(id, 0); }}},
+    });

@@ -1,0 +1,86 @@
+// The weekly lottery on the board, in the grant and in the shop: music-festival pieces dropped by paid productions
+// and picked up for scratch tokens, the token reward, and the lottery's own shop.
+#include "activities/activity_calls.h"
+#include "activities/board_widgets.h"
+#include "activities/week_events/week_node.h"
+#include "board/board_art.h"
+#include "board/board_drops.h"
+#include "board/board_hooks.h"
+#include "board/chess.h"
+#include "board/slot.h"
+#include "core/audio/audio_manager.h"
+#include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
+#include "core/feedback/game_util.h"
+#include "core/goods/goods_catalogue.h"
+#include "core/goods/goods_ids.h"
+#include "core/rewards/add_reward.h"
+#include "core/rewards/reward_ids.h"
+#include "core/save/game_data.h"
+#include "core/tables/packaged_tables.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+constexpr int kFestivalChain = Chess::MusicFestival;
+constexpr float kTipDelay = 0.45f;
+constexpr int kFlownIcons = 5;
+
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
+  if (!WeekEvents::StepRuns(WeekEvents::kLottery)) return;
+  if (engine::RandomInt(0, 100) >= GameConfig::Get().lottery_per) return;
+  if (const Slot* target = ChessBoard::DropBeside(made.source, kFestivalChain * 100 + made.costMultiple)) {
+    const Vec2 at = target->Position();
+    TimerManager::Delay(kTipDelay, [at] { GameUtil::ShowLotteryActivityTip(at); });
+  }
+});
+
+SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PieceCollected& picked) {
+  if (*picked.taken || picked.id / 100 != kFestivalChain) return;
+  const ItemDatabase::ItemInfo* info = picked.slot.info();
+  *picked.taken = true;
+  // Only into its own node: the week may have moved on since the piece was dropped.
+  if (!WeekEvents::NodeOf(WeekEvents::kLottery).Empty()) GameData::GetLotteryActivityCurrency(info ? info->price : 0);
+  AudioManager::PlaySound("SfxMergeCollectCoins");
+  ChessBoard::FlyToWidget(BoardArt::PieceSprite(RewardId::kLotteryToken), picked.slot.Position(),
+                          ChessBoard::lotteryActivityBtn(),
+                          {.collected = kFlownIcons, .orderBarChild = WeekEvents::kOrderBarChild});
+});
+
+void GrantTokens(int id, int count, int) {
+  if (WeekEvents::NodeOf(WeekEvents::kLottery).Empty()) {
+    return engine::LogWarning("the reward {} has no effect: the lottery does not run", id);
+  }
+  GameData::GetLotteryActivityCurrency(count);
+}
+
+/// The lottery's shop rows. A purchase marks the lottery's node as paid, but only while the node is the lottery's:
+/// an order delivered after the week has moved on grants its rewards and leaves the next event's node alone.
+void RegisterShop() {
+  const Json lottery = GameConfig::ReadTableOf("LotteryActivity", Json::Type::kObject);
+  const std::vector<Json> rows =
+      GameConfig::TableRows(lottery["shop"], GoodsId::kShopRows, "tables/LotteryActivity.json shop");
+  for (int n = 0; n < GoodsId::kShopRows; ++n) {
+    const Json rewards = rows[n]["reward"];
+    GameConfig::AddGoods(GoodsId::kLotteryShopFirst + n,
+                         {rows[n]["price"].Int(), [rewards] {
+                            GameData::AddReward(rewards, GameData::kBoughtBanner, GameData::kGrantSource);
+                            if (const Json week = WeekEvents::NodeOf(WeekEvents::kLottery); !week.Empty()) {
+                              week.Set("isPay", true);
+                              GameData::SavePlayer();
+                            }
+                            UIManager::CloseIfOpen("LotteryActivityShopPage");
+                            UIManager::RefreshWindow("LotteryActivityPage");
+                          }});
+  }
+}
+
+}  // namespace
+
+SHELLBAY_FEATURE(LotteryGrants, {
+                                    .registerGoods = RegisterShop,
+                                    .rewards = {{RewardId::kLotteryToken, RewardId::kLotteryToken, GrantTokens}},
+                                });

@@ -1,0 +1,48 @@
+// The dice board in the grant and the shop: dice and points as rewards, and its shop rows.
+#include "activities/activity_calls.h"
+#include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
+#include "core/goods/goods_catalogue.h"
+#include "core/goods/goods_ids.h"
+#include "core/rewards/add_reward.h"
+#include "core/rewards/reward_ids.h"
+#include "core/save/game_data.h"
+#include "engine/base/log.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+void GrantDice(int id, int count, int) {
+  if (!GameData::PlayerData()["Monopoly"].IsObject()) {
+    return engine::LogWarning("the reward {} has no effect: the dice board has no save", id);
+  }
+  if (id == RewardId::kDice) {
+    GameData::GetMonopolyCurrency(count);
+  } else {
+    GameData::GetMonopolyPoint(count);
+  }
+}
+
+void RegisterGoods() {
+  const std::vector<Json> rows =
+      GameConfig::TableRows(GameConfig::Table().monopolyTable["Shop"], GoodsId::kShopRows, "tables/Monopoly.json Shop");
+  for (int n = 0; n < GoodsId::kShopRows; ++n) {
+    const Json rewards = rows[n]["reward"];
+    GameConfig::AddGoods(GoodsId::kMonopolyShopFirst + n,
+                         {rows[n]["price"].Int(), [n, rewards] {
+                            if (n == 0) {
+                              GameData::PlayerData().Ensure("Monopoly").Add("payCount", 1);
+                              GameData::SavePlayer();
+                              UIManager::RefreshWindow("MonopolyShopPage");
+                            }
+                            GameData::AddReward(rewards, GameData::kBoughtBanner, GameData::kGrantSource);
+                          }});
+  }
+}
+
+}  // namespace
+
+SHELLBAY_FEATURE(DiceBoardGrants, {
+                                      .registerGoods = RegisterGoods,
+                                      .rewards = {{RewardId::kDicePoints, RewardId::kDice, GrantDice}},
+                                  });

@@ -1,0 +1,51 @@
+// The weekly treasure hunt on the board, in the grant and in the shop: its currency for paid productions, by chance,
+// and its pass.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "activities/activity_calls.h"
+#include "activities/board_widgets.h"
+#include "activities/week_events/week_node.h"
+#include "board/board_drops.h"
+#include "board/board_hooks.h"
+#include "board/slot.h"
+#include "core/audio/audio_manager.h"
+#include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
+#include "core/goods/goods_catalogue.h"
+#include "core/goods/goods_ids.h"
+#include "core/rewards/reward_ids.h"
+#include "core/save/game_data.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+/// The hunt's currency as it flies, by the production's boost.
+engine::Sprite CurrencyIcon(int costMultiple) { return fmt::format("Board/hunt{}", std::clamp(costMultiple, 0, 2)); }
+
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
+  if (!WeekEvents::StepRuns(WeekEvents::kTreasureHunt)) return;
+  if (engine::RandomInt(0, 100) >= GameConfig::Get().treasureHunt_per) return;
+  GameData::GetTreasureHuntCurrency(made.costMultiple);
+  AudioManager::PlaySound("SfxMergeCollectExperience");
+  ChessBoard::FlyToWidget(CurrencyIcon(made.costMultiple), made.source.Position(), ChessBoard::treasureHuntCurrency());
+});
+
+void UnlockPass(int id, int, int) {
+  const Json pass = WeekEvents::NodeOf(WeekEvents::kTreasureHunt)["pass"];
+  if (!pass.IsObject()) return engine::LogWarning("the reward {} has no effect: the treasure hunt does not run", id);
+  pass.Set("unlock", true);
+  GameData::SavePlayer();
+  if (UIManager::FindWindow("TreasureHuntWindow")) TreasureHuntPage::BuyPassPack();
+}
+
+}  // namespace
+
+SHELLBAY_FEATURE(TreasureHuntGrants,
+                 {
+                     .registerGoods = [] { GameConfig::AddTokenGoods(GoodsId::kHuntPass, 68, RewardId::kHuntPass); },
+                     .rewards = {{RewardId::kHuntPass, RewardId::kHuntPass, UnlockPass}},
+                 });

@@ -1,0 +1,23 @@
+// The treasure dig hears paid productions: a pickaxe by chance, which flies to its widget.
+#include "board/board_art.h"
+#include "board/board_drops.h"
+#include "board/board_hooks.h"
+#include "board/slot.h"
+#include "core/features/feature_registry.h"
+#include "core/rewards/reward_ids.h"
+#include "events/dig/gewl_controller.h"
+
+namespace {
+
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankDig, [](const BoardHooks::PaidProduction& made) {
+  if (GewlController::RandomGetGewlPoint() < 1) return;
+  GewlCookSlider::Refresh(true);
+  ChessBoard::FlyToWidget(BoardArt::PieceSprite(RewardId::kPickaxe), made.source.Position(), GewlCookSlider::Widget());
+});
+
+}  // namespace
+
+SHELLBAY_FEATURE(DigGrants, {
+                                .rewards = {{RewardId::kPickaxe, RewardId::kPickaxe,
+                                             [](int, int count, int) { GewlController::AddPickaxeCount(count); }}},
+                            });

@@ -1,0 +1,14 @@
+// The key-and-treasure event hears paid productions: progress by chance, worth the production's cost multiple
+// plus one.
+#include "board/board_hooks.h"
+#include "events/key_treasure/salt_fish_controller.h"
+
+namespace {
+
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankKeyTreasure, [](const BoardHooks::PaidProduction& made) {
+  if (SaltFishController::RandomGetPoint() == 1) {
+    SaltFishCookSlider::RefreshAddProgress(made.costMultiple + 1);
+  }
+});
+
+}  // namespace

@@ -1,0 +1,19 @@
+// The points ladder hears the board and the gems: points for every upgrade of a scoring chain and for every gem
+// spent.
+#include "board/board_hooks.h"
+#include "board/slot.h"
+#include "core/currency/currency_hooks.h"
+#include "events/points_ladder/butterfly_controller.h"
+
+namespace {
+
+SHELLBAY_HOOK(BoardHooks::OnUpgrade(), BoardHooks::kRankLater, [](const BoardHooks::Upgrade& upgrade) {
+  ButterFlyController::MergeChess(upgrade.id, upgrade.result ? upgrade.result->Position() : Vec2{});
+});
+
+SHELLBAY_HOOK(CurrencyHooks::OnGemsSpent(), BoardHooks::kRankLater, [](const CurrencyHooks::GemsSpent& spent) {
+  if (spent.amount <= 0) return;
+  ButterFlyController::UseGem(spent.amount, spent.from.has_value(), spent.from.value_or(Vec2{}));
+});
+
+}  // namespace
