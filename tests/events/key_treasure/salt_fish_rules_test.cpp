@@ -108,7 +108,6 @@ TEST_F(KeyTreasureTest, TheGiftShopSellsKeysAndItemsThroughThePurchaseRoad) {
   const int64_t now = test::kDefaultStart;
   Enter(StoredSave(now - 60 * 3600, now + 12 * 3600, 0));
   Load(now - 60 * 3600, now + 12 * 3600);
-  Event().RegisterPacks();
   harness.Server(Json::Object({{"pay", "accept"}}));
   harness.Open("SaltFishPage");
   harness.Wait(1);
@@ -176,7 +175,6 @@ TEST_F(KeyTreasureTest, APackDeliveredAfterTheSettlementPaysItsItemsAndBringsNoS
   Load(now - 3 * kDay, now - 3600);
   CloseAll();
   ASSERT_TRUE(StoredNode().IsNull());
-  Event().RegisterPacks();
   const int gems = Player("Gem");
   GameConfig::FindGoods(Event().GoodConfigs()[0].id)->action();
   harness.Wait(1);
