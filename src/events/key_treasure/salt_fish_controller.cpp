@@ -219,7 +219,7 @@ void SaltFishController::AddGiftShopRewards(const std::vector<NetApis::Reward>& 
   GameData::AddReward(RewardsJson(ordinary), "", GameData::kGrantSource);
   Save();
   key_treasure::RefreshWidget();
-  PopManager::PopWindowImmediate("ReceivedPage", {std::any(), std::string(GameData::kBoughtBanner), icons, counts});
+  PopManager::PopWindowImmediate("ReceivedPage", {std::any(), std::string(GameData::kClaimedBanner), icons, counts});
 }
 
 void SaltFishController::SuccessBuyExtraShop(int index) {

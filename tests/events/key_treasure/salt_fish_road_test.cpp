@@ -180,3 +180,27 @@ TEST_F(KeyTreasureRoadTest, TheEndWhileRunningTakesTheEntriesAndThePageDownAndSe
 
 }  // namespace
 }  // namespace key_treasure_test
+
+namespace key_treasure_test {
+namespace {
+
+TEST_F(KeyTreasureRoadTest, AChestStillOpeningWhenTheEventEndsShowsNothingOnTheGonePage) {
+  const int64_t now = test::kDefaultStart;
+  windowStart = now - 3 * kDay + 30;
+  windowEnd = now + 30;
+  Json save = StoredSave(windowStart, windowEnd, 0);
+  save.Set("rewardSaves", Json::Array({3, 0, 1, 2}));
+  Enter(save);
+  Load(windowStart, windowEnd);
+  harness.Open("SaltFishPage");
+  harness.Wait(static_cast<double>(windowEnd - TimerManager::NowT()) - 1.5);
+  harness.Tap("SaltFishPage/btn_open#0");
+  // The end comes within the grand prize's three seconds; the page goes, and its waiting routine with it.
+  harness.Wait(5);
+  EXPECT_EQ(UIManager::FindWindow("SaltFishPage"), nullptr);
+  EXPECT_FALSE(UIManager::IsWindowOpen("SaltFishRewardPage"));
+  EXPECT_TRUE(StoredNode().IsNull());
+}
+
+}  // namespace
+}  // namespace key_treasure_test
