@@ -95,7 +95,8 @@ TEST(Calendar, ThePackagedRulesAlwaysListSomethingOfEachKind) {
     }
   } restore{zone};
   const Config config = ReadConfig(PackagedConfigFile());
-  EXPECT_EQ(config.built, std::vector<std::string>{"decoration"}) << "only the decoration events are built yet";
+  EXPECT_EQ(config.built, (std::vector<std::string>{"decoration", "keyTreasure"}))
+      << "only the decoration events and the key-and-treasure event are built yet";
   std::vector<std::string> everything;
   for (const CalendarRule& rule : config.calendar) {
     everything.push_back(rule.feature);
