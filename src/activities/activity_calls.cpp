@@ -26,19 +26,11 @@ void GetMonopolyCurrency(int) {
 
 namespace UIManager {
 
-void CheckOneDayTaskActive() {
-  // TODO(unbuilt)
-}
-
 void CalculateActivityDate() {
   // TODO(unbuilt)
 }
 
 void CheckActivityActive() {
-  // TODO(unbuilt)
-}
-
-void CheckFloorRedPoint() {
   // TODO(unbuilt)
 }
 

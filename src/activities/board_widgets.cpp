@@ -35,8 +35,4 @@ engine::Node treasureHuntCurrency() {
 void TickWaterChallenge() {
   // TODO(unbuilt)
 }
-void ShowOneDayTaskTip(int) {
-  // TODO(unbuilt)
-}
-
 }  // namespace ChessBoard

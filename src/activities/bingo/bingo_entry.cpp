@@ -1,5 +1,5 @@
 // The bingo's button: it counts down to the week's end while the week runs, and to its start before.
-#include "activities/week_window.h"
+#include "activities/week_slot.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 
@@ -10,6 +10,6 @@ SHELLBAY_SIDE_ENTRY(Bingo, {
                                .order = 130,
                                .boardName = "bingoBtn",
                                .boardCountdownName = "bingoCountDown",
-                               .endTime = [] { return WeekWindow::NextChange(); },
+                               .endTime = [] { return WeekSlot::NextChange(); },
                                .onTap = [] { PopManager::PopWindow("BingoPage"); },
                            });

@@ -1,5 +1,5 @@
 // The floor event's button: its page while the week's window runs, its notice (as ended) otherwise.
-#include "activities/week_window.h"
+#include "activities/week_slot.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 
@@ -10,10 +10,10 @@ SHELLBAY_SIDE_ENTRY(Floor, {
                                .order = 70,
                                .boardName = "floorBtn",
                                .boardCaption = "爬塔",
-                               .endTime = [] { return WeekWindow::EndT(); },
+                               .endTime = [] { return WeekSlot::EndT(); },
                                .onTap =
                                    [] {
-                                     if (WeekWindow::Running()) {
+                                     if (WeekSlot::Running()) {
                                        PopManager::PopWindow("FloorPage");
                                      } else {
                                        PopManager::PopWindow("FloorNoticePage", {0});

@@ -2,7 +2,7 @@
 // points, and its two reward lines, sold and granted.
 #include "activities/activity_calls.h"
 #include "activities/board_widgets.h"
-#include "activities/week_events/week_node.h"
+#include "activities/week_slot.h"
 #include "board/board_art.h"
 #include "board/board_drops.h"
 #include "board/board_hooks.h"
@@ -26,7 +26,7 @@ constexpr int kCatToyChain = Chess::CatToy;
 constexpr int kFlownIcons = 5;
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
-  if (!WeekEvents::StepRuns(WeekEvents::kFloor)) return;
+  if (!WeekSlot::StepRuns(WeekSlot::kFloor)) return;
   if (engine::RandomInt(0, 100) < GameConfig::Get().floor_per) {
     ChessBoard::DropBeside(made.source, kCatToyChain * 100 + made.costMultiple);
   }
@@ -38,14 +38,14 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](con
   const engine::Sprite picture = picked.slot.chess->icon.GetSprite();
   *picked.taken = true;
   // Only into its own node: the week may have moved on since the piece was dropped.
-  if (!WeekEvents::NodeOf(WeekEvents::kFloor).Empty()) GameData::GetFloorPoint(info ? info->price : 0);
+  if (!WeekSlot::NodeOf(WeekSlot::kFloor).Empty()) GameData::GetFloorPoint(info ? info->price : 0);
   AudioManager::PlaySound("SfxMergeCollectExperience");
   ChessBoard::FlyToWidget(picture, picked.slot.Position(), ChessBoard::floorCurrency(),
-                          {.collected = kFlownIcons, .orderBarChild = WeekEvents::kOrderBarChild});
+                          {.collected = kFlownIcons, .orderBarChild = WeekSlot::kOrderBarChild});
 });
 
 void UnlockLine(int id, int line) {
-  const Json unlock = WeekEvents::NodeOf(WeekEvents::kFloor)["unlock"];
+  const Json unlock = WeekSlot::NodeOf(WeekSlot::kFloor)["unlock"];
   if (!unlock.IsArray() || line >= unlock.Size()) {
     return engine::LogWarning("the reward {} has no effect: the floor event does not run", id);
   }

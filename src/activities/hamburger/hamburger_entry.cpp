@@ -1,5 +1,5 @@
 // The hamburger event's button, counting down to the week's end.
-#include "activities/week_window.h"
+#include "activities/week_slot.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 
@@ -10,6 +10,6 @@ SHELLBAY_SIDE_ENTRY(Hamburger, {
                                    .order = 140,
                                    .boardName = "hamburgBtn",
                                    .boardCountdownName = "hamburgCountDown",
-                                   .endTime = [] { return WeekWindow::EndT(); },
+                                   .endTime = [] { return WeekSlot::EndT(); },
                                    .onTap = [] { PopManager::PopWindow("HamburgerWindow"); },
                                });

@@ -2,7 +2,7 @@
 // have reached the round's level.
 #include "activities/activity_calls.h"
 #include "activities/board_widgets.h"
-#include "activities/week_events/week_node.h"
+#include "activities/week_slot.h"
 #include "board/board_drops.h"
 #include "board/board_hooks.h"
 #include "board/chess.h"
@@ -20,7 +20,7 @@ constexpr int kDropRoll = 7;
 constexpr int kFlownIcons = 5;
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
-  if (!WeekEvents::StepRuns(WeekEvents::kHamburger)) return;
+  if (!WeekSlot::StepRuns(WeekSlot::kHamburger)) return;
   if (engine::RandomInt(0, 100) <= kDropRoll)
     ChessBoard::DropBeside(made.source, kHamburgerChain * 100 + made.costMultiple);
 });
@@ -28,7 +28,7 @@ SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](con
 SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PieceCollected& picked) {
   if (*picked.taken || picked.id / 100 != kHamburgerChain) return;
   const Vec2 from = picked.slot.Position();
-  const int round = WeekEvents::NodeOf(WeekEvents::kHamburger)["reward"]["round"].Int();
+  const int round = WeekSlot::NodeOf(WeekSlot::kHamburger)["reward"]["round"].Int();
   if (picked.slot.chess->level() < round && !picked.slot.isMaxId()) {
     GameUtil::ShowTip("升级后使用", from, ChessBoard::kTipSize);
     return;
@@ -36,11 +36,11 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](con
   const ItemDatabase::ItemInfo* info = picked.slot.info();
   *picked.taken = true;
   // Only into its own node: the week may have moved on since the piece was dropped.
-  if (!WeekEvents::NodeOf(WeekEvents::kHamburger).Empty()) GameData::GetHamburgerPoint(info ? info->price : 0);
+  if (!WeekSlot::NodeOf(WeekSlot::kHamburger).Empty()) GameData::GetHamburgerPoint(info ? info->price : 0);
   AudioManager::PlaySound("SfxMergeCollectExperience");
   const engine::Image target = ChessBoard::hamburgCurrency();
   ChessBoard::FlyToWidget(target ? target.GetSprite() : engine::Sprite(), from, target,
-                          {.collected = kFlownIcons, .orderBarChild = WeekEvents::kOrderBarChild});
+                          {.collected = kFlownIcons, .orderBarChild = WeekSlot::kOrderBarChild});
 });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The lottery's button on the main screen and its copy on the board: it counts down to the week's end and opens the
 // lottery page at the saved round.
-#include "activities/week_window.h"
+#include "activities/week_slot.h"
 #include "core/save/game_data.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
@@ -13,7 +13,7 @@ SHELLBAY_SIDE_ENTRY(
                  .order = 10,
                  .boardName = "lotteryActivityBtn",
                  .boardCountdownName = "lotteryActivityCountdown",
-                 .endTime = [] { return WeekWindow::EndT(); },
+                 .endTime = [] { return WeekSlot::EndT(); },
                  .onTap =
                      [] {
                        const Json week = GameData::PlayerData()["WeekActivity"];

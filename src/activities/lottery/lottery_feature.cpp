@@ -2,7 +2,7 @@
 // and picked up for scratch tokens, the token reward, and the lottery's own shop.
 #include "activities/activity_calls.h"
 #include "activities/board_widgets.h"
-#include "activities/week_events/week_node.h"
+#include "activities/week_slot.h"
 #include "board/board_art.h"
 #include "board/board_drops.h"
 #include "board/board_hooks.h"
@@ -30,7 +30,7 @@ constexpr float kTipDelay = 0.45f;
 constexpr int kFlownIcons = 5;
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
-  if (!WeekEvents::StepRuns(WeekEvents::kLottery)) return;
+  if (!WeekSlot::StepRuns(WeekSlot::kLottery)) return;
   if (engine::RandomInt(0, 100) >= GameConfig::Get().lottery_per) return;
   if (const Slot* target = ChessBoard::DropBeside(made.source, kFestivalChain * 100 + made.costMultiple)) {
     const Vec2 at = target->Position();
@@ -43,15 +43,15 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](con
   const ItemDatabase::ItemInfo* info = picked.slot.info();
   *picked.taken = true;
   // Only into its own node: the week may have moved on since the piece was dropped.
-  if (!WeekEvents::NodeOf(WeekEvents::kLottery).Empty()) GameData::GetLotteryActivityCurrency(info ? info->price : 0);
+  if (!WeekSlot::NodeOf(WeekSlot::kLottery).Empty()) GameData::GetLotteryActivityCurrency(info ? info->price : 0);
   AudioManager::PlaySound("SfxMergeCollectCoins");
   ChessBoard::FlyToWidget(BoardArt::PieceSprite(RewardId::kLotteryToken), picked.slot.Position(),
                           ChessBoard::lotteryActivityBtn(),
-                          {.collected = kFlownIcons, .orderBarChild = WeekEvents::kOrderBarChild});
+                          {.collected = kFlownIcons, .orderBarChild = WeekSlot::kOrderBarChild});
 });
 
 void GrantTokens(int id, int count, int) {
-  if (WeekEvents::NodeOf(WeekEvents::kLottery).Empty()) {
+  if (WeekSlot::NodeOf(WeekSlot::kLottery).Empty()) {
     return engine::LogWarning("the reward {} has no effect: the lottery does not run", id);
   }
   GameData::GetLotteryActivityCurrency(count);
@@ -68,7 +68,7 @@ void RegisterShop() {
     GameConfig::AddGoods(GoodsId::kLotteryShopFirst + n,
                          {rows[n]["price"].Int(), [rewards] {
                             GameData::AddReward(rewards, GameData::kBoughtBanner, GameData::kGrantSource);
-                            if (const Json week = WeekEvents::NodeOf(WeekEvents::kLottery); !week.Empty()) {
+                            if (const Json week = WeekSlot::NodeOf(WeekSlot::kLottery); !week.Empty()) {
                               week.Set("isPay", true);
                               GameData::SavePlayer();
                             }

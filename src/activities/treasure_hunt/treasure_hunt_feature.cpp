@@ -6,7 +6,7 @@
 
 #include "activities/activity_calls.h"
 #include "activities/board_widgets.h"
-#include "activities/week_events/week_node.h"
+#include "activities/week_slot.h"
 #include "board/board_drops.h"
 #include "board/board_hooks.h"
 #include "board/slot.h"
@@ -27,7 +27,7 @@ namespace {
 engine::Sprite CurrencyIcon(int costMultiple) { return fmt::format("Board/hunt{}", std::clamp(costMultiple, 0, 2)); }
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
-  if (!WeekEvents::StepRuns(WeekEvents::kTreasureHunt)) return;
+  if (!WeekSlot::StepRuns(WeekSlot::kTreasureHunt)) return;
   if (engine::RandomInt(0, 100) >= GameConfig::Get().treasureHunt_per) return;
   GameData::GetTreasureHuntCurrency(made.costMultiple);
   AudioManager::PlaySound("SfxMergeCollectExperience");
@@ -35,7 +35,7 @@ SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](con
 });
 
 void UnlockPass(int id, int, int) {
-  const Json pass = WeekEvents::NodeOf(WeekEvents::kTreasureHunt)["pass"];
+  const Json pass = WeekSlot::NodeOf(WeekSlot::kTreasureHunt)["pass"];
   if (!pass.IsObject()) return engine::LogWarning("the reward {} has no effect: the treasure hunt does not run", id);
   pass.Set("unlock", true);
   GameData::SavePlayer();

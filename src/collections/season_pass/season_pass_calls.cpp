@@ -1,7 +1,5 @@
 #include "collections/season_pass/season_pass_calls.h"
 
-#include "board/chess_board.h"
-
 namespace SeasonPage {
 
 void BuySeasonPack(int) {
@@ -30,13 +28,4 @@ void GetSeasonPoint(int, bool) {
 
 }  // namespace GameData
 
-namespace ChessBoard {
-
-void CoinTaskCompleted(int) {
-  // TODO(unbuilt)
-}
-void GemTaskCompleted(int) {
-  // TODO(unbuilt)
-}
-
-}  // namespace ChessBoard
+namespace ChessBoard {}  // namespace ChessBoard

@@ -2,10 +2,6 @@
 
 namespace ChessBoard {
 
-void OrderTaskCompleted() {
-  // TODO(unbuilt)
-}
-
 void PiggyBankCollect(const engine::Node&) {
   // TODO(unbuilt)
 }

@@ -6,8 +6,4 @@ void UnLockModuleData(bool) {
   // TODO(unbuilt)
 }
 
-void CheckChestActivityActive() {
-  // TODO(unbuilt)
-}
-
 }  // namespace UIManager

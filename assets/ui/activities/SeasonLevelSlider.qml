@@ -1,0 +1,11 @@
+import QtQuick
+import kit
+
+// The season's widget in a ranking season: the level reached and its points.
+ActivityWidget {
+    icon: "Hud/season"
+    barName: "seasonProgress"
+    textName: "passportProgressTxt"
+    stepName: "passportLevel"
+    stepped: true
+}

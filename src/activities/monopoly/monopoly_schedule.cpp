@@ -1,0 +1,59 @@
+#include "activities/monopoly/monopoly_schedule.h"
+
+#include "activities/entry_views.h"
+#include "board/orders/order_controller.h"
+#include "core/clock/timer_manager.h"
+#include "core/config/calendar_windows.h"
+#include "core/config/game_config.h"
+#include "core/save/game_data.h"
+#include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
+
+namespace UIManager {
+
+void CheckMonopolyActive() {
+  const Json player = GameData::PlayerData();
+  if (player["Level"].Int() < GameConfig::Get().weekActivityUnlockLevel) return;
+  const Json dice = player.Ensure("Monopoly");
+  const GameConfig::SeasonWindow& window = GameConfig::Monopoly();
+  const int64_t now = TimerManager::NowT();
+  if (now < window.startT || now >= window.endT) {
+    if (dice["step"].Int(-1) < 0) return;
+    ActivityViews::ShowEntry("monopolyBtn", false);
+    ActivityViews::RefreshEventBar();
+    OrderController::ShowHideMonopolyPoint(false);
+    GameData::ReceiveAllMonopolyReward();
+    dice.Set("step", -1);
+    GameData::SavePlayer();
+    PopManager::PopWindow("MonopolyNoticePage", {false});
+    return;
+  }
+  ActivityViews::ShowMainEntry("monopolyBtn", true);
+  if (dice["step"].Int(-1) < 0) {
+    // Only these keys start afresh; the rest of the node stays as it is.
+    dice.Set("collect", Json::Object({{"state", 0}, {"new", 0}, {"receive", false}}));
+    dice.Set("step", 0);
+    dice.Set("dice", 1);
+    dice.Set("point", 0);
+    dice.Set("exchange", 0);
+    GameData::SavePlayer();
+    PopManager::PopWindow("MonopolyNoticePage", {true}, [] { GuidePage::CheckMonopolyGuide(0); });
+  }
+  OrderController::ShowHideMonopolyPoint(true);
+  ActivityViews::ShowBoardEntry("monopolyBtn", true);
+  CheckMonopolyRedPoint();
+}
+
+void CheckMonopolyRedPoint() {
+  ActivityViews::SetBadges("monopolyBtn", GameData::PlayerData()["Monopoly"]["dice"].Int());
+}
+
+}  // namespace UIManager
+
+namespace GameData {
+
+void ReceiveAllMonopolyReward() {
+  // TODO(unbuilt)
+}
+
+}  // namespace GameData

@@ -1,0 +1,19 @@
+// The dice board's window, the one that `GameConfig::Monopoly` holds: its start, its end and its badges. Nothing
+// calls the check today, and nothing fills the window, so called it would only settle a board left running.
+#pragma once
+
+namespace UIManager {
+
+/// Starts the dice board within its window and settles it after; from the week events' level.
+void CheckMonopolyActive();
+/// Both badges show the dice held.
+void CheckMonopolyRedPoint();
+
+}  // namespace UIManager
+
+namespace GameData {
+
+/// Pays one energy per 200 points left and marks the dice board idle.
+void ReceiveAllMonopolyReward();
+
+}  // namespace GameData
