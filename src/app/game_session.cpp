@@ -48,6 +48,11 @@ void GameSession::Begin() { host->BeginRun(); }
 
 void GameSession::Kill() {
   if (host->Running()) host->EndRun();
+  // As a killed process would, the run loses what no frame has committed.
+  if (engine::StoredSettings::IsOpen() && engine::StoredSettings::HasPending()) {
+    engine::StoredSettings::Abandon();
+    OpenSave();
+  }
 }
 
 bool GameSession::Running() const { return host->Running(); }

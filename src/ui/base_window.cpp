@@ -36,6 +36,8 @@ void BaseWindow::OnStart() {
   if (closeBtn) closeBtn.OnClick([this] { CloseWindow(); });
 }
 
+void BaseWindow::OnDestroy() { PopManager::RemovePopWindow(madeAs); }
+
 void BaseWindow::PopUpWindow(WindowArgs args, engine::Action action) {
   Root().SetActive(true);
   MapManager::SetLastPos({0, 0});

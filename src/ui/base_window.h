@@ -51,8 +51,15 @@ class BaseWindow : public engine::Component {
 
   void OnStart() override;
   void OnTick() override { RefreshTime(); }
+  /// A destroyed window takes its waiting entries out of the pop-up queue, which would otherwise load it anew. Its
+  /// routines and tweens, started in its scope, end with it; a close only hides it and they go on.
+  void OnDestroy() override;
 
   engine::Button closeBtn = Root().TryFind("closeBtn");
+
+ private:
+  /// The name as the window was made, for its end, when its node can no longer be asked.
+  const std::string madeAs = Root().Name();
 };
 
 /// Slides the HUD back in when no child of the page panel is active. Every window's close runs it after its hook.

@@ -2,6 +2,7 @@
 // the HUD and the town's input come back when the last one has gone, however it went.
 #include <gtest/gtest.h>
 
+#include "engine/motion/routine.h"
 #include "engine/scene/node.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
@@ -15,6 +16,13 @@ namespace ui_test {
 namespace {
 
 using Names = std::vector<std::string>;
+
+engine::Routine CountHalfSeconds(int* steps) {
+  for (;;) {
+    co_await engine::Seconds(0.5f);
+    ++*steps;
+  }
+}
 
 class WindowQueue : public UiTest {
  protected:
@@ -54,6 +62,34 @@ TEST_F(WindowQueue, OpensOneAtATimeInOrderOfPriorityThenArrival) {
   }
   EXPECT_EQ(PopManager::CurrentWindow(), "");
   EXPECT_TRUE(HudIn());
+}
+
+TEST_F(WindowQueue, ADestroyedPageLeavesTheQueueAndItsRoutinesEndWithItNotWithItsClose) {
+  // The page is loaded and closed, then asked for again behind another window, and then destroyed, as an event's end
+  // destroys its page: its waiting entry goes with it and is never loaded anew.
+  PopManager::PopWindow("PrivacyWindow");
+  harness.Wait(0.5);
+  ui::BaseWindow* page = UIManager::FindWindow("PrivacyWindow");
+  ASSERT_NE(page, nullptr);
+  int steps = 0;
+  engine::Start(page, CountHalfSeconds(&steps));
+  CloseTop();
+  const int atClose = steps;
+  harness.Wait(1.1);
+  EXPECT_EQ(steps, atClose + 2) << "a closed page's routine goes on";
+
+  PopManager::PopWindow("NoticePage");
+  harness.Wait(0.5);
+  PopManager::PopWindow("PrivacyWindow");
+  EXPECT_EQ(PopManager::PendingWindows(), Names{"PrivacyWindow"});
+  UIManager::FindWindow("PrivacyWindow")->Root().Destroy();
+  EXPECT_TRUE(PopManager::PendingWindows().empty());
+  const int atDestroy = steps;
+  harness.Wait(1);
+  EXPECT_EQ(steps, atDestroy) << "a destroyed page's routine has ended";
+  CloseTop();
+  EXPECT_EQ(Open(), Names{});
+  EXPECT_EQ(UIManager::FindWindow("PrivacyWindow"), nullptr);
 }
 
 TEST_F(WindowQueue, AWaitingWindowAskedForAgainOpensOnceWithTheLastRequest) {

@@ -22,6 +22,20 @@ void OpenCardBag() {
   // TODO(unbuilt)
 }
 
+bool NeedLoad() {
+  // TODO(unbuilt)
+  return false;
+}
+
+void InitSave(events::EventEntryHandlers) {
+  // TODO(unbuilt)
+}
+
+bool CheckRedPoint() {
+  // TODO(unbuilt)
+  return false;
+}
+
 bool CheckLoad() {
   // TODO(unbuilt)
   return false;

@@ -6,6 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/scene/widgets.h"
+#include "events/framework/event_entry_handlers.h"
 
 namespace CardSeasonController {
 
@@ -23,6 +24,17 @@ void UpdateCardSprite(const std::string& path, const engine::Image& image);
 /// The card season's window from the event calendar (Unix seconds), its season number, the level from which it opens
 /// and its drop rate in per cent; inside the window it marks the season open.
 void InitConfig(int64_t startT, int64_t endT, int seasonCode, int unLockLevel, int perSlot);
+
+// ---- Its load, from the module loader ----
+
+/// The card season opens from this level, whatever the configuration says.
+inline constexpr int kUnLockLevel = 5;
+/// Configured, unlocked and not loaded yet in this run.
+bool NeedLoad();
+/// Loads the season's save once a run and binds its entries' handlers.
+void InitSave(events::EventEntryHandlers handlers);
+/// Whether something waits to be claimed, for the red dots.
+bool CheckRedPoint();
 
 // ---- The packs that orders carry ----
 

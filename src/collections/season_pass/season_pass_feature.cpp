@@ -1,11 +1,15 @@
-// The season pass among the registered features: its two paid reward lines and the final choice in the grant and the
-// shop, and its renewal at the start of each day.
+// The season pass among the registered features: its window from the calendar's "season_N" entry and its look after
+// every calendar, its two paid reward lines and the final choice in the grant and the shop, and its renewal at the
+// start of each day.
+#include <fmt/core.h>
+
 #include <optional>
 #include <string>
 
 #include "collections/season_pass/season_pass_calls.h"
 #include "collections/season_pass/season_pass_entry.h"
 #include "core/config/game_config.h"
+#include "core/features/calendar_codes.h"
 #include "core/features/feature_registry.h"
 #include "core/feedback/game_util.h"
 #include "core/goods/goods_catalogue.h"
@@ -14,6 +18,7 @@
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "core/tables/packaged_tables.h"
+#include "engine/base/calendar.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "ui/ui_manager.h"
@@ -40,6 +45,25 @@ void RenewSeason() {
     season.Set("rankReward", false);
   }
   season.Set("notice", false);
+}
+
+void SetSeason(const features::CalendarEntry& entry, int64_t now) {
+  const std::optional<int> code = features::CodeNumber(entry.code);
+  if (!code) return engine::LogWarning("the calendar's entry {} is left out: its season has no number", entry.code);
+  Json table;
+  try {
+    table = GameConfig::ReadTable(fmt::format("Season/Season_{}", *code));
+  } catch (const std::exception& error) {
+    return engine::LogWarning("the calendar's entry {} is left out: {}", entry.code, error.what());
+  }
+  GameConfig::Season() = {.id = entry.id, .code = *code, .startT = entry.startT, .endT = entry.endT};
+  GameConfig::Table().seasonTable = table;
+  const Json season = GameData::PlayerData().Ensure("Season");
+  const int64_t startDay = engine::LocalMidnight(entry.startT);
+  season.Set("startT", startDay);
+  season.Set("endT", entry.endT);
+  season.Set("day", static_cast<int32_t>(now - startDay) / static_cast<int32_t>(engine::kDay));
+  GameData::SavePlayer();
 }
 
 void UnlockLine(int id, int line) {
@@ -89,6 +113,8 @@ SHELLBAY_FEATURE(
     SeasonPass,
     {
         .rank = kRank,
+        .calendar = {{.code = "season", .prefix = true, .inWindow = SetSeason}},
+        .afterEntries = [] { UIManager::CheckSeasonActive(); },
         .registerGoods =
             [] {
               GameConfig::AddTokenGoods(GoodsId::kSeasonLine0, 30, RewardId::kSeasonLine0);

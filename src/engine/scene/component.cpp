@@ -95,6 +95,7 @@ void ComponentHooks::Sweep(QQuickItem* item) {
 void ComponentHooks::Bury(NodeData& data) {
   ComponentRun& run = Run();
   for (auto& component : data.components) {
+    Guarded("a component's end", [&] { component->OnDestroy(); });
     component->EndScope();
     run.graveyard.push_back(std::move(component));
   }

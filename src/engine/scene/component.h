@@ -29,6 +29,8 @@ class Component : public Owner {
   /// Every frame and every one-second tick, only while shown.
   virtual void OnFrame() { wantsFrames = false; }
   virtual void OnTick() {}
+  /// Once, when the node (or a parent) is destroyed, also as the run ends, before the component's scope ends.
+  virtual void OnDestroy() {}
 
   const Node root;
 

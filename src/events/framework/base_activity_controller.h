@@ -12,10 +12,10 @@
 // Phases, from the clock and the save (`Phase()`):
 //   Unconfigured  no window handed over in this run
 //   Early         the start is more than a day ahead
-//   Notice        at most a day before the start (the save is created at -1)
-//   Running       inside the window, `state` 0 or -1
+//   Notice        at most a day before the start (the save is created at -1), or started during this run
+//   Running       inside the window and open, `state` 0 or -1
 //   Finished      inside the window, `state` 1 (finished early by the event's own rule)
-//   Ended         after the end, not yet settled
+//   Ended         after the end, its save not yet settled
 //   Settled       `state` 2 (or no save after the end: nothing to settle)
 #pragma once
 
@@ -36,18 +36,11 @@
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/base/scope.h"
+#include "events/framework/event_entry_handlers.h"
 
 namespace events {
 
 enum class EventPhase { Unconfigured, Early, Notice, Running, Finished, Ended, Settled };
-
-/// The three handlers that the module loader hands an event: its entries' show, their tick with the seconds left,
-/// and their hiding.
-struct EventEntryHandlers {
-  engine::Action open;
-  std::function<void(int64_t left)> update;
-  engine::Action end;
-};
 
 /// The recharge band of a total recharge in yuan: 0 for none, 1 below 50, 2 below 300, 3 from 300.
 int RechargeBand(int totalRecharge);
@@ -119,9 +112,12 @@ class BaseActivityController : public engine::Owner {
     if (startT - now > engine::kDay) return events::EventPhase::Early;
     if (now <= startT) return events::EventPhase::Notice;
     const T* save = saveData ? &*saveData : nullptr;
-    if (!save || save->state >= 2) return now < endT ? events::EventPhase::Running : events::EventPhase::Settled;
-    if (now >= endT || !isActivityOpen) return events::EventPhase::Ended;
-    return save->state == 1 ? events::EventPhase::Finished : events::EventPhase::Running;
+    if (save && save->state >= 2) return events::EventPhase::Settled;
+    // Past the end (the end itself still counts as inside): a save waits for its settlement, none has nothing to pay.
+    if (now > endT) return save ? events::EventPhase::Ended : events::EventPhase::Settled;
+    // Started while the game ran: it opens at the next start.
+    if (!isActivityOpen) return events::EventPhase::Notice;
+    return save && save->state == 1 ? events::EventPhase::Finished : events::EventPhase::Running;
   }
 
   /// Stores the loaded save.

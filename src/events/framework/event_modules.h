@@ -1,9 +1,10 @@
-// The live events' checks that the main screen runs.
+// The main screen's module loader of the timed features.
 #pragma once
 
 namespace UIManager {
 
-/// Loads each controller-based event whose module is due and binds its main-screen button.
+/// Loads every feature whose module is due (each at most once a run, by its own test), in rank order, after every
+/// calendar answer and every level-up; nothing at all while payments are off.
 void UnLockModuleData(bool isUpgrade);
 /// The chest ladder within its dates, from the week events' level.
 void CheckChestActivityActive();

@@ -1,10 +1,9 @@
 // What the key-and-treasure event shows outside its own pages: its button on the main screen, its widget on the
-// board and its tutorial. The controller's three handlers (open, tick, end) land here.
+// board and its tutorial, over the framework's shared entries.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/scene/node.h"
+#include "events/framework/event_entries.h"
 
 class SaltFishCookSlider;
 
@@ -16,20 +15,18 @@ inline constexpr const char* kCountdown = "tmp_saltFishTimer";
 inline constexpr const char* kWidget = "cookSlider_saltFish";
 inline constexpr const char* kGuideGroup = "saltFish";
 
-/// The loader's step, after every calendar answer and level-up: loads the event once a run when it is configured and
-/// unlocked, on its notice day, while it runs and after its end (to settle).
-void LoadModule();
+/// The page, the button and the widget that the framework's handlers show, tick and hide.
+events::EventEntries Entries();
 
-/// The event opened: its button and widget show, and both open the event page.
-void ShowEntries();
-/// A second of the countdown.
-void UpdateEntries(int64_t left);
-/// The event ended or finished: its page closes and goes, its button and widget hide.
+/// The loader's step, as the registration gives it: loads the event once a run when it is configured and unlocked,
+/// on its notice day, while it runs and after its end (to settle).
+void LoadModule();
+/// The event finished early: its page closes and goes, its button and widget hide.
 void HideEntries();
 /// The widget draws the save again, while it shows.
 void RefreshWidget();
 
-/// The board's widget; null while it is not built.
+/// The board's widget; null before the board's bar is built.
 SaltFishCookSlider* Widget();
 /// The main screen's button, which the tutorial points at.
 engine::Node EntryButton();

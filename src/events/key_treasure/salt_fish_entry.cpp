@@ -11,4 +11,4 @@ SHELLBAY_SIDE_ENTRY(KeyTreasure, {
                                      .order = 200,
                                  });
 
-SHELLBAY_BOARD_WIDGET(KeyTreasure, {.name = key_treasure::kWidget, .layout = "SaltFishCookSlider", .order = 60});
+SHELLBAY_BOARD_WIDGET(KeyTreasure, {.name = key_treasure::kWidget, .layout = "CookSlider", .order = 60});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,20 +13,26 @@
 #include "core/save/game_data.h"
 #include "events/key_treasure/salt_fish_controller.h"
 #include "events/key_treasure/salt_fish_entries.h"
+#include "support/feature_run.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
 #include "ui/base_window.h"
+#include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace key_treasure_test {
 
 inline constexpr int64_t kDay = 86400;
+inline constexpr int kFullEnergy = 100;
 
 class KeyTreasureTest : public ::testing::Test {
  protected:
-  /// A stored save of the window [startT, endT] at `state`; the rest as a fresh save has it.
-  static Json StoredSave(int64_t startT, int64_t endT, int state) {
+  /// A stored save of the window [startT, endT] at `state`, the rest as a fresh save has it; the calendar will hand
+  /// over the same window.
+  Json StoredSave(int64_t startT, int64_t endT, int state) {
+    windowStart = startT;
+    windowEnd = endT;
     Json save = Json::Object();
     save.Set("className", "SaltFishSaveData");
     save.Set("startT", startT);
@@ -46,30 +53,42 @@ class KeyTreasureTest : public ::testing::Test {
     return save;
   }
 
-  /// A new player at level 8 who enters the game; `save`, when given, is stored first.
-  void Enter(const Json& save = Json()) {
+  /// A new player at level 8 with full energy (so that none refills meanwhile), `save` stored when given, and the
+  /// calendar holding the event's window [windowStart, windowEnd]; the start loads the event as the main screen's
+  /// loader does.
+  void Enter(const Json& save = Json(), bool closeStartWindows = true, const std::function<void()>& prepare = {}) {
     harness.NewSave();
     harness.SetDocument("player", "/Level", 8);
+    harness.SetDocument("player", "/Energy", kFullEnergy);
     if (!save.IsNull()) harness.SetDocument("player", "/SaltFishSaveData", save);
+    if (prepare) prepare();
+    test::FeatureRun(harness).Calendar(
+        {{.id = 62001, .code = key_treasure::kCalendarCode, .startT = windowStart, .endT = windowEnd}});
     ASSERT_TRUE(harness.Start());
     harness.Wait(2);
-    test::CloseStartWindows(harness);
+    if (closeStartWindows) test::CloseStartWindows(harness);
   }
 
-  /// The calendar hands over the window and the loader loads the event.
-  void Load(int64_t startT, int64_t endT) {
-    SaltFishController::InitConfig(startT, endT, 8, 100);
-    key_treasure::LoadModule();
-    harness.Wait(0.5);
+  /// The player leaves (as a kill would) and comes back.
+  void Reload(bool closeStartWindows = true) {
+    harness.Stop();
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(2);
+    if (closeStartWindows) test::CloseStartWindows(harness);
   }
 
-  /// Running for a day of three, with a save at state 0 unless told otherwise.
+  /// Running for a day of three, with a save at state 0 unless told otherwise (below -1: no save).
   void EnterRunning(int state = 0) {
     const int64_t now = test::kDefaultStart;
-    windowStart = now - kDay;
-    windowEnd = now + 2 * kDay;
-    Enter(state < -1 ? Json() : StoredSave(windowStart, windowEnd, state));
-    Load(windowStart, windowEnd);
+    const Json save = StoredSave(now - kDay, now + 2 * kDay, state);
+    Enter(state < -1 ? Json() : save);
+  }
+
+  bool Queued(const std::string& window) {
+    for (const std::string& name : PopManager::PendingWindows()) {
+      if (name == window) return true;
+    }
+    return UIManager::IsWindowOpen(window);
   }
 
   SaltFishController& Event() { return SaltFishController::Instance(); }

@@ -18,22 +18,17 @@ class KeyTreasureRoadTest : public KeyTreasureTest {
  protected:
   /// A running event with a bag on an otherwise empty board, at the energy boost `boost`.
   void EnterWithBag(int boost, const Json& save) {
-    harness.NewSave();
-    harness.SetDocument("player", "/Level", 8);
-    harness.SetDocument("player", "/SaltFishSaveData", save);
-    Json slots = Json::Array();
-    for (int id = 0; id < 63; ++id) {
-      slots.Push(
-          id == kBagCell
-              ? Json::Object({{"id", kBag}, {"mask", 0}, {"cdT", -1}, {"total", 0}, {"round", -1}, {"pt", false}})
-              : Json::Object());
-    }
-    harness.SetDocument("board", "/Slot", slots);
-    harness.SetDocument("board", "/CostMultiple", boost);
-    ASSERT_TRUE(harness.Start());
-    harness.Wait(2);
-    test::CloseStartWindows(harness);
-    Load(save["startT"].Long(), save["endT"].Long());
+    Enter(save, true, [this, boost] {
+      Json slots = Json::Array();
+      for (int id = 0; id < 63; ++id) {
+        slots.Push(
+            id == kBagCell
+                ? Json::Object({{"id", kBag}, {"mask", 0}, {"cdT", -1}, {"total", 0}, {"round", -1}, {"pt", false}})
+                : Json::Object());
+      }
+      harness.SetDocument("board", "/Slot", slots);
+      harness.SetDocument("board", "/CostMultiple", boost);
+    });
   }
   void EnterBoard() {
     harness.Tap("enterCookBtn");
@@ -52,7 +47,6 @@ class KeyTreasureRoadTest : public KeyTreasureTest {
     save.Set("startT", windowStart);
     save.Set("endT", windowEnd);
     Enter(save);
-    Load(windowStart, windowEnd);
     harness.Open("SaltFishPage");
     harness.Wait(1);
   }
@@ -66,13 +60,6 @@ class KeyTreasureRoadTest : public KeyTreasureTest {
     harness.Wait(3);
     harness.Tap("ReceivedPage/closeBtn");
     harness.Wait(1.5);
-  }
-  void Reload() {
-    harness.Stop();
-    ASSERT_TRUE(harness.Start());
-    harness.Wait(2);
-    test::CloseStartWindows(harness);
-    Load(windowStart, windowEnd);
   }
 };
 
@@ -159,7 +146,6 @@ TEST_F(KeyTreasureRoadTest, TheEndWhileRunningTakesTheEntriesAndThePageDownAndSe
   windowStart = now - 3 * kDay + 60;
   windowEnd = now + 60;
   Enter(StoredSave(windowStart, windowEnd, 0));
-  Load(windowStart, windowEnd);
   harness.Open("SaltFishPage");
   harness.Wait(1);
   ASSERT_TRUE(key_treasure::EntryButton().Active());
@@ -191,7 +177,6 @@ TEST_F(KeyTreasureRoadTest, AChestStillOpeningWhenTheEventEndsShowsNothingOnTheG
   Json save = StoredSave(windowStart, windowEnd, 0);
   save.Set("rewardSaves", Json::Array({3, 0, 1, 2}));
   Enter(save);
-  Load(windowStart, windowEnd);
   harness.Open("SaltFishPage");
   harness.Wait(static_cast<double>(windowEnd - TimerManager::NowT()) - 1.5);
   harness.Tap("SaltFishPage/btn_open#0");

@@ -12,7 +12,9 @@ namespace key_treasure_test {
 namespace {
 
 TEST_F(KeyTreasureTest, AFirstOpenLoadDealsTwoKeysAndShowsTheNoticeThatStartsTheTutorial) {
-  EnterRunning(/*no save*/ -2);
+  const int64_t now = test::kDefaultStart;
+  StoredSave(now - kDay, now + 2 * kDay, 0);
+  Enter(Json(), false);
   ASSERT_NE(Event().SaveData(), nullptr);
   EXPECT_EQ(Save().state, 0);
   EXPECT_EQ(Save().key, 2);
@@ -23,12 +25,25 @@ TEST_F(KeyTreasureTest, AFirstOpenLoadDealsTwoKeysAndShowsTheNoticeThatStartsThe
   std::sort(order.begin(), order.end());
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(StoredNode()["startT"].Long(), windowStart);
-  EXPECT_TRUE(UIManager::IsWindowOpen("SaltFishNoticePage"));
+  // The start's other windows go first, as a player closes them.
+  for (int i = 0; i < 6 && !UIManager::IsWindowOpen("SaltFishNoticePage"); ++i) {
+    const Json windows = harness.Screen()["windows"];
+    if (!windows.Empty()) harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
+    harness.Wait(1);
+    // Another feature's notice starts its tutorial, which parks the queue until it is over.
+    if (GuidePage::isGuiding()) {
+      GuidePage::StopStep();
+      PopManager::Resume();
+      harness.Wait(1);
+    }
+  }
+  ASSERT_TRUE(UIManager::IsWindowOpen("SaltFishNoticePage"));
   EXPECT_TRUE(Shows("在有限的时间内尽可能获得更多的奖励！"));
   harness.Tap("SaltFishNoticePage/btn_start");
   harness.Wait(1);
   EXPECT_FALSE(UIManager::IsWindowOpen("SaltFishNoticePage"));
   EXPECT_TRUE(key_treasure::EntryButton().Active());
+  EXPECT_TRUE(key_treasure::Guiding()) << "the notice's close starts the tutorial";
 }
 
 TEST_F(KeyTreasureTest, PointsGiveOneKeyAProductionAndCarryTheRestOver) {
@@ -107,7 +122,6 @@ TEST_F(KeyTreasureTest, TheGiftShopSellsKeysAndItemsThroughThePurchaseRoad) {
   // Two and a half days into a three-day window: the gift window is open and the shop opens with the page.
   const int64_t now = test::kDefaultStart;
   Enter(StoredSave(now - 60 * 3600, now + 12 * 3600, 0));
-  Load(now - 60 * 3600, now + 12 * 3600);
   harness.Server(Json::Object({{"pay", "accept"}}));
   harness.Open("SaltFishPage");
   harness.Wait(1);
@@ -136,22 +150,17 @@ TEST_F(KeyTreasureTest, TheEndPaysAFlatTwentyFiveEnergyForAnyKeysOnce) {
     const int64_t now = test::kDefaultStart;
     Json save = StoredSave(now - 3 * kDay, now - 3600, 0);
     save.Set("key", keys);
-    Enter(save);
-    const int energy = Player("Energy");
-    Load(now - 3 * kDay, now - 3600);
-    EXPECT_EQ(Player("Energy"), energy + paid);
+    Enter(save, false);
+    EXPECT_EQ(Player("Energy"), kFullEnergy + paid);
     EXPECT_TRUE(StoredNode().Exists());
     EXPECT_TRUE(StoredNode().IsNull()) << "the window's save goes with the settlement";
-    EXPECT_TRUE(UIManager::IsWindowOpen("SaltFishNoticePage"));
-    EXPECT_TRUE(Shows("活动已结束，未领取的奖励已发放。"));
+    EXPECT_TRUE(Queued("SaltFishNoticePage"));
+    test::CloseStartWindows(harness);
     // The next start finds no save and pays nothing.
-    harness.Stop();
-    ASSERT_TRUE(harness.Start());
-    harness.Wait(2);
-    const int after = Player("Energy");
-    Load(now - 3 * kDay, now - 3600);
-    EXPECT_EQ(Player("Energy"), after);
+    Reload(false);
+    EXPECT_EQ(Player("Energy"), kFullEnergy + paid);
     EXPECT_EQ(Event().SaveData(), nullptr);
+    EXPECT_FALSE(Queued("SaltFishNoticePage"));
     harness.Stop();
   }
 }
@@ -161,7 +170,6 @@ TEST_F(KeyTreasureTest, ASaveStoppedPastTheLastGateFinishesAtTheLoad) {
   Json save = StoredSave(now - kDay, now + 2 * kDay, 0);
   save.Set("level", 12);
   Enter(save);
-  Load(now - kDay, now + 2 * kDay);
   EXPECT_EQ(Save().state, 1);
   EXPECT_EQ(StoredNode()["state"].Int(), 1);
   EXPECT_EQ(SaltFishController::RandomGetPoint(), -1);
@@ -172,7 +180,6 @@ TEST_F(KeyTreasureTest, ASaveStoppedPastTheLastGateFinishesAtTheLoad) {
 TEST_F(KeyTreasureTest, APackDeliveredAfterTheSettlementPaysItsItemsAndBringsNoSaveBack) {
   const int64_t now = test::kDefaultStart;
   Enter(StoredSave(now - 3 * kDay, now - 3600, 0));
-  Load(now - 3 * kDay, now - 3600);
   CloseAll();
   ASSERT_TRUE(StoredNode().IsNull());
   const int gems = Player("Gem");
@@ -202,8 +209,8 @@ TEST_F(KeyTreasureTest, TheLayoutsGiveNothingAwayBeforeTheGameDraws) {
     EXPECT_FALSE(page.Find(hidden).Active()) << hidden;
   }
   page.Destroy();
-  const engine::Node widget = engine::Instantiate("SaltFishCookSlider", engine::SceneRoot());
-  EXPECT_FALSE(widget.Active());
+  const engine::Node widget = engine::Instantiate("CookSlider", engine::SceneRoot());
+  EXPECT_FALSE(widget.Find("btn_activty").Active());
   widget.Destroy();
 }
 

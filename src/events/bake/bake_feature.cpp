@@ -1,0 +1,23 @@
+// The bake event takes its window from the calendar in or out of it, so that it settles after its end.
+#include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
+#include "events/bake/bake_controller.h"
+
+/// Where the feature stands among the others (the bands are in core/features/feature_registry.h).
+constexpr int kRankBake = 800;
+
+namespace {
+
+void Configure(const features::CalendarEntry& entry) {
+  const GameConfig::Values& config = GameConfig::Get();
+  BakeController::InitConfig(entry.startT, entry.endT, config.weekActivityUnlockLevel, config.per_bake);
+}
+
+}  // namespace
+
+SHELLBAY_FEATURE(Bake, {
+                           .rank = kRankBake,
+                           .calendar = {{.code = "BakeActivity_0",
+                                         .inWindow = [](const features::CalendarEntry&, int64_t) {},
+                                         .always = Configure}},
+                       });
