@@ -31,7 +31,7 @@ void RunningEvent() {
   save.Set("rewardSaves", Json::Array({0, 3, 1, 2}));
   player.Set("SaltFishSaveData", save);
   // Unlocked at the new save's level, so that no window of a later level joins the sample.
-  SaltFishController::InitConfig(now - 86400, now + 2 * 86400, player["Level"].Int(), 100);
+  SaltFishController::Instance().InitConfig(now - 86400, now + 2 * 86400, player["Level"].Int(), 100);
   key_treasure::LoadModule();
 }
 

@@ -16,7 +16,7 @@
 #include "engine/art/picture.h"
 #include "events/framework/base_activity_controller.h"
 #include "events/key_treasure/salt_fish_save.h"
-// The board's present call for a paid production reaches the widget through this header.
+// The board's roll hands a paid production's points to the widget, which it reaches through this header.
 #include "events/key_treasure/salt_fish_cook_slider.h"  // IWYU pragma: export
 
 namespace key_treasure {
@@ -103,12 +103,9 @@ class SaltFishController final : public BaseActivityController<SaltFishControlle
   void AddGiftShopRewards(const std::vector<NetApis::Reward>& rewards);
   bool GiftTimeOpen() const { return CheckGiftTimeOpen(); }
 
-  // ---- The calendar's present call, until it reaches the event through the feature registry ----
+  // ---- The load ----
 
-  static void InitConfig(int64_t start, int64_t end, int unLock, int perSlot) {
-    Instance().BaseActivityController::InitConfig(start, end, unLock, perSlot);
-  }
-
+  /// Finishes a save that a kill left past the last gate, then loads as every event does.
   void InitSave(events::EventEntryHandlers handlers) override;
 
  protected:
