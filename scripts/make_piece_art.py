@@ -2,8 +2,9 @@
 """Writes assets/art/pieces/pieces.json: one picture recipe for every piece of every chain in the piece catalogue.
 
 Each chain has a motif for each of its levels (the table below) and a colour of its own. The level decides how the
-piece grows: the motif gets bigger, a glow and then a ring appear behind it, the last level sparkles, and a badge
-shows the level. Run it again after changing a chain here or in assets/tables/GroupDatabase:
+piece grows: the motif gets bigger, a glow and then a ring appear behind it, and the last level sparkles. A piece
+carries no number of its level: at cell size it would be too small to read, and the growth is what tells the levels
+apart. Run it again after changing a chain here or in assets/tables/GroupDatabase:
 
     scripts/make_piece_art.py && build/bin/art_sheet /tmp/pieces.png --board Piece/
 
@@ -13,6 +14,8 @@ A motif is a small text:
     "🛍️+🌾"         a small mark at the lower right
     "coin", "chest:#e8503a:⚡", "crate:#c98a4b:🎣", "oven:#c0c8d0", "pack:#5fcb3f", "medal:🌷", "frame:🌊"
                     the kit's own shapes, with a colour and an emblem
+    "brewer:#c0c8d0:3", "ring:#4db6f0:🦄", "teabag"
+                    the coffee maker at a stage, a swim ring with its rider, a tea bag
 """
 import colorsys
 import glob
@@ -25,22 +28,24 @@ MOTIFS = {
     0: ["📄~#c8955a", "🛍️~#c8955a", "🛍️", "🛍️+🌾", "👜", "👜~#4a90e2", "🧺", "🧺+🥕", "🛒", "🛒+🍉"],
     1: ["🌾", "🥣", "🫓", "🍞", "🥖", "🥐", "🥯", "🥪", "🧇", "🥞", "🍕", "🍳&🥐"],
     2: ["🥔", "🍠", "🍟", "🍛", "🍲"],
-    3: ["📃", "🏺", "⚙️+🫘", "🫖~#b0b8c0", "🫖+☕", "oven:#e8503a:☕", "oven:#c0c8d0:☕", "oven:#3a3a48:☕", "oven:#ffc93c:☕"],
+    3: ["brewer:#f4ecd8:0", "brewer:#d9b38c:1", "brewer:#a0703a:2", "brewer:#c0c8d0:3", "brewer:#4db6f0:4",
+        "brewer:#e8503a:5", "brewer:#c0c8d0:6", "brewer:#3a3a48:7", "brewer:#ffc93c:8"],
     4: ["🫘", "🫘*3", "☕~#7a4a2a", "☕", "☕+❤️", "🥤~#a0703a", "🥤+🧊", "☕+🍦", "🍧", "🍨", "☕&🍰"],
-    5: ["🍃", "🍃+🏷️", "🍵", "🧋", "🫖+🌸"],
+    5: ["🍃", "teabag", "🍵", "🧋", "🫖+🌸"],
     6: ["🪝", "🪀", "🧵", "🎣~#c8a060", "🎣", "🪣+🐟", "🛶", "🚢"],
-    7: ["🐟~#9ad0ff", "🐟", "🐠", "🐡", "🥩~#ff9a6a", "🍣", "🍱", "🛶+🍣"],
-    8: ["🦪~#e0c090", "🦪", "🦐", "🍤", "🦑", "🐙", "🦀", "🦞", "🍝", "🦞&🦀"],
+    7: ["🐟~#9ad0ff*3", "🐟", "🐠", "🐡", "🥩~#ff9a6a", "🍣", "🍱", "🛶+🍣"],
+    8: ["🦪~#cdbfa6", "🦪+⚪", "🦐", "🍤", "🦑", "🐙", "🦀", "🦞", "🍝", "🦞&🦀"],
     9: ["🌰", "🌱", "🪴", "🌳", "🌳+🍊", "🌳+🧺", "🌳~#ffc93c"],
     10: ["🍋~#ff8c1a", "🍊", "🧃", "🍯~#ff8c1a", "🍹", "🧺+🍊"],
     11: ["🔑", "🧣", "🪣~#ff6b7d", "🧺~#4db6f0", "🧳", "🗄️", "🛖", "🏡+🛟"],
-    12: ["🏐", "💪+🛟", "🛟~#4db6f0", "🛟", "🛟+🍉", "🛟+🍩", "🛟+🐤", "🦩", "🦄", "🐲"],
+    12: ["ring:#f5483b:ball", "ring:#ffb020:arm", "ring:#4db6f0:", "ring:#f5483b:", "ring:#5fcb3f:🍉", "ring:#ff9db4:🍩",
+         "ring:#ffd23c:🐤", "ring:#ff7fa8:🦩", "ring:#b48cf0:🦄", "ring:#35c2b5:🐲"],
     13: ["🥽", "🩴", "🤿", "🩱", "🧯~#ffce45", "🪖~#d0a040", "🛥️"],
     14: ["🪵", "🛋️", "🏠~#c8955a", "🏡+🐕"],
     15: ["🐾", "🦴", "🎾", "🥣~#f5644d", "🐶", "🐕", "🐩+⭐"],
     16: ["🪨", "🪨+🌿", "🌱~#ff8fa3", "🪸", "🪸~#f5483b", "🪸*3", "🪸&🐠", "🏰~#ff8fa3"],
-    17: ["🐚~#e8a070", "🐚~#ff9a6a", "⭐~#ff8c5a", "🐚", "🐚+🌈", "🐚+🫧", "📿", "🎐", "👑"],
-    18: ["📦~#b08a5a", "📦", "📦+🪀", "🧸&🪁"],
+    17: ["🐚~#f0dcc4", "🐚~#ff7f50", "⭐~#ff8c5a", "🐚", "🐚+🌈", "🐚+🫧", "📿", "🎐", "👑"],
+    18: ["📦~#b08a5a", "crate:#c98a4b:", "📦+🪀", "🧸&🪁"],
     19: ["🟥", "🟥&🟦", "⛩️", "🏠", "🚂", "🗼", "🏯"],
     20: ["coin", "coin*2", "coin*3", "coin*5", "💰"],
     21: ["💎", "💎*2", "💎*3", "💰~#4db6f0+💎"],
@@ -145,6 +150,17 @@ def kit_item(text):
              "strokeWidth": 3},
             {"ellipse": [10, 10], "at": [-34, -34], "fill": "#5a3a26", "copies": [[0, 0], [16, 0]]},
             {"emoji": emblem, "at": [0, 10], "scale": 0.32}]}
+    if kind == "brewer":
+        return brewer(colour, int(emblem))
+    if kind == "ring":
+        return swim_ring(colour, emblem)
+    if kind == "teabag":
+        return {"layers": [
+            {"line": [0, -40, 0, -56, 22, -56], "stroke": "#e8e0d0", "strokeWidth": 4},
+            {"rect": [22, 16], "at": [22, -56], "radius": 3, "fill": "#f5483b", "stroke": "#ffffff", "strokeWidth": 2},
+            {"polygon": [-34, -40, 34, -40, 40, 46, -40, 46], "fill": ["#fbf3e0", "#e6d8b8"], "stroke": "#b89c6a",
+             "strokeWidth": 4},
+            {"emoji": "🍃", "at": [0, 6], "scale": 0.5}]}
     if kind == "pack":
         return {"layers": [
             {"rect": [84, 108], "radius": 12, "fill": [colour + "+35", colour + "-15"], "stroke": "#ffffff",
@@ -170,6 +186,73 @@ def kit_item(text):
             {"emoji": rest, "at": [0, 44], "scale": 0.42, "outline": "#ffffff", "outlineWidth": 3},
             {"emoji": rest, "at": [0, -46], "scale": 0.3}]}
     return None
+
+
+def brewer(colour, level):
+    """The coffee maker, one machine at every level: a little paper filter over a cup that grows, stage by stage,
+    into a chrome espresso machine with two spouts, and at the end a golden one."""
+    width = 52 + level * 6
+    height = 46 + level * 6
+    top = -height / 2 - 6
+    layers = []
+    if level < 2:
+        # A filter cone (in a holder from the second level) over the cup.
+        layers.append({"polygon": [-30, -34, 30, -34, 8, 14, -8, 14], "fill": [colour + "+10", colour + "-12"], "stroke": "#8a6a44", "strokeWidth": 4})
+        if level == 1:
+            layers.append({"rect": [72, 12], "at": [0, -34], "radius": 5, "fill": "#8a5a34", "stroke": "#5a3a26",
+                           "strokeWidth": 3})
+    else:
+        body = colour
+        layers.append({"rect": [width, height], "at": [0, top + height / 2], "radius": 12,
+                       "fill": [body + "+25", body + "-12"], "stroke": "#4a3024", "strokeWidth": 4})
+        # The head that the coffee runs from, and from the fourth level a dial.
+        layers.append({"rect": [width * 0.62, 12], "at": [0, top + height - 2], "radius": 4, "fill": "#4a3024"})
+        if level >= 4:
+            layers.append({"ellipse": [18, 18], "at": [0, top + 16], "fill": "#ffffff", "stroke": "#4a3024",
+                           "strokeWidth": 3})
+            layers.append({"line": [0, top + 16, 5, top + 11], "stroke": "#e8503a", "strokeWidth": 3})
+        if level >= 6:
+            layers.append({"line": [width / 2 - 2, top + 24, width / 2 + 10, top + 40, width / 2 + 8, top + 58],
+                           "stroke": "#8a8f98", "strokeWidth": 5})
+        if level == 2:
+            layers.append({"line": [0, top - 2, 0, top - 16, 20, top - 20], "stroke": "#5a3a26", "strokeWidth": 5})
+            layers.append({"ellipse": [12, 12], "at": [22, top - 20], "fill": "#e8503a"})
+        if level == 3:
+            layers.append({"polygon": [-12, top, 12, top, 6, top - 12, -6, top - 12], "fill": "#4a3024"})
+    cups = [-20, 20] if level >= 7 else [0]
+    for x in cups:
+        layers.append({"ellipse": [34, 10], "at": [x, 46], "fill": "#e0e0e0", "stroke": "#8a8f98", "strokeWidth": 2})
+        layers.append({"emoji": "☕", "at": [x, 30], "scale": 0.34 if level >= 7 else 0.4})
+    if level == 8:
+        layers.append({"emoji": "⭐", "at": [0, top + 16], "scale": 0.22})
+    # The small first stages are drawn larger, so that they fill a cell as the other pieces do.
+    return {"layers": layers, "scale": 1.35 if level < 2 else 1.15}
+
+
+def swim_ring(colour, rider):
+    """A swim ring with white bands; bigger rides carry their animal's head on the ring."""
+    if rider == "ball":
+        return {"layers": [
+            {"ellipse": [92, 92], "fill": [colour + "+20", colour + "-10"],
+             "stroke": "#ffffff", "strokeWidth": 4},
+            {"ellipse": [36, 92], "fill": "#ffffff"},
+            {"ellipse": [92, 30], "fill": "#ffd23c", "opacity": 0.9},
+            {"ellipse": [20, 20], "fill": "#ffffff", "stroke": colour, "strokeWidth": 3}]}
+    small = rider == "arm"
+    size = 70 if small else 104
+    hole = 30 if small else 46
+    layers = [
+        {"ellipse": [size, size * 0.9], "fill": [colour + "+25", colour + "-15"], "stroke": colour + "-40",
+         "strokeWidth": 3},
+        {"rect": [16, size * 0.9], "fill": "#ffffff", "copies": [[0, 0, 1, 45], [0, 0, 1, -45]]},
+        {"ellipse": [hole, hole * 0.8], "fill": "#000000", "blend": "erase"},
+        {"ellipse": [hole + 4, hole * 0.8 + 4], "fill": "none", "stroke": colour + "-40", "strokeWidth": 3}]
+    if small:
+        layers = [{"layers": layers, "at": [-18, 0], "rotate": -10},
+                  {"layers": layers, "at": [20, 6], "rotate": 12}]
+    if rider and not small:
+        layers.append({"emoji": rider, "at": [-30, -30], "scale": 0.5, "outline": "#ffffff", "outlineWidth": 4})
+    return {"layers": layers}
 
 
 def emoji_item(text):
@@ -219,8 +302,6 @@ def piece_recipe(chain, level, count, spec):
     layers.append({"layers": motif_layers(spec), "scale": scale, "outline": "#ffffff", "outlineWidth": 3})
     if grows and level == count - 1 and count >= 3:
         layers.append({"emoji": "✨", "scale": 0.3, "copies": [[46, -44], [-48, 40, 0.7]]})
-    if grows:
-        layers += badge_layers(colour, level, [-45, -45], 24)
     return layers
 
 

@@ -33,6 +33,12 @@ int64_t ServerClockMs() {
       .count();
 }
 
+/// The guest secret's file of the link in place.
+std::string& CurrentGuestSecret() {
+  static std::string file;
+  return file;
+}
+
 /// The backend that the deployment settings name, when they name one.
 std::optional<engine::BackendAddress> DeployedBackend() {
   try {
@@ -49,9 +55,14 @@ std::optional<engine::BackendAddress> DeployedBackend() {
 
 BackendLink::BackendLink(const std::string& dataDir) {
   engine::BackendAddress address;
+  std::string guestSecret;
   if (const std::string remote = Environment("SHELLBAY_BACKEND"); !remote.empty()) {
     address.http = WithSlash(remote);
     address.socket = WithSlash(Environment("SHELLBAY_SOCKET"));
+    guestSecret = Environment("SHELLBAY_PLATFORM_SECRET");
+    if (guestSecret.empty()) {
+      engine::LogWarning("SHELLBAY_PLATFORM_SECRET is not set: the simulated platform will not log the player in");
+    }
     if (!engine::IsAllowedAddress(address.http)) {
       engine::LogWarning("the backend {} is refused: plain http only reaches this machine", address.http);
     }
@@ -66,13 +77,18 @@ BackendLink::BackendLink(const std::string& dataDir) {
         std::make_unique<local_services::Services>(local_services::Options{.dataDir = dataDir, .clock = ServerClockMs});
     address.http = local->Address().http;
     address.socket = local->Address().socket;
+    guestSecret = local->Address().guestSecret;
   }
-  engine::SetChannelSdk(local_services::MakeChannelSdkStandIn(address.http, SimulatedSheets()));
+  CurrentGuestSecret() = guestSecret;
+  engine::SetChannelSdk(local_services::MakeChannelSdkStandIn(address.http, guestSecret, SimulatedSheets()));
   engine::SetAdSdk(local_services::MakeAdSdkStandIn(address.http, SimulatedSheets()));
   engine::SetBackendAddress(address);
 }
 
+const std::string& BackendLink::GuestSecretFile() { return CurrentGuestSecret(); }
+
 BackendLink::~BackendLink() {
+  CurrentGuestSecret().clear();
   engine::SetChannelSdk(nullptr);
   engine::SetAdSdk(nullptr);
   engine::SetBackendAddress({});

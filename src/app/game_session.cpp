@@ -5,16 +5,18 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/motion/clock.h"
+#include "engine/storage/private_files.h"
 #include "engine/storage/stored_settings.h"
 
 namespace app {
 
 GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
-  std::error_code error;
-  std::filesystem::create_directories(this->options.home, error);
-  if (error) {
-    throw engine::StorageError(
-        fmt::format("cannot create the home folder {}: {}", this->options.home, error.message()));
+  // A home that the game makes is the player's alone (0700); one that the player named is left as it is, and the
+  // game's own files in it are 0600 either way.
+  try {
+    engine::MakePrivateFolder(this->options.home, false);
+  } catch (const engine::StorageError& error) {
+    throw engine::StorageError(fmt::format("the home folder: {}", error.what()));
   }
   // The save's lock first: a second copy of the game is refused before it can move the running copy's log aside.
   if (!engine::StoredSettings::IsOpen()) engine::StoredSettings::Open(SavePath());

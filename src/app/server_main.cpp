@@ -97,8 +97,10 @@ int main(int argc, char** argv) {
   try {
     local_services::Services services(options.services);
     const local_services::Addresses& address = services.Address();
-    fmt::print("shellbay-server: serving; start the game with\n  SHELLBAY_BACKEND={} SHELLBAY_SOCKET={} shellbay\n",
-               address.http, address.socket);
+    fmt::print(
+        "shellbay-server: serving; start the game with\n"
+        "  SHELLBAY_BACKEND={} SHELLBAY_SOCKET={} SHELLBAY_PLATFORM_SECRET={} shellbay\n",
+        address.http, address.socket, address.guestSecret);
     std::fflush(stdout);
     std::signal(SIGINT, AskToStop);
     std::signal(SIGTERM, AskToStop);

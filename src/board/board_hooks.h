@@ -2,11 +2,13 @@
 // features subscribe from their own folders (core/features/hook.h), so that the board names none of them.
 //
 // Ranks of the paid production's drop rolls, which run in this fixed order: the treasure dig 10, fishing 20, the
-// bake 30, the key-and-treasure event 40, the week event 50; later listeners (orders, tips) from 100.
+// bake 30, the key-and-treasure event 40, the week event 50; later listeners (orders, tips) from 100. A served order
+// pays its listeners in the order of the `kRankServed` ranks.
 #pragma once
 
 #include "core/features/hook.h"
 #include "engine/base/geometry.h"
+#include "engine/scene/node.h"
 
 class Slot;
 
@@ -20,6 +22,15 @@ inline constexpr int kRankKeyTreasure = 40;
 inline constexpr int kRankWeekEvent = 50;
 inline constexpr int kRankRace = 60;
 inline constexpr int kRankLater = 100;
+
+// The listeners of a served order, in the order in which it pays them.
+inline constexpr int kRankServedLadder = 100;
+inline constexpr int kRankServedCardBag = 110;
+inline constexpr int kRankServedCommunityTip = 120;
+inline constexpr int kRankServedEventPoints = 130;
+inline constexpr int kRankServedDice = 140;
+inline constexpr int kRankServedSeasonTask = 150;
+inline constexpr int kRankServedPiggyBank = 160;
 
 /// A production that cost energy (not a free box's, nor one inside the stopwatch's free period).
 struct PaidProduction {
@@ -40,11 +51,24 @@ struct Upgrade {
   int id = 0;              ///< The new piece.
 };
 
-/// An order served, the houseboat's too.
+/// An order served, the story's and the houseboat's too. Raised once the board has paid the coins and taken the
+/// goods.
 struct OrderServed {
-  int slot = 0;     ///< The order's slot (6 is the community's).
-  int price = 0;    ///< Coins paid.
-  Vec2 rewardFrom;  ///< Where the order card's reward panel stands, for fly-ins.
+  enum class Kind { kNormal, kCard, kCommunity, kStory, kHouseboat };
+  Kind kind = Kind::kNormal;
+  int price = 0;  ///< Coins paid.
+  /// Where the serve button stands: the coins that feed the piggy bank fly from it.
+  engine::Node serveFrom;
+
+  // An order of the bar (normal, card or community) only:
+  Vec2 rewardFrom;       ///< Where the card's reward panel stands: the community's gift flies from it.
+  Vec2 pointsFrom;       ///< Where the card's ladder badge stands: the ladder's points fly from it.
+  int giftId = 0;        ///< The community order's gift.
+  int cardRare = -1;     ///< The card pack that the card holds, -1 for none.
+  engine::Node cardBag;  ///< The card's pack badge, that the pack flies from.
+
+  /// An order of the bar, which feeds the events that count served orders; the story's and the houseboat's do not.
+  bool OfTheBar() const { return kind != Kind::kStory && kind != Kind::kHouseboat; }
 };
 
 /// The player picked up a currency piece that a feature owns (one of its chain). The feature that takes it sets

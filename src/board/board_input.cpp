@@ -18,11 +18,11 @@
 #include "core/audio/audio_manager.h"
 #include "core/config/game_config.h"
 #include "core/feedback/game_util.h"
+#include "core/input/pointer_switch.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "engine/motion/skeleton.h"
 #include "engine/scene/input.h"
-#include "town/map/map_manager.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 
@@ -217,7 +217,7 @@ bool Release(Vec2 position) {
 void UpdateInput() {
   State& board = Board();
   if (!board.started) return;
-  if (!MapManager::MouseEnable()) {
+  if (!PointerSwitch::MouseEnable()) {
     if (board.selectedMoveIndex >= 0) CancelTouch();
     return;
   }

@@ -17,11 +17,13 @@
 #include "board/selected_bar/selected_bar.h"
 #include "board/slot.h"
 #include "board/storage/inventory.h"
+#include "board/story/board_story.h"
 #include "collections/card_season/card_season_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/feedback/game_util.h"
+#include "core/input/pointer_switch.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "engine/base/run_state.h"
@@ -29,8 +31,6 @@
 #include "engine/scene/scene.h"
 #include "online/shop/limited_gifts.h"
 #include "online/shop/pay_gear_controller.h"
-#include "town/map/map_manager.h"
-#include "town/story/plot_manager.h"
 #include "ui/pop_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
@@ -44,6 +44,13 @@ struct Run {
 };
 
 Run& Self() { return engine::RunState<Run>(); }
+
+/// A locked storage looks locked before a piece is dragged to it, as the shop's button does.
+void ShowStorageLock() {
+  const Parts& parts = Self().parts;
+  if (!parts.inventoryLock) return;
+  parts.inventoryLock.SetActive(GameData::PlayerData()["Level"].Int() < GameConfig::Get().shopUnlockLevel);
+}
 
 /// The board's own behaviour on its layout's root: the start on first showing, the pointer every frame, the idle
 /// hint every second.
@@ -64,6 +71,7 @@ class BoardScene final : public engine::Component {
   }
   void OnFrame() override { RunRequestedAutoProduce(); }
   void OnTick() override {
+    ShowStorageLock();
     TickMergeHint();
     TickWaterChallenge();
   }
@@ -79,6 +87,7 @@ void BoardScene::StartUp() {
   const Parts& parts = Widgets();
   if (board.started) return;
   board.started = true;
+  ShowStorageLock();
 
   const engine::Rect button = parts.inventoryBtn.WorldRect();
   board.backpackBounds = button.Grown(10);
@@ -99,7 +108,7 @@ void BoardScene::StartUp() {
   board.sideLen = (board.topLeft.y - board.bottomRight.y) / kMaxRow;
 
   OrderController::Init();
-  PlotManager::CookInit();
+  BoardStory::BoardStarted();
   WireButtons();
 
   const Json player = GameData::PlayerData();
@@ -134,7 +143,7 @@ void BoardScene::WireButtons() {
     const Parts& shown = Widgets();
     shown.rewardIcon.SetActive(true);
     shown.rewardScrollMask.SetActive(false);
-    MapManager::SetMouseEnable(true);
+    PointerSwitch::SetMouseEnable(true);
   });
   parts.costMultipleBtn.OnClick([] { PopManager::PopWindow("CostMultipleWindow"); });
   parts.activityServeBtn.OnClick([] { GameData::ActivityNextStep(); });
@@ -183,6 +192,7 @@ void Build(const engine::Node& holder) {
   parts.inventoryBtn = root.Find("inventoryBtn");
   parts.inventoryIcon = root.Find("inventoryIcon");
   parts.inventorySpine = root.Find("inventorySpine");
+  parts.inventoryLock = root.Find("inventoryLock");
   // The welcome swells past the button; the cells above it still take their taps.
   parts.inventorySpine.SetTouchable(false);
   parts.costMultipleBtn = root.Find("costMultipleBtn");
@@ -213,6 +223,8 @@ void UpdateSelectedSeat(Slot* slot, bool selectAni) {
 // ---- Pieces of whole chains ----
 
 void RemoveAllChess(const std::vector<int>& group) {
+  // Before the board has started there are no cells, selection or buttons: only the document changes.
+  const bool started = Started();
   const Json document = GameData::ChessBoard();
   const Json orders = document["Order"];
   const Json vipInventory = document[GameData::kVipInventory];
@@ -224,7 +236,7 @@ void RemoveAllChess(const std::vector<int>& group) {
     for (int id = 0; id < records.Size(); ++id) {
       const Json record = records[id];
       if (!GameData::HasChess(record) || record["id"].Int() / 100 != chain) continue;
-      Slot* slot = SlotAt(id);
+      Slot* slot = started ? SlotAt(id) : nullptr;
       if (!slot) {
         GameData::RemoveChess(id);
         continue;
@@ -253,8 +265,10 @@ void RemoveAllChess(const std::vector<int>& group) {
     }
     OrderController::RefreshReward(false, chain);
   }
-  UIManager::RefreshWindow("InventoryPage");
-  RefreshRewardButton();
+  if (started) {
+    UIManager::RefreshWindow("InventoryPage");
+    RefreshRewardButton();
+  }
   GameData::SaveBoard();
 }
 

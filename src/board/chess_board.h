@@ -39,6 +39,7 @@ struct Parts {
   engine::Node detailPanel;  ///< The selected-piece bar builds itself in here.
   engine::Button inventoryBtn;
   engine::Image inventoryIcon;  ///< Shows the open or the closed picture.
+  engine::Node inventoryLock;   ///< Shown while the player's level is below the storage's.
   engine::Skeleton inventorySpine;
   engine::Button rewardBtn;
   engine::Image rewardIcon;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
+#include "local_services/random_token.h"
 
 namespace local_services {
 namespace {
@@ -14,11 +15,24 @@ engine::Json PushMessage(std::string_view type) { return engine::Json::Object({{
 }  // namespace
 
 std::optional<int64_t> Backend::MemberOf(const httplib::Request& request) {
-  const std::string token = request.get_header_value("Authorization");
+  return MemberOfToken(request.get_header_value("Authorization"));
+}
+
+std::optional<int64_t> Backend::MemberOfToken(const std::string& token) {
   if (token.empty() || token.size() > kMaxTokenLength) return std::nullopt;
-  const auto row = db.First("SELECT member_id FROM tokens WHERE token = ?", {token});
+  // Only the token's hash is kept, so a copy of the database logs nobody in.
+  const auto row = db.First("SELECT member_id FROM member_tokens WHERE hash = ?", {TokenHash(token)});
   if (!row) return std::nullopt;
   return row->Int(0);
+}
+
+std::optional<int64_t> Backend::PriceOf(int64_t goods) {
+  {
+    const std::lock_guard lock(steeringMutex);
+    if (const auto steered = steering.goods.find(goods); steered != steering.goods.end()) return steered->second;
+  }
+  if (const auto listed = config.goods.find(goods); listed != config.goods.end()) return listed->second;
+  return std::nullopt;
 }
 
 engine::Json Backend::Switches() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,9 @@
 namespace local_services {
 
 inline constexpr const char* kApi = "/mini-game/api/client/";
+/// How far a cloud copy's save time may lie ahead of the backend's clock (a device whose clock runs a little fast);
+/// a copy further ahead would win every later login on every device.
+inline constexpr int64_t kMaxSaveTimeAhead = 86400;
 
 /// What tests and the playtest shell have steered, over the file's rules.
 struct Steering {
@@ -29,6 +33,8 @@ struct Steering {
   engine::Json faults = engine::Json::Array();
   std::string pay;
   std::string ad;
+  /// Goods id to price, over the file's catalogue.
+  std::map<int64_t, int64_t> goods;
   std::deque<engine::Json> requests;
 };
 
@@ -48,8 +54,12 @@ struct Backend {
   int64_t NowMs() const { return clockMs(); }
   int64_t Now() const { return clockMs() / 1000; }
 
-  /// The member whose token the request carries.
+  /// The member whose token the request carries in its "Authorization" header.
   std::optional<int64_t> MemberOf(const httplib::Request& request);
+  /// The member whose login token this is; none for a token that is unknown or malformed.
+  std::optional<int64_t> MemberOfToken(const std::string& token);
+  /// The price of the goods in the catalogue (the file's, steered entries over it); none for goods not on sale.
+  std::optional<int64_t> PriceOf(int64_t goods);
   /// The remote switches as the client reads them, steered values included.
   engine::Json Switches();
   /// The value of one switch as text; empty when absent.
@@ -99,6 +109,11 @@ void RouteAt(httplib::Server& server, Backend& backend, const std::string& metho
 
 void Envelope(httplib::Response& response, const Backend& backend, int code, const std::string& message,
               const engine::Json& data);
+
+/// Binds the platform's one guest account (created when there is none) to the secret in `file`, which is written with
+/// a new secret when it is missing or holds none. The file is the player's alone (mode 0600). Throws
+/// std::runtime_error when it cannot be read or written.
+void BindGuestSecret(Database& db, const std::string& file);
 
 // Each subject registers its own endpoints.
 void AddLoginRoutes(httplib::Server& server, Backend& backend);

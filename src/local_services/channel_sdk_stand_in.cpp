@@ -9,7 +9,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/scope.h"
+#include "engine/base/text.h"
 #include "engine/motion/clock.h"
+#include "engine/storage/private_files.h"
 #include "local_services/platform_client.h"
 #include "local_services/sdk_stand_ins.h"
 
@@ -20,8 +22,11 @@ constexpr int kSettleLimitMs = 10000;
 
 class ChannelSdkStandIn final : public engine::ChannelSdk {
  public:
-  ChannelSdkStandIn(std::string backend, Sheets sheets)
-      : backend(std::move(backend)), sheets(std::move(sheets)), worker([this] { Work(); }) {}
+  ChannelSdkStandIn(std::string backend, std::string guestSecret, Sheets sheets)
+      : backend(std::move(backend)),
+        guestSecret(std::move(guestSecret)),
+        sheets(std::move(sheets)),
+        worker([this] { Work(); }) {}
 
   ~ChannelSdkStandIn() override {
     {
@@ -34,7 +39,15 @@ class ChannelSdkStandIn final : public engine::ChannelSdk {
 
   void Login(TextListener listener) override {
     Post([this, listener] {
-      const engine::Json guest = AskPlatform(backend, "/platform/guest", engine::Json::Object());
+      // The platform gives the guest account only to the one who shows its secret, which the player's user alone can
+      // read; the file is read afresh, as a real SDK reads its own stored login.
+      const std::optional<std::string> secret = guestSecret.empty() ? std::nullopt : engine::ReadFileText(guestSecret);
+      if (!secret) {
+        engine::LogWarning("channel SDK stand-in: the platform's guest secret cannot be read");
+        return listener(kSdkUnreachable, "模拟平台无法连接");
+      }
+      const engine::Json guest = AskPlatform(backend, "/platform/guest",
+                                             engine::Json::Object({{"secret", std::string(engine::Trim(*secret))}}));
       if (!guest["token"].IsString()) return listener(kSdkUnreachable, "模拟平台无法连接");
       {
         const std::lock_guard lock(mutex);
@@ -147,6 +160,7 @@ class ChannelSdkStandIn final : public engine::ChannelSdk {
   }
 
   std::string backend;
+  std::string guestSecret;
   Sheets sheets;
   std::mutex mutex;
   std::condition_variable wake;
@@ -164,8 +178,8 @@ class ChannelSdkStandIn final : public engine::ChannelSdk {
 
 }  // namespace
 
-std::shared_ptr<engine::ChannelSdk> MakeChannelSdkStandIn(std::string backend, Sheets sheets) {
-  return std::make_shared<ChannelSdkStandIn>(std::move(backend), std::move(sheets));
+std::shared_ptr<engine::ChannelSdk> MakeChannelSdkStandIn(std::string backend, std::string guestSecret, Sheets sheets) {
+  return std::make_shared<ChannelSdkStandIn>(std::move(backend), std::move(guestSecret), std::move(sheets));
 }
 
 }  // namespace local_services

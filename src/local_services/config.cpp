@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/base/calendar.h"
+#include "engine/base/text.h"
 
 namespace local_services {
 namespace {
@@ -77,6 +78,20 @@ CalendarRule ReadRule(const engine::Json& node, std::string_view where) {
 
 }  // namespace
 
+std::map<int64_t, int64_t> ReadGoods(const engine::Json& node, std::string_view where) {
+  std::map<int64_t, int64_t> goods;
+  if (!node.Exists()) return goods;
+  if (!node.IsObject()) Bad(fmt::format("{} must be an object of goods ids and prices", where));
+  for (const auto& [id, price] : node.Members()) {
+    const std::optional<int64_t> number = engine::ParseInt(id);
+    if (!number || *number <= 0 || !price.IsInt() || price.Long() < 0 || price.Long() > kMaxGoodsPrice) {
+      Bad(fmt::format("{}: '{}' needs a whole id above 0 and a price from 0 to {}", where, id, kMaxGoodsPrice));
+    }
+    goods[*number] = price.Long();
+  }
+  return goods;
+}
+
 int64_t ConfigTime(const std::string& text) {
   const std::optional<int64_t> time = engine::ParseDateTime(text);
   if (!time) Bad(fmt::format("'{}' is no date and time (yyyy-MM-dd HH:mm)", text));
@@ -137,6 +152,7 @@ Config ParseConfig(const engine::Json& document) {
   config.invitedFriends = document["share"]["invitedFriends"].Int();
   config.rankKey = Text(document, "rankKey", "the file");
   if (config.rankKey.size() != 16) Bad("rankKey must have 16 characters");
+  config.goods = ReadGoods(document["goods"], "goods");
   config.pay = document["answers"]["pay"].String("ask");
   config.ad = document["answers"]["ad"].String("ask");
   for (const std::string* answer : {&config.pay, &config.ad}) {

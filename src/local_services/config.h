@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ struct Config {
   int invitedFriends = 0;
   /// The rank score's key, agreed with the client.
   std::string rankKey;
+  /// The goods on sale: goods id to price in whole yuan. An order is priced from here, never from the client.
+  std::map<int64_t, int64_t> goods;
   /// "accept", "cancel" or "ask".
   std::string pay = "ask";
   std::string ad = "ask";
@@ -79,6 +82,10 @@ struct Config {
 /// Throws std::runtime_error naming what is wrong.
 Config ReadConfig(const std::string& path);
 Config ParseConfig(const engine::Json& document);
+/// The highest price of one goods, in whole yuan.
+inline constexpr int64_t kMaxGoodsPrice = 100000;
+/// `{"id": price}`; empty for a missing node. Throws std::runtime_error naming `where`.
+std::map<int64_t, int64_t> ReadGoods(const engine::Json& node, std::string_view where);
 /// Unix seconds of a local date-time text such as "2027-01-04 00:00"; throws on anything else.
 int64_t ConfigTime(const std::string& text);
 

@@ -5,18 +5,22 @@
 
 #include <stdexcept>
 
+#include "engine/storage/private_files.h"
+#include "local_services/random_token.h"
+
 namespace local_services {
 namespace {
 
 constexpr const char* kSchema = R"sql(
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = NORMAL;
-CREATE TABLE IF NOT EXISTS guests (user_id TEXT PRIMARY KEY, token TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS guest (user_id TEXT PRIMARY KEY, secret_hash TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS platform_tokens (hash TEXT PRIMARY KEY, user_id TEXT NOT NULL, issued INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS members (
   id INTEGER PRIMARY KEY, user_id TEXT UNIQUE NOT NULL, total_recharge INTEGER NOT NULL DEFAULT 0,
   app_icon INTEGER NOT NULL DEFAULT 0, icon TEXT NOT NULL DEFAULT '', welcomed INTEGER NOT NULL DEFAULT 0,
   friends INTEGER NOT NULL DEFAULT 0, grants INTEGER NOT NULL DEFAULT 0, last_login INTEGER NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS tokens (token TEXT PRIMARY KEY, member_id INTEGER NOT NULL, issued INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS member_tokens (hash TEXT PRIMARY KEY, member_id INTEGER NOT NULL, issued INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS cloud (member_id INTEGER PRIMARY KEY, data BLOB NOT NULL, save_time INTEGER NOT NULL,
   received INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS records (id INTEGER PRIMARY KEY, member_id INTEGER NOT NULL, kind TEXT NOT NULL,
@@ -39,6 +43,13 @@ CREATE TABLE IF NOT EXISTS orders (id TEXT PRIMARY KEY, member_id INTEGER NOT NU
   created INTEGER NOT NULL);
 )sql";
 
+/// Every table that names a member, by the column that does.
+constexpr const char* kMemberColumns[][2] = {
+    {"member_tokens", "member_id"}, {"cloud", "member_id"},      {"records", "member_id"}, {"mails", "member_id"},
+    {"mails_given", "member_id"},   {"codes_used", "member_id"}, {"scores", "member_id"},  {"draws", "member_id"},
+    {"orders", "member_id"},        {"members", "id"},
+};
+
 }  // namespace
 
 int64_t Row::Int(size_t i) const {
@@ -53,6 +64,9 @@ std::string Row::Text(size_t i) const {
 }
 
 Database::Database(const std::string& path) {
+  // SQLite gives its journal files the database's own mode, so they are only the player's too.
+  engine::MakePrivateFile(path);
+  for (const char* end : {"-wal", "-shm", "-journal"}) engine::TightenIfPresent(path + end);
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
       SQLITE_OK) {
     const std::string why = db ? sqlite3_errmsg(db) : "out of memory";
@@ -67,6 +81,36 @@ Database::Database(const std::string& path) {
     sqlite3_close(db);
     throw std::runtime_error(fmt::format("cannot prepare {}: {}", path, why));
   }
+  UpgradeOldData();
+}
+
+void Database::UpgradeOldData() {
+  const auto exists = [this](const char* table) {
+    return First("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {std::string(table)}).has_value();
+  };
+  Transaction([&] {
+    // The platform's guest kept its token in the clear; it is bound anew to the secret file at the start.
+    if (exists("guests")) {
+      Run("INSERT OR IGNORE INTO guest (user_id, secret_hash) SELECT user_id, '' FROM guests ORDER BY rowid LIMIT 1");
+      Run("DROP TABLE guests");
+    }
+    // Login tokens in the clear keep working, as their hashes.
+    if (exists("tokens")) {
+      for (const Row& row : Run("SELECT token, member_id, issued FROM tokens")) {
+        Run("INSERT OR IGNORE INTO member_tokens (hash, member_id, issued) VALUES (?, ?, ?)",
+            {TokenHash(row.Text(0)), row.Int(1), row.Int(2)});
+      }
+      Run("DROP TABLE tokens");
+    }
+    // Members numbered from 10001 get ids that nobody can guess; the game learns its id at every login.
+    for (const Row& row : Run("SELECT id FROM members WHERE id < ?", {kLowestMemberId})) {
+      int64_t fresh = RandomMemberId();
+      while (First("SELECT 1 FROM members WHERE id = ?", {fresh})) fresh = RandomMemberId();
+      for (const auto& [table, column] : kMemberColumns) {
+        Run(fmt::format("UPDATE {} SET {} = ? WHERE {} = ?", table, column, column), {fresh, row.Int(0)});
+      }
+    }
+  });
 }
 
 Database::~Database() { sqlite3_close(db); }

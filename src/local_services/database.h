@@ -30,7 +30,8 @@ struct Row {
 
 class Database {
  public:
-  /// Opens or creates the file and its tables. Throws std::runtime_error.
+  /// Opens or creates the file (mode 0600) and its tables, and brings the data of an older build up to date: tokens
+  /// kept as hashes, member ids drawn at random. Throws std::runtime_error.
   explicit Database(const std::string& path);
   ~Database();
   Database(const Database&) = delete;
@@ -45,6 +46,8 @@ class Database {
   void Transaction(const std::function<void()>& work);
 
  private:
+  void UpgradeOldData();
+
   std::recursive_mutex mutex;
   sqlite3* db = nullptr;
 };

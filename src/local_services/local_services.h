@@ -16,7 +16,8 @@
 namespace local_services {
 
 struct Options {
-  /// Holds the database; created when missing.
+  /// Holds the database and the platform's guest secret; created when missing, and only the player's (mode 0700, its
+  /// files 0600).
   std::string dataDir;
   /// The switches, calendar, gift codes and mails (docs/local_backend.md). Empty: the packaged
   /// assets/config/local_backend.json.
@@ -34,7 +35,10 @@ struct Options {
 
 struct Addresses {
   std::string http;    ///< The backend and the story server: "http://127.0.0.1:PORT/".
-  std::string socket;  ///< The push channel: "ws://127.0.0.1:PORT/".
+  std::string socket;  ///< The push channel: "ws://127.0.0.1:PORT/websocket/".
+  /// The file, readable by the player's user alone, whose secret the channel SDK stand-in shows to get the
+  /// platform's guest account ("POST /platform/guest").
+  std::string guestSecret;
 };
 
 /// A refused start: a port in use, a database or configuration that cannot be read.
@@ -54,8 +58,9 @@ class Services {
 
   // ---- Steering, for tests and the playtest shell ----
 
-  /// Applies each member of `commands`: "switches", "calendar", "mail", "unpushed", "pay", "ad", "push", "faults"
-  /// (docs/local_backend.md). Throws std::invalid_argument on an unknown or malformed command, changing nothing.
+  /// Applies each member of `commands`: "switches", "calendar", "mail", "unpushed", "pay", "ad", "push", "faults",
+  /// "goods" (docs/local_backend.md). Throws std::invalid_argument on an unknown or malformed command, changing
+  /// nothing.
   void Steer(const engine::Json& commands);
   /// The requests since the last call: [{"method", "path", "authorised", "body"}].
   engine::Json TakeRequests();

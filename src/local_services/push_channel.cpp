@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QThread>
+#include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <atomic>
@@ -20,6 +21,10 @@ namespace {
 /// A ping is a few dozen bytes; anything much larger is not a client of ours.
 constexpr qint64 kMaxIncomingBytes = 16 << 10;
 constexpr int kMaxConnections = 64;
+/// A game that reconnects may briefly hold two; the oldest goes when a member opens more.
+constexpr size_t kConnectionsPerMember = 4;
+/// A connection that has not finished its handshake by then is dropped.
+constexpr int kHandshakeMs = 3000;
 
 }  // namespace
 
@@ -28,7 +33,7 @@ struct PushChannel::Impl {
   QObject* context = nullptr;  // Lives on `thread`.
   QWebSocketServer* server = nullptr;
   std::multimap<int64_t, QWebSocket*> peers;
-  std::function<bool(int64_t)> isMember;
+  Admits admits;
   std::atomic<int64_t> pings = 0;
   int port = 0;
 
@@ -40,12 +45,22 @@ struct PushChannel::Impl {
   void Accept() {
     while (QWebSocket* peer = server->nextPendingConnection()) {
       static const QRegularExpression kPath("^/websocket/([0-9]{1,18})$");
-      const QRegularExpressionMatch match = kPath.match(peer->requestUrl().path());
+      const QUrl url = peer->requestUrl();
+      const QRegularExpressionMatch match = kPath.match(url.path());
       const int64_t member = match.hasMatch() ? match.captured(1).toLongLong() : 0;
-      if (member == 0 || !isMember(member) || peers.size() >= kMaxConnections) {
-        engine::LogInfo("push channel: refused a connection to {}", peer->requestUrl().path().left(80).toStdString());
-        peer->close(QWebSocketProtocol::CloseCodePolicyViolated);
-        peer->deleteLater();
+      const std::string token = QUrlQuery(url).queryItemValue("token", QUrl::FullyDecoded).toStdString();
+      if (member == 0 || token.empty() || !admits(member, token)) {
+        // The log names the path only: the address's query holds the token.
+        engine::LogInfo("push channel: refused a connection to {}", url.path().left(80).toStdString());
+        Refuse(peer);
+        continue;
+      }
+      // The member's oldest connection makes room for its newest; others' connections cannot take the member's room.
+      const auto [first, last] = peers.equal_range(member);
+      if (static_cast<size_t>(std::distance(first, last)) >= kConnectionsPerMember) Drop(first->second);
+      if (peers.size() >= kMaxConnections) {
+        engine::LogInfo("push channel: refused a connection, {} are open", peers.size());
+        Refuse(peer);
         continue;
       }
       peer->setMaxAllowedIncomingMessageSize(kMaxIncomingBytes);
@@ -54,16 +69,26 @@ struct PushChannel::Impl {
         const engine::Json message = engine::Json::TryParse(text.toStdString());
         if (message["type"].String() == "ping" && message["member_id"].String() == std::to_string(member)) ++pings;
       });
-      QObject::connect(peer, &QWebSocket::disconnected, peer, [this, peer] {
-        std::erase_if(peers, [peer](const auto& entry) { return entry.second == peer; });
-        peer->deleteLater();
-      });
+      QObject::connect(peer, &QWebSocket::disconnected, peer, [this, peer] { Drop(peer); });
     }
+  }
+
+  static void Refuse(QWebSocket* peer) {
+    peer->close(QWebSocketProtocol::CloseCodePolicyViolated);
+    peer->deleteLater();
+  }
+
+  /// Forgets the connection and ends it.
+  void Drop(QWebSocket* peer) {
+    std::erase_if(peers, [peer](const auto& entry) { return entry.second == peer; });
+    peer->disconnect();
+    peer->close(QWebSocketProtocol::CloseCodeNormal);
+    peer->deleteLater();
   }
 };
 
-PushChannel::PushChannel(int port, std::function<bool(int64_t)> isMember) : impl(std::make_unique<Impl>()) {
-  impl->isMember = std::move(isMember);
+PushChannel::PushChannel(int port, Admits admits) : impl(std::make_unique<Impl>()) {
+  impl->admits = std::move(admits);
   impl->thread.setObjectName("push channel");
   impl->context = new QObject();
   impl->context->moveToThread(&impl->thread);
@@ -73,6 +98,7 @@ PushChannel::PushChannel(int port, std::function<bool(int64_t)> isMember) : impl
   impl->OnThread([&] {
     impl->server = new QWebSocketServer("shellbay", QWebSocketServer::NonSecureMode, impl->context);
     impl->server->setMaxPendingConnections(8);
+    impl->server->setHandshakeTimeout(kHandshakeMs);
     listening = impl->server->listen(QHostAddress::LocalHost, static_cast<quint16>(port));
     why = impl->server->errorString();
     impl->port = impl->server->serverPort();

@@ -1,5 +1,6 @@
-// The push channel's websocket server, on a thread of its own: a game connects to "websocket/{memberId}" and the
-// backend sends it short messages (an order paid, a new mail, a login elsewhere).
+// The push channel's websocket server, on a thread of its own: a game connects to "websocket/{memberId}?token={its
+// login token}" and the backend sends it short messages (an order paid, a new mail, a login elsewhere). A connection
+// without the member's own token is closed at once; each member keeps a few connections of its own, the newest.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,11 @@ namespace local_services {
 
 class PushChannel {
  public:
-  /// Listens on the loopback `port` (0: any). A connection is kept only when `isMember` knows its member id.
-  PushChannel(int port, std::function<bool(int64_t)> isMember);
+  /// Whether `token` is the login token of `member`.
+  using Admits = std::function<bool(int64_t member, const std::string& token)>;
+
+  /// Listens on the loopback `port` (0: any). A connection is kept only when `admits` its member id and token.
+  PushChannel(int port, Admits admits);
   ~PushChannel();
   PushChannel(const PushChannel&) = delete;
   PushChannel& operator=(const PushChannel&) = delete;

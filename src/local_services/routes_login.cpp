@@ -4,6 +4,7 @@
 #include "engine/base/calendar.h"
 #include "engine/base/text.h"
 #include "engine/codec/codec.h"
+#include "engine/storage/private_files.h"
 #include "local_services/backend.h"
 #include "local_services/calendar.h"
 #include "local_services/random_token.h"
@@ -11,9 +12,16 @@
 namespace local_services {
 namespace {
 
-constexpr int64_t kFirstMemberId = 10001;
 constexpr int64_t kTokenLifetime = 30 * 86400;
+/// The login tokens of one member that stay valid, the newest given (a clock set back must not make the newest look
+/// old).
 constexpr int kTokensPerMember = 5;
+/// The secret that binds the guest account: random bytes, kept as hexadecimal in its file.
+constexpr int kSecretBytes = 32;
+constexpr size_t kMinSecretLength = 32;
+/// The platform's tokens of one guest that stay valid, the newest given: one per copy of the game that shares the
+/// account, and the tests' own questions.
+constexpr int kTokensPerGuest = 5;
 
 /// Whether version `a` ("2.7.2") is older than `b`, part by part.
 bool OlderVersion(const std::string& a, const std::string& b) {
@@ -46,10 +54,20 @@ std::string RequiredText(const engine::Json& body, std::string_view key) {
   return body[key].String();
 }
 
-/// The guest named in the body, when its token is the platform's.
+/// The guest named in the body, when its token is one that the platform gave it.
 void CheckGuest(Backend& backend, const engine::Json& body) {
-  const auto guest = backend.db.First("SELECT token FROM guests WHERE user_id = ?", {RequiredText(body, "userId")});
-  if (!guest || guest->Text(0) != RequiredText(body, "token")) throw Refusal(1001, "平台登录凭证无效");
+  const std::string userId = RequiredText(body, "userId");
+  const auto guest = backend.db.First("SELECT user_id FROM platform_tokens WHERE hash = ? AND issued >= ?",
+                                      {TokenHash(RequiredText(body, "token")), backend.Now() - kTokenLifetime});
+  if (!guest || guest->Text(0) != userId) throw Refusal(1001, "平台登录凭证无效");
+}
+
+/// A member id that no member has yet.
+int64_t NewMemberId(Database& db) {
+  for (;;) {
+    const int64_t id = RandomMemberId();
+    if (!db.First("SELECT 1 FROM members WHERE id = ?", {id})) return id;
+  }
 }
 
 engine::Json Login(Exchange& exchange) {
@@ -70,16 +88,17 @@ engine::Json Login(Exchange& exchange) {
       member = row->Int(0);
       wasKnown = true;
     } else {
-      member = std::max(kFirstMemberId, backend.db.First("SELECT COALESCE(MAX(id), 0) + 1 FROM members")->Int(0));
+      member = NewMemberId(backend.db);
       backend.db.Run("INSERT INTO members (id, user_id, friends) VALUES (?, ?, ?)",
                      {member, userId, int64_t{backend.config.invitedFriends}});
     }
     backend.db.Run("UPDATE members SET last_login = ? WHERE id = ?", {now, member});
-    backend.db.Run("DELETE FROM tokens WHERE issued < ?", {now - kTokenLifetime});
-    backend.db.Run("INSERT INTO tokens (token, member_id, issued) VALUES (?, ?, ?)", {token, member, now});
+    backend.db.Run("DELETE FROM member_tokens WHERE issued < ?", {now - kTokenLifetime});
+    backend.db.Run("INSERT INTO member_tokens (hash, member_id, issued) VALUES (?, ?, ?)",
+                   {TokenHash(token), member, now});
     backend.db.Run(
-        "DELETE FROM tokens WHERE member_id = ? AND token NOT IN "
-        "(SELECT token FROM tokens WHERE member_id = ? ORDER BY issued DESC, rowid DESC LIMIT ?)",
+        "DELETE FROM member_tokens WHERE member_id = ? AND hash NOT IN "
+        "(SELECT hash FROM member_tokens WHERE member_id = ? ORDER BY rowid DESC LIMIT ?)",
         {member, member, int64_t{kTokensPerMember}});
   });
   // A game that is still connected as this member is told that it has been replaced.
@@ -88,26 +107,45 @@ engine::Json Login(Exchange& exchange) {
   }
   backend.GiveBroadcastMails(member);
   const auto account = backend.db.First("SELECT total_recharge FROM members WHERE id = ?", {member});
-  const auto cloud = backend.db.First("SELECT save_time FROM cloud WHERE member_id = ?", {member});
+  const auto cloud = backend.db.First("SELECT save_time, received FROM cloud WHERE member_id = ?", {member});
+  int64_t saveTime = cloud ? cloud->Int(0) : 0;
+  // A copy that an older build took with a time far ahead counts from when it arrived, so that it wins no login for
+  // ever.
+  if (saveTime > now + kMaxSaveTimeAhead) saveTime = std::min(cloud->Int(1), now);
   return engine::Json::Object({
       {"jwtToken", token},
       {"memberId", std::to_string(member)},
       {"totalRecharge", account->Int(0)},
-      {"readConfigLastTime", WireTime(cloud ? cloud->Int(0) : 0)},
+      {"readConfigLastTime", WireTime(saveTime)},
   });
 }
 
+/// The platform's guest account, for the one who holds its secret (the file that only the player's user can read):
+/// its user id and a new platform token.
 engine::Json GuestAccount(Exchange& exchange) {
   Backend& backend = exchange.backend;
-  engine::Json account;
+  const engine::Json body = exchange.Body();
+  if (!body["secret"].IsString() || body["secret"].String().empty() || body["secret"].String().size() > 256) {
+    throw Refusal(1001, "平台登录凭证无效");
+  }
+  const std::string hash = TokenHash(body["secret"].String());
+  const std::string token = RandomHex(24);
+  const int64_t now = backend.Now();
+  std::string userId;
   backend.db.Transaction([&] {
-    if (!backend.db.First("SELECT 1 FROM guests")) {
-      backend.db.Run("INSERT INTO guests (user_id, token) VALUES (?, ?)", {"guest" + RandomHex(6), RandomHex(24)});
-    }
-    const auto row = backend.db.First("SELECT user_id, token FROM guests ORDER BY rowid LIMIT 1");
-    account = engine::Json::Object({{"userId", row->Text(0)}, {"token", row->Text(1)}});
+    const auto guest = backend.db.First("SELECT user_id, secret_hash FROM guest ORDER BY rowid LIMIT 1");
+    if (!guest || guest->Text(1) != hash) return;
+    userId = guest->Text(0);
+    backend.db.Run("DELETE FROM platform_tokens WHERE issued < ?", {now - kTokenLifetime});
+    backend.db.Run("INSERT INTO platform_tokens (hash, user_id, issued) VALUES (?, ?, ?)",
+                   {TokenHash(token), userId, now});
+    backend.db.Run(
+        "DELETE FROM platform_tokens WHERE user_id = ? AND hash NOT IN "
+        "(SELECT hash FROM platform_tokens WHERE user_id = ? ORDER BY rowid DESC LIMIT ?)",
+        {userId, userId, int64_t{kTokensPerGuest}});
   });
-  return account;
+  if (userId.empty()) throw Refusal(1001, "平台登录凭证无效");
+  return engine::Json::Object({{"userId", userId}, {"token", token}});
 }
 
 /// The order named in the body, when it belongs to the guest who pays.
@@ -122,6 +160,26 @@ std::string PayableOrder(Backend& backend, const engine::Json& body) {
 }
 
 }  // namespace
+
+void BindGuestSecret(Database& db, const std::string& file) {
+  std::string secret(engine::Trim(engine::ReadFileText(file).value_or("")));
+  const bool usable = secret.size() >= kMinSecretLength && secret.size() <= 256 &&
+                      secret.find_first_not_of("0123456789abcdef") == std::string::npos;
+  // A storage error is a runtime error, which stops the start.
+  if (usable) {
+    engine::MakePrivateFile(file);
+  } else {
+    secret = RandomHex(kSecretBytes);
+    engine::WritePrivateFile(file, secret + "\n");
+  }
+  db.Transaction([&] {
+    if (!db.First("SELECT 1 FROM guest")) {
+      db.Run("INSERT INTO guest (user_id, secret_hash) VALUES (?, ?)", {"guest" + RandomHex(6), TokenHash(secret)});
+    } else {
+      db.Run("UPDATE guest SET secret_hash = ?", {TokenHash(secret)});
+    }
+  });
+}
 
 void AddLoginRoutes(httplib::Server& server, Backend& backend) {
   Route(server, backend, "POST", "loginAuth/v2/loginByTokenWithTapVorskeV1", Auth::kNone, Login);

@@ -26,6 +26,8 @@ engine::Json UploadCloud(Exchange& exchange) {
   if (!document.IsObject()) throw Refusal(400, "存档格式错误");
   // The login reports the time that the copy itself carries, not the time it arrived.
   const int64_t saveTime = document["readConfigLastTime"].Long();
+  // A copy from the future would win every later login on every device.
+  if (saveTime > exchange.backend.Now() + kMaxSaveTimeAhead) throw Refusal(1011, "存档时间无效");
   exchange.backend.db.Run(
       "INSERT INTO cloud (member_id, data, save_time, received) VALUES (?, ?, ?, ?) "
       "ON CONFLICT (member_id) DO UPDATE SET data = excluded.data, save_time = excluded.save_time, "

@@ -27,8 +27,9 @@ inline constexpr int kSdkCancelled = 1;
 inline constexpr int kSdkUnreachable = 2;
 
 /// `backend` is the local backend's base ("http://127.0.0.1:PORT/"). Without a sheet, "ask" ends a payment as
-/// unreachable and plays a video out.
-std::shared_ptr<engine::ChannelSdk> MakeChannelSdkStandIn(std::string backend, Sheets sheets);
+/// unreachable and plays a video out. `guestSecret` is the file whose secret the platform asks for before it gives
+/// the guest account (`Addresses::guestSecret`); without it the login fails as unreachable.
+std::shared_ptr<engine::ChannelSdk> MakeChannelSdkStandIn(std::string backend, std::string guestSecret, Sheets sheets);
 std::shared_ptr<engine::AdSdk> MakeAdSdkStandIn(std::string backend, Sheets sheets);
 
 /// How long a simulated video lasts, in game seconds.

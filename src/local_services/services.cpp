@@ -1,4 +1,4 @@
-// The backend's HTTP server runs on its own threads (cpp-httplib's pool), the push channel on a Qt thread.
+// The backend's HTTP server runs on its own threads (a bounded pool of its own), the push channel on a Qt thread.
 // Steering and the request log sit between them and the test that steers, under one lock.
 #include <fmt/core.h>
 
@@ -10,9 +10,13 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/codec/codec.h"
+#include "engine/storage/private_files.h"
+#include "engine/storage/stored_settings.h"
 #include "local_services/backend.h"
 #include "local_services/local_services.h"
+#include "local_services/loopback_server.h"
 #include "local_services/random_token.h"
+#include "local_services/worker_pool.h"
 
 namespace local_services {
 namespace {
@@ -21,6 +25,13 @@ constexpr size_t kMaxPayloadBytes = 8 << 20;
 constexpr size_t kLoggedRequests = 1000;
 constexpr size_t kLoggedBodyBytes = 4096;
 constexpr int kMaxFaultDelayMs = 60000;
+/// The workers: more than the connections that a stalled crowd of 128 holds, so that the game's own requests find
+/// one at once; and a bound, so that no crowd makes the process start threads without end.
+constexpr size_t kMostWorkers = 160;
+constexpr size_t kKeptWorkers = 4;
+constexpr std::chrono::seconds kIdleWorkerEnd{10};
+/// The file in the data folder that binds the platform's guest account.
+constexpr const char* kGuestSecretFile = "platform_secret";
 
 int64_t RealTimeMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -50,8 +61,10 @@ engine::Json LoggedBody(const httplib::Request& request) {
   if (request.body.empty()) return nullptr;
   if (request.body.size() <= kLoggedBodyBytes) {
     if (engine::Json json = engine::Json::TryParse(request.body); json.Exists()) {
-      // The list is shown to testers: a login's secret keeps its key and loses its value.
-      if (json["token"].IsString()) json.Set("token", "");
+      // The list is shown to testers: a login's secrets keep their keys and lose their values.
+      for (const char* secret : {"token", "secret"}) {
+        if (json[secret].IsString()) json.Set(secret, "");
+      }
       return json;
     }
   }
@@ -91,15 +104,19 @@ struct Services::Impl {
   Options options;
   std::unique_ptr<Backend> backend;
   std::unique_ptr<PushChannel> push;
-  httplib::Server server;
+  LoopbackServer server;
   std::thread thread;
   Addresses addresses;
 
   explicit Impl(Options given) : options(std::move(given)) {
     if (!options.clock) options.clock = RealTimeMs;
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
-    if (error) throw StartError(fmt::format("cannot create {}: {}", options.dataDir, error.message()));
+    try {
+      // The folder is the backend's alone: it is closed to other users even when an older build made it.
+      engine::MakePrivateFolder(options.dataDir, true);
+    } catch (const engine::StorageError& error) {
+      throw StartError(error.what());
+    }
+    addresses.guestSecret = options.dataDir + "/" + kGuestSecretFile;
     try {
       backend = std::unique_ptr<Backend>(new Backend{
           .config = ReadConfig(options.configFile.empty() ? PackagedConfigFile() : options.configFile),
@@ -108,12 +125,13 @@ struct Services::Impl {
           .plotDir = options.plotDir.empty() ? PackagedPlotDir() : options.plotDir,
           .avatarDir = options.avatarDir,
       });
+      BindGuestSecret(backend->db, addresses.guestSecret);
     } catch (const std::runtime_error& failure) {
       throw StartError(failure.what());
     }
     Backend& b = *backend;
-    push = std::make_unique<PushChannel>(options.socketPort, [&b](int64_t member) {
-      return b.db.First("SELECT 1 FROM members WHERE id = ?", {member}).has_value();
+    push = std::make_unique<PushChannel>(options.socketPort, [&b](int64_t member, const std::string& token) {
+      return b.MemberOfToken(token) == member;
     });
     b.push = push.get();
 
@@ -124,7 +142,9 @@ struct Services::Impl {
       setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     server.set_payload_max_length(kMaxPayloadBytes);
-    server.set_keep_alive_timeout(1);
+    // A connection that sends nothing within a second is dropped, one whose next bytes do not come within 3 s too, and
+    // a request must arrive whole within 5 s (loopback_server.h): a slow client holds a worker for no longer.
+    server.new_task_queue = [] { return new WorkerPool(kMostWorkers, kKeptWorkers, kIdleWorkerEnd); };
     // A request is noted before it is answered, so that it is listed by the time its sender has the answer.
     b.note = [this](const httplib::Request& request) { Note(request); };
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -152,6 +172,8 @@ struct Services::Impl {
     const bool bound = options.httpPort ? server.bind_to_port("127.0.0.1", options.httpPort)
                                         : (options.httpPort = server.bind_to_any_port("127.0.0.1")) > 0;
     if (!bound) throw StartError(fmt::format("the backend cannot listen on port {}", options.httpPort));
+    // The library's queue of 5 would drop a burst of connections, and a normal request among them, for a second.
+    if (!server.WidenBacklog()) engine::LogWarning("backend: the queue of new connections stays short");
     thread = std::thread([this] { server.listen_after_bind(); });
     // A stop that came before the loop had begun would be missed, and the loop would never end.
     for (int waited = 0; !server.is_running() && waited < 5000; ++waited) {
@@ -230,6 +252,7 @@ struct Services::Impl {
       next.faults = backend->steering.faults.Clone();
       next.pay = backend->steering.pay;
       next.ad = backend->steering.ad;
+      next.goods = backend->steering.goods;
     }
     std::vector<MailTemplate> mails;
     std::vector<int64_t> unpushed;
@@ -283,6 +306,12 @@ struct Services::Impl {
           if (sent["data"].IsObject()) sent.Set("data", sent["data"].Dump());
           pushes.emplace_back(member, sent.Dump());
         }
+      } else if (key == "goods") {
+        try {
+          for (const auto& [id, price] : ReadGoods(value, "goods")) next.goods[id] = price;
+        } catch (const std::runtime_error& error) {
+          throw std::invalid_argument(error.what());
+        }
       } else if (key == "faults") {
         if (!value.IsArray()) throw std::invalid_argument("faults takes a list");
         for (const engine::Json& fault : value.Items()) {
@@ -309,8 +338,8 @@ struct Services::Impl {
     }
     for (const MailTemplate& mail : mails) backend->GiveMail(*member, mail);
     for (const int64_t goods : unpushed) {
-      backend->db.Run("INSERT INTO orders (id, member_id, good_code, price, paid, created) VALUES (?, ?, ?, 0, 1, ?)",
-                      {RandomHex(12), *member, goods, backend->Now()});
+      backend->db.Run("INSERT INTO orders (id, member_id, good_code, price, paid, created) VALUES (?, ?, ?, ?, 1, ?)",
+                      {RandomHex(12), *member, goods, backend->PriceOf(goods).value_or(0), backend->Now()});
     }
     for (const auto& [to, text] : pushes) push->Send(to, text);
   }

@@ -50,14 +50,14 @@ TEST(BackendLink, ThePlayerConfirmsASimulatedPaymentOnItsSheet) {
       Ask(harness, "mini-game/api/client/loginAuth/v2/loginByTokenWithTapVorskeV1",
           engine::Json::Object({{"token", guest["token"]}, {"userId", guest["userId"]}}).Dump());
   const std::string order = Ask(harness, "mini-game/api/client/order",
-                                R"({"channelCode": "vorske", "goodCode": 117, "payType": 0, "totalPrice": 6})",
+                                R"({"channelCode": "vorske", "goodCode": 117, "payType": 0, "totalPrice": 12})",
                                 member["jwtToken"].String())["orderId"]
                                 .String();
   ASSERT_FALSE(order.empty());
 
   harness.Server(engine::Json::Object({{"pay", "ask"}}));
   std::atomic<int> paid = -99;
-  engine::GetChannelSdk().Pay({.goodsId = "117", .goodsName = "117", .amount = 6, .cpOrderId = order}, {},
+  engine::GetChannelSdk().Pay({.goodsId = "117", .goodsName = "117", .amount = 12, .cpOrderId = order}, {},
                               [&](int code) { paid = code; });
   harness.Frames(3);
   const engine::Json texts = harness.Screen()["texts"];
@@ -68,7 +68,8 @@ TEST(BackendLink, ThePlayerConfirmsASimulatedPaymentOnItsSheet) {
   harness.Tap("confirmBtn");
   harness.Frames(2);
   EXPECT_EQ(paid, 0);
-  EXPECT_TRUE(Ask(harness, "mini-game/api/client/third/vorske/payNotify/" + order, "").Has("content"))
+  EXPECT_TRUE(Ask(harness, "mini-game/api/client/third/vorske/payNotify/" + order, "", member["jwtToken"].String())
+                  .Has("content"))
       << "paid at the backend";
 }
 

@@ -55,12 +55,23 @@ TEST_F(RemoveChainsTest, BeforeTheBoardIsShownOnlyTheDocumentChanges) {
   Json slots = Json::Array();
   for (int slot = 0; slot < 63; ++slot) slots.Push(slot == 5 ? Piece(6000) : Json::Object());
   harness.SetDocument("board", "/Slot", slots);
+  harness.SetDocument("board", "/Reward", Json::Array({6000, 501}));
+  harness.SetDocument("board", "/Inventory/1", Piece(6001));
+  harness.SetDocument(
+      "board", "/Order",
+      Json::Array({Json::Object(
+          {{"goods", Json::Array({101})}, {"reward", Json::Array({Json::Object({{"id", 6002}, {"count", 1}})})}})}));
   ASSERT_TRUE(harness.Start());
   harness.Wait(4);
   ASSERT_FALSE(ChessBoard::Started());
   ChessBoard::RemoveAllChess({60});
   harness.Frames(1);
-  EXPECT_FALSE(harness.Get("board", "/Slot/5").Has("id"));
+  const Json board = harness.Get("board");
+  EXPECT_FALSE(board["Slot"][5].Has("id"));
+  EXPECT_EQ(board["Reward"], Json::Array({501}));
+  EXPECT_FALSE(board["Inventory"][1].Has("id"));
+  EXPECT_TRUE(board["Order"][0]["reward"].Empty());
+  EXPECT_FALSE(ChessBoard::Started()) << "the removal builds nothing of the board";
 }
 
 }  // namespace

@@ -54,11 +54,14 @@ TEST_F(StorageTest, AProducerStoredAtItsLimitWithoutAWindowRechargesWhenItComesB
 TEST_F(StorageTest, TheDropRefusesWhatCannotBeStored) {
   const int64_t start = test::kDefaultStart;
   StartBoard({{24, Piece(100)}, {25, Piece(2800, 0, start - 1)}, {26, Piece(102, 0, start - 1)}});
+  // Locked, the button says so before a piece is dragged to it.
+  EXPECT_TRUE(ChessBoard::Widgets().inventoryLock.Shown());
   Store(24);
   EXPECT_TRUE(Shows("3级解锁"));
   EXPECT_EQ(IdAt(24), 100);
   harness.Stop();
   StartBoard({{25, Piece(2800, 0, start - 1)}, {26, Piece(102, 0, start - 1)}}, Level);
+  EXPECT_FALSE(ChessBoard::Widgets().inventoryLock.Shown());
   Store(25);
   EXPECT_TRUE(Shows("正在解锁"));
   EXPECT_EQ(IdAt(25), 2800);

@@ -3,6 +3,7 @@
 // the game reads by position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -126,6 +127,37 @@ TEST_F(Content, EveryPieceHasANameADescriptionAndAPictureOfItsOwn) {
   EXPECT_GE(Pieces().ChainCount(), 73);
 }
 
+/// Calls `visit` with the size that every text layer below `layer` is drawn at, in the picture's own pixels.
+void EachTextSize(const Json& layer, double scale, const std::function<void(double size, const std::string&)>& visit) {
+  if (layer.IsArray()) {
+    for (int i = 0; i < layer.Size(); ++i) EachTextSize(layer[i], scale, visit);
+    return;
+  }
+  if (!layer.IsObject()) return;
+  const Json own = layer["scale"];
+  if (own.IsNumber()) scale *= own.Double();
+  if (own.IsArray()) scale *= std::min(own[0].Double(1), own[1].Double(1));
+  // The smallest of the copies is the one that counts.
+  double copies = 1;
+  for (int i = 0; i < layer["copies"].Size(); ++i) copies = std::min(copies, layer["copies"][i][2].Double(1));
+  scale *= copies;
+  if (layer.Has("text")) visit(layer["fontSize"].Double(48) * scale, layer["text"].String());
+  EachTextSize(layer["layers"], scale, visit);
+}
+
+TEST_F(Content, NoPiecesPictureCarriesTextTooSmallToReadOnTheBoard) {
+  // A piece is drawn at 96 of its 128 pixels in a cell; no text of the game is under 22 on the screen.
+  constexpr double kCellScale = 96.0 / 128.0;
+  constexpr double kSmallestText = 22;
+  const Json recipes = ReadJsonAsset("art/pieces/pieces.json");
+  ASSERT_GT(recipes.Size(), 0);
+  for (const auto& [key, recipe] : recipes.Members()) {
+    EachTextSize(recipe, kCellScale, [&key, kSmallestText](double size, const std::string& text) {
+      EXPECT_GE(size, kSmallestText) << key << ": \"" << text << "\" shows at " << size << " px";
+    });
+  }
+}
+
 TEST_F(Content, ProducersChancesRiseTo100AndChestsOpenWhatTheyHold) {
   for (int chain = 0; chain < Pieces().ChainCount(); ++chain) {
     const ItemDatabase& database = Pieces().itemsDatabases[chain];
@@ -207,6 +239,21 @@ TEST_F(Content, GoodsIdsAreUniqueOverTheGameAndEveryTable) {
   // The key-and-treasure packs are in the catalogue already: the event registers them at start-up.
   std::erase_if(goods, [](const cfg::GoodConfig& good) { return good.id < 0; });
   EXPECT_NO_THROW(GameConfig::AddConfigGoods(goods, nullptr));
+}
+
+TEST_F(Content, EveryGoodsHasAPriceAndEveryListedPriceSellsGoods) {
+  for (const auto& [id, goods] : GameConfig::GoodsDict()) EXPECT_GT(goods.price, 0) << "goods " << id;
+  // The price list holds the goods that no table of their own prices, and each row is the price they sell at.
+  const Json listed = Table("GoodsPrice");
+  ASSERT_TRUE(listed.IsObject());
+  for (const auto& [key, price] : listed.Members()) {
+    const GameConfig::Goods* goods = GameConfig::FindGoods(std::stoi(key));
+    if (!goods) {
+      ADD_FAILURE() << "the price list names " << key << ", which no goods are";
+      continue;
+    }
+    EXPECT_EQ(goods->price, price.Int()) << "goods " << key << " are priced elsewhere too";
+  }
 }
 
 TEST_F(Content, TablesHoldTheRowsThatTheGameReadsByPosition) {
@@ -472,6 +519,35 @@ TEST_F(Content, ANewPlayersBookKnowsThePiecesOfTheStartingBoard) {
   for (int chain = 0; chain < unlock.Size(); ++chain) {
     const int expected = highest.count(chain) ? highest[chain] : -1;
     EXPECT_EQ(unlock[chain], Json::Array({expected, 0})) << "chain " << chain;
+  }
+}
+
+TEST_F(Content, TheFirstBoardLeavesRoomToPlayAndKeepsTheTutorialsCells) {
+  const Json cells = Table("ChessBoard")["Slot"];
+  ASSERT_EQ(cells.Size(), 63);
+  int hidden = 0;
+  int open = 0;
+  for (const Json& cell : cells.Items()) {
+    if (!cell.Has("id") || cell["mask"].Int() == 0) ++open;
+    if (cell.Has("id") && cell["mask"].Int() == 2) ++hidden;
+  }
+  // Sand is the frame of the first board, not its face: a new player sees most of the pieces and has room to move.
+  EXPECT_LE(hidden, 63 / 3);
+  EXPECT_GE(open, 63 / 4);
+  // The first tutorial drags and taps these cells: the pieces it names, free or in sand, and the empty cells that its
+  // productions fill, in the order that they fill them.
+  const std::map<int, Json> tutorial = {
+      {17, Json::Array({101, 1})},
+      {24, Json()},
+      {25, Json()},
+      {30, Json::Array({1, 0})},
+      {31, Json::Array({2, 1})},
+      {32, Json()},
+      {37, Json::Array({1, 0})},
+  };
+  for (const auto& [at, piece] : tutorial) {
+    const Json cell = cells[at];
+    EXPECT_EQ(cell.Has("id") ? Json::Array({cell["id"].Int(), cell["mask"].Int()}) : Json(), piece) << "cell " << at;
   }
 }
 

@@ -105,6 +105,13 @@ TEST_F(GoodsCatalogue, ATableShortOfItsRowsStopsTheBuild) {
   }
 }
 
+TEST_F(GoodsCatalogue, GoodsMissingFromThePriceListStopTheBuild) {
+  engine::OverrideAsset("tables/GoodsPrice.json", Json::Object({{"101", 12}, {"102", 0}}).Dump());
+  EXPECT_EQ(GameConfig::ListedPrice(101), 12);
+  for (const int id : {102, 103}) EXPECT_THROW(GameConfig::ListedPrice(id), engine::AssetError) << id;
+  EXPECT_THROW(GameConfig::BuildGoodsCatalogue(), engine::AssetError);
+}
+
 TEST_F(GoodsCatalogue, ATablesGoodsAddTheirPositionsAndStopAtATakenId) {
   std::vector<int> bought;
   cfg::GoodConfig first;

@@ -13,7 +13,10 @@
 #include <string>
 
 #include "engine/json/json.h"
+#include "engine/storage/private_files.h"
+#include "local_services/database.h"
 #include "local_services/local_services.h"
+#include "local_services/random_token.h"
 
 namespace local_services::testing {
 
@@ -93,9 +96,20 @@ class BackendTest : public ::testing::Test {
     return {result->status, engine::Json::TryParse(result->body)};
   }
 
+  /// The secret of the platform's guest, as the game's channel SDK reads it from its file.
+  std::string GuestSecret() {
+    const std::string text = engine::ReadFileText(services->Address().guestSecret).value_or("");
+    return text.substr(0, text.find('\n'));
+  }
+
+  /// The platform's guest account ({"userId", "token"}), for the holder of its secret.
+  engine::Json Guest() {
+    return Call("POST", "/platform/guest", engine::Json::Object({{"secret", GuestSecret()}}).Dump()).Data();
+  }
+
   /// The platform's guest, logged in at the backend.
   Account LogIn(const std::string& version = "2.7.2") {
-    const engine::Json guest = Call("POST", "/platform/guest").Data();
+    const engine::Json guest = Guest();
     const Reply reply = Call("POST", "loginAuth/v2/loginByTokenWithTapVorskeV1",
                              engine::Json::Object({{"token", guest["token"]},
                                                    {"userId", guest["userId"]},
@@ -104,6 +118,17 @@ class BackendTest : public ::testing::Test {
                                                    {"iv", version}})
                                  .DumpIndented());
     return {reply.Data()["jwtToken"].String(), std::stoll(reply.Data()["memberId"].String("0")), reply.envelope};
+  }
+
+  /// Another member of the backend, with a login token of its own, written straight into the database as another
+  /// player's login would leave it.
+  Account OtherMember() {
+    Database db(dir + "/data/backend.db");
+    const Account other{.token = RandomHex(24), .member = RandomMemberId()};
+    db.Run("INSERT INTO members (id, user_id) VALUES (?, ?)", {other.member, "other" + RandomHex(4)});
+    db.Run("INSERT INTO member_tokens (hash, member_id, issued) VALUES (?, ?, ?)",
+           {TokenHash(other.token), other.member, nowSeconds.load()});
+    return other;
   }
 
   std::string dir;

@@ -27,7 +27,7 @@ engine::Json Fetch(engine::HttpRequest request, int* frames = nullptr) {
 TEST_F(BackendTest, TheGamesOwnClientsSpeakToTheServicesFrameByFrame) {
   engine::UseSteppedClock(kStart);
   const std::string base = services->Address().http + "mini-game/api/client/";
-  const engine::Json guest = Call("POST", "/platform/guest").Data();
+  const engine::Json guest = Guest();
 
   int frames = 0;
   const engine::Json login =
@@ -47,7 +47,7 @@ TEST_F(BackendTest, TheGamesOwnClientsSpeakToTheServicesFrameByFrame) {
   engine::Owner listener;
   socket.message.Add(&listener,
                      [&](const std::string& text) { pushed.push_back(engine::Json::Parse(text)["type"].String()); });
-  socket.Open(services->Address().socket + member);
+  socket.Open(services->Address().socket + member + "?token=" + token);
   for (int i = 0; i < 3 && socket.GetState() != engine::WebSocket::State::kOpen; ++i) engine::AdvanceFrame();
   ASSERT_EQ(socket.GetState(), engine::WebSocket::State::kOpen) << "settled within the frames";
   EXPECT_TRUE(socket.Send(engine::Json::Object({{"type", "ping"}, {"member_id", member}}).Dump()));

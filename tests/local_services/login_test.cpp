@@ -46,11 +46,11 @@ TEST_F(BackendTest, APortInUseIsRefused) {
   const std::string& http = services->Address().http;
   const int port = std::stoi(http.substr(http.rfind(':') + 1));
   EXPECT_THROW(Services({.dataDir = dir + "/other", .httpPort = port}), StartError);
-  EXPECT_EQ(Call("POST", "/platform/guest", "{}").Code(), 200) << "the first one still answers";
+  EXPECT_TRUE(Guest()["userId"].IsString()) << "the first one still answers";
 }
 
 TEST_F(BackendTest, LoginRefusalsCarryTheirCodes) {
-  const engine::Json guest = Call("POST", "/platform/guest").Data();
+  const engine::Json guest = Guest();
   auto login = [&](const engine::Json& body) {
     return Call("POST", "loginAuth/v2/loginByTokenWithTapVorskeV1", body.Dump());
   };

@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(BackendTest, MailComesOnceAndItsRewardIsCollectedOnce) {
   const Account account = LogIn();
-  PushClient push(services->Address().socket, account.member);
+  PushClient push(services->Address().socket, account.member, account.token);
   ASSERT_TRUE(push.opened);
   const std::string& token = account.token;
   EXPECT_EQ(Call("GET", "member/email/notRead/count", "", token).Data().Int(), 1) << "the file's mail for everyone";

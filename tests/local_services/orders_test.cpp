@@ -12,14 +12,15 @@ namespace {
 
 TEST_F(BackendTest, AnOrderIsPaidOnceNotifiedAndLeavesTheUnpushedListWhenAcknowledged) {
   const Account account = LogIn();
-  PushClient push(services->Address().socket, account.member);
+  PushClient push(services->Address().socket, account.member, account.token);
   const std::string order = R"({"channelCode": "vorske", "goodCode": 117, "payType": 0, "totalPrice": 12})";
   const std::string id = Call("POST", "order", order, account.token).Data()["orderId"].String();
   ASSERT_FALSE(id.empty());
-  EXPECT_EQ(Call("GET", "third/vorske/payNotify/" + id).Data(), engine::Json::Object()) << "not paid yet";
+  const std::string notify = "third/vorske/payNotify/" + id;
+  EXPECT_EQ(Call("GET", notify, "", account.token).Data(), engine::Json::Object()) << "not paid yet";
 
   // The platform answers the stand-in's payment as steered.
-  const engine::Json guest = Call("POST", "/platform/guest").Data();
+  const engine::Json guest = Guest();
   auto pay = [&](const std::string& orderId) {
     return Call(
         "POST", "/platform/pay",
@@ -27,13 +28,13 @@ TEST_F(BackendTest, AnOrderIsPaidOnceNotifiedAndLeavesTheUnpushedListWhenAcknowl
   };
   services->Steer(engine::Json::Object({{"pay", "cancel"}}));
   EXPECT_EQ(pay(id).Data()["answer"].String(), "cancel");
-  EXPECT_EQ(Call("GET", "third/vorske/payNotify/" + id).Data(), engine::Json::Object());
+  EXPECT_EQ(Call("GET", notify, "", account.token).Data(), engine::Json::Object());
   services->Steer(engine::Json::Object({{"pay", "accept"}}));
   EXPECT_EQ(pay(id).Data()["answer"].String(), "accept");
   EXPECT_EQ(pay(id).Data()["answer"].String(), "accept");
   EXPECT_EQ(pay("ffff").Code(), 404);
 
-  const engine::Json notified = Call("GET", "third/vorske/payNotify/" + id).Data();
+  const engine::Json notified = Call("GET", notify, "", account.token).Data();
   EXPECT_EQ(notified["isPush"].Int(), 0);
   EXPECT_EQ(engine::Json::Parse(notified["content"].String())["product_id"].Int(), 117);
   EXPECT_EQ(LogIn().login["data"]["totalRecharge"].Int(), 12) << "paid once, counted once";
@@ -42,22 +43,22 @@ TEST_F(BackendTest, AnOrderIsPaidOnceNotifiedAndLeavesTheUnpushedListWhenAcknowl
   EXPECT_EQ(engine::Json::Parse(push.received[0]["data"].String())["order_id"].String(), id);
 
   const std::string unpushed = "third/vorske/order/unpushed/" + std::to_string(account.member);
-  const engine::Json waiting = Call("GET", unpushed).Data();
+  const engine::Json waiting = Call("GET", unpushed, "", account.token).Data();
   ASSERT_EQ(waiting.Size(), 1);
   EXPECT_EQ(engine::Json::Parse(waiting[0]["content"].String()),
             engine::Json::Object({{"product_id", 117}, {"trans_id", id}}));
-  EXPECT_EQ(Call("GET", "third/vorske/savePayNotfiyPush?trans_id=" + id).Code(), 200);
-  EXPECT_EQ(Call("GET", unpushed).Data().Size(), 0);
-  EXPECT_EQ(Call("GET", "third/vorske/payNotify/" + id).Data()["isPush"].Int(), 1);
+  EXPECT_EQ(Call("GET", "third/vorske/savePayNotfiyPush?trans_id=" + id, "", account.token).Code(), 200);
+  EXPECT_EQ(Call("GET", unpushed, "", account.token).Data().Size(), 0);
+  EXPECT_EQ(Call("GET", notify, "", account.token).Data()["isPush"].Int(), 1);
 
   struct Bad {
     const char* what;
     std::string body;
   };
   const Bad refused[] = {
-      {"another channel", R"({"channelCode": "x", "goodCode": 1, "payType": 0, "totalPrice": 6})"},
-      {"price as text", R"({"channelCode": "vorske", "goodCode": 1, "payType": 0, "totalPrice": "6"})"},
-      {"negative price", R"({"channelCode": "vorske", "goodCode": 1, "payType": 0, "totalPrice": -6})"},
+      {"another channel", R"({"channelCode": "x", "goodCode": 101, "payType": 0, "totalPrice": 12})"},
+      {"price as text", R"({"channelCode": "vorske", "goodCode": 101, "payType": 0, "totalPrice": "12"})"},
+      {"negative price", R"({"channelCode": "vorske", "goodCode": 101, "payType": 0, "totalPrice": -12})"},
       {"no object", "[]"},
   };
   for (const Bad& bad : refused) EXPECT_EQ(Call("POST", "order", bad.body, account.token).Code(), 400) << bad.what;

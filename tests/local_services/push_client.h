@@ -11,11 +11,13 @@ namespace local_services::testing {
 
 class PushClient {
  public:
-  PushClient(const std::string& socketBase, int64_t member) {
+  /// Opens "websocket/{member}?token={token}", as the game does; an empty token leaves the query out.
+  PushClient(const std::string& socketBase, int64_t member, const std::string& token) {
     QObject::connect(&socket, &QWebSocket::textMessageReceived,
                      [this](const QString& text) { received.push_back(engine::Json::Parse(text.toStdString())); });
     QObject::connect(&socket, &QWebSocket::disconnected, [this] { closed = true; });
-    socket.open(QUrl(QString::fromStdString(socketBase + std::to_string(member))));
+    socket.open(
+        QUrl(QString::fromStdString(socketBase + std::to_string(member) + (token.empty() ? "" : "?token=" + token))));
     opened = PumpUntil([this] { return socket.state() == QAbstractSocket::ConnectedState || closed; }) &&
              socket.state() == QAbstractSocket::ConnectedState;
   }

@@ -42,7 +42,9 @@ class StandInTest : public BackendTest {
         .Data()["orderId"]
         .String();
   }
-  bool Paid(const std::string& id) { return Call("GET", "third/vorske/payNotify/" + id).Data().Has("content"); }
+  bool Paid(const std::string& id, const std::string& token) {
+    return Call("GET", "third/vorske/payNotify/" + id, "", token).Data().Has("content");
+  }
 };
 
 TEST_F(StandInTest, TheChannelSdkAnswersFromItsOwnThreadAndPaysAsThePlatformSays) {
@@ -52,7 +54,7 @@ TEST_F(StandInTest, TheChannelSdkAnswersFromItsOwnThreadAndPaysAsThePlatformSays
     shown = order;
     sheetAnswer = std::move(done);
   }};
-  const auto sdk = MakeChannelSdkStandIn(services->Address().http, sheets);
+  const auto sdk = MakeChannelSdkStandIn(services->Address().http, services->Address().guestSecret, sheets);
 
   Answer login;
   sdk->Login([&](int code, const std::string& json) { login.Take(code, json); });
@@ -60,7 +62,7 @@ TEST_F(StandInTest, TheChannelSdkAnswersFromItsOwnThreadAndPaysAsThePlatformSays
   EXPECT_EQ(login.code, 0);
   EXPECT_NE(login.thread, std::this_thread::get_id()) << "never on the game's thread";
   const engine::Json account = engine::Json::Parse(login.text);
-  EXPECT_EQ(account["userId"], Call("POST", "/platform/guest").Data()["userId"]) << "the stable guest";
+  EXPECT_EQ(account["userId"], Guest()["userId"]) << "the stable guest";
   const std::string token = LogIn().token;
 
   struct Case {
@@ -94,7 +96,7 @@ TEST_F(StandInTest, TheChannelSdkAnswersFromItsOwnThreadAndPaysAsThePlatformSays
     }
     ASSERT_TRUE(paid.Wait());
     EXPECT_EQ(paid.code, c.code);
-    EXPECT_EQ(Paid(id), c.paid);
+    EXPECT_EQ(Paid(id, token), c.paid);
   }
 }
 

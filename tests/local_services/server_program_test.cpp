@@ -13,6 +13,7 @@
 #include <string>
 
 #include "backend_fixture.h"
+#include "engine/base/text.h"
 
 namespace local_services::testing {
 namespace {
@@ -58,9 +59,17 @@ TEST(ServerProgram, ServesUntilItIsToldToStop) {
   while (said.find("SHELLBAY_BACKEND=") == std::string::npos && std::fgets(line, sizeof line, lines)) said += line;
   EXPECT_NE(said.find("SHELLBAY_BACKEND=http://127.0.0.1:" + std::to_string(port) + "/"), std::string::npos) << said;
   EXPECT_NE(said.find("SHELLBAY_SOCKET=ws://127.0.0.1:"), std::string::npos) << said;
+  const std::string secretFile = dir + "/platform_secret";
+  EXPECT_NE(said.find("SHELLBAY_PLATFORM_SECRET=" + secretFile), std::string::npos) << said;
 
+  // The guest account goes only to the holder of the secret, which the server's data folder keeps for its user alone.
   httplib::Client client("127.0.0.1", port);
-  const auto guest = client.Post("/platform/guest", "{}", "application/json");
+  const auto refused = client.Post("/platform/guest", "{}", "application/json");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(engine::Json::Parse(refused->body)["code"].Int(), 1001);
+  const std::string secret(engine::Trim(engine::ReadFileText(secretFile).value_or("")));
+  const auto guest =
+      client.Post("/platform/guest", engine::Json::Object({{"secret", secret}}).Dump(), "application/json");
   ASSERT_TRUE(guest);
   EXPECT_EQ(engine::Json::Parse(guest->body)["code"].Int(), 200);
 

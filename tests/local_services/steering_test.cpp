@@ -73,7 +73,7 @@ TEST_F(BackendTest, SteeringChecksEverythingBeforeItChangesAnything) {
 
 TEST_F(BackendTest, SteeredMailPushesAndUnpushedGoodsReachTheLatestMember) {
   const Account account = LogIn();
-  PushClient push(services->Address().socket, account.member);
+  PushClient push(services->Address().socket, account.member, account.token);
   ASSERT_TRUE(push.opened);
   services->Steer(engine::Json::Parse(R"({
       "mail": {"title": "补偿", "content": "抱歉", "reward": [{"id": 3601, "count": 5}]},
@@ -84,7 +84,8 @@ TEST_F(BackendTest, SteeredMailPushesAndUnpushedGoodsReachTheLatestMember) {
   EXPECT_EQ(push.Types(3), (std::vector<std::string>{"email", "login_out", "order_push"}));
   EXPECT_EQ(engine::Json::Parse(push.received[2]["data"].String())["order_id"].String(), "x1");
 
-  const engine::Json waiting = Call("GET", "third/vorske/order/unpushed/" + std::to_string(account.member)).Data();
+  const engine::Json waiting =
+      Call("GET", "third/vorske/order/unpushed/" + std::to_string(account.member), "", account.token).Data();
   ASSERT_EQ(waiting.Size(), 2);
   EXPECT_EQ(engine::Json::Parse(waiting[1]["content"].String())["product_id"].Int(), 117);
   EXPECT_EQ(Call("GET", "member/email/thirdMonths", "", account.token).Data()[0]["title"].String(), "补偿");
@@ -93,10 +94,10 @@ TEST_F(BackendTest, SteeredMailPushesAndUnpushedGoodsReachTheLatestMember) {
 
 TEST_F(BackendTest, ThePushChannelTakesOnlyKnownMembersAndCountsTheirPings) {
   const Account account = LogIn();
-  PushClient stranger(services->Address().socket, 123456789);
+  PushClient stranger(services->Address().socket, 123456789, account.token);
   EXPECT_TRUE(PumpUntil([&] { return stranger.closed; })) << "no such member";
 
-  PushClient game(services->Address().socket, account.member);
+  PushClient game(services->Address().socket, account.member, account.token);
   ASSERT_TRUE(game.opened);
   game.socket.sendTextMessage(QString::fromStdString(
       engine::Json::Object({{"type", "ping"}, {"member_id", std::to_string(account.member)}}).Dump()));

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/save/game_data.h"
+#include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
 #include "engine/platform/backend_address.h"
@@ -72,12 +73,13 @@ TEST(PushChannel, ALogoutFreezesTheGame) {
 TEST(PushChannel, PingsEveryTenSecondsAndReopensAClosedConnection) {
   engine::InitGraphics(engine::Display::kHeadless);
   engine::UseSteppedClock(test::kDefaultStart);
-  const auto member = [](int64_t id) { return id == 10001; };
+  const auto member = [](int64_t id, const std::string& token) { return id == 100000000010001 && token == "t0k3n"; };
   auto server = std::make_unique<local_services::PushChannel>(0, member);
   const int port = server->Port();
   engine::SetBackendAddress(
       {.http = "http://127.0.0.1:9/", .socket = fmt::format("ws://127.0.0.1:{}/websocket/", port)});
-  GameData::Run().mId = "10001";
+  GameData::Run().mId = "100000000010001";
+  GameData::Run().token = "t0k3n";
   WebSocketController::Init();
   const auto step = [](double seconds) {
     for (int frame = 0; frame < seconds * engine::kFramesPerSecond; ++frame) engine::AdvanceFrame();
@@ -101,7 +103,14 @@ TEST(PushChannel, PingsEveryTenSecondsAndReopensAClosedConnection) {
   server = std::make_unique<local_services::PushChannel>(port, member);
   step(20);
   EXPECT_GE(pings(1), 1) << "reconnected and pinging";
-  EXPECT_EQ(server->Send(10001, R"({"type":"email"})"), 1);
+  // The failed attempts were logged by their address, without the token that its query carries.
+  bool failureLogged = false;
+  for (const engine::LogLine& line : engine::TakeLogLines()) {
+    EXPECT_EQ(line.text.find("t0k3n"), std::string::npos) << line.text;
+    failureLogged |= line.text.find("websocket/100000000010001") != std::string::npos;
+  }
+  EXPECT_TRUE(failureLogged);
+  EXPECT_EQ(server->Send(100000000010001, R"({"type":"email"})"), 1);
   step(0.1);
   EXPECT_TRUE(MailNotice::RedPointShown());
 

@@ -38,7 +38,9 @@ TEST(StartUp, AFirstLoginMakesAMemberAndPlaysANewSave) {
   EXPECT_EQ(Matching(requests, "member/getReadConfig").Size(), 0) << "a new account has no cloud copy";
   EXPECT_EQ(Matching(requests, "game/activity/appid/1024").Size(), 1);
   EXPECT_FALSE(GameData::Run().token.empty());
-  EXPECT_EQ(GameData::Run().mId, "10001");
+  // A member id that nobody can guess: fifteen digits, drawn at random.
+  EXPECT_EQ(GameData::Run().mId.size(), 15u) << GameData::Run().mId;
+  EXPECT_NE(GameData::Run().mId, "10001");
   EXPECT_TRUE(harness.Get("player").IsObject());
   // The welcome mail is asked for on the first start, and its unread count lights the mail dot; the pass over
   // undelivered orders that follows the calendar counts the mail once more.

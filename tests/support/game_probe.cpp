@@ -1,13 +1,16 @@
 // The harness's questions to the game, answered by the features that own the answers.
 #include "support/game_probe.h"
 
+#include "app/backend_link.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/migration/update_save_data.h"
 #include "core/save/game_data.h"
+#include "engine/base/text.h"
 #include "engine/platform/backend_address.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/private_files.h"
 #include "local_services/platform_client.h"
 #include "ui/pop_manager.h"
 #include "ui/ui_manager.h"
@@ -39,7 +42,9 @@ bool QueueWindow(const std::string& name) {
 std::string SaveKeySuffix() {
   // While the game is stopped nobody has logged in, so the platform is asked which guest its login will give.
   if (TimerManager::Clock().loadFinished || GameData::SaveKeySuffix() == "2_") return GameData::SaveKeySuffix();
-  const Json guest = local_services::AskPlatform(engine::GetBackendAddress().http, "/platform/guest", Json::Object());
+  const std::string secret(engine::Trim(engine::ReadFileText(app::BackendLink::GuestSecretFile()).value_or("")));
+  const Json guest = local_services::AskPlatform(engine::GetBackendAddress().http, "/platform/guest",
+                                                 Json::Object({{"secret", secret}}));
   return guest["userId"].IsString() ? "_" + guest["userId"].String() : GameData::SaveKeySuffix();
 }
 

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kRichCoins = 5000;
+constexpr const char* kPlotMissing = "故事没能加载，请稍后再试";
 /// Past the level table: a task adds no experience, so no level-up page comes between the plots; the cost is then
 /// multiplied by the backend's "taskMultiplier" (1.5).
 constexpr int kTopLevel = 61;
@@ -100,8 +101,14 @@ TEST_F(StoryPlayer, APlotThatCannotBeReadChangesNothingAndHandsTheTownBack) {
     harness.Open("TaskPage");
     harness.Wait(1);
     harness.Tap("taskStartBtn");
-    harness.Wait(6);
+    // The fade out and back comes with a word to the player.
+    bool told = false;
+    for (double spent = 0; spent < 6; spent += 0.25) {
+      harness.Wait(0.25);
+      for (const Json& text : harness.Screen()["texts"].Items()) told = told || text.String() == kPlotMissing;
+    }
     harness.TakeErrors();
+    EXPECT_TRUE(told);
     EXPECT_EQ(harness.Get("player", "/Task").Int(), 4);
     EXPECT_EQ(harness.Get("player", "/Coin").Long(), coins);
     EXPECT_FALSE(harness.Screen()["blocked"].Bool());

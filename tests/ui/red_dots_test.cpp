@@ -6,6 +6,7 @@
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
 #include "core/save/game_data.h"
+#include "town/map/map_manager.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui_fixture.h"
 
@@ -43,6 +44,16 @@ TEST_F(RedDots, TheTaskDotsLightWheneverTheTaskCanBePaid) {
   Player().Set("Coin", 1000);
   UIManager::CheckTaskRedPoint();
   EXPECT_FALSE(Lit(scene.taskBtn));
+}
+
+// The town's map is built after the start's check of the dots: its task button shows the dot from the start.
+TEST_F(UiTest, TheMapsTaskButtonShowsItsDotFromTheStartWhenTheCoinsCoverTheTask) {
+  StartGame([](test::Harness& h) { h.SetDocument("player", "/Coin", 1000); });
+  harness.Wait(2);
+  const engine::Button mapTask = MapManager::TaskBtn();
+  ASSERT_TRUE(mapTask.Shown());
+  EXPECT_TRUE(mapTask.Find("redPoint").Active());
+  EXPECT_TRUE(ui::Scene().taskBtn.Find("redPoint").Active());
 }
 
 TEST_F(RedDots, TheAlbumDotCountsLevelsReachedButNotSeenOutsideTheTools) {

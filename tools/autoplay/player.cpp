@@ -31,6 +31,8 @@ constexpr int kPaymentsBetweenWalks = 4;
 constexpr double kNothingToTap = 60;
 /// Steps in a row that change nothing the player can see before it gives up.
 constexpr int kPatience = 600;
+/// More mails than the box shows at once are left for the next look.
+constexpr int kMostMails = 12;
 
 /// What closes or moves on a window, best first. Buying, paying and ads are left alone: the player pays nothing.
 const char* const kWindowButtons[] = {"skipBtn",
@@ -149,6 +151,8 @@ class Player {
       }
       spent = 0;
       served = 0;
+      // New mail comes with the levels; the menu's dot is looked at again.
+      mailRead = false;
     }
   }
 
@@ -223,6 +227,7 @@ class Player {
   }
 
   bool Window(const ScreenView& view) {
+    if (!view.windows.empty() && view.windows.back() == "MailPage") return Mail(view);
     // A chest that lets the player choose: a person picks the piece an order asks for, or else the first, and then
     // confirms; closing it would leave the chest on the board for good.
     if (PickChoice(view)) return true;
@@ -250,7 +255,48 @@ class Player {
     return true;
   }
 
+  /// The mailbox, opened for its red dot: each mail in turn is opened, its gifts taken, and the box closed.
+  bool Mail(const ScreenView& view) {
+    for (const char* name : {"mailDetailReceiveBtn", "mailDetailCloseBtn"}) {
+      if (const auto button = view.Find(name)) {
+        actor.Tap(*button);
+        actor.Wait(1);
+        return true;
+      }
+    }
+    const auto next = view.Find(mailsOpened ? fmt::format("detailBtn#{}", mailsOpened) : "detailBtn");
+    if (next && mailsOpened < kMostMails) {
+      ++mailsOpened;
+      actor.Tap(*next);
+      actor.Wait(1);
+      return true;
+    }
+    mailsOpened = 0;
+    mailRead = true;
+    if (const auto close = view.Find("closeBtn")) actor.Tap(*close);
+    actor.Wait(0.5);
+    return true;
+  }
+
   bool Town(const ScreenView& view) {
+    // The menu's red dot says that mail waits; a person opens the menu and then the mailbox. An open menu with
+    // nothing new in it is closed again.
+    if (!mailRead && view.Dotted("mailBtn")) {
+      actor.Tap(*view.Find("mailBtn"));
+      actor.Wait(1);
+      return true;
+    }
+    if (view.Has("mailBtn")) {
+      mailRead = true;
+      actor.Tap(*view.Find(view.Has("dropDownBtn") ? "dropDownBtn" : "dropDownList"));
+      actor.Wait(0.5);
+      return true;
+    }
+    if (!mailRead && view.Dotted("dropDownBtn")) {
+      actor.Tap(*view.Find("dropDownBtn"));
+      actor.Wait(0.5);
+      return true;
+    }
     if (!taskSeen) {
       if (const auto task = view.Find("taskBtn")) {
         LookAtTask(*task);
@@ -585,6 +631,7 @@ class Player {
     resting.clear();
     tried.clear();
     taskSeen = false;
+    mailRead = false;
   }
 
   Actor& actor;
@@ -602,6 +649,9 @@ class Player {
   double blockedFor = 0;
   bool dragFlip = false;
   bool taskSeen = false;
+  /// Whether the mail of this sitting was read; a new sitting looks at the menu's dot again.
+  bool mailRead = false;
+  int mailsOpened = 0;
   /// The goods the order cards asked for when the board last showed them.
   std::vector<Seen> lastWanted;
   /// Serves and sales since the player last looked at the task.

@@ -66,6 +66,11 @@ std::optional<std::string> ScreenView::Find(std::string_view name) const {
   return std::nullopt;
 }
 
+bool ScreenView::Dotted(std::string_view name) const {
+  const std::optional<std::string> control = Find(name);
+  return control && dotted.contains(*control);
+}
+
 bool ScreenView::Shows(std::string_view text) const {
   for (const std::string& shown : texts) {
     if (shown.find(text) != std::string::npos) return true;
@@ -97,6 +102,17 @@ ScreenView ReadScreen() {
   view.windows = test::game::OpenWindows();
   view.texts = std::move(shown.texts);
   view.blocked = shown.blocked;
+  // A dot sits on its button's top right corner, partly outside it: its middle is within a dot's width of the button.
+  for (const engine::Rect& dot : shown.redDots) {
+    const engine::Vec2 middle = dot.Center();
+    const float reach = dot.max.x - dot.min.x;
+    for (const auto& [control, rect] : view.controlRects) {
+      if (middle.x >= rect.min.x && middle.x <= rect.max.x + reach && middle.y >= rect.min.y - reach &&
+          middle.y <= rect.max.y) {
+        view.dotted.insert(control);
+      }
+    }
+  }
   const auto& pieces = PieceOfPicture();
   for (const engine::probe::ShownPicture& picture : shown.pictures) {
     if (picture.key == kHand) view.hand = picture.rect.Center();

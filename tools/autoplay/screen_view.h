@@ -42,6 +42,8 @@ struct ScreenView {
   std::vector<Seen> wanted;
   /// Where each control that can be tapped stands, by its tap target.
   std::map<std::string, engine::Rect> controlRects;
+  /// Controls that carry a red dot: something new lies behind them.
+  std::set<std::string> dotted;
   /// Every piece picture on the screen, on the board, the cards or a window, with where it is drawn.
   std::vector<std::pair<Seen, engine::Rect>> pieces;
 
@@ -49,6 +51,8 @@ struct ScreenView {
   /// The first control whose path ends in `name`, as a tap target.
   std::optional<std::string> Find(std::string_view name) const;
   bool Shows(std::string_view text) const;
+  /// Whether the first control whose path ends in `name` shows a red dot.
+  bool Dotted(std::string_view name) const;
   /// The tappable cell under a point; -1 for none.
   int CellAt(engine::Vec2 point) const;
   /// The piece drawn at the centre of a control; none when no piece picture is there.

@@ -18,7 +18,10 @@ GALLERY_SAMPLE(MailPage, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(GroupWindow, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(GameClubPage, {}, [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(SideBarRewardWindow, {}, [] { return ui::WindowArgs{}; });
-GALLERY_SAMPLE(SubscribePage, {}, [] { return ui::WindowArgs{}; });
+// One area subscribed, so that both states of a row show.
+GALLERY_SAMPLE(
+    SubscribePage, [] { GameData::PlayerData().Set("Subscribe", Json::Parse(R"({"Box":true})")); },
+    [] { return ui::WindowArgs{}; });
 GALLERY_SAMPLE(
     OneFromThreeGiftWindow, [] { GameData::PlayerData().Set("OneFromThree", TimerManager::NowT() + 7200); },
     [] { return ui::WindowArgs{}; });

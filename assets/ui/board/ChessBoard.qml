@@ -15,6 +15,51 @@ Item {
     anchors.fill: parent
 
     // ---- The orders ----
+    // The sky over the counter that the customers stand at, down to the board's frame.
+    Rectangle {
+        x: 0
+        y: 0
+        width: parent.width
+        height: 412
+
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: "#6cc6f5"
+            }
+            GradientStop {
+                position: 0.55
+                color: "#a6dcfa"
+            }
+            GradientStop {
+                position: 1
+                color: "#dff3ff"
+            }
+        }
+
+        Picture {
+            x: 20
+            y: 196
+            width: 150
+            height: 60
+            key: "Board/cloud"
+        }
+        Picture {
+            x: 560
+            y: 170
+            width: 180
+            height: 72
+            key: "Board/cloud"
+        }
+        Picture {
+            x: 330
+            y: 232
+            width: 110
+            height: 44
+            opacity: 0.8
+            key: "Board/cloud"
+        }
+    }
     Item {
         objectName: "orderPanel"
         x: 120
@@ -187,20 +232,21 @@ Item {
         }
     }
 
-    // The energy boost, below the reward button; shown from its unlock level.
+    // The energy boost, below the reward button; shown from its unlock level. It sits under the board bar's column
+    // of two event buttons (which ends at 348), just above the grid, so that neither covers the other.
     TapArea {
         objectName: "costMultipleBtn"
         x: 12
-        y: 316
+        y: 350
         width: 96
-        height: 88
+        height: 66
         visible: false
 
         Picture {
             objectName: "costMultipleIcon"
             anchors.centerIn: parent
-            width: 84
-            height: 84
+            width: 66
+            height: 66
             key: "Board/boost0"
         }
     }
@@ -229,6 +275,16 @@ Item {
                 width: 76
                 height: 76
                 key: "Board/storage"
+            }
+            // Shown while the storage is locked, as the shop's button shows its own.
+            Picture {
+                objectName: "inventoryLock"
+                visible: false
+                x: parent.width - width + 4
+                y: parent.height - height - 2
+                width: 44
+                height: 44
+                key: "Icon/lock"
             }
             // Welcomes a dragged piece while it hovers over the button.
             Skeleton {

@@ -10,6 +10,31 @@ Item {
 
     anchors.fill: parent
 
+    // While the bar has room, the next customers wait in line behind the counter, which hides their feet.
+    Skeleton {
+        x: scroll.contentWidth + 26
+        y: root.height - 160
+        visible: x + 160 <= root.width
+        width: 200
+        height: 300
+        scale: 0.55
+        transformOrigin: Item.TopLeft
+        opacity: 0.9
+        skeleton: "Benorder"
+        animation: "Ben_appear_loop"
+    }
+    Skeleton {
+        x: scroll.contentWidth + 238
+        y: root.height - 160
+        visible: x + 160 <= root.width
+        width: 200
+        height: 300
+        scale: 0.55
+        transformOrigin: Item.TopLeft
+        opacity: 0.9
+        skeleton: "Cocoorder"
+        animation: "Coco_appear_loop"
+    }
     // The counter that the trays stand on.
     Rectangle {
         anchors.left: parent.left
@@ -33,6 +58,8 @@ Item {
         }
     }
     ScrollList {
+        id: scroll
+
         objectName: "scroll"
         anchors.fill: parent
         horizontal: true

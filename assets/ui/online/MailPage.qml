@@ -58,11 +58,13 @@ Item {
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                     }
-                    // The state tag: a white tag for an unread mail ("new"), a sand one for a read mail ("read").
+                    // The state tag: a raised blue button for an unread mail ("new"), a flat sand tag for a read
+                    // one ("read"), which still opens the mail again.
                     TapArea {
                         id: detail
 
                         property string tone: "new"
+                        readonly property bool read: tone === "read"
 
                         objectName: "detailBtn"
                         x: 400
@@ -73,17 +75,40 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             radius: Theme.radius
-                            color: detail.tone === "read" ? "#efe0c6" : "#ffffff"
-                            border.color: detail.tone === "read" ? Theme.creamEdge : "#8ac4ec"
-                            border.width: 3
+                            color: detail.read ? Theme.creamEdge : Theme.blue.lip
+                        }
+                        Rectangle {
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.topMargin: !detail.read && detail.pressed ? Theme.lip - 2 : 0
+                            height: parent.height - (detail.read ? 3 : Theme.lip)
+                            radius: Theme.radius
+                            color: detail.read ? "#efe0c6" : Theme.blue.face
+                            border.color: detail.read ? Theme.creamEdge : Theme.blue.lip
+                            border.width: 2
+
+                            gradient: Gradient {
+                                GradientStop {
+                                    position: 0
+                                    color: detail.read ? "#efe0c6" : Theme.blue.light
+                                }
+                                GradientStop {
+                                    position: 0.55
+                                    color: detail.read ? "#efe0c6" : Theme.blue.face
+                                }
+                            }
                         }
                         Label {
                             objectName: "state"
                             anchors.centerIn: parent
-                            text: "<u>查看</u>"
+                            anchors.verticalCenterOffset: detail.read ? 0 : -3
+                            text: "查看"
                             fontSize: Theme.fontBody
                             bold: true
-                            color: "#2c7ac3"
+                            color: Theme.white
+                            outline: detail.read ? "transparent" : Theme.blue.ink
+                            outlineWidth: detail.read ? 0 : Theme.rim
                         }
                     }
                 }

@@ -15,6 +15,9 @@ Item {
     WindowFrame {
         objectName: "panel"
         anchors.centerIn: parent
+        // The frame is as wide as the screen allows: shifted left by a little, its close button stays whole on the
+        // screen.
+        anchors.horizontalCenterOffset: -8
         width: 720
         height: 1160
         title: "商店"

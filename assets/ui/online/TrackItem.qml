@@ -10,14 +10,14 @@ Card {
     property color accent: "#d6f5ec"
 
     width: 600
-    height: 150
+    height: 140
 
     Rectangle {
         x: 14
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -3
         width: 360
-        height: 118
+        height: 110
         radius: Theme.radius
         color: root.accent
 
@@ -75,17 +75,16 @@ Card {
         width: 190
         height: 96
         captionName: "price"
-        text: "6元"
+        text: "￥6"
+        // A pack behind the lock is grey, the tone of what cannot be used yet; its tap says why.
+        tone: lock.visible ? "grey" : "green"
 
         Item {
+            id: lock
+
             objectName: "lock"
             anchors.fill: parent
 
-            Rectangle {
-                anchors.fill: parent
-                radius: Theme.radius
-                color: "#886b4223"
-            }
             Picture {
                 x: -14
                 y: -18

@@ -12,9 +12,11 @@ Item {
         id: frame
 
         objectName: "panel"
+        // Below the top bar, which stays readable over the backdrop.
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: 40
         width: 700
-        height: 1340
+        height: 1210
         title: "连环礼包"
 
         Row {
@@ -66,7 +68,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 40
                 width: 16
-                height: 5 * 166
+                height: 5 * 150
                 radius: 8
                 color: "#8fd9c2"
             }
@@ -78,7 +80,7 @@ Item {
 
                     objectName: "trackItem"
                     x: ((parent ? parent.width : width) - width) / 2
-                    y: index * 166
+                    y: index * 150
                 }
             }
         }

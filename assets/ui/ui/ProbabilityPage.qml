@@ -12,7 +12,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 660
-        height: grid.height + 320
+        height: grid.height + 360
         title: "内含物品"
 
         Label {
@@ -32,10 +32,18 @@ Item {
             fontSize: Theme.fontBody
             color: Theme.textSoft
         }
+        // The count is of pieces given; each of them is one of the kinds below, at its chance.
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 118
+            text: "每个棋子可能是："
+            fontSize: Theme.fontBody
+            color: Theme.textSoft
+        }
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
-            y: 130
+            y: 170
             height: grid.height + 2 * Theme.spacing
             radius: Theme.radius
             color: Theme.well

@@ -39,6 +39,8 @@ Item {
             }
         }
         Rectangle {
+            id: tray
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: 310
             width: 660
@@ -67,12 +69,25 @@ Item {
                 }
             }
         }
-        Caption {
+        // Right under the tray, on a pill of its own, so that it never reads as part of the buttons of the window
+        // beneath.
+        Rectangle {
             objectName: "rewardTip"
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            text: "点击任意位置继续"
-            fontSize: Theme.fontBody
+            anchors.top: tray.bottom
+            anchors.topMargin: 28
+            width: tip.implicitWidth + 48
+            height: tip.implicitHeight + 20
+            radius: height / 2
+            color: "#996b4223"
+
+            Caption {
+                id: tip
+
+                anchors.centerIn: parent
+                text: "点击任意位置继续"
+                fontSize: Theme.fontBody
+            }
         }
     }
     // A tap anywhere closes the window, once it may be closed.

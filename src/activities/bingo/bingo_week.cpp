@@ -27,7 +27,7 @@ void Open() {
     const Json state = Json::Array();
     for (int i = 0; i < cards[0].Size(); ++i) state.Push(0);
     WeekSlot::Put(Json::Object({{"step", 0}, {"code", WeekSlot::EntryCode()}, {"state", state}, {"curtain", false}}));
-    PopManager::PopWindow("BingoNoticePage", {true}, [] { GuidePage::CheckBingoGuide(0); });
+    PopManager::PopWindow("BingoNoticePage", {true}, [] { GuidePage::CheckFeatureGuide("bingo", 0, {}); });
   }
   ShowButtons(true);
   int done = 0;

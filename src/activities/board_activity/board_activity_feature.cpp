@@ -1,5 +1,6 @@
 // The board activities on the board and in the grant: balloons and bubbles dropped by product merges, their
-// currency pieces picked up, the bottle and surfing tokens, and the coins that the coin activity counts.
+// currency pieces picked up, the bottle and surfing tokens, the coins that the coin activity counts, and the
+// once-a-second check that starts and ends a stage.
 #include <array>
 #include <string_view>
 
@@ -22,6 +23,8 @@
 
 namespace {
 
+/// After the shared countdowns, before the one-day task, as the activities' checks have always run.
+constexpr int kBoardActivityRank = 600;
 /// The order bar's child that the activity's widget sits by.
 constexpr int kOrderBarChild = 6;
 constexpr int kFlownIcons = 9;
@@ -85,9 +88,19 @@ void GrantTokens(std::string_view type, int count) {
 
 }  // namespace
 
-SHELLBAY_FEATURE(BoardActivityGrants, {
-                                          .rewards = {{RewardId::kBottleToken, RewardId::kBottleToken,
-                                                       [](int, int count, int) { GrantTokens("Bottle", count); }},
-                                                      {RewardId::kSurfingToken, RewardId::kSurfingToken,
-                                                       [](int, int count, int) { GrantTokens("Surfing", count); }}},
-                                      });
+SHELLBAY_FEATURE(BoardActivity,
+                 {
+                     .rank = kBoardActivityRank,
+                     .rewards = {{RewardId::kBottleToken, RewardId::kBottleToken,
+                                  [](int, int count, int) { GrantTokens("Bottle", count); }},
+                                 {RewardId::kSurfingToken, RewardId::kSurfingToken,
+                                  [](int, int count, int) { GrantTokens("Surfing", count); }}},
+                     .tick =
+                         [] {
+                           if (GameData::Run().waitAct) return;
+                           if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().activityUnlockLevel) {
+                             return;
+                           }
+                           UIManager::CheckActivityActive();
+                         },
+                 });

@@ -45,13 +45,13 @@ void RegisterGoods() {
                             GameData::AddReward(rewards, GameData::kBoughtBanner, GameData::kGrantSource);
                           }});
   }
-  GameConfig::AddTokenGoods(GoodsId::kChestPass, 68, RewardId::kChestPass);
+  GameConfig::AddTokenGoods(GoodsId::kChestPass, RewardId::kChestPass);
 }
 
 }  // namespace
 
-SHELLBAY_FEATURE(ChestLadderGrants, {
-                                        .registerGoods = RegisterGoods,
-                                        .rewards = {{RewardId::kChestKeys, RewardId::kChestKeys, GrantKeys},
-                                                    {RewardId::kChestPass, RewardId::kChestPass, UnlockPass}},
-                                    });
+SHELLBAY_FEATURE(ChestLadder, {
+                                  .registerGoods = RegisterGoods,
+                                  .rewards = {{RewardId::kChestKeys, RewardId::kChestKeys, GrantKeys},
+                                              {RewardId::kChestPass, RewardId::kChestPass, UnlockPass}},
+                              });

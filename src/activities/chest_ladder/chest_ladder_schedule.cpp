@@ -83,7 +83,8 @@ void CheckChestActivityActive() {
   if (ChestLadder::PassStep(player["ChestActivity"]) < 0) {
     player.Set("ChestActivity", ChestLadder::NewNode(now));
     GameData::SavePlayer();
-    PopManager::PopWindow("ChestActivityNoticePage", {true}, [] { GuidePage::CheckChestActivityGuide(0); });
+    PopManager::PopWindow("ChestActivityNoticePage", {true},
+                          [] { GuidePage::CheckFeatureGuide("chestActivity", 0, {}); });
   }
   ActivityViews::ShowBoardEntry("chestActivityBtn", true);
   EventBar::ShowWidget(ChestLadderWidget::kName, true);

@@ -55,23 +55,15 @@ void UnlockLine(int id, int line) {
   UIManager::CheckFloorRedPoint();
 }
 
-void SellLine(int goodsId, int price, int rewardId) {
-  GameConfig::AddGoods(goodsId, {price, [rewardId] {
-                                   GameData::AddReward(Json::Array({Json::Object({{"id", rewardId}, {"count", 1}})}),
-                                                       GameData::kBoughtBanner, GameData::kGrantSource);
-                                 }});
-}
-
 }  // namespace
 
 SHELLBAY_FEATURE(
-    FloorGrants,
-    {
-        .registerGoods =
-            [] {
-              SellLine(GoodsId::kFloorLine1, 30, RewardId::kFloorLine1);
-              SellLine(GoodsId::kFloorLine0, 68, RewardId::kFloorLine0);
-            },
-        .rewards = {{RewardId::kFloorLine1, RewardId::kFloorLine1, [](int id, int, int) { UnlockLine(id, 1); }},
-                    {RewardId::kFloorLine0, RewardId::kFloorLine0, [](int id, int, int) { UnlockLine(id, 0); }}},
-    });
+    Floor, {
+               .registerGoods =
+                   [] {
+                     GameConfig::AddTokenGoods(GoodsId::kFloorLine1, RewardId::kFloorLine1);
+                     GameConfig::AddTokenGoods(GoodsId::kFloorLine0, RewardId::kFloorLine0);
+                   },
+               .rewards = {{RewardId::kFloorLine1, RewardId::kFloorLine1, [](int id, int, int) { UnlockLine(id, 1); }},
+                           {RewardId::kFloorLine0, RewardId::kFloorLine0, [](int id, int, int) { UnlockLine(id, 0); }}},
+           });

@@ -40,7 +40,7 @@ void Open() {
                                 {"reward", Json::Object({{"progress", 0}, {"total", 0}, {"round", 0}})},
                                 {"unlock", Json::Array({false, false})},
                                 {"receive", Json::Array({0, 0, 0})}}));
-    PopManager::PopWindow("FloorNoticePage", {1}, [] { GuidePage::CheckFloorGuide(0); });
+    PopManager::PopWindow("FloorNoticePage", {1}, [] { GuidePage::CheckFeatureGuide("floor", 0, {}); });
   }
   ShowButtons(true);
   ChessBoard::RefreshFloorProgress();

@@ -34,7 +34,7 @@ void Open() {
                                 {"point", 0},
                                 {"reward", Json::Object({{"progress", 0}, {"total", 0}, {"round", 0}})},
                                 {"exchange", 0}}));
-    PopManager::PopWindow("HamburgerNoticeWindow", {true}, [] { GuidePage::CheckHamburgerGuide(0); });
+    PopManager::PopWindow("HamburgerNoticeWindow", {true}, [] { GuidePage::CheckFeatureGuide("hamburger", 0, {}); });
   }
   WeekSlot::LoadWeekTable("Hamburger");
   ShowButtons(true);

@@ -80,7 +80,7 @@ void RegisterShop() {
 
 }  // namespace
 
-SHELLBAY_FEATURE(LotteryGrants, {
-                                    .registerGoods = RegisterShop,
-                                    .rewards = {{RewardId::kLotteryToken, RewardId::kLotteryToken, GrantTokens}},
-                                });
+SHELLBAY_FEATURE(Lottery, {
+                              .registerGoods = RegisterShop,
+                              .rewards = {{RewardId::kLotteryToken, RewardId::kLotteryToken, GrantTokens}},
+                          });

@@ -34,7 +34,8 @@ void Open() {
                                 {"coin", 1},
                                 {"isPay", false},
                                 {"slot", slots}}));
-    PopManager::PopWindow("LotteryActivityNoticePage", {}, [] { GuidePage::CheckLotteryActivityGuide(0); });
+    PopManager::PopWindow("LotteryActivityNoticePage", {},
+                          [] { GuidePage::CheckFeatureGuide("lotteryActivity", 0, {}); });
   }
   ShowButtons(true);
   ShowCoins(WeekSlot::Node()["coin"].Int());

@@ -1,5 +1,9 @@
-// The dice board in the grant and the shop: dice and points as rewards, and its shop rows.
+// The dice board in the grant and the shop: dice and points as rewards, its shop rows, and the die that a served order
+// of the bar brings while its window runs.
 #include "activities/activity_calls.h"
+#include "board/board_hooks.h"
+#include "core/clock/timer_manager.h"
+#include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
 #include "core/goods/goods_catalogue.h"
@@ -11,6 +15,17 @@
 #include "ui/window_registry.h"
 
 namespace {
+
+/// An order of at least this price brings a die.
+constexpr int kDiceOrderPrice = 30;
+
+SHELLBAY_HOOK(BoardHooks::OnOrderServed(), BoardHooks::kRankServedDice, [](const BoardHooks::OrderServed& served) {
+  if (!served.OfTheBar() || served.price < kDiceOrderPrice) return;
+  if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().weekActivityUnlockLevel) return;
+  const int64_t now = TimerManager::NowT();
+  const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
+  if (dice.startT <= now && now < dice.endT) GameData::GetMonopolyCurrency(1);
+});
 
 void GrantDice(int id, int count, int) {
   if (!GameData::PlayerData()["Monopoly"].IsObject()) {
@@ -42,7 +57,7 @@ void RegisterGoods() {
 
 }  // namespace
 
-SHELLBAY_FEATURE(DiceBoardGrants, {
-                                      .registerGoods = RegisterGoods,
-                                      .rewards = {{RewardId::kDicePoints, RewardId::kDice, GrantDice}},
-                                  });
+SHELLBAY_FEATURE(Monopoly, {
+                               .registerGoods = RegisterGoods,
+                               .rewards = {{RewardId::kDicePoints, RewardId::kDice, GrantDice}},
+                           });

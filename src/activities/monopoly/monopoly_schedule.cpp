@@ -37,7 +37,7 @@ void CheckMonopolyActive() {
     dice.Set("point", 0);
     dice.Set("exchange", 0);
     GameData::SavePlayer();
-    PopManager::PopWindow("MonopolyNoticePage", {true}, [] { GuidePage::CheckMonopolyGuide(0); });
+    PopManager::PopWindow("MonopolyNoticePage", {true}, [] { GuidePage::CheckFeatureGuide("monopoly", 0, {}); });
   }
   OrderController::ShowHideMonopolyPoint(true);
   ActivityViews::ShowBoardEntry("monopolyBtn", true);

@@ -44,8 +44,8 @@ void UnlockPass(int id, int, int) {
 
 }  // namespace
 
-SHELLBAY_FEATURE(TreasureHuntGrants,
+SHELLBAY_FEATURE(TreasureHunt,
                  {
-                     .registerGoods = [] { GameConfig::AddTokenGoods(GoodsId::kHuntPass, 68, RewardId::kHuntPass); },
+                     .registerGoods = [] { GameConfig::AddTokenGoods(GoodsId::kHuntPass, RewardId::kHuntPass); },
                      .rewards = {{RewardId::kHuntPass, RewardId::kHuntPass, UnlockPass}},
                  });

@@ -35,7 +35,7 @@ void Open() {
   if (WeekSlot::Empty()) {
     WeekSlot::Put(NewNode());
     // The treasure hunt's notice takes a number: 0 opens it, 1 tells of its end.
-    PopManager::PopWindow("TreasureHuntNoticeWindow", {0}, [] { GuidePage::CheckTreasureHuntGuide(0); });
+    PopManager::PopWindow("TreasureHuntNoticeWindow", {0}, [] { GuidePage::CheckFeatureGuide("treasureHunt", 0, {}); });
   }
   ShowButtons(true);
   ChessBoard::RefreshTreasureHuntProgress();

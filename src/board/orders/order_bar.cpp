@@ -13,8 +13,6 @@
 #include "core/save/game_data.h"
 #include "engine/art/picture.h"
 #include "engine/base/run_state.h"
-#include "events/board_widgets/board_event_widgets.h"
-#include "online/shop/piggy_bank.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 
 namespace orders {
@@ -24,8 +22,6 @@ namespace {
 constexpr int kSaturday = 6;
 constexpr int kDoubleFromHour = 18;
 constexpr int kDoubleToHour = 20;
-/// A serve puts at most this much into the piggy bank.
-constexpr int kMostPiggyCoins = 100;
 
 }  // namespace
 
@@ -98,18 +94,6 @@ std::optional<std::string> RunningActivity() {
   const int step = activity["step"].Int(-1);
   if (step < 0 || step >= GameConfig::Table().activityTable[type].Size()) return std::nullopt;
   return type;
-}
-
-void FeedPiggyBank(int price, const engine::Node& from) {
-  if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().specialUnlockLevel || !PiggyBankExtension::IsOpen()) {
-    return;
-  }
-  const Json bank = GameData::PlayerData()["PiggyBank"];
-  const Json milestones = GameConfig::Table().bankTable[bank["step"].Int()]["milestone"];
-  if (bank["coin"].Int() < milestones[1].Int()) ChessBoard::PiggyBankCollect(from);
-  const int divisor = GameConfig::CloudInt("piggySwitch");
-  const int amount = divisor == 0 ? 0 : price / divisor;
-  GameData::ChangeBankProgress(std::max(std::min(amount, kMostPiggyCoins), 1));
 }
 
 void Navigate(int index, float seconds, engine::Action then) {

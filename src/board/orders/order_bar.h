@@ -68,9 +68,6 @@ EventPoints CurrentEventPoints();
 /// Whether the board activity runs a stage now, and its type.
 std::optional<std::string> RunningActivity();
 
-/// A served order's coins go into the piggy bank too, while it is open.
-void FeedPiggyBank(int price, const engine::Node& from);
-
 /// Scrolls the bar so that its child `index` (the last one, when there are fewer) comes to the middle, after 0.1 s
 /// and over `seconds`, then runs `then`.
 void Navigate(int index, float seconds, engine::Action then = {});

@@ -1,20 +1,18 @@
 // Serving an order: the serve button pays out in a fixed order, feeds the events that count served orders and has the
 // goods taken off the board; when the last good has arrived the customer leaves and the slot is refilled.
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
-#include "activities/activity_calls.h"
+#include "board/board_hooks.h"
 #include "board/chess_board.h"
 #include "board/orders/order.h"
 #include "board/orders/order_bar.h"
 #include "board/orders/order_controller.h"
 #include "board/orders/order_save.h"
 #include "board/orders/taking_goods.h"
-#include "collections/card_season/card_season_controller.h"
+#include "board/story/board_story.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
-#include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
 #include "core/feedback/game_util.h"
@@ -22,12 +20,8 @@
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
 #include "engine/base/random.h"
-#include "events/board_widgets/board_event_widgets.h"
-#include "events/points_ladder/butterfly_controller.h"
 #include "online/backend/qv_interface.h"
 #include "online/shop/vorsk_interface.h"
-#include "town/events/event_points.h"
-#include "town/story/plot_manager.h"
 #include "ui/main_screen/red_dots.h"
 #include "ui/tutorial/guide_page.h"
 
@@ -40,8 +34,6 @@ const std::vector<std::vector<int>> kStoryChains = {{14, 15}, {18, 19}, {66, 67}
 /// The card chest whose picture flies to the reward button when a card order is served.
 constexpr int kCardChestPiece = 6100;
 constexpr int kCardChestIcons = 5;
-constexpr int kDiceOrderPrice = 30;
-constexpr float kLadderShare = 0.8f;
 /// A leave animation that never reports its end still lets the card go after this long.
 constexpr float kLeaveTimeout = 3;
 
@@ -99,7 +91,9 @@ void Order::OrderServeBegin() {
   if (!record["reward"].Empty()) GameData::AddReward(record["reward"].Clone(), "", GameData::kGrantSource);
 
   const std::string goodsText = record["goods"].Dump();
+  BoardHooks::OrderServed event{.price = paid, .serveFrom = serveFrom};
   if (slot == OrderController::kSpecialSlot) {
+    event.kind = BoardHooks::OrderServed::Kind::kStory;
     const Json special = board.Ensure("Special");
     const int step = special["step"].Int();
     special.Set("stage", 1);
@@ -111,10 +105,12 @@ void Order::OrderServeBegin() {
     const bool known = step >= 0 && step < static_cast<int>(kStoryChains.size());
     ChessBoard::CollectSpecialChess(*this, known ? kStoryChains[step] : std::vector<int>{});
   } else {
-    ButterFlyController::AchieveOrder(static_cast<int>(std::floor(static_cast<float>(price) * kLadderShare)),
-                                      tmp_butterFly.WorldPosition());
-    CardSeasonController::AddCardBagAndAnim(cardRare, btn_cardBag);
+    event.rewardFrom = rewardPanel.WorldPosition();
+    event.pointsFrom = tmp_butterFly.WorldPosition();
+    event.cardRare = cardRare;
+    event.cardBag = btn_cardBag;
     if (slot == OrderController::kCardSlot) {
+      event.kind = BoardHooks::OrderServed::Kind::kCard;
       const engine::Node rewardButton = ChessBoard::Widgets().rewardBtn;
       if (rewardButton) {
         for (int i = 0; i < kCardChestIcons; ++i) {
@@ -124,40 +120,23 @@ void Order::OrderServeBegin() {
       }
       QVInterface::PushEventStr("OrderInfo", goodsText, kCardOrder);
     } else if (slot == OrderController::kCommunitySlot) {
-      const int giftId = record["reward"][0]["id"].Int();
-      ChessBoard::ShowCommunityTip(orders::PieceSprite(giftId), rewardPanel.WorldPosition());
+      event.kind = BoardHooks::OrderServed::Kind::kCommunity;
+      event.giftId = record["reward"][0]["id"].Int();
       QVInterface::PushEventStr("OrderInfo", goodsText, kCommunityOrder);
     } else {
       QVInterface::PushEventStr("OrderInfo", goodsText, kNormalOrder);
     }
     GameData::ChangeCoin(paid, {}, false, GameData::kGrantSource);
     ChessBoard::CollectChess(*this);
-
-    const orders::EventPoints points = orders::CurrentEventPoints();
-    if (points.counts) {
-      const int gained = CalculateEventPoint(paid) * (points.doubled ? 2 : 1);
-      if (points.decoration) {
-        GameData::ChangeMainDecorActivityPoint(gained);
-      } else {
-        GameData::ChangeEventPoint(gained);
-      }
-    }
-    const int64_t now = TimerManager::NowT();
-    const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
-    if (player["Level"].Int() >= GameConfig::Get().weekActivityUnlockLevel && dice.startT <= now && now < dice.endT &&
-        paid >= kDiceOrderPrice) {
-      GameData::GetMonopolyCurrency(1);
-    }
   }
 
   ChessBoard::RefreshTaskList();
-  ChessBoard::OrderTaskCompleted();
   if (player["Guide"].Int() == kGuideServeStep) {
     engine::Start(TimerManager::Scope(), VorskInterface::SendUserInfo());
     QVInterface::PushEvent("CreateCharacterEffect", 0, -1);
     GuidePage::CheckShowGuide(true, -1);
   }
-  orders::FeedPiggyBank(paid, serveFrom);
+  BoardHooks::OnOrderServed().Raise(event);
 }
 
 void Order::OrderServeFinish() {
@@ -184,7 +163,7 @@ void Order::FinishServe() {
   if (slot == OrderController::kCommunitySlot) {
     OrderController::IssueCommunityOrder();
   } else if (slot == OrderController::kSpecialSlot) {
-    PlotManager::ShowStoryMask(PlotManager::PlotType::SPECIAL);
+    BoardStory::ShowSpecialStory();
   } else if (slot <= OrderController::kLastNormalSlot) {
     if (GameData::PlayerData()["Level"].Int() >= OrderController::kRandomOrderLevel) {
       OrderController::IssueRandomOrder();

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "activities/houseboat/houseboat_controller.h"
+#include "board/board_hooks.h"
 #include "board/chess.h"
 #include "board/chess_board.h"
 #include "board/orders/order_bar.h"
@@ -16,7 +17,6 @@
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
 #include "core/save/game_data.h"
-#include "events/board_widgets/board_event_widgets.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
 
@@ -136,8 +136,8 @@ void SpecialOrder::OrderServeBegin() {
   ChessBoard::CollectSpecialOrderChess(goods, *this);
   HouseBoatController::AddGrade(Grades(paid));
   ChessBoard::RefreshTaskList();
-  ChessBoard::OrderTaskCompleted();
-  orders::FeedPiggyBank(paid, serveButton);
+  BoardHooks::OnOrderServed().Raise(
+      {.kind = BoardHooks::OrderServed::Kind::kHouseboat, .price = paid, .serveFrom = serveButton});
 }
 
 void SpecialOrder::OrderServeFinish() {

@@ -4,6 +4,7 @@
 
 #include "board/orders/order_bar.h"
 #include "board/orders/order_controller.h"
+#include "board/story/board_story.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/feedback/game_util.h"
@@ -11,7 +12,6 @@
 #include "core/save/game_data.h"
 #include "engine/motion/routine.h"
 #include "online/backend/qv_interface.h"
-#include "town/story/plot_manager.h"
 #include "ui/main_screen/main_scene.h"
 
 namespace {
@@ -42,7 +42,7 @@ void ClickClose(const engine::Button& closeBtn, ui::BaseWindow& window) {
 SpecialPage::SpecialPage(engine::Node root) : BaseWindow(std::move(root)) {
   specialStartBtn.OnClick([this] {
     ClickClose(closeBtn, *this);
-    PlotManager::ShowStoryMask(PlotManager::PlotType::SPECIAL);
+    BoardStory::ShowSpecialStory();
   });
 }
 

@@ -64,7 +64,7 @@ void CheckCardActive() {
     GameData::AddReward(Json::Array({Json::Object({{"id", CardAlbum::kCardChest}, {"count", 1}})}), "",
                         GameData::kGrantSource);
     GameData::SavePlayer();
-    PopManager::PopWindow("CardNoticePage", {true}, [] { GuidePage::CheckCardGuide(0); });
+    PopManager::PopWindow("CardNoticePage", {true}, [] { GuidePage::CheckFeatureGuide("card", 0, {}); });
   }
   CheckCardRedPoint();
   if (window.endT - now <= CardAlbum::kLastDay) PopManager::PopWindow("CardCountDownWindow");

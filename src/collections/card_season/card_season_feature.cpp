@@ -5,6 +5,7 @@
 
 #include "board/orders/order_controller.h"
 #include "collections/card_season/card_season_controller.h"
+#include "collections/card_season/card_season_grants.h"
 #include "collections/card_season/card_season_slider.h"
 #include "core/features/calendar_codes.h"
 #include "core/features/feature_registry.h"
@@ -64,4 +65,6 @@ SHELLBAY_FEATURE(CardSeason, {
                                                .inWindow = [](const features::CalendarEntry&, int64_t) {},
                                                .always = Configure}},
                                  .loadModule = LoadModule,
+                                 .registerGoods = CardSeasonGrants::RegisterGoods,
+                                 .rewards = CardSeasonGrants::Rewards(),
                              });

@@ -1,4 +1,6 @@
 // The card season in the grant and in the shop: card packs as rewards, the card-box pack and the card pass.
+#include "collections/card_season/card_season_grants.h"
+
 #include "collections/card_season/card_season_controller.h"
 #include "core/databases/piece_ids.h"
 #include "core/features/feature_registry.h"
@@ -13,24 +15,26 @@ namespace {
 
 Json Reward(int id, int count) { return Json::Object({{"id", id}, {"count", count}}); }
 
+}  // namespace
+
+namespace CardSeasonGrants {
+
 void RegisterGoods() {
   GameConfig::AddGoods(GoodsId::kCardBoxPack,
-                       {30, [] {
+                       {GameConfig::ListedPrice(GoodsId::kCardBoxPack), [] {
                           GameData::AddReward(Json::Array({Reward(RewardId::kEnergy, 268), Reward(RewardId::kGem, 50),
                                                            Reward(PieceId::kTopCardBox, 5)}),
                                               GameData::kBoughtBanner, GameData::kGrantSource);
                           UIManager::RefreshWindow("CardPage");
                         }});
-  GameConfig::AddTokenGoods(GoodsId::kCardPass, 68, RewardId::kCardPass);
+  GameConfig::AddTokenGoods(GoodsId::kCardPass, RewardId::kCardPass);
 }
 
-}  // namespace
+std::vector<features::RewardRange> Rewards() {
+  return {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast, [](int id, int count, int) {
+             CardSeasonController::AddExtraBag(id % 100, count);
+             GameData::SavePlayer();
+           }}};
+}
 
-SHELLBAY_FEATURE(CardSeasonGrants, {
-                                       .registerGoods = RegisterGoods,
-                                       .rewards = {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast,
-                                                    [](int id, int count, int) {
-                                                      CardSeasonController::AddExtraBag(id % 100, count);
-                                                      GameData::SavePlayer();
-                                                    }}},
-                                   });
+}  // namespace CardSeasonGrants

@@ -117,9 +117,10 @@ SHELLBAY_FEATURE(
         .afterEntries = [] { UIManager::CheckSeasonActive(); },
         .registerGoods =
             [] {
-              GameConfig::AddTokenGoods(GoodsId::kSeasonLine0, 30, RewardId::kSeasonLine0);
-              GameConfig::AddTokenGoods(GoodsId::kSeasonLine1, 68, RewardId::kSeasonLine1);
-              GameConfig::AddGoods(GoodsId::kSeasonFinalChoice, {68, DeliverSeasonFinalChoice});
+              GameConfig::AddTokenGoods(GoodsId::kSeasonLine0, RewardId::kSeasonLine0);
+              GameConfig::AddTokenGoods(GoodsId::kSeasonLine1, RewardId::kSeasonLine1);
+              GameConfig::AddGoods(GoodsId::kSeasonFinalChoice,
+                                   {GameConfig::ListedPrice(GoodsId::kSeasonFinalChoice), DeliverSeasonFinalChoice});
             },
         .rewards = {{RewardId::kSeasonLine0, RewardId::kSeasonLine0, [](int id, int, int) { UnlockLine(id, 0); }},
                     {RewardId::kSeasonLine1, RewardId::kSeasonLine1, [](int id, int, int) { UnlockLine(id, 1); }}},

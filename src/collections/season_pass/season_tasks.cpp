@@ -1,5 +1,5 @@
-// The season hears the currencies and the board: its coin, gem and merge tasks, and the daily rank reward when the
-// player leaves the board during a ranking season or on the day after it.
+// The season hears the currencies and the board: its coin, gem, merge and order tasks, and the daily rank reward when
+// the player leaves the board during a ranking season or on the day after it.
 #include "board/board_hooks.h"
 #include "collections/season_pass/season_pass_calls.h"
 #include "core/clock/timer_manager.h"
@@ -8,6 +8,7 @@
 #include "core/currency/currency_hooks.h"
 #include "core/save/game_data.h"
 #include "events/board_events.h"
+#include "events/board_widgets/board_event_widgets.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ SHELLBAY_HOOK(CurrencyHooks::OnGemsSpent(), BoardHooks::kRankWeekEvent,
 
 SHELLBAY_HOOK(BoardHooks::OnUpgrade(), BoardHooks::kRankLater + 1,
               [](const BoardHooks::Upgrade& upgrade) { ChessBoard::MergeTaskCompleted(upgrade.id); });
+
+SHELLBAY_HOOK(BoardHooks::OnOrderServed(), BoardHooks::kRankServedSeasonTask,
+              [](const BoardHooks::OrderServed&) { ChessBoard::OrderTaskCompleted(); });
 
 SHELLBAY_HOOK(BoardHooks::OnLeftBoard(), BoardHooks::kRankLater, [](const BoardHooks::LeftBoard&) {
   const GameConfig::SeasonWindow& season = GameConfig::Season();

@@ -60,11 +60,11 @@ struct Feature {
   std::string name;
   /// Order among the features for the calendar's rules, the module loader, the steps after the calendar, the
   /// renewals and the tick. Each feature keeps its own number beside its registration, in these bands: the season
-  /// pass 100 and the calendar's other holders 200-399 (card album, decoration events); the card season and the board
-  /// events 400-1099, in the order the module loader takes them (card season 400, dig 500, race 600, fishing 700,
-  /// bake 800, key-and-treasure 900, points ladder 1000); the board activities' ticks 600-699; the week events
-  /// 2000-2099, in the order the week switch tests their prefixes; the activities that settle after the modules from
-  /// 3000.
+  /// pass 100 and the card album 200; the card season and the board events 400-1099, in the order the module loader
+  /// takes them (card season 400, dig 500, race 600, fishing 700, bake 800, key-and-treasure 900, points ladder 1000);
+  /// the board activities' and decoration events' ticks 600-699 (the decoration events at 620, after the activities'
+  /// checks); the week events 2000-2099, in the order the week switch tests their prefixes; the activities that
+  /// settle after the modules from 3000.
   int rank = 0;
   std::vector<CalendarRule> calendar;
   /// A week event: the code prefix that the week slot's code starts with ("Floor"), and its start (true) or end.

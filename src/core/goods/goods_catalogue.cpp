@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <string>
+
 #include "core/config/game_config.h"
 #include "core/databases/piece_ids.h"
 #include "core/features/feature_registry.h"
@@ -29,6 +31,7 @@ namespace {
 
 struct Catalogue {
   std::map<int, Goods> goodsDict;
+  Json prices;  ///< "tables/GoodsPrice.json", read at the first look-up of the run.
 };
 
 std::map<int, Goods>& Dict() { return engine::RunState<Catalogue>().goodsDict; }
@@ -63,22 +66,20 @@ int Price(const Json& row) { return row["price"].Int(); }
 // ---- The built-in entries ----
 
 void AddGemPacks() {
-  const std::pair<int, std::pair<int, int>> packs[] = {
-      {GoodsId::kGems120, {12, 120}},    {GoodsId::kGems330, {30, 330}},    {GoodsId::kGems750, {68, 750}},
-      {GoodsId::kGems1400, {128, 1400}}, {GoodsId::kGems3600, {328, 3600}}, {GoodsId::kGems7200, {648, 7200}},
-      {GoodsId::kGems880, {88, 880}},    {GoodsId::kGems400, {40, 400}},    {GoodsId::kGems180, {18, 180}},
-      {GoodsId::kGems60, {6, 60}},       {GoodsId::kGems80, {8, 80}},       {GoodsId::kGems250, {25, 250}},
-      {GoodsId::kGems30, {3, 30}},       {GoodsId::kGems980, {98, 980}},
+  const std::pair<int, int> packs[] = {
+      {GoodsId::kGems120, 120},   {GoodsId::kGems330, 330},   {GoodsId::kGems750, 750}, {GoodsId::kGems1400, 1400},
+      {GoodsId::kGems3600, 3600}, {GoodsId::kGems7200, 7200}, {GoodsId::kGems880, 880}, {GoodsId::kGems400, 400},
+      {GoodsId::kGems180, 180},   {GoodsId::kGems60, 60},     {GoodsId::kGems80, 80},   {GoodsId::kGems250, 250},
+      {GoodsId::kGems30, 30},     {GoodsId::kGems980, 980},
   };
-  for (const auto& [id, pack] : packs) {
-    const int gems = pack.second;
-    AddGoods(id, {pack.first, [gems] { Grant(Gems(gems)); }});
+  for (const auto& [id, gems] : packs) {
+    AddGoods(id, {ListedPrice(id), [gems] { Grant(Gems(gems)); }});
   }
 }
 
-void AddDailyPack(int id, int price, Json rewards, int stateMask) {
+void AddDailyPack(int id, Json rewards, int stateMask) {
   AddGoods(id,
-           {price, [rewards, stateMask] {
+           {ListedPrice(id), [rewards, stateMask] {
               Grant(rewards);
               const Json daily = PlayerNode("DailyPack", Json::Object({{"state", 0}, {"count", 0}, {"receive", 0}}));
               SetBit(daily, "state", stateMask);
@@ -89,8 +90,8 @@ void AddDailyPack(int id, int price, Json rewards, int stateMask) {
             }});
 }
 
-void AddOneFromThree(int id, int price) {
-  AddGoods(id, {price, [id] {
+void AddOneFromThree(int id) {
+  AddGoods(id, {ListedPrice(id), [id] {
                   Grant(OneFromThreeRewards(id));
                   GameData::PlayerData().Set("OneFromThree", -1);
                   GameData::SavePlayer();
@@ -102,32 +103,32 @@ void AddOneFromThree(int id, int price) {
 }
 
 void AddFixedPacks(const Json& benefit) {
-  AddGoods(GoodsId::kVipPack, {18, [] {
+  AddGoods(GoodsId::kVipPack, {ListedPrice(GoodsId::kVipPack), [] {
                                  Grant(Json::Array({Reward(RewardId::kGem, 150), Reward(RewardId::kVipPack, 1)}));
                                }});
   const Json weekly = benefit["Weekly"]["reward"];
   const int weeklyGems = weekly["gem"].Int();
   const int weeklyEnergy = weekly["energy"].Int();
   AddGoods(GoodsId::kWeeklyPack,
-           {30, [weeklyGems, weeklyEnergy] {
+           {ListedPrice(GoodsId::kWeeklyPack), [weeklyGems, weeklyEnergy] {
               Grant(Json::Array({Reward(RewardId::kGem, weeklyGems), Reward(RewardId::kEnergy, weeklyEnergy),
                                  Reward(RewardId::kWeeklyPack, 1)}));
             }});
-  AddGoods(GoodsId::kEnergyPack, {1, [] {
+  AddGoods(GoodsId::kEnergyPack, {ListedPrice(GoodsId::kEnergyPack), [] {
                                     Grant(Json::Array({Reward(RewardId::kEnergy, 50), Reward(RewardId::kGem, 10)}));
                                   }});
   // The daily packs' state is a mask: the small pack's bit is 1, the large pack's 2.
   AddDailyPack(
-      GoodsId::kDailyPackLarge, 18,
+      GoodsId::kDailyPackLarge,
       Json::Array({Reward(RewardId::kGem, 200), Reward(PieceId::kEnergyChest, 2), Reward(PieceId::kCoinChest, 1)}), 2);
-  AddGoods(GoodsId::kWeeklySpecial, {68, [] {
+  AddGoods(GoodsId::kWeeklySpecial, {ListedPrice(GoodsId::kWeeklySpecial), [] {
                                        Grant(Json::Array({Reward(RewardId::kGem, 600), Reward(RewardId::kEnergy, 500),
                                                           Reward(PieceId::kRedChest, 1)}));
                                        GameData::PlayerData().Set("WeeklySpecial", false);
                                        GameData::SavePlayer();
                                        UIManager::RefreshWindow("ShopPage");
                                      }});
-  AddGoods(GoodsId::kStarterPack, {12, [] {
+  AddGoods(GoodsId::kStarterPack, {ListedPrice(GoodsId::kStarterPack), [] {
                                      Grant(Json::Array({Reward(RewardId::kGem, 100), Reward(RewardId::kEnergy, 200),
                                                         Reward(RewardId::kStarterPack, 1)}));
                                    }});
@@ -171,11 +172,10 @@ void AddBenefitPacks(const Json& benefit) {
                 UIManager::RefreshWindow("BenefitPage");
               }});
   }
-  AddDailyPack(GoodsId::kDailyPackSmall, 6, Json::Array({Reward(RewardId::kEnergy, 100), Reward(RewardId::kGem, 90)}),
-               1);
-  AddOneFromThree(GoodsId::kOneFromThreeSmall, 3);
-  AddOneFromThree(GoodsId::kOneFromThreeMiddle, 12);
-  AddOneFromThree(GoodsId::kOneFromThreeLarge, 30);
+  AddDailyPack(GoodsId::kDailyPackSmall, Json::Array({Reward(RewardId::kEnergy, 100), Reward(RewardId::kGem, 90)}), 1);
+  AddOneFromThree(GoodsId::kOneFromThreeSmall);
+  AddOneFromThree(GoodsId::kOneFromThreeMiddle);
+  AddOneFromThree(GoodsId::kOneFromThreeLarge);
 }
 
 /// A paid pack of the track. The loaded cycle-pack page takes its own head when that is the pack paid for. Any other
@@ -214,7 +214,7 @@ void AddPiggyBank() {
 }
 
 void AddGrowthFund() {
-  AddGoods(GoodsId::kGrowthFund, {128, [] {
+  AddGoods(GoodsId::kGrowthFund, {ListedPrice(GoodsId::kGrowthFund), [] {
                                     const Json fund = GameData::PlayerData().Ensure("GrowthFund");
                                     fund.Set("unlock", true);
                                     const Json receive = fund.Ensure("receive", Json::Array({0, 0}));
@@ -258,8 +258,16 @@ std::vector<Json> TableRows(const Json& list, int count, const std::string& wher
   return rows;
 }
 
-void AddTokenGoods(int id, int price, int rewardId) {
-  AddGoods(id, {price, [rewardId] { Grant(Json::Array({Reward(rewardId, 1)})); }});
+int ListedPrice(int id) {
+  Json& prices = engine::RunState<Catalogue>().prices;
+  if (!prices.IsObject()) prices = ReadTableOf("GoodsPrice", Json::Type::kObject);
+  const int price = prices[std::to_string(id)].Int();
+  if (price <= 0) throw engine::AssetError(fmt::format("tables/GoodsPrice.json: goods {} has no price", id));
+  return price;
+}
+
+void AddTokenGoods(int id, int rewardId) {
+  AddGoods(id, {ListedPrice(id), [rewardId] { Grant(Json::Array({Reward(rewardId, 1)})); }});
 }
 
 const std::map<int, Goods>& GoodsDict() { return Dict(); }

@@ -47,8 +47,11 @@ void AddConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, std::functi
 void AddGearConfigGoods(const std::vector<cfg::GoodConfig>& goodConfigs, const std::string& key,
                         std::function<void(int ii, const std::string& key)> action);
 
-/// A pack that grants one reward id (a pass, a reward line), shown as bought.
-void AddTokenGoods(int id, int price, int rewardId);
+/// The price of goods that no table of their own prices (the fixed packs, the passes, the reward lines), from
+/// "tables/GoodsPrice.json" by goods id. Throws `engine::AssetError` for an id that it lacks or prices at 0 or less.
+int ListedPrice(int id);
+/// A pack that grants one reward id (a pass, a reward line), shown as bought, at its listed price.
+void AddTokenGoods(int id, int rewardId);
 
 // ---- What some goods hold ----
 

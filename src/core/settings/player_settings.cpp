@@ -5,7 +5,7 @@
 namespace GameData {
 namespace {
 
-int GuideBit(GuideType type) { return 1 << (static_cast<int>(type) % 32); }
+int GuideBit(int bit) { return 1 << (bit % 32); }
 
 }  // namespace
 
@@ -17,12 +17,16 @@ bool ChangeSetting(std::string_view key, bool isOpen) {
 
 bool SettingOn(std::string_view key) { return PlayerData()["Setting"][key].Bool(); }
 
-void GuideStart(GuideType type) {
-  PlayerData().Set("SideGuide", PlayerData()["SideGuide"].Int() | GuideBit(type));
+void GuideStart(int bit) {
+  PlayerData().Set("SideGuide", PlayerData()["SideGuide"].Int() | GuideBit(bit));
   SavePlayer();
 }
 
-bool GuideStarted(GuideType type) { return (PlayerData()["SideGuide"].Int() & GuideBit(type)) != 0; }
+bool GuideStarted(int bit) { return (PlayerData()["SideGuide"].Int() & GuideBit(bit)) != 0; }
+
+void GuideStart(GuideType type) { GuideStart(static_cast<int>(type)); }
+
+bool GuideStarted(GuideType type) { return GuideStarted(static_cast<int>(type)); }
 
 void ExcuteGuideStep(int step) {
   PlayerData().Set("Guide", step);

@@ -4,21 +4,14 @@
 
 #include <string_view>
 
-/// The side tutorials; each has a bit of "SideGuide", set when the tutorial is first shown.
+/// The side tutorials of the board and the HUD; each has a bit of "SideGuide", set when the tutorial is first shown.
+/// The bits between them belong to the timed features' tutorials, which register theirs (ui/tutorial/feature_guide.h).
 enum class GuideType {
   Coffee = 0,
   Bubble = 1,
-  Surfing = 2,
-  CashDash = 3,
-  Lollipop = 4,
-  Balloon = 5,
-  Bottle = 6,
   Energy = 7,
   Inventory = 8,
   Tool = 9,
-  Bubbly = 10,
-  HouseBoat = 11,
-  WaterChallenge = 12,
   EnergyMultiple = 13,
 };
 
@@ -38,6 +31,9 @@ bool SettingOn(std::string_view key);
 void GuideStart(GuideType type);
 /// Whether a side tutorial was started.
 bool GuideStarted(GuideType type);
+/// The same for a bit of "SideGuide" that a feature's tutorial registers.
+void GuideStart(int bit);
+bool GuideStarted(int bit);
 /// The main tutorial's step; -1 when none is pending.
 void ExcuteGuideStep(int step);
 /// The monthly event's tutorial step.

@@ -7,6 +7,7 @@
 #include <QMediaDevices>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -66,14 +67,17 @@ class MixerStream : public QIODevice {
   std::vector<float> buffer;
 };
 
-/// The process's sound: the device is opened once, on the first sound, and never closed, so that nothing is torn down
-/// after the application object.
+/// The process's sound: the device is opened once, on the first sound, and closed with the application object. It is
+/// fed from a thread of its own, so that a frame that takes long on the main thread (a board or a window being built)
+/// never leaves the device without samples: that was heard as a gap with clicks after it.
 struct Sound {
   std::mutex mutex;
   audio::Mixer mixer;
   std::map<std::string, std::shared_ptr<const audio::Clip>, std::less<>> clips;
   bool probed = false;
-  QAudioSink* sink = nullptr;
+  QThread* thread = nullptr;
+  QAudioSink* sink = nullptr;  ///< Lives on `thread`.
+  std::atomic<bool> playing = false;
   std::vector<std::string> played;
   std::string music;
   bool muted[2] = {false, false};
@@ -124,6 +128,25 @@ void QuietProbeMessages(QtMsgType type, const QMessageLogContext& context, const
   if (outerHandler) outerHandler(type, context, message);
 }
 
+/// Stops the device and its thread before the application object goes.
+void CloseDevice() {
+  Sound& sound = State();
+  if (!sound.thread) return;
+  sound.playing = false;
+  QMetaObject::invokeMethod(
+      sound.sink,
+      [&sound] {
+        sound.sink->stop();
+        delete sound.sink;
+        sound.sink = nullptr;
+      },
+      Qt::BlockingQueuedConnection);
+  sound.thread->quit();
+  sound.thread->wait();
+  delete sound.thread;
+  sound.thread = nullptr;
+}
+
 /// Opens the default output, when there is one. Without it every sound is played silently.
 void Probe(Sound& sound) {
   if (sound.probed) return;
@@ -142,18 +165,31 @@ void Probe(Sound& sound) {
   format.setChannelCount(2);
   format.setSampleFormat(QAudioFormat::Int16);
   if (!device.isFormatSupported(format)) format = device.preferredFormat();
-  sound.sink = new QAudioSink(device, format, app);
-  sound.sink->setBufferSize(format.bytesForDuration(90000));
-  auto* stream = new MixerStream(sound.mixer, format);
-  stream->setParent(sound.sink);
-  QObject::connect(sound.sink, &QAudioSink::stateChanged, sound.sink, [&sound](QAudio::State state) {
-    if (state != QAudio::StoppedState || !sound.sink || sound.sink->error() == QAudio::NoError) return;
-    LogWarning("audio: the sound device stopped ({}); sounds play silently", static_cast<int>(sound.sink->error()));
-    sound.sink->deleteLater();
-    sound.sink = nullptr;
-    sound.mixer.StopAll();
-  });
-  sound.sink->start(stream);
+  sound.thread = new QThread();
+  sound.thread->setObjectName("sound");
+  sound.thread->start(QThread::TimeCriticalPriority);
+  auto* home = new QObject();
+  home->moveToThread(sound.thread);
+  QObject::connect(sound.thread, &QThread::finished, home, &QObject::deleteLater);
+  QMetaObject::invokeMethod(
+      home,
+      [&sound, device, format] {
+        sound.sink = new QAudioSink(device, format);
+        sound.sink->setBufferSize(format.bytesForDuration(90000));
+        auto* stream = new MixerStream(sound.mixer, format);
+        stream->setParent(sound.sink);
+        QObject::connect(sound.sink, &QAudioSink::stateChanged, sound.sink, [&sound](QAudio::State state) {
+          if (state != QAudio::StoppedState || sound.sink->error() == QAudio::NoError || !sound.playing) return;
+          LogWarning("audio: the sound device stopped ({}); sounds play silently",
+                     static_cast<int>(sound.sink->error()));
+          sound.playing = false;
+          sound.mixer.StopAll();
+        });
+        sound.sink->start(stream);
+        sound.playing = true;
+      },
+      Qt::BlockingQueuedConnection);
+  qAddPostRoutine(CloseDevice);
 }
 
 /// The clip, read on first use and kept; null for a key that has no sound.
@@ -197,7 +233,7 @@ void PlayEffect(std::string_view key) {
   std::lock_guard lock(sound.mutex);
   if (!Request(sound, key)) return;
   // With no device nothing would ever take the effect off again; a paused channel would only pile them up.
-  if (!sound.sink || sound.mixer.IsStill(Channel::kEffects)) return;
+  if (!sound.playing || sound.mixer.IsStill(Channel::kEffects)) return;
   if (auto clip = Clip(sound, key)) sound.mixer.PlayEffect(clip);
 }
 
@@ -206,7 +242,7 @@ void PlayMusic(std::string_view key) {
   std::lock_guard lock(sound.mutex);
   if (!Request(sound, key)) return;
   sound.music = key;
-  sound.mixer.PlayMusic(sound.sink ? Clip(sound, key) : nullptr);
+  sound.mixer.PlayMusic(sound.playing ? Clip(sound, key) : nullptr);
 }
 
 void StopMusic() {

@@ -1,7 +1,10 @@
 #include "engine/base/log.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -93,7 +96,16 @@ void SetLogFile(const std::string& path) {
     if (std::rename(path.c_str(), (path + ".old").c_str()) != 0 && errno != ENOENT) {
       failure = fmt::format("cannot keep the old log {}: {}", path, std::strerror(errno));
     }
-    state.file = std::fopen(path.c_str(), "we");
+    // The log is the player's alone, like the save beside it.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+      fchmod(descriptor, 0600);
+      state.file = fdopen(descriptor, "w");
+      if (!state.file) close(descriptor);
+    }
+    const std::string old = path + ".old";
+    struct stat status {};
+    if (stat(old.c_str(), &status) == 0 && (status.st_mode & 077) != 0) chmod(old.c_str(), status.st_mode & 0700);
     if (!state.file) failure = fmt::format("cannot write the log file {}: {}", path, std::strerror(errno));
   }
   if (!failure.empty()) LogWarning("{}", failure);

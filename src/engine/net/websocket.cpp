@@ -30,6 +30,9 @@ struct Report {
   std::string text;
 };
 
+/// The address as the log may show it: without its query, which may hold a token.
+std::string Shown(const std::string& address) { return address.substr(0, address.find('?')); }
+
 }  // namespace
 
 struct WebSocket::Impl {
@@ -60,7 +63,7 @@ struct WebSocket::Impl {
   void Connect(const std::string& address) {
     const int current = attempt;
     if (!(address.starts_with("ws://") || address.starts_with("wss://")) || !IsAllowedAddress(address)) {
-      Note(current, Report{Report::kFailed, fmt::format("{}: the address is not allowed", address)});
+      Note(current, Report{Report::kFailed, fmt::format("{}: the address is not allowed", Shown(address))});
       Note(current, Report{Report::kClosed});
       return;
     }
@@ -77,8 +80,8 @@ struct WebSocket::Impl {
       note(Report{Report::kMessage, text.toStdString()});
     });
     QObject::connect(s, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), s,
-                     [note, s, address](QAbstractSocket::SocketError) {
-                       note(Report{Report::kFailed, fmt::format("{}: {}", address, s->errorString().toStdString())});
+                     [note, s, shown = Shown(address)](QAbstractSocket::SocketError) {
+                       note(Report{Report::kFailed, fmt::format("{}: {}", shown, s->errorString().toStdString())});
                      });
     QObject::connect(s, &QWebSocket::stateChanged, s, [note, s](QAbstractSocket::SocketState now) {
       // Queued, so that the error which Qt raises next to the change is noted first.
@@ -87,9 +90,9 @@ struct WebSocket::Impl {
             s, [note] { note(Report{Report::kClosed}); }, Qt::QueuedConnection);
       }
     });
-    QTimer::singleShot(kConnectTimeoutMs, s, [note, s, address] {
+    QTimer::singleShot(kConnectTimeoutMs, s, [note, s, shown = Shown(address)] {
       if (s->state() == QAbstractSocket::ConnectedState) return;
-      note(Report{Report::kFailed, fmt::format("{}: no connection within {} ms", address, kConnectTimeoutMs)});
+      note(Report{Report::kFailed, fmt::format("{}: no connection within {} ms", shown, kConnectTimeoutMs)});
       note(Report{Report::kClosed});
       s->abort();
     });
@@ -178,7 +181,7 @@ WebSocket::~WebSocket() = default;
 
 void WebSocket::Open(const std::string& url) {
   if (impl->state != State::kClosed) {
-    LogWarning("websocket: already in use, not opening {}", url);
+    LogWarning("websocket: already in use, not opening {}", Shown(url));
     return;
   }
   impl->DropSocket();

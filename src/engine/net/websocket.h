@@ -16,7 +16,8 @@ class WebSocket : public Owner {
   WebSocket();
   ~WebSocket();
 
-  /// wss is verified; plain ws only to a loopback host, otherwise `failed` is raised on the next frame.
+  /// wss is verified; plain ws only to a loopback host, otherwise `failed` is raised on the next frame. What is logged
+  /// or raised names the address without its query, which may carry a token.
   void Open(const std::string& url);
   /// False unless open.
   bool Send(const std::string& text);

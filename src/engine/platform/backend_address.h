@@ -11,7 +11,8 @@ struct BackendAddress {
   std::string http;
   /// The analytics and change-log base; the same as `http` unless set apart.
   std::string log;
-  /// The push channel's base, to which the member id is added: "wss://host/websocket/".
+  /// The push channel's base, to which the member id (and the login token, as the query "token") is added:
+  /// "wss://host/websocket/".
   std::string socket;
 };
 

@@ -184,6 +184,9 @@ Shown Read(unsigned want) {
       std::string key = item->property("key").toString().toStdString();
       if (!key.empty()) shown.pictures.push_back({.key = std::move(key), .rect = TopLeftRect(*seen)});
     }
+    if ((want & kPictures) && item->objectName() == QLatin1String("redPoint")) {
+      if (const std::optional<QRectF> dot = SeenArea(item)) shown.redDots.push_back(TopLeftRect(*dot));
+    }
     if ((want & kTexts) && text && seen) {
       std::string text = item->property("text").toString().toStdString();
       if (kind == NodeKind::kLabel) text = TagsToPlainText(text);

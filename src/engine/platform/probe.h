@@ -52,6 +52,8 @@ bool InputBlocked();
 struct Shown {
   std::vector<ShownControl> controls;
   std::vector<ShownPicture> pictures;
+  /// The red dots that show (`redPoint`), each on the corner of what has news behind it.
+  std::vector<Rect> redDots;
   std::vector<std::string> texts;
   bool blocked = false;
 };

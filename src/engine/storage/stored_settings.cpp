@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "engine/storage/private_files.h"
 
 namespace engine::StoredSettings {
 namespace {
@@ -103,7 +104,7 @@ void Lock(Store& store, const std::string& path) {
         fmt::format("cannot use the save {}: its folder cannot be written: {}", path, std::strerror(errno)));
   }
   const std::string lockPath = path + ".lock";
-  store.lockFile = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  store.lockFile = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (store.lockFile < 0) {
     throw StorageError(
         fmt::format("cannot use the save {}: cannot write {}: {}", path, lockPath, std::strerror(errno)));
@@ -118,6 +119,13 @@ void Lock(Store& store, const std::string& path) {
 // Opens the file and reads every value into `values`. Throws `Unreadable` for a file that is damaged, is not a store
 // or cannot be written to; in the last case `values` holds all that the file held.
 void OpenDatabase(Store& store, std::map<std::string, std::string, std::less<>>& values) {
+  // The save is the player's alone; SQLite gives its journal files the save's own mode.
+  try {
+    MakePrivateFile(store.path);
+    for (const char* end : {"-wal", "-shm", "-journal", ".lock"}) TightenIfPresent(store.path + end);
+  } catch (const StorageError& error) {
+    LogWarning("{}", error.what());
+  }
   if (sqlite3_open_v2(store.path.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     throw Unreadable(SqlError(store.db));

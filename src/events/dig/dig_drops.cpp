@@ -16,8 +16,3 @@ SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankDig, [](const Boa
 });
 
 }  // namespace
-
-SHELLBAY_FEATURE(DigGrants, {
-                                .rewards = {{RewardId::kPickaxe, RewardId::kPickaxe,
-                                             [](int, int count, int) { GewlController::AddPickaxeCount(count); }}},
-                            });

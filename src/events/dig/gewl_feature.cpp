@@ -1,6 +1,7 @@
 // The treasure dig takes its window from the calendar while it is announced or running.
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
+#include "core/rewards/reward_ids.h"
 #include "events/dig/gewl_controller.h"
 
 /// Where the feature stands among the others (the bands are in core/features/feature_registry.h).
@@ -20,4 +21,6 @@ SHELLBAY_FEATURE(Dig, {
                           .calendar = {{.code = "DigSandTwo_0",
                                         .inWindow = [](const features::CalendarEntry& entry,
                                                        int64_t) { Configure(entry); }}},
+                          .rewards = {{RewardId::kPickaxe, RewardId::kPickaxe,
+                                       [](int, int count, int) { GewlController::AddPickaxeCount(count); }}},
                       });

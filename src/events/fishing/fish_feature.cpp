@@ -1,6 +1,7 @@
 // The fishing event takes its window from the calendar in or out of it, so that it settles after its end.
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
+#include "core/rewards/reward_ids.h"
 #include "events/fishing/fish_controller.h"
 
 /// Where the feature stands among the others (the bands are in core/features/feature_registry.h).
@@ -20,4 +21,6 @@ SHELLBAY_FEATURE(Fishing, {
                               .calendar = {{.code = "FishActivity_0",
                                             .inWindow = [](const features::CalendarEntry&, int64_t) {},
                                             .always = Configure}},
+                              .rewards = {{RewardId::kBait, RewardId::kBait,
+                                           [](int, int count, int) { FishController::AddBait(count); }}},
                           });

@@ -35,8 +35,3 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankFishing, [](const
 });
 
 }  // namespace
-
-SHELLBAY_FEATURE(FishingGrants, {
-                                    .rewards = {{RewardId::kBait, RewardId::kBait,
-                                                 [](int, int count, int) { FishController::AddBait(count); }}},
-                                });

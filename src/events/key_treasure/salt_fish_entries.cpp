@@ -54,7 +54,6 @@ engine::Node EntryButton() { return events::EventBar::SideButton(kButton); }
 
 void StartGuide(int step, const engine::Node& control) {
   GuideStep() = step;
-  if (step == kLastGuideStep) GuidePage::RemoveClickPointer();
   GuidePage::CheckFeatureGuide(kGuideGroup, step, control);
 }
 

@@ -1,11 +1,16 @@
-// The points ladder hears the board and the gems: points for every upgrade of a scoring chain and for every gem
-// spent.
+// The points ladder hears the board and the gems: points for every upgrade of a scoring chain, for every order of
+// the bar served and for every gem spent.
+#include <cmath>
+
 #include "board/board_hooks.h"
 #include "board/slot.h"
 #include "core/currency/currency_hooks.h"
 #include "events/points_ladder/butterfly_controller.h"
 
 namespace {
+
+/// The share of a served order's coins that the ladder counts.
+constexpr float kLadderShare = 0.8f;
 
 SHELLBAY_HOOK(BoardHooks::OnUpgrade(), BoardHooks::kRankLater, [](const BoardHooks::Upgrade& upgrade) {
   ButterFlyController::MergeChess(upgrade.id, upgrade.result ? upgrade.result->Position() : Vec2{});
@@ -14,6 +19,12 @@ SHELLBAY_HOOK(BoardHooks::OnUpgrade(), BoardHooks::kRankLater, [](const BoardHoo
 SHELLBAY_HOOK(CurrencyHooks::OnGemsSpent(), BoardHooks::kRankLater, [](const CurrencyHooks::GemsSpent& spent) {
   if (spent.amount <= 0) return;
   ButterFlyController::UseGem(spent.amount, spent.from.has_value(), spent.from.value_or(Vec2{}));
+});
+
+SHELLBAY_HOOK(BoardHooks::OnOrderServed(), BoardHooks::kRankServedLadder, [](const BoardHooks::OrderServed& served) {
+  if (!served.OfTheBar()) return;
+  ButterFlyController::AchieveOrder(static_cast<int>(std::floor(static_cast<float>(served.price) * kLadderShare)),
+                                    served.pointsFrom);
 });
 
 }  // namespace

@@ -43,9 +43,13 @@ void Fail(const Failure& failure, const std::string& url, const std::string& why
   if (failure) failure(why);
 }
 
+/// How a reply is handled: by the header set (Part 6.101), or always as an unauthorised one.
+enum class Rule { kByHead, kUnauthorised };
+
 /// One exchange: sends the request, waits, and ends in one of the callbacks. `recorded` is what an error record
 /// shows of the request's body (missing for a GET).
-engine::Routine Exchange(engine::HttpRequest request, Json head, Json recorded, Reply success, Failure failure) {
+engine::Routine Exchange(engine::HttpRequest request, Json head, Json recorded, Reply success, Failure failure,
+                         Rule rule = Rule::kByHead) {
   const std::string url = request.url;
   if (HasHead(head)) {
     for (const auto& [name, value] : head.Members()) {
@@ -72,7 +76,7 @@ engine::Routine Exchange(engine::HttpRequest request, Json head, Json recorded, 
     Fail(failure, url, "the answer of " + url + " is no JSON object");
     co_return;
   }
-  if (!HasHead(head)) {
+  if (!HasHead(head) || rule == Rule::kUnauthorised) {
     if (success) success(reply);
     co_return;
   }
@@ -112,6 +116,11 @@ engine::Routine PostRequest(std::string url, Json body, Json head, Reply success
 engine::Routine GetRequest(std::string url, Json head, Reply success, Failure failure) {
   engine::HttpRequest request{.method = "GET", .url = url};
   return Exchange(std::move(request), head, Json(), std::move(success), std::move(failure));
+}
+
+engine::Routine GetWithToken(std::string url, Reply success, Failure failure) {
+  engine::HttpRequest request{.method = "GET", .url = url};
+  return Exchange(std::move(request), AuthHead(), Json(), std::move(success), std::move(failure), Rule::kUnauthorised);
 }
 
 engine::Routine Download(std::string url, Text success, Failure failure) {

@@ -53,8 +53,11 @@ void Freeze() {
 void Init() {
   Channel& channel = TheChannel();
   if (channel.socket) return;
-  // The member id comes from the backend's reply; encoded, it can only ever name one path segment.
-  channel.address = QVInterface::SocketBase() + engine::UrlEncode(GameData::Run().mId);
+  // The member id comes from the backend's reply; encoded, it can only ever name one path segment. The login token
+  // follows as the address's query, so that the channel opens only to the member itself; the websocket never logs a
+  // query.
+  channel.address = QVInterface::SocketBase() + engine::UrlEncode(GameData::Run().mId) +
+                    "?token=" + engine::UrlEncode(GameData::Run().token);
   channel.socket = std::make_unique<engine::WebSocket>();
   channel.socket->message.Add(&channel, [](const std::string& text) { ParseWebSokectData(text); });
   channel.socket->failed.Add(&channel,

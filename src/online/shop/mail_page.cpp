@@ -21,7 +21,7 @@ namespace {
 constexpr int kMailPageShown = 107;
 constexpr size_t kTitleLetters = 8;
 constexpr engine::Color kReadColour = engine::Color::Hex(0xc69380);
-constexpr engine::Color kUnreadColour = engine::Color::Hex(0x2c7ac3);
+constexpr engine::Color kUnreadColour = engine::Color::Hex(0xffffff);
 
 /// The first letters of a title, counted as characters, not bytes.
 std::string ShortTitle(const std::string& title) {
@@ -99,11 +99,12 @@ void MailPage::CheckRedPoint() {
 void MailPage::FillRow(const engine::Node& row, const Json& mail) {
   const bool read = mail["isRead"].Bool();
   engine::Label(row.Find("title"))
-      .SetPlainText(fmt::format("{}(离过期还有{}日)", ShortTitle(mail["title"].String()), mail["remainingDays"].Int()));
+      .SetPlainText(
+          fmt::format("{}\n(离过期还有{}日)", ShortTitle(mail["title"].String()), mail["remainingDays"].Int()));
   const engine::Button detailBtn = row.Find("detailBtn");
   detailBtn.SetString("tone", read ? "read" : "new");
   const engine::Label state = row.Find("state");
-  state.SetText(read ? (MailRewards::HasRewards(mail) ? "已领取" : "已阅读") : "<u>查看</u>");
+  state.SetText(read ? (MailRewards::HasRewards(mail) ? "已领取" : "已阅读") : "查看");
   state.SetColor(read ? kReadColour : kUnreadColour);
   const Json kept = mail.Clone();
   detailBtn.SetOnClick([this, kept] { ShowDetailPage(kept); });

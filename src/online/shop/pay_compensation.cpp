@@ -48,7 +48,7 @@ engine::Routine CreatePayCompensation() {
     if (reply["code"].Int() == 200) DeliverUnpushed(reply, askedAt);
     engine::Start(TimerManager::Scope(), GetMailCount());
   };
-  co_await HttpManager::GetRequest(url, Json(), onReply);
+  co_await HttpManager::GetWithToken(url, onReply);
 }
 
 }  // namespace QVInterface

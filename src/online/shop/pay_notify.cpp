@@ -42,7 +42,7 @@ engine::Routine PayNotify(std::string orderId, int, int, int) {
       if (!known) engine::Start(TimerManager::Scope(), SendCloudSaveData());
       engine::Start(TimerManager::Scope(), SavePayNotfiyPush(orderId));
     };
-    co_await HttpManager::GetRequest(url, Json(), onReply);
+    co_await HttpManager::GetWithToken(url, onReply);
     co_await engine::Seconds(i <= kLastShortPause ? 1.0f : 2.0f);
   }
 }
@@ -55,7 +55,7 @@ engine::Routine SavePayNotfiyPush(std::string transId) {
   auto onFailure = [transId, url](const std::string& why) {
     engine::Start(TimerManager::Scope(), SendRecord2("发货通知失败", why, transId, url));
   };
-  co_await HttpManager::GetRequest(url, Json(), onReply, onFailure);
+  co_await HttpManager::GetWithToken(url, onReply, onFailure);
 }
 
 }  // namespace QVInterface

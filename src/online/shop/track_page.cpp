@@ -41,7 +41,7 @@ TrackItem::TrackItem(engine::Node view)
 
 void TrackItem::Refresh(const Json& entry) {
   const int yuan = entry["price"].Int();
-  price.SetText(yuan <= 0 ? std::string("免费") : fmt::format("{}元", yuan));
+  price.SetText(yuan <= 0 ? std::string("免费") : fmt::format("￥{}", yuan));
   for (const engine::Node& icon : icons) icon.SetActive(false);
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
   const std::vector<Json> rewards = entry["reward"].Items();

@@ -1,11 +1,13 @@
-// The decoration events' button on the main screen, and their once-a-second step. Both events share the button: its
-// countdown, title and look are written by whichever runs, and a tap opens what the player's progress calls for.
+// The decoration events' button on the main screen, and their registration with its once-a-second step. Both events
+// share the button: its countdown, title and look are written by whichever runs, and a tap opens what the player's
+// progress calls for.
 #include <fmt/core.h>
 
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
+#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_window_parts.h"
@@ -22,6 +24,12 @@ constexpr int kDecorationEventsRank = 620;
 std::string CodeNumber(const std::string& code) {
   const size_t underscore = code.find('_');
   return underscore == std::string::npos ? std::string() : code.substr(underscore + 1);
+}
+
+/// The calendar's decoration entry, notice time included, goes to the slot that both decoration events read.
+void SetDecorSlot(const features::CalendarEntry& entry, int64_t) {
+  GameConfig::SetActivity(GameConfig::kMainDecorActivitySlot,
+                          {entry.id, entry.code, entry.noticeT, entry.startT, entry.endT});
 }
 
 }  // namespace
@@ -67,5 +75,19 @@ SHELLBAY_SIDE_ENTRY(DecorationEvents, {
                                           .onTap = [] { UIManager::OnDecorationButton(); },
                                       });
 
-SHELLBAY_FEATURE(DecorationEvents,
-                 {.rank = kDecorationEventsRank, .tick = [] { UIManager::CheckMonthEventEverySecond(); }});
+// Both events in one registration: they share the button, the tick and the points.
+SHELLBAY_FEATURE(
+    DecorationEvents,
+    {
+        .rank = kDecorationEventsRank,
+        .calendar = {{.code = GameConfig::kMainDecorActivitySlot, .prefix = true, .inWindow = SetDecorSlot}},
+        .afterEntries = [] { UIManager::CheckMainDecorActivityActive(); },
+        .rewards = {{RewardId::kEventPointsFirst, RewardId::kEventPointsLast, decoration_events::GrantEventPoints,
+                     decoration_events::EventPointsShownAs}},
+        .dailyReset =
+            [] {
+              decoration_events::RenewBonusHour();
+              decoration_events::ReopenShop();
+            },
+        .tick = [] { UIManager::CheckMonthEventEverySecond(); },
+    });

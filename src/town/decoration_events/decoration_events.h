@@ -12,3 +12,18 @@ void CheckMonthEventEverySecond();
 void OnDecorationButton();
 
 }  // namespace UIManager
+
+namespace decoration_events {
+
+// ---- The pieces of the events' one registration ----
+
+/// Each day may bring the decoration event's points' bonus hour anew.
+void RenewBonusHour();
+/// The monthly event's shop opens by itself again each day.
+void ReopenShop();
+/// Event points as rewards (2900 and on): they go to the running decoration event, or else to the monthly event.
+void GrantEventPoints(int id, int count, int source);
+/// The granted entry then shows that event's own points (2900 + its number).
+int EventPointsShownAs(int id);
+
+}  // namespace decoration_events

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "town/decoration_events/decoration_events.h"
 #include "town/events/event_points.h"
 #include "ui/base_window.h"
 #include "ui/window_registry.h"
@@ -47,7 +47,11 @@ void ShowPointsOn(const std::string& windowName, std::string_view labelName, con
   }
 }
 
-void GrantPoints(int id, int count, int) {
+}  // namespace
+
+namespace decoration_events {
+
+void GrantEventPoints(int id, int count, int) {
   const std::optional<Owner> owner = OwnerOfPoints();
   if (!owner) return engine::LogWarning("the reward {} has no effect: no decoration event is saved", id);
   if (!owner->number) {
@@ -62,14 +66,9 @@ void GrantPoints(int id, int count, int) {
   ShowPointsOn(fmt::format("MonthEventPage_{}", *owner->number), "eventPoint", GameData::PlayerData()["Event"]);
 }
 
-int ShownAs(int id) {
+int EventPointsShownAs(int id) {
   const std::optional<Owner> owner = OwnerOfPoints();
   return owner && owner->number ? RewardId::kEventPointsFirst + *owner->number : id;
 }
 
-}  // namespace
-
-SHELLBAY_FEATURE(EventPointGrants,
-                 {
-                     .rewards = {{RewardId::kEventPointsFirst, RewardId::kEventPointsLast, GrantPoints, ShownAs}},
-                 });
+}  // namespace decoration_events

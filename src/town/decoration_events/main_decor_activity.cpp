@@ -15,6 +15,7 @@
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "town/decoration_events/decoration_guides.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/main_decor_window.h"
 #include "town/decoration_events/month_event.h"
@@ -23,7 +24,6 @@
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
-#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace main_decor {
@@ -206,7 +206,7 @@ void Check(int64_t now) {
                                                       {"endT", slot->endT}}));
       GameData::SavePlayer();
       PopManager::PopWindow(Window("MainDecorActivityNoticeWindow_", *n), {},
-                            [] { GuidePage::CheckMainDecorActivityGuide(0); });
+                            [] { decoration_events::CheckMainDecorActivityGuide(0); });
     }
     OpenBonusWhenDue(now);
     LoadResources();

@@ -19,6 +19,7 @@
 #include "core/save/game_data.h"
 #include "core/shared/utility.h"
 #include "online/backend/qv_interface.h"
+#include "town/decoration_events/decoration_guides.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/instructions.h"
 #include "town/decoration_events/main_decor_activity.h"
@@ -185,7 +186,7 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
     mainDecorRewardDetailBtn.OnClick([this] { mainDecorRewardLayer.SetActive(true); });
     mainDecorRewardBlock.OnClick([this] { mainDecorRewardLayer.SetActive(false); });
     mainDecorRulesBtn.OnClick([this] {
-      if (GuidePage::isGuiding()) GuidePage::CheckMainDecorActivityGuide(5);
+      if (GuidePage::isGuiding()) decoration_events::CheckMainDecorActivityGuide(5);
       decoration_events::ShowInstructions(mainDecorRulesPage);
     });
     mainDecorRulesCloseBtn.OnClick([this] { UIManager::ChangePage(mainDecorRulesPage, false); });
@@ -195,7 +196,7 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
     MyExtensionMethod::ResetCanvasSort(decoration_events::DecorationButton());
-    if (GuidePage::isGuiding()) GuidePage::CheckMainDecorActivityGuide(1);
+    if (GuidePage::isGuiding()) decoration_events::CheckMainDecorActivityGuide(1);
     mainDecorPoint.SetText(main_decor::Node()["point"].Int());
     QVInterface::PushEvent("ShowEventPage", Number(), -1);
     const int last = static_cast<int>(panels.size()) - 1;

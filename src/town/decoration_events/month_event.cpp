@@ -15,6 +15,7 @@
 #include "engine/base/run_state.h"
 #include "online/backend/qv_interface.h"
 #include "town/decoration_events/decoration_events.h"
+#include "town/decoration_events/decoration_guides.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/events/event_points.h"
@@ -22,7 +23,6 @@
 #include "town/story/plot_manager.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
-#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace month_event {
@@ -184,7 +184,8 @@ void CheckMainDecorActivityActive() {
     GameData::SavePlayer();
     month_event::LoadResources();
     ShowRunningCycle();
-    PopManager::PopWindow(month_event::Window("MonthEventNoticePage_"), {}, [] { GuidePage::CheckEventGuide(0); });
+    PopManager::PopWindow(month_event::Window("MonthEventNoticePage_"), {},
+                          [] { decoration_events::CheckEventGuide(0); });
     OrderController::ShowHideEventPoint(true);
     return;
   }

@@ -20,6 +20,7 @@
 #include "engine/motion/tween.h"
 #include "online/backend/qv_interface.h"
 #include "online/shop/vorsk_interface.h"
+#include "town/decoration_events/decoration_guides.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/instructions.h"
 #include "town/decoration_events/month_event.h"
@@ -118,7 +119,7 @@ class MonthEventPageWindow final : public ui::BaseWindow {
     }
     BindGifts(table);
     eventInstructionBtn.OnClick([this] {
-      if (GuidePage::isGuiding()) GuidePage::CheckEventGuide(5);
+      if (GuidePage::isGuiding()) decoration_events::CheckEventGuide(5);
       decoration_events::ShowInstructions(eventInstructionPage);
     });
     eventInstructionCloseBtn.OnClick([this] { UIManager::ChangePage(eventInstructionPage, false); });
@@ -141,7 +142,7 @@ class MonthEventPageWindow final : public ui::BaseWindow {
     eventMultipleIcon.SetActive(DoublePoints());
     MyExtensionMethod::ResetCanvasSort(decoration_events::DecorationButton());
     eventPoint.SetText(month_event::Node()["point"].Int());
-    if (GuidePage::isGuiding() && month_event::Node()["guide"].Int() == 0) GuidePage::CheckEventGuide(1);
+    if (GuidePage::isGuiding() && month_event::Node()["guide"].Int() == 0) decoration_events::CheckEventGuide(1);
     QVInterface::PushEvent("ShowEventPage", month_event::Node()["step"].Int(), -1);
     RefreshWindow();
     PlayOpening();

@@ -16,6 +16,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 #include "online/backend/qv_interface.h"
+#include "town/decoration_events/decoration_guides.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/map/map_manager.h"
 #include "town/map/map_state.h"
@@ -285,9 +286,9 @@ void MapManager::ShowEventAllPreview(const std::string& content) {
   });
   if (GuidePage::isGuiding()) {
     if (CalendarEvent()) {
-      GuidePage::CheckMainDecorActivityGuide(3);
+      decoration_events::CheckMainDecorActivityGuide(3);
     } else {
-      GuidePage::CheckEventGuide(3);
+      decoration_events::CheckEventGuide(3);
     }
   }
 }
@@ -336,9 +337,9 @@ void MapManager::LeaveAllPreview() {
   }
   if (GuidePage::isGuiding() && p.allBatch == Batch::kEvent) {
     if (CalendarEvent()) {
-      GuidePage::CheckMainDecorActivityGuide(4);
+      decoration_events::CheckMainDecorActivityGuide(4);
     } else {
-      GuidePage::CheckEventGuide(4);
+      decoration_events::CheckEventGuide(4);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/config/game_config.h"
+#include "core/input/pointer_switch.h"
 #include "core/save/game_data.h"
 #include "engine/art/picture.h"
 #include "engine/base/log.h"
@@ -115,10 +116,10 @@ void ShowCamera() {
 
 using town::ShowCamera;
 
-bool MapManager::MouseEnable() { return State().mouseEnable && !State().preMouseEnable; }
-void MapManager::SetMouseEnable(bool enable) { State().mouseEnable = enable; }
-bool MapManager::PreMouseEnable() { return State().preMouseEnable; }
-void MapManager::SetPreMouseEnable(bool block) { State().preMouseEnable = block; }
+bool MapManager::MouseEnable() { return PointerSwitch::MouseEnable(); }
+void MapManager::SetMouseEnable(bool enable) { PointerSwitch::SetMouseEnable(enable); }
+bool MapManager::PreMouseEnable() { return PointerSwitch::Blocked(); }
+void MapManager::SetPreMouseEnable(bool block) { PointerSwitch::SetBlocked(block); }
 Vec2 MapManager::LastPos() { return State().lastPos; }
 void MapManager::SetLastPos(Vec2 position) { State().lastPos = position; }
 engine::Button MapManager::TaskBtn() { return State().taskBtn; }
@@ -297,10 +298,7 @@ engine::Routine MapManager::LoadRenovate() {
 void town::ReloadTown() {
   MapState& state = State();
   if (state.root) state.root.Destroy();
-  const bool mouseEnable = state.mouseEnable, preMouseEnable = state.preMouseEnable;
   state = MapState{};
-  state.mouseEnable = mouseEnable;
-  state.preMouseEnable = preMouseEnable;
   state.atOnce = true;
   engine::Start(engine::SceneRoot(), MapManager::LoadRenovate());
   state.atOnce = false;

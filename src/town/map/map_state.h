@@ -18,8 +18,6 @@
 namespace town {
 
 struct MapState {
-  bool mouseEnable = true;
-  bool preMouseEnable = false;
   Vec2 lastPos{0, 0};
   town::MapCamera camera;
   std::optional<std::vector<bool>> renovateLoaded;

@@ -7,6 +7,7 @@
 #include "activities/monopoly/monopoly_page.h"
 #include "board/chess_board.h"
 #include "board/orders/order_save.h"
+#include "board/story/board_story.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
@@ -47,6 +48,8 @@ using Type = PlotManager::PlotType;
 constexpr int kFadeFrames = 60;
 constexpr int kTaskCameraDistance = 195;
 constexpr float kFlySize = 2;
+/// Said when a story could not be loaded or played; the task waits as it was.
+constexpr const char* kPlotMissing = "故事没能加载，请稍后再试";
 
 struct Story {
   engine::Node layer;  ///< The story layer: mask, new-day banner and dialogue page.
@@ -182,6 +185,8 @@ engine::Routine Abandon() {
   GuidePage::RefreshGuidePage(false);
   co_await FadeMask(false);
   SetMask(0);
+  // Nothing was charged: the player is told, so that a fade out and back is not taken for the story.
+  GameUtil::ShowTip(kPlotMissing, Vec2{0, 0}, GameUtil::kTipFontSize);
   UIManager::ShowHideUI(true);
   MapManager::SetMouseEnable(true);
   PlaceCurrentCast(true);
@@ -428,6 +433,11 @@ void PlotManager::BuildInit() {
 void PlotManager::CookInit() {
   if (Player()["Guide"].Int() == 0) GameData::ExcuteGuideStep(1);
 }
+
+[[maybe_unused]] static const bool kBoardStoryFilled = BoardStory::SetCalls({
+    .boardStarted = [] { PlotManager::CookInit(); },
+    .showSpecialStory = [] { PlotManager::ShowStoryMask(PlotManager::PlotType::SPECIAL); },
+});
 
 void PlotManager::ShowStoryMask(PlotType type) {
   Story& p = P();

@@ -197,6 +197,9 @@ void ShowTaskPrice() {
   const int64_t coins = GameData::PlayerData()["Coin"].Long();
   if (const engine::Button mapTask = MapManager::TaskBtn()) {
     mapTask.SetText(fmt::format("{}/{}", std::clamp<int64_t>(coins, 0, std::max(cost, 0)), cost));
+    // The map may be built after the last check of the dots: its button takes the bottom bar's.
+    const engine::Node dot = mapTask.TryFind("redPoint");
+    if (dot && ui::SceneBuilt()) dot.SetActive(Lit(ui::Scene().taskBtn));
   }
 }
 

@@ -23,8 +23,8 @@ void CheckMemoirRedPoint();
 void CheckFundRedPoint();
 /// The story task's price on the town's task button, and its dots while it can be paid.
 void CheckTaskRedPoint();
-/// Only the price on the town's task button: what the coins cover of it, over the price. The town sets it when its
-/// button is made, which comes after the main screen's first check.
+/// Only the price on the town's task button: what the coins cover of it, over the price, and the bottom bar's dot.
+/// The town sets it when its button is made, which comes after the main screen's first check.
 void ShowTaskPrice();
 /// The community button's pulsing badge.
 void OnCommunityStateChange(bool isShow);

@@ -7,7 +7,6 @@
 #include "board/orders/order.h"
 #include "board/orders/order_controller.h"
 #include "board/slot.h"
-#include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
@@ -204,16 +203,7 @@ void OnStepButton() {
     GuidePage::CheckCommunityGuide();
     return;
   }
-  const Json event = player["Event"];
-  if (TimerManager::NowT() < event["endT"].Long() && event["guide"].Int() != -1) {
-    GuidePage::CheckEventGuide(-1);
-    return;
-  }
-  const Json decor = player["MainDecorActivity"];
-  if (decor.IsObject() && TimerManager::NowT() < decor["endT"].Long() && o.mainDecorGuideStep != -1) {
-    GuidePage::CheckMainDecorActivityGuide(-1);
-    return;
-  }
+  if (guide::FeatureTalkGoesOn()) return;
   if (player["Guide"].Int() == guide::kFirstPartEnd) {
     GuidePage::Lower(guide::FirstOrderCard());
     GuidePage::StopStep();
@@ -244,7 +234,7 @@ Overlay& State() { return engine::RunState<Overlay>(); }
 const Order* FirstOrder() {
   const engine::Node panel = OrderController::CardPanel();
   if (!panel) return nullptr;
-  // The first in the bar's own order, which is what the player sees first; the houseboat's card is no order.
+  // The first in the bar's own order, which is what the player sees first; a feature's card on the bar is no order.
   for (const engine::Node& child : panel.Children()) {
     for (int slot = 0; slot < OrderController::kSlotCount; ++slot) {
       const Order* card = OrderController::CardOf(slot);
@@ -322,8 +312,8 @@ void GuidePage::ExcuteStep(const std::string& group, int step, const engine::Nod
   if (!o.root) return;
   RefreshGuidePage(!ui::Scene().buildArea.Active());
   o.isGuiding = true;
-  if (group == "event") {
-    GameData::ExcuteEventGuideStep(step);
+  if (const guide::FeatureGuide* recorder = guide::FindStepRecorder(group)) {
+    recorder->recordStep(step);
   } else {
     GameData::ExcuteGuideStep(group == "normal" ? step : -1);
   }
@@ -430,4 +420,3 @@ int GuidePage::allowClickSlot() { return guide::State().allowClickSlot; }
 int GuidePage::allowDragStartSlot() { return guide::State().allowDragStartSlot; }
 int GuidePage::allowDragEndSlot() { return guide::State().allowDragEndSlot; }
 int GuidePage::communityGuideStep() { return guide::State().communityGuideStep; }
-int GuidePage::mainDecorGuideStep() { return guide::State().mainDecorGuideStep; }

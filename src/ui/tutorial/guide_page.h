@@ -1,7 +1,7 @@
 // The tutorial overlay: a mask over the screen with one rectangular opening, a bubble with the step's line, a hand
 // pointer or a looping drag hint, and the gates that tell the board which cells a guided step lets the player use.
-// The drivers of each tutorial (`CheckShowGuide` for the main one, `Check...Guide` for the features) pick the step and
-// its control; the lines and kinds come from the guide table.
+// The drivers of each tutorial (`CheckShowGuide` for the main one, `Check...Guide` for the others, and the features'
+// registered tutorials) pick the step and its control; the lines and kinds come from the guide table.
 #pragma once
 
 #include <string>
@@ -52,51 +52,26 @@ class GuidePage {
   static int allowDragStartSlot();
   static int allowDragEndSlot();
   static int communityGuideStep();
-  static int mainDecorGuideStep();
 
   // ---- The main tutorial ----
 
   /// Shows main step `step`, or the saved one for -1; `pushProgress` moves one step on.
   static void CheckShowGuide(bool pushProgress, int step);
 
-  // ---- Feature tutorials ----
+  // ---- The tutorials of the parts that open later ----
 
   static void CheckMemoirGuide(int step);
   static void CheckIllustratGuide(int step);
   static void CheckInventoryGuide(int step);
   static void CheckShopGuide(int step);
   static void CheckEnergyGuide(int step);
-  static void CheckEventGuide(int step);
-  static void CheckMainDecorActivityGuide(int step);
   static void CheckCommunityGuide();
-  // The tutorials of the events' and activities' pages: step 0 on the main screen's button, the later ones on the
-  // page's controls; the last number ends the tutorial.
-  static void CheckSeasonGuide(int step);
-  static void CheckChestActivityGuide(int step);
-  static void CheckWaterChallengeGuide(int step);
-  static void CheckHouseBoatGuide(int step);
-  static void CheckBingoGuide(int step);
-  static void CheckHamburgerGuide(int step);
-  static void CheckMonopolyGuide(int step);
-  static void CheckTreasureHuntGuide(int step);
-  static void CheckCardGuide(int step);
-  static void CheckLotteryActivityGuide(int step);
-  static void CheckFloorGuide(int step);
-  static void CheckSurfingGuide(int step);
-  static void CheckCashDashGuide(int step);
-  static void CheckBubblyGuide(int step);
-  static void CheckBottleGuide(int step);
-  static void CheckLollipopGuide(int step);
-  static void CheckBalloonGuide(int step);
-  // The same for the live events, whose controls the event passes.
-  static void CheckGewlGuide(int step, const engine::Node& area);
-  static void CheckPuggsyGuide(int step, const engine::Node& area);
-  static void CheckFishGuide(int step, const engine::Node& area);
-  static void CheckBakeGuide(int step, const engine::Node& area);
-  static void CheckCardSeasonGuide(int step, const engine::Node& area);
-  /// A step of the tutorial of an event's or an activity's page, on the control that the page gives; the page passes
-  /// no control for the step that ends it.
-  static void CheckFeatureGuide(const std::string& group, int step, const engine::Node& area);
+
+  // ---- The timed features' tutorials (feature_guide.h) ----
+
+  /// Step `step` of the tutorial that a feature registered as `name`; `area` is the control that the feature passes
+  /// for the steps that it finds itself. The step after the last ends the tutorial.
+  static void CheckFeatureGuide(const std::string& name, int step, const engine::Node& area);
 
   // ---- Side tutorials of the board: step 0 points at the cell, 1 at a button of the bar, 2 ends ----
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/widgets.h"
+#include "ui/tutorial/feature_guide.h"
 
 namespace guide {
 
@@ -33,7 +34,6 @@ struct Overlay {
   bool isGuiding = false;
   bool sideGuiding = false;
   int communityGuideStep = 0;
-  int mainDecorGuideStep = -1;
   int allowClickSlot = -1;
   int allowDragStartSlot = -1;
   int allowDragEndSlot = -1;
@@ -48,8 +48,5 @@ engine::Node FirstOrderCard();
 engine::Node FirstOrderServeButton();
 /// A button of the board or its selected-piece bar, by name; null when absent.
 engine::Node BoardButton(std::string_view name);
-/// The skip button's clock: it shows the button after a while.
-void AddJumpClock();
-void ClearJumpClock();
 
 }  // namespace guide

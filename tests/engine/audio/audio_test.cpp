@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -220,6 +221,28 @@ TEST(SoundFilesTest, EveryScoreWasMadeIntoASoftShortSound) {
     }
   }
   EXPECT_GT(sounds, 50);
+}
+
+/// The loudest fifth of a second of a made sound, as the root of its mean square.
+float LoudestFifth(const std::string& key) {
+  std::ifstream wav(DataFolder() + "/generated/audio/" + key + ".wav", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << wav.rdbuf();
+  const Clip clip = audio::ParseWav(bytes.str());
+  const size_t window = static_cast<size_t>(clip.rate / 5);
+  float loudest = 0;
+  for (size_t start = 0; start + window <= clip.samples.size(); start += window / 2) {
+    double sum = 0;
+    for (size_t i = start; i < start + window; ++i) sum += clip.samples[i] * clip.samples[i];
+    loudest = std::max(loudest, static_cast<float>(std::sqrt(sum / window)));
+  }
+  return loudest;
+}
+
+TEST(SoundFilesTest, TheSwitchBetweenTownAndBoardIsNoLouderThanTheMusic) {
+  // It plays at every switch, dozens of times a sitting, over the music: a soft chime under the tune, not a burst.
+  EXPECT_GT(LoudestFifth("SfxScenesSwitch"), 0.f);
+  EXPECT_LE(LoudestFifth("SfxScenesSwitch"), LoudestFifth("bgm"));
 }
 
 }  // namespace

@@ -79,9 +79,9 @@ TEST(MailPage, AMailIsReadOrCollectedOnceAndTheListShowsIt) {
     }
     return std::pair<std::string, std::string>();
   };
-  EXPECT_EQ(find("潮汐").first, "潮汐节的礼物来啦...(离过期还有7日)") << "a long title keeps its first eight letters";
-  EXPECT_EQ(find("维护").first, "维护通知(离过期还有3日)");
-  EXPECT_EQ(find("维护").second, "<u>查看</u>");
+  EXPECT_EQ(find("潮汐").first, "潮汐节的礼物来啦...\n(离过期还有7日)") << "a long title keeps its first eight letters";
+  EXPECT_EQ(find("维护").first, "维护通知\n(离过期还有3日)");
+  EXPECT_EQ(find("维护").second, "查看");
 
   // The plain mail is read as soon as its detail opens.
   int plain = 0, gift = 0, index = 0;

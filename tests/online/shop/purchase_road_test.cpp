@@ -7,6 +7,7 @@
 #include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
+#include "engine/motion/clock.h"
 #include "engine/motion/routine.h"
 #include "online/shop/paid_orders.h"
 #include "online/shop/pay_compensation.h"
@@ -25,6 +26,8 @@ constexpr int kTestPrice = 12;
 class PurchaseRoad : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The backend prices orders from its own catalogue, so it sells the test's goods too.
+    harness.Server(Json::Object({{"goods", Json::Object({{std::to_string(kTestGoods), kTestPrice}})}}));
     harness.NewSave();
     Enter();
   }
@@ -83,6 +86,10 @@ TEST_F(PurchaseRoad, AnAcceptedPaymentIsDeliveredOnceAndAcknowledged) {
     orders += path.ends_with("/order");
     acks += path.find("savePayNotfiyPush") != std::string::npos;
     uploads += path.find("uploadFile") != std::string::npos || path.find("cloud") != std::string::npos;
+    // The backend answers only the order's own member, so every step of the road carries the login.
+    if (path.find("third/vorske/") != std::string::npos && path.find("log/record") == std::string::npos) {
+      EXPECT_TRUE(request["authorised"].Bool()) << path;
+    }
   }
   EXPECT_EQ(orders, 1);
   EXPECT_EQ(acks, 1);
@@ -182,6 +189,36 @@ TEST_F(PurchaseRoad, ACancelledPaymentGrantsNothingAndLeavesTheGamePlayable) {
   Restart();
   Compensate();
   EXPECT_EQ(Grants(), 0) << "nor later";
+}
+
+TEST_F(PurchaseRoad, TheStepsAfterTheOrderCarryTheLoginButARefusalOfItRestartsNothing) {
+  // Part 6.111 sends these without the header set: the token goes along for the backend, and a refusal of it is
+  // still only an answer that delivers nothing (no restart, no error record).
+  harness.Server(Json::Object({{"pay", "accept"},
+                               {"faults", Json::Array({Json::Object({{"path", "payNotify"}, {"code", 401}}),
+                                                       Json::Object({{"path", "order/unpushed"}, {"code", 401}})})}}));
+  harness.Requests();
+  Buy();
+  harness.Wait(3);
+  Compensate();
+  EXPECT_EQ(Grants(), 0);
+  EXPECT_EQ(engine::TimeScale(), 1) << "the game runs on";
+  const Json requests = harness.Requests();
+  int polls = 0;
+  for (const Json& request : requests.Items()) {
+    const std::string path = request["path"].String();
+    if (path.find("payNotify") != std::string::npos || path.find("order/unpushed") != std::string::npos) {
+      ++polls;
+      EXPECT_TRUE(request["authorised"].Bool()) << path;
+    }
+    if (path.ends_with("/log/record")) {
+      EXPECT_NE(request["body"]["type"].String(), "上传接口报错") << path;
+    }
+  }
+  EXPECT_GE(polls, 3);
+  harness.Server(Json::Object({{"faults", Json::Array()}}));
+  harness.Wait(25);
+  EXPECT_EQ(Grants(), 1) << "the order was paid all along";
 }
 
 TEST_F(PurchaseRoad, AnOrderThatFailsTakesTheOverlayDown) {

@@ -90,7 +90,15 @@ Json Record(std::initializer_list<bool> outcomes) {
 
 class TierPacks : public ::testing::Test {
  protected:
-  void SetUp() override { engine::OverrideAsset("config/tables/paygearsinglepay.json", kTable); }
+  void SetUp() override {
+    engine::OverrideAsset("config/tables/paygearsinglepay.json", kTable);
+    // The backend prices orders from its own catalogue, which must know the table's goods at the table's prices.
+    Json goods = Json::Object();
+    for (const Json& row : Json::Parse(kTable).Items()) {
+      for (const Json& item : row["goodConfigList"].Items()) goods.Set(item["id"].String(), item["price"].Int());
+    }
+    harness.Server(Json::Object({{"goods", goods}}));
+  }
   void TearDown() override { engine::ClearAssetOverrides(); }
 
   /// A new save at `level` whose packs hold `entries` (shopping, sweet, level), started.

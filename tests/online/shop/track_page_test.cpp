@@ -124,7 +124,7 @@ TEST_F(Track, APaidPackPaysTheRowBoughtMovesOnAStepAndIsNotSoldAgain) {
         EXPECT_EQ(views[k].Find("lock").Active(), k > 0) << "view " << k;
         const GameConfig::Goods* goods = GameConfig::FindGoods(row["id"].Int());
         EXPECT_EQ(views[k].Find("price").GetString("text"),
-                  row["price"].Int() > 0 && goods ? fmt::format("{}元", goods->price) : std::string("免费"))
+                  row["price"].Int() > 0 && goods ? fmt::format("￥{}", goods->price) : std::string("免费"))
             << "view " << k;
       }
     }

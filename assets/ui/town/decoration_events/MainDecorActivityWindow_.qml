@@ -14,9 +14,11 @@ Item {
     }
     WindowFrame {
         objectName: "panel"
+        // Below the top bar, which stays readable over the backdrop.
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: 40
         width: 710
-        height: 1330
+        height: 1250
         title: "装扮节"
 
         Picture {
@@ -126,7 +128,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 372
             width: 650
-            height: 730
+            height: 650
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -229,18 +231,21 @@ Item {
                 radius: Theme.radius
                 color: "#88503018"
 
-                Column {
-                    anchors.centerIn: parent
+                // Just under the stage's head, on one line, so that it shows whole while only the top of a locked
+                // stage is in view.
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 104
                     spacing: 8
 
                     Picture {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 96
-                        height: 96
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 64
+                        height: 64
                         key: "Icon/lock"
                     }
                     Caption {
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.verticalCenter: parent.verticalCenter
                         text: "完成上一阶段后解锁"
                         fontSize: Theme.fontBody
                     }
@@ -312,15 +317,35 @@ Item {
                 }
             }
             GlossButton {
+                id: exchange
+
                 objectName: "exchangeBtn"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 10
                 width: 156
                 height: 66
+                // An item already taken shows its tag in the button's place, not a grey button.
+                opacity: interactable ? 1 : 0
                 fontSize: Theme.fontBody
                 tone: "green"
                 text: "预览"
+            }
+            Rectangle {
+                visible: !exchange.interactable
+                anchors.fill: exchange
+                radius: Theme.radius
+                color: "#e3f6d8"
+                border.color: Theme.green.lip
+                border.width: 3
+
+                Label {
+                    anchors.centerIn: parent
+                    text: "已兑换"
+                    fontSize: Theme.fontSmall
+                    bold: true
+                    color: Theme.green.ink
+                }
             }
             Picture {
                 objectName: "check"

@@ -19,8 +19,8 @@ Item {
         }
         Skeleton {
             objectName: "shadowSpine"
-            x: 420
-            y: 640
+            x: 440
+            y: 815
             width: 220
             height: 300
             skeleton: "OpeningShadow"
@@ -32,6 +32,11 @@ Item {
             width: 200
             height: 300
             skeleton: "OpeningMira"
+        }
+        // Moonlight: whoever stands outside is in the night's blue too.
+        Rectangle {
+            anchors.fill: parent
+            color: "#3a0c1438"
         }
         Caption {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -58,11 +63,6 @@ Item {
             anchors.fill: parent
             key: "Opening/room"
         }
-        // Night in the room: the lights are off.
-        Rectangle {
-            anchors.fill: parent
-            color: "#59182040"
-        }
         Skeleton {
             objectName: "curtainSpine"
             x: 80
@@ -73,8 +73,8 @@ Item {
         }
         Skeleton {
             objectName: "quiltSpine"
-            x: 400
-            y: 520
+            x: 305
+            y: 640
             width: 320
             height: 200
             skeleton: "OpeningQuilt"
@@ -82,7 +82,7 @@ Item {
         // Hidden behind the couch until the right look finds her.
         Skeleton {
             objectName: "elsieSpine"
-            x: 262
+            x: 212
             y: 700
             width: 200
             height: 300
@@ -90,7 +90,7 @@ Item {
         }
         Skeleton {
             objectName: "couchSpine"
-            x: 300
+            x: 250
             y: 900
             width: 360
             height: 220
@@ -106,11 +106,16 @@ Item {
         }
         Skeleton {
             objectName: "doorSpine"
-            x: 580
-            y: 260
+            x: 596
+            y: 548
             width: 160
             height: 240
             skeleton: "OpeningMira"
+        }
+        // The lights are off: only the moon through the window shows the room.
+        Rectangle {
+            anchors.fill: parent
+            color: "#70080c24"
         }
         Caption {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -119,7 +124,7 @@ Item {
         }
         GlossButton {
             objectName: "watchBtn"
-            x: 460
+            x: 375
             y: 560
             width: 180
             height: 80
@@ -137,7 +142,7 @@ Item {
         }
         GlossButton {
             objectName: "watchBtn"
-            x: 390
+            x: 340
             y: 1080
             width: 180
             height: 80
@@ -146,8 +151,8 @@ Item {
         }
         Skeleton {
             objectName: "check"
-            x: 490
-            y: 460
+            x: 405
+            y: 440
             width: 128
             height: 128
             skeleton: "OpeningWrong"
@@ -162,7 +167,7 @@ Item {
         }
         Skeleton {
             objectName: "check"
-            x: 500
+            x: 450
             y: 720
             width: 128
             height: 128
@@ -201,10 +206,11 @@ Item {
             text: "开始新生活"
         }
     }
+    // The night's blue between the scenes, as between every story and the town.
     Rectangle {
         objectName: "loading"
         anchors.fill: parent
-        color: "#000000"
+        color: "#0e1736"
     }
     TapArea {
         objectName: "closeBtn"

@@ -199,10 +199,12 @@ Item {
             text: "继续"
         }
     }
+    // The cover between a story and the town is the night's deep blue, not black: while it hides the camera's jump and
+    // the settling of the task, a slow frame may show it whole, and a black screen reads as the game going out.
     TouchBlocker {
         objectName: "storyMask"
         anchors.fill: parent
-        color: "#000000"
+        color: "#0e1736"
     }
     // The new day's banner shows over the mask that hides the town behind it.
     Item {

@@ -185,9 +185,11 @@ Item {
                     width: 116
                     height: 100
 
+                    // Inside its share's end, so that the last one stays within the bar's rounded end.
                     Picture {
                         objectName: "divide"
                         anchors.right: parent.right
+                        anchors.rightMargin: 6
                         y: 30
                         width: 36
                         height: 36

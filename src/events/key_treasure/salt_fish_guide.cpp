@@ -1,0 +1,12 @@
+// The key-and-treasure event's tutorial: two steps on the controls that the event passes in, with the skip button.
+#include "ui/tutorial/feature_guide.h"
+#include "ui/tutorial/guide_page.h"
+
+SHELLBAY_FEATURE_GUIDE(saltFish, {
+                                     .steps = {guide::Given(), guide::Given()},
+                                     .offersSkip = true,
+                                     .beforeStep =
+                                         [](int step, const engine::Node&) {
+                                           if (step == 2) GuidePage::RemoveClickPointer();
+                                         },
+                                 });

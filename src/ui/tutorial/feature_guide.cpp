@@ -1,0 +1,153 @@
+#include "ui/tutorial/feature_guide.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/settings/player_settings.h"
+#include "engine/base/log.h"
+#include "ui/base_window.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
+#include "ui/ui_manager.h"
+#include "ui/window_registry.h"
+
+namespace guide {
+namespace {
+
+std::vector<FeatureGuide>& Registry() {
+  static std::vector<FeatureGuide> guides;
+  return guides;
+}
+
+std::string_view GroupOf(const FeatureGuide& guide) { return guide.group.empty() ? guide.name : guide.group; }
+
+/// The walk over a tutorial's table.
+void Walk(const FeatureGuide& guide, int step, const engine::Node& given) {
+  if (guide.beforeStep) guide.beforeStep(step, given);
+  if (guide.parksQueue) PopManager::OnSceneSwitch();
+  if (guide.offersSkip) ClearJumpClock();
+  const int count = static_cast<int>(guide.steps.size());
+  if (step == count) {
+    GuidePage::StopStep();
+    return;
+  }
+  if (step < 0 || step > count) return;
+  if (step == 0 && guide.startsInTown) ToTown();
+  const FeatureStep& shown = guide.steps[step];
+  const engine::Node control = shown.control(given);
+  GuidePage::ExcuteStep(std::string(GroupOf(guide)), step, control);
+  if (control) GuidePage::RefreshClickPointer(control);
+  GuidePage::RefreshGuidePage(true);
+  if (guide.offersSkip && step == 0) AddJumpClock();
+  if (shown.hand) GuidePage::RefreshClickPointer(shown.hand(given));
+  if (guide.afterStep) guide.afterStep(step, given);
+}
+
+}  // namespace
+
+bool RegisterFeatureGuide(FeatureGuide guide) {
+  std::vector<FeatureGuide>& guides = Registry();
+  for (const FeatureGuide& other : guides) {
+    if (other.name == guide.name) throw std::logic_error("a second tutorial named " + guide.name);
+    if (guide.sideGuideBit >= 0 && other.sideGuideBit == guide.sideGuideBit) {
+      throw std::logic_error("tutorials " + other.name + " and " + guide.name + " share a SideGuide bit");
+    }
+  }
+  const auto at = std::lower_bound(guides.begin(), guides.end(), guide.name,
+                                   [](const FeatureGuide& g, const std::string& name) { return g.name < name; });
+  guides.insert(at, std::move(guide));
+  return true;
+}
+
+const std::vector<FeatureGuide>& AllFeatureGuides() { return Registry(); }
+
+const FeatureGuide* FindFeatureGuide(std::string_view name) {
+  for (const FeatureGuide& guide : Registry()) {
+    if (guide.name == name) return &guide;
+  }
+  return nullptr;
+}
+
+const FeatureGuide* FindStepRecorder(std::string_view group) {
+  for (const FeatureGuide& guide : Registry()) {
+    if (guide.recordStep && GroupOf(guide) == group) return &guide;
+  }
+  return nullptr;
+}
+
+bool FeatureTalkGoesOn() {
+  for (const FeatureGuide& guide : Registry()) {
+    if (guide.talkGoesOn && guide.talkGoesOn()) return true;
+  }
+  return false;
+}
+
+bool FeatureGuideStarted(std::string_view name) {
+  const FeatureGuide* guide = FindFeatureGuide(name);
+  return guide && guide->sideGuideBit >= 0 && GameData::GuideStarted(guide->sideGuideBit);
+}
+
+void StartFeatureGuide(std::string_view name) {
+  const FeatureGuide* guide = FindFeatureGuide(name);
+  if (guide && guide->sideGuideBit >= 0) GameData::GuideStart(guide->sideGuideBit);
+}
+
+Finder SideEntry(std::string name) {
+  return [name = std::move(name)](const engine::Node&) { return engine::Node(ui::SideEntryButton(name)); };
+}
+
+Finder OnPage(std::function<std::string()> window, std::string control) {
+  return [window = std::move(window), control = std::move(control)](const engine::Node&) {
+    return PageControl(window(), control);
+  };
+}
+
+Finder OnPage(std::string window, std::string control) {
+  return OnPage([window = std::move(window)] { return window; }, std::move(control));
+}
+
+Finder OnMainScreen(std::string control) {
+  return [control = std::move(control)](const engine::Node&) {
+    return ui::SceneBuilt() ? ui::Scene().Root().TryFind(control) : engine::Node();
+  };
+}
+
+Finder Given() {
+  return [](const engine::Node& given) { return given; };
+}
+
+Finder Nothing() {
+  return [](const engine::Node&) { return engine::Node(); };
+}
+
+engine::Node PageControl(const std::string& window, std::string_view control) {
+  const ui::BaseWindow* page = UIManager::FindWindow(window);
+  return page ? page->Root().TryFind(control) : engine::Node();
+}
+
+void ShowStep(const std::string& group, int step, const engine::Node& control) {
+  GuidePage::ExcuteStep(group, step, control);
+  if (control) GuidePage::RefreshClickPointer(control);
+  GuidePage::RefreshGuidePage(true);
+}
+
+void ToTown() {
+  if (!ui::Scene().buildArea.Active()) UIManager::ChangeAreaFast(false);
+}
+
+}  // namespace guide
+
+void GuidePage::CheckFeatureGuide(const std::string& name, int step, const engine::Node& area) {
+  const guide::FeatureGuide* guide = guide::FindFeatureGuide(name);
+  if (!guide) {
+    engine::LogError("No tutorial named {}", name);
+    return;
+  }
+  if (guide->drive) {
+    guide->drive(step, area);
+  } else {
+    guide::Walk(*guide, step, area);
+  }
+}

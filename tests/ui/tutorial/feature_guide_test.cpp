@@ -1,0 +1,119 @@
+// The timed features' tutorials as they register from their folders: the names their pages ask for, the lines they
+// speak and the bits they store, and the walk over a table in the running game.
+#include "ui/tutorial/feature_guide.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/clock/timer_manager.h"
+#include "core/save/game_data.h"
+#include "core/settings/player_settings.h"
+#include "support/harness.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/tutorial/guide_page.h"
+
+namespace {
+
+TEST(FeatureGuides, KeepTheirGroupsAndTheirStoredBits) {
+  struct Case {
+    const char* name;
+    const char* group;
+    int bit;
+  };
+  // The bits are in players' saves: a tutorial that moves to another bit is offered again, or never.
+  const Case cases[] = {
+      {"saltFish", "saltFish", -1},
+      {"gewl", "gewl", -1},
+      {"puggsy", "puggsy", -1},
+      {"fish", "fish", -1},
+      {"bake", "bake", -1},
+      {"cardSeason", "cardSeason", -1},
+      {"season", "season", -1},
+      {"card", "card", -1},
+      {"chestActivity", "chestActivity", -1},
+      {"bingo", "bingo", -1},
+      {"hamburger", "hamburger", -1},
+      {"monopoly", "monopoly", -1},
+      {"treasureHunt", "treasureHunt", -1},
+      {"lotteryActivity", "lotteryActivity", -1},
+      {"floor", "lotteryActivity", -1},
+      {"event", "event", -1},
+      {"mainDecorActivity", "mainDecorActivity", -1},
+      {"surfing", "cash", 2},
+      {"cashDash", "cash", 3},
+      {"lollipop", "cash", 4},
+      {"balloon", "cash", 5},
+      {"bottle", "cash", 6},
+      {"bubbly", "cash", 10},
+      {"houseboat", "houseboat", 11},
+      {"waterChallenge", "waterChallenge", 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const guide::FeatureGuide* found = guide::FindFeatureGuide(c.name);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->group.empty() ? found->name : found->group, c.group);
+    EXPECT_EQ(found->sideGuideBit, c.bit);
+  }
+  EXPECT_EQ(guide::AllFeatureGuides().size(), std::size(cases)) << "a tutorial that this table does not know";
+  // The board's and the HUD's own tutorials keep theirs.
+  const std::set<int> core = {static_cast<int>(GuideType::Coffee), static_cast<int>(GuideType::Bubble),
+                              static_cast<int>(GuideType::Energy), static_cast<int>(GuideType::Inventory),
+                              static_cast<int>(GuideType::Tool),   static_cast<int>(GuideType::EnergyMultiple)};
+  for (const guide::FeatureGuide& g : guide::AllFeatureGuides()) EXPECT_FALSE(core.contains(g.sideGuideBit)) << g.name;
+}
+
+class FeatureGuide : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness.NewSave();
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(2);
+  }
+
+  test::Harness harness;
+};
+
+TEST_F(FeatureGuide, ATableWalksItsStepsAndTheStepAfterTheLastEndsIt) {
+  GameData::PlayerData().Set("Guide", 5);
+  const engine::Node control = ui::Scene().energyBtn;
+  GuidePage::CheckFeatureGuide("saltFish", 0, control);
+  EXPECT_TRUE(GuidePage::isGuiding());
+  EXPECT_TRUE(GuidePage::OverlayShown());
+  EXPECT_EQ(GameData::PlayerData()["Guide"].Int(), -1) << "a feature's step ends a pending main step";
+  GuidePage::CheckFeatureGuide("saltFish", 1, control);
+  EXPECT_TRUE(GuidePage::isGuiding());
+  GuidePage::CheckFeatureGuide("saltFish", 2, control);
+  EXPECT_FALSE(GuidePage::isGuiding());
+  EXPECT_FALSE(GuidePage::OverlayShown());
+  GuidePage::CheckFeatureGuide("saltFish", 3, control);
+  EXPECT_FALSE(GuidePage::isGuiding()) << "a step past the end shows nothing";
+}
+
+TEST_F(FeatureGuide, TheStartedMarkIsTheFeaturesOwnBit) {
+  GameData::PlayerData().Set("SideGuide", 0);
+  EXPECT_FALSE(guide::FeatureGuideStarted("houseboat"));
+  guide::StartFeatureGuide("houseboat");
+  EXPECT_EQ(GameData::PlayerData()["SideGuide"].Int(), 1 << 11);
+  EXPECT_TRUE(guide::FeatureGuideStarted("houseboat"));
+  guide::StartFeatureGuide("saltFish");
+  EXPECT_EQ(GameData::PlayerData()["SideGuide"].Int(), 1 << 11) << "a tutorial without a bit marks nothing";
+}
+
+TEST_F(FeatureGuide, TheMonthlyEventsTalkGoesOnWithItsOwnTutorial) {
+  GameData::PlayerData().Set("Guide", 5);
+  GameData::PlayerData().Ensure("Event").Set("endT", TimerManager::NowT() + 3600);
+  GuidePage::CheckFeatureGuide("event", 1, {});
+  ASSERT_TRUE(GuidePage::isGuiding());
+  EXPECT_EQ(GameData::PlayerData()["Event"]["guide"].Int(), 1);
+  harness.Wait(0.5);
+  harness.Tap("stepBtn");
+  harness.Wait(0.5);
+  EXPECT_EQ(GameData::PlayerData()["Event"]["guide"].Int(), 2) << "the talk's tap went elsewhere";
+  EXPECT_EQ(GameData::PlayerData()["Guide"].Int(), 5) << "the main tutorial's step is kept";
+  GuidePage::StopStep();
+}
+
+}  // namespace
