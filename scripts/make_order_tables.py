@@ -90,7 +90,7 @@ def story_scene(character, position, lines):
 # texts, and the two scenes (when the step opens, and once its order is served). The reward's text names the
 # memento that the page shows (pieces 5300 + step).
 SPECIAL = [
-    {"character": "Ben", "order": [1503, 1502], "reward": {"coin": 120, "gem": 10},
+    {"character": "Ben", "order": [1503, 1502], "reward": {"coin": 40, "gem": 10},
      "title": "阿本的新伙伴",
      "content": "小狗在码头安了家，阿本每天傍晚都带它去海边散步。他把和小狗的第一张合影送给了你。",
      "plot": [
@@ -103,7 +103,7 @@ SPECIAL = [
              ("Ben", "你看，它在新窝里打滚呢！"),
              ("Mira", "它冲你摇尾巴啦，以后你们就是好伙伴了。"),
              ("Ben", "来，我们三个拍张合影，这张照片送给你。")])]},
-    {"character": "Coco", "order": [1903, 1902], "reward": {"coin": 180, "gem": 15},
+    {"character": "Coco", "order": [1903, 1902], "reward": {"coin": 60, "gem": 15},
      "title": "可可的积木城堡",
      "content": "可可用积木搭出了整座贝壳湾，连灯塔都没落下。她把搭建比赛的城堡奖状送给了你。",
      "plot": [
@@ -116,7 +116,7 @@ SPECIAL = [
              ("Coco", "城堡拿了第一名！评委说连灯塔都搭得一模一样。"),
              ("Mira", "你真厉害，可可！"),
              ("Coco", "这张奖状有你的一半，送给你！")])]},
-    {"character": "Pang", "order": [6704, 6703], "reward": {"coin": 260, "gem": 20},
+    {"character": "Pang", "order": [6704, 6703], "reward": {"coin": 90, "gem": 20},
      "title": "庞师傅的甜点日",
      "content": "烤箱里飘出黄油香，庞师傅的甜点铺重新开张啦。这张庆典蛋糕的合照，请你收下。",
      "plot": [

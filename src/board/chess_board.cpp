@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "activities/activity_calls.h"
 #include "activities/board_widgets.h"
 #include "board/board_art.h"
 #include "board/board_document.h"
@@ -146,7 +145,6 @@ void BoardScene::WireButtons() {
     PointerSwitch::SetMouseEnable(true);
   });
   parts.costMultipleBtn.OnClick([] { PopManager::PopWindow("CostMultipleWindow"); });
-  parts.activityServeBtn.OnClick([] { GameData::ActivityNextStep(); });
 }
 
 }  // namespace
@@ -186,7 +184,6 @@ void Build(const engine::Node& holder) {
   parts.rewardRedPoinNum = root.Find("rewardRedPoinNum");
   parts.rewardNum = root.Find("rewardNum");
   parts.rewardScrollMask = root.Find("rewardScrollMask");
-  parts.activityServeBtn = root.Find("activityServeBtn");
   parts.piggyAmount = root.Find("piggyAmount");
   parts.piggySlider = root.Find("piggySlider");
   parts.inventoryBtn = root.Find("inventoryBtn");

@@ -53,7 +53,6 @@ struct Parts {
   /// The board bar's: null here, so that the main screen keeps its own.
   engine::Button specialBtn;
   engine::Button mainDecorMultiple;
-  engine::Button activityServeBtn;
   engine::Label piggyAmount;
   engine::Slider piggySlider;
   engine::Node seasonBtn;  ///< Where season points fly.

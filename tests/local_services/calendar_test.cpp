@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <set>
@@ -95,8 +96,11 @@ TEST(Calendar, ThePackagedRulesAlwaysListSomethingOfEachKind) {
     }
   } restore{zone};
   const Config config = ReadConfig(PackagedConfigFile());
-  EXPECT_EQ(config.built, (std::vector<std::string>{"decoration", "keyTreasure"}))
-      << "only the decoration events and the key-and-treasure event are built yet";
+  for (const std::string& built : config.built) {
+    EXPECT_TRUE(std::any_of(config.calendar.begin(), config.calendar.end(),
+                            [&](const CalendarRule& rule) { return rule.feature == built; }))
+        << built << " is built but has no rule";
+  }
   std::vector<std::string> everything;
   for (const CalendarRule& rule : config.calendar) {
     everything.push_back(rule.feature);

@@ -162,7 +162,7 @@ TEST_F(WindowQueue, ANameWithoutARuleWaitsBehindEveryOther) {
 // A window that cannot be loaded, or that leaves the screen without its close, must not hold the queue, and with it
 // every button that opens through it.
 TEST_F(WindowQueue, AWindowThatFailsToLoadLetsTheNextOneOpen) {
-  PopManager::PopWindow("BakePage");  // No such layout in this game yet.
+  PopManager::PopWindow("BottlePage");  // Listed in the queue's rules, with no layout in this game yet.
   PopManager::PopWindow("ConfirmPage", Question("下一个"));
   harness.Wait(0.5);
   EXPECT_EQ(Open(), Names{"ConfirmPage"});

@@ -145,8 +145,8 @@ class Player {
                          .task = task};
       result.rows.push_back(row);
       if (options.progress) {
-        fmt::print("level {:>2}: energy {:>5}, orders {:>3}, day {:6.2f}, task {}\n", row.level, row.energy, row.orders,
-                   row.days, row.task);
+        fmt::print("level {:>2}: energy {:>5}, orders {:>3}, day {:6.2f}, task {}, coins left {}\n", row.level,
+                   row.energy, row.orders, row.days, row.task, player["Coin"].Int());
         std::fflush(stdout);
       }
       spent = 0;

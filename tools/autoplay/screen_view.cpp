@@ -59,8 +59,11 @@ std::optional<Seen> ScreenView::PieceOn(const std::string& control) const {
 bool ScreenView::Has(std::string_view control) const { return Find(control).has_value(); }
 
 std::optional<std::string> ScreenView::Find(std::string_view name) const {
+  // "detailBtn#1" names the second one shown, so its place is compared with the target's; a bare name takes the first.
+  const bool placed = name.find('#') != std::string_view::npos;
   for (const std::string& target : controls) {
-    const std::string_view path = std::string_view(target).substr(0, target.find('#'));
+    const std::string_view path =
+        placed ? std::string_view(target) : std::string_view(target).substr(0, target.find('#'));
     if (path == name || path.ends_with("/" + std::string(name))) return target;
   }
   return std::nullopt;

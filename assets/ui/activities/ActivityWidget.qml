@@ -2,65 +2,97 @@ import QtQuick
 import engine
 import kit
 
-// An activity's widget on the board's event bar: its picture on a cream tile with the step shown, and a bar with
-// its points beneath. Each activity names the bar, its text and the step text after the fields that drive them, and
-// may add its reward button under the bar.
+// An activity's widget on the board's event bar, in the narrow column beside the customers: its picture on a band of
+// its own colour with the step shown on a badge, and a bar with its points beneath. Each activity names the bar, its
+// text and the step text after the fields that drive them, and may add its reward button under the tile.
 Item {
     id: root
 
     property alias icon: picture.key
+    property alias iconName: picture.objectName
     property alias barName: bar.objectName
     property alias textName: progressText.objectName
     property alias stepName: stepText.objectName
     property bool stepped: true
     property bool barShown: true
+    property color accent: Theme.frameLight
+    property string tone: "orange"
     default property alias extra: below.data
 
-    implicitWidth: 150
-    implicitHeight: tile.height + below.childrenRect.height + 8
+    implicitWidth: 124
+    implicitHeight: tile.height + (below.children.length > 0 ? below.height + 4 : 0)
 
     Rectangle {
         id: tile
 
         width: parent.width
-        height: 146
-        radius: 22
+        height: 118
+        radius: Theme.radius
         color: Theme.cream
         border.color: Theme.frame
         border.width: 4
 
+        Rectangle {
+            x: 6
+            y: 6
+            width: parent.width - 12
+            height: 62
+            radius: 16
+            color: root.accent
+        }
         Picture {
             id: picture
 
+            objectName: "widgetIcon"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 6
-            width: 84
-            height: 84
+            y: 4
+            width: 66
+            height: 66
         }
-        Caption {
-            id: stepText
-
+        Rectangle {
             visible: root.stepped
             anchors.right: parent.right
-            anchors.rightMargin: 14
-            y: 56
-            text: "1"
-            fontSize: Theme.fontSmall
+            anchors.rightMargin: 2
+            y: 40
+            width: Math.max(36, stepText.implicitWidth + 14)
+            height: 36
+            radius: 18
+            color: Theme.frameDark
+            border.color: Theme.white
+            border.width: 3
+
+            Caption {
+                id: stepText
+
+                anchors.centerIn: parent
+                text: "1"
+                fontSize: Theme.fontMin
+            }
         }
         KitBar {
             id: bar
 
             visible: root.barShown
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 98
-            width: parent.width - 16
-            height: 36
-            tone: "orange"
+            x: 6
+            y: 76
+            width: parent.width - 12
+            height: 34
+            tone: root.tone
+        }
+        // Without a bar the count sits on a chip.
+        Rectangle {
+            visible: !root.barShown
+            anchors.fill: bar
+            radius: height / 2
+            color: Theme.barTrack
+            border.color: Theme.barEdge
+            border.width: 3
         }
         Caption {
             id: progressText
 
-            anchors.centerIn: bar
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: bar.verticalCenter
             text: "0/1"
             fontSize: Theme.fontMin
         }

@@ -7,5 +7,7 @@ ActivityWidget {
     barName: "bingoProgress"
     textName: "bingoProgressTxt"
     stepName: "bingoStep"
+    accent: "#f6c8f0"
+    tone: "red"
     stepped: false
 }

@@ -7,5 +7,7 @@ ActivityWidget {
     barName: "chestActivityProgress"
     textName: "chestActivityProgressTxt"
     stepName: "chestActivityStep"
+    accent: "#f5c6a0"
+    tone: "orange"
     stepped: false
 }

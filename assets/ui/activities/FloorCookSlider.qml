@@ -7,6 +7,8 @@ ActivityWidget {
     barName: "floorProgress"
     textName: "floorProgressTxt"
     stepName: "floorRank"
+    accent: "#cfdcff"
+    tone: "blue"
     stepped: true
 
     FloorReward {

@@ -2,48 +2,48 @@ import QtQuick
 import engine
 import kit
 
-// The reward button under the floor and hamburger widgets: the round's reward bar with its count, a glow once the
-// bar is full, and the tip with the points just gained, which rises above it.
+// The reward button under the floor and hamburger widgets: the round's reward bar with its count, the gift at its
+// left end, a glow once the bar is full, and the tip with the points just gained, which rises above it.
 TapArea {
     id: root
 
-    implicitWidth: 146
-    implicitHeight: 72
+    implicitWidth: 124
+    implicitHeight: 64
 
     Rectangle {
         objectName: "spine"
         visible: false
         anchors.fill: parent
         anchors.margins: -4
-        radius: 22
+        radius: 24
         color: "#80ffe37a"
     }
     Rectangle {
         anchors.fill: parent
-        radius: 20
+        radius: Theme.radius
         color: Theme.cardFace
         border.color: Theme.frameDark
         border.width: 3
     }
-    Picture {
-        x: 4
-        anchors.verticalCenter: parent.verticalCenter
-        width: 56
-        height: 56
-        key: "Icon/gift"
-    }
     KitBar {
         objectName: "progress"
-        x: 60
+        x: 34
         anchors.verticalCenter: parent.verticalCenter
-        width: parent.width - 66
+        width: parent.width - 40
         height: 32
         tone: "green"
     }
+    Picture {
+        x: 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: 52
+        height: 52
+        key: "Icon/gift"
+    }
     Caption {
         objectName: "progressTxt"
-        x: 60
-        width: parent.width - 66
+        x: 46
+        width: parent.width - 50
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         text: "0/1"

@@ -7,6 +7,8 @@ ActivityWidget {
     barName: "hamburgProgress"
     textName: "hamburgPoint"
     stepName: "hamburgStep"
+    accent: "#ffd0b0"
+    tone: "orange"
     stepped: false
     barShown: false
 

@@ -7,5 +7,7 @@ ActivityWidget {
     barName: "oneDayProgress"
     textName: "oneDayProgressTxt"
     stepName: "oneDayStep"
+    accent: "#c9ecff"
+    tone: "blue"
     stepped: false
 }

@@ -7,5 +7,7 @@ ActivityWidget {
     barName: "seasonProgress"
     textName: "passportProgressTxt"
     stepName: "passportLevel"
+    accent: "#e4d4ff"
+    tone: "green"
     stepped: true
 }

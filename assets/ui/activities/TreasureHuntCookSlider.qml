@@ -7,5 +7,7 @@ ActivityWidget {
     barName: "treasureHuntProgress"
     textName: "treasureHuntProgressTxt"
     stepName: "treasureHuntRank"
+    accent: "#ffe2a8"
+    tone: "orange"
     stepped: true
 }

@@ -368,12 +368,6 @@ Item {
             objectName: "piggySlider"
         }
     }
-    TapArea {
-        objectName: "activityServeBtn"
-        visible: false
-        width: 64
-        height: 64
-    }
 
     // The tip that rises from the board when the energy boost changes.
     Item {

@@ -71,7 +71,7 @@ Item {
 
                 Picture {
                     anchors.fill: parent
-                    key: "Icon/sparkle"
+                    key: "ButterFly/flower"
                 }
                 Caption {
                     objectName: "grade"

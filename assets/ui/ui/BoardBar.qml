@@ -8,16 +8,26 @@ import kit
 Item {
     id: root
 
-    // A column under the level badge, in the gap left of the first customer's card, so that it covers no customer
-    // and no order; two buttons show at once and the column scrolls when more do. As tall as the buttons that show,
-    // so that it takes no taps from what lies beneath where it has none.
+    // A column under the level badge, in the gap left of the first customer's card down to the board's top, so that
+    // it covers no customer, no order and no cell; two or three entries show at once and the column scrolls when more
+    // do. As tall as what shows, so that it takes no taps from what lies beneath where it has none.
     ScrollList {
         objectName: "boardEvents"
         x: -4
         y: 160
         width: 128
-        height: Math.min(contentHeight, 188)
+        height: Math.min(contentHeight, 244)
         spacing: 4
+
+        // The events' board widgets, built in by the features that own them, one under the other at the head of the
+        // column; the panel shows while any of them does.
+        Column {
+            objectName: "weeklyActivityPanel"
+            visible: false
+            x: 6
+            width: 124
+            spacing: 4
+        }
 
         HudButton {
             objectName: "eventBtn"
@@ -88,16 +98,6 @@ Item {
             visible: false
             tileSize: 58
         }
-    }
-    // The events' board widgets, built in by the features that own them, one under the other on the right; the panel
-    // shows while any of them does.
-    Column {
-        objectName: "weeklyActivityPanel"
-        visible: false
-        x: parent.width - width - 4
-        y: 160
-        width: 150
-        spacing: 4
     }
     Item {
         anchors.left: parent.left

@@ -1,9 +1,11 @@
 #include "activities/lottery/lottery_week.h"
 
 #include "activities/entry_views.h"
+#include "activities/lottery/lottery_widget.h"
 #include "activities/week_slot.h"
 #include "board/chess.h"
 #include "board/chess_board.h"
+#include "board/event_bar.h"
 #include "core/currency/currency.h"
 #include "core/features/feature_registry.h"
 #include "core/rewards/add_reward.h"
@@ -16,7 +18,10 @@ namespace {
 
 constexpr int kRank = 2040;
 
-void ShowButtons(bool shown) { ActivityViews::ShowEntry("lotteryActivityBtn", shown); }
+void ShowButtons(bool shown) {
+  ActivityViews::ShowEntry("lotteryActivityBtn", shown);
+  EventBar::ShowWidget(LotteryWidget::kName, shown);
+}
 
 void ShowCoins(int coin) {
   if (!ui::SceneBuilt()) return;

@@ -8,6 +8,7 @@
 #include "board/orders/order_controller.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
+#include "core/currency/currency_hooks.h"
 #include "core/databases/databases.h"
 #include "core/pool/object_pool.h"
 #include "core/rewards/add_reward.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int kPageNumber = 102;
-constexpr int kGemSource = 2;
+constexpr int kGemSource = CurrencyHooks::kGemSourceDetail;
 /// The select chests list what they offer, not what they make.
 bool IsSelectChest(int id) { return (id >= 3000 && id < 3400) || (id >= 6200 && id < 6400); }
 

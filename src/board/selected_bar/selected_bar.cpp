@@ -14,6 +14,7 @@
 #include "core/clock/time_helpers.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
+#include "core/currency/currency_hooks.h"
 #include "core/databases/databases.h"
 #include "core/feedback/game_util.h"
 #include "core/rewards/add_reward.h"
@@ -191,7 +192,7 @@ constexpr int kVideoSpeedUpMinutes = 30;
 constexpr int kVideoSource = 5;
 constexpr int kBubbleVideoSource = 0;
 constexpr int kSpeedUpGemSource = 4;
-constexpr int kBubbleGemSource = 1;
+constexpr int kBubbleGemSource = CurrencyHooks::kGemSourceBubble;
 constexpr int kOtherChestTipSize = 43;
 
 void ShowBubble(Slot& slot) {

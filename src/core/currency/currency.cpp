@@ -92,7 +92,7 @@ void ChangeGem(int value, Vec2 pos, bool ani, const engine::Node& target, int so
   if (value <= 0) {
     QVInterface::PushEvent("PlayerGemExpand", -value, source);
     wallet.gemTween.ShowAt(hud.gemText, gems);
-    CurrencyHooks::OnGemsSpent().Raise({-value, ani ? std::optional(pos) : std::nullopt});
+    CurrencyHooks::OnGemsSpent().Raise({-value, ani ? std::optional(pos) : std::nullopt, source});
   } else {
     QVInterface::PushEvent("PlayerGemGet", value, source);
     if (ani) FlyIn(FirstOf(GameUtil::Pictures().gemFrames), pos, target ? target : hud.gemBtn);

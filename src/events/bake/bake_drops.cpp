@@ -4,17 +4,19 @@
 #include "board/slot.h"
 #include "core/audio/audio_manager.h"
 #include "events/bake/bake_controller.h"
+#include "events/bake/bake_widget.h"
 
 namespace {
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankBake, [](const BoardHooks::PaidProduction& made) {
-  int bake = BakeController::RandomGetPoint();
-  if (bake < 0) return;
-  if (made.costMultiple > 0) ++bake;
-  BakeController::AddGainSlot(bake);
+  BakeController& bake = BakeController::Instance();
+  int piece = bake.RandomGetPoint();
+  if (piece < 0) return;
+  if (made.costMultiple > 0) ++piece;
+  bake.AddGainSlot(piece);
   UIManager::RefreshBakeRedPoint();
   AudioManager::PlaySound("SfxMergeCollectExperience");
-  ChessBoard::FlyToWidget(BakeController::GetChessSprite(bake), made.source.Position(), BakeCookSlider::Widget());
+  ChessBoard::FlyToWidget(bake.GetChessSprite(piece), made.source.Position(), BakeWidgetTarget());
 });
 
 }  // namespace

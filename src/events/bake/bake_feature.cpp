@@ -1,23 +1,23 @@
-// The bake event takes its window from the calendar in or out of it, so that it settles after its end.
+// The bake event takes its window from the calendar in or out of it, so that it settles after its end; its module
+// loads from its notice to after its end, and its packs join the goods catalogue at start-up.
 #include "core/config/game_config.h"
-#include "core/features/feature_registry.h"
 #include "events/bake/bake_controller.h"
+#include "events/bake/bake_widget.h"
+#include "events/framework/timed_event_feature.h"
 
 /// Where the feature stands among the others (the bands are in core/features/feature_registry.h).
 constexpr int kRankBake = 800;
 
-namespace {
-
-void Configure(const features::CalendarEntry& entry) {
-  const GameConfig::Values& config = GameConfig::Get();
-  BakeController::InitConfig(entry.startT, entry.endT, config.weekActivityUnlockLevel, config.per_bake);
-}
-
-}  // namespace
-
-SHELLBAY_FEATURE(Bake, {
-                           .rank = kRankBake,
-                           .calendar = {{.code = "BakeActivity_0",
-                                         .inWindow = [](const features::CalendarEntry&, int64_t) {},
-                                         .always = Configure}},
-                       });
+SHELLBAY_TIMED_EVENT(Bake, BakeController,
+                     {
+                         .rank = kRankBake,
+                         .code = "BakeActivity_0",
+                         .dropRate = &GameConfig::Values::per_bake,
+                         .configureAlways = true,
+                         .entries = {.page = "BakePage",
+                                     .button = "btn_bake",
+                                     .widget = kBakeWidget,
+                                     .icon = kBakeWidgetIcon,
+                                     .findWidget = events::WidgetClass<BakeCookSlider>(kBakeWidget, kBakeWidgetIcon)},
+                         .extend = [](features::Feature& feature) { feature.guideGroup = "bake"; },
+                     });

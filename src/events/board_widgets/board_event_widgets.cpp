@@ -2,14 +2,6 @@
 
 namespace ChessBoard {
 
-void PiggyBankCollect(const engine::Node&) {
-  // TODO(unbuilt)
-}
-
-void ShowCommunityTip(const engine::Sprite&, Vec2) {
-  // TODO(unbuilt)
-}
-
 engine::Node EventPointBar() {
   // TODO(unbuilt)
   return {};

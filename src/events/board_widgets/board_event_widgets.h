@@ -9,9 +9,11 @@ namespace ChessBoard {
 
 /// The season's order task counts one served order.
 void OrderTaskCompleted();
-/// The piggy bank's pick-up effect, from where the coins came.
+/// The piggy bank's pick-up effect, from where the coins came (a null node flies nothing). The piggy bank's own, in
+/// online/shop.
 void PiggyBankCollect(const engine::Node& from);
-/// The community tip: the gift's picture flies from `position` to it, which pulses and goes after 2 s.
+/// The community tip: the gift's picture flies from `position` to it, which pulses and goes after 2 s. The
+/// community's own, in town/community.
 void ShowCommunityTip(const engine::Sprite& picture, Vec2 position);
 /// The bar of the decoration event's points; a null node while the event shows none.
 engine::Node EventPointBar();

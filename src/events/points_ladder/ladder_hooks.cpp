@@ -1,5 +1,6 @@
 // The points ladder hears the board and the gems: points for every upgrade of a scoring chain, for every order of
-// the bar served and for every gem spent.
+// the bar served, and for the gems paid for a bubble, a piece of the detail list or shop goods. Gems for speed-ups,
+// energy, storage and the rest earn nothing.
 #include <cmath>
 
 #include "board/board_hooks.h"
@@ -12,12 +13,17 @@ namespace {
 /// The share of a served order's coins that the ladder counts.
 constexpr float kLadderShare = 0.8f;
 
+bool Scores(int source) {
+  return source == CurrencyHooks::kGemSourceBubble || source == CurrencyHooks::kGemSourceDetail ||
+         source == CurrencyHooks::kGemSourceShop;
+}
+
 SHELLBAY_HOOK(BoardHooks::OnUpgrade(), BoardHooks::kRankLater, [](const BoardHooks::Upgrade& upgrade) {
   ButterFlyController::MergeChess(upgrade.id, upgrade.result ? upgrade.result->Position() : Vec2{});
 });
 
 SHELLBAY_HOOK(CurrencyHooks::OnGemsSpent(), BoardHooks::kRankLater, [](const CurrencyHooks::GemsSpent& spent) {
-  if (spent.amount <= 0) return;
+  if (spent.amount <= 0 || !Scores(spent.source)) return;
   ButterFlyController::UseGem(spent.amount, spent.from.has_value(), spent.from.value_or(Vec2{}));
 });
 

@@ -43,7 +43,7 @@ void Fail(const Failure& failure, const std::string& url, const std::string& why
   if (failure) failure(why);
 }
 
-/// How a reply is handled: by the header set (Part 6.101), or always as an unauthorised one.
+/// How a reply is handled: by the header set, or always as an unauthorised one.
 enum class Rule { kByHead, kUnauthorised };
 
 /// One exchange: sends the request, waits, and ends in one of the callbacks. `recorded` is what an error record

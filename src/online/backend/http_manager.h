@@ -34,7 +34,7 @@ engine::Routine PostRequest(std::string url, Form form, Json head, Reply success
 /// Without a body (a missing `body`) the request carries an empty one.
 engine::Routine PostRequest(std::string url, Json body, Json head, Reply success, Failure failure = {});
 engine::Routine GetRequest(std::string url, Json head, Reply success, Failure failure = {});
-/// A GET of the purchase road that Part 6.111 sends without the header set: it carries the login token all the same,
+/// A GET of the purchase road that the game treats as unauthorised: it carries the login token all the same,
 /// for a backend that answers only the order's own member, but its reply is handled as an unauthorised one (no
 /// token-error rule, no error record, no restart).
 engine::Routine GetWithToken(std::string url, Reply success, Failure failure = {});

@@ -11,6 +11,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
+#include "core/currency/currency_hooks.h"
 #include "core/databases/databases.h"
 #include "core/goods/goods_ids.h"
 #include "core/rewards/add_reward.h"
@@ -31,7 +32,7 @@
 namespace {
 
 constexpr int kVideoSource = 2;
-constexpr int kGemSource = 3;
+constexpr int kGemSource = CurrencyHooks::kGemSourceShop;
 constexpr int kRefreshGems = 20;
 /// The daily sale's last piece lights the shop's dot until it is taken.
 constexpr int kDotPiece = 4800;

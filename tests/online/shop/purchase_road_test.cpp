@@ -192,7 +192,7 @@ TEST_F(PurchaseRoad, ACancelledPaymentGrantsNothingAndLeavesTheGamePlayable) {
 }
 
 TEST_F(PurchaseRoad, TheStepsAfterTheOrderCarryTheLoginButARefusalOfItRestartsNothing) {
-  // Part 6.111 sends these without the header set: the token goes along for the backend, and a refusal of it is
+  // These are unauthorised calls: the token goes along for the backend, and a refusal of it is
   // still only an answer that delivers nothing (no restart, no error record).
   harness.Server(Json::Object({{"pay", "accept"},
                                {"faults", Json::Array({Json::Object({{"path", "payNotify"}, {"code", 401}}),
