@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/clock/timer_manager.h"
+#include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
 #include "engine/base/scope.h"
 #include "engine/json/json.h"
 #include "events/key_treasure/salt_fish_controller.h"
-#include "events/key_treasure/salt_fish_entries.h"
 #include "samples.h"
 #include "ui/window_args.h"
 
@@ -32,7 +32,8 @@ void RunningEvent() {
   player.Set("SaltFishSaveData", save);
   // Unlocked at the new save's level, so that no window of a later level joins the sample.
   SaltFishController::Instance().InitConfig(now - 86400, now + 2 * 86400, player["Level"].Int(), 100);
-  key_treasure::LoadModule();
+  // The loader's step, as the event registered it.
+  if (const features::Feature* feature = features::FindFeature("KeyTreasure")) feature->loadModule();
 }
 
 ui::WindowArgs GrandPrize() {

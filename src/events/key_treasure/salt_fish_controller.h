@@ -101,7 +101,6 @@ class SaltFishController final : public BaseActivityController<SaltFishControlle
   static engine::Sprite GetGoodSprite(int id);
   /// Grants a pack: keys into the save, the rest as rewards; the received page shows both.
   void AddGiftShopRewards(const std::vector<NetApis::Reward>& rewards);
-  bool GiftTimeOpen() const { return CheckGiftTimeOpen(); }
 
   // ---- The load ----
 

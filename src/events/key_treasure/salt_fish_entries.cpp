@@ -1,6 +1,5 @@
 #include "events/key_treasure/salt_fish_entries.h"
 
-#include "core/features/feature_registry.h"
 #include "engine/base/run_state.h"
 #include "events/framework/event_bar.h"
 #include "events/key_treasure/salt_fish_cook_slider.h"
@@ -29,12 +28,6 @@ events::EventEntries Entries() {
           .widget = kWidget,
           .icon = kWidgetPicture,
           .findWidget = events::WidgetClass<SaltFishCookSlider>(kWidget, kWidgetPicture)};
-}
-
-void LoadModule() {
-  if (const features::Feature* feature = features::FindFeature("KeyTreasure"); feature && feature->loadModule) {
-    feature->loadModule();
-  }
 }
 
 void HideEntries() {

@@ -18,9 +18,6 @@ inline constexpr const char* kGuideGroup = "saltFish";
 /// The page, the button and the widget that the framework's handlers show, tick and hide.
 events::EventEntries Entries();
 
-/// The loader's step, as the registration gives it: loads the event once a run when it is configured and unlocked,
-/// on its notice day, while it runs and after its end (to settle).
-void LoadModule();
 /// The event finished early: its page closes and goes, its button and widget hide.
 void HideEntries();
 /// The widget draws the save again, while it shows.
