@@ -236,7 +236,7 @@ TEST_F(Content, GoodsIdsAreUniqueOverTheGameAndEveryTable) {
   addRows(tables.FishShop());
   addRows(tables.FishPassportShop());
   addRows(tables.BakeGiftShop());
-  addRows(tables.SlatFishGiftShop());
+  // The key-and-treasure packs are in the catalogue already: the event registers them at start-up.
   std::erase_if(goods, [](const cfg::GoodConfig& good) { return good.id < 0; });
   // No two table rows share an id; rows that a running feature registered at start-up are in the catalogue already,
   // the others must fit beside what is there.

@@ -4,10 +4,10 @@
 // catalogue takes the features' packs at start-up, the daily and weekly renewals and the main screen's tick call
 // every feature, and the module loader loads them in rank order.
 //
-//   // events/key_treasure/salt_fish_feature.cpp
-//   SHELLBAY_FEATURE(KeyTreasure, {
+//   // events/kite_festival/kite_feature.cpp
+//   SHELLBAY_FEATURE(KiteFestival, {
 //       .rank = 340,
-//       .calendar = {{.code = "SlatFishActivity_0", .always = [](const auto& entry) { ... }}},
+//       .calendar = {{.code = "KiteActivity_0", .always = [](const auto& entry) { ... }}},
 //       .loadModule = [] { ... },
 //       .registerGoods = [] { ... },
 //   });

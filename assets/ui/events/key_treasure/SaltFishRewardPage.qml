@@ -1,0 +1,58 @@
+import QtQuick
+import engine
+import kit
+
+// The grand prize of a gate, shown when its chest opens; the button takes it.
+Item {
+    anchors.fill: parent
+
+    Backdrop {
+    }
+    WindowFrame {
+        objectName: "panel"
+        anchors.centerIn: parent
+        width: 640
+        height: 720
+        title: "恭喜过关"
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            width: 220
+            height: 198
+            key: "SaltFish/chest_open_jin"
+        }
+        Row {
+            objectName: "tran_curRewardParent"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 210
+            spacing: 24
+
+            RewardSlot {
+                picture: "Piece/3601"
+                amount: "x30"
+            }
+            RewardSlot {
+                picture: "Piece/3602"
+                amount: "x40"
+            }
+            RewardSlot {
+                picture: "Piece/2500"
+                amount: "x1"
+            }
+            RewardSlot {
+                visible: false
+            }
+        }
+        GlossButton {
+            objectName: "btn_getClick"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10
+            width: 280
+            height: 104
+            tone: "orange"
+            text: "领取"
+        }
+    }
+}

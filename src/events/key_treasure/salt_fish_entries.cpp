@@ -1,0 +1,55 @@
+#include "events/key_treasure/salt_fish_entries.h"
+
+#include "engine/base/run_state.h"
+#include "events/framework/event_bar.h"
+#include "events/key_treasure/salt_fish_cook_slider.h"
+#include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
+
+namespace key_treasure {
+namespace {
+
+constexpr const char* kPage = "SaltFishPage";
+constexpr const char* kWidgetPicture = "SaltFish/widget";
+/// The tutorial's step past the rules, which ends it.
+constexpr int kLastGuideStep = 2;
+
+struct GuideState {
+  int step = -1;
+};
+
+int& GuideStep() { return engine::RunState<GuideState>().step; }
+
+}  // namespace
+
+events::EventEntries Entries() {
+  return {.page = kPage,
+          .button = kButton,
+          .widget = kWidget,
+          .icon = kWidgetPicture,
+          .findWidget = events::WidgetClass<SaltFishCookSlider>(kWidget, kWidgetPicture)};
+}
+
+void HideEntries() {
+  // The queue may still hold the page; a finished event opens it no more.
+  PopManager::RemovePopWindow(kPage);
+  events::EntryHandlers(Entries()).end();
+}
+
+void RefreshWidget() {
+  SaltFishCookSlider* widget = Widget();
+  if (widget && widget->Shown()) widget->Refresh(true);
+}
+
+SaltFishCookSlider* Widget() { return events::EventBar::WidgetOf<SaltFishCookSlider>(kWidget, kWidgetPicture); }
+
+engine::Node EntryButton() { return events::EventBar::SideButton(kButton); }
+
+void StartGuide(int step, const engine::Node& control) {
+  GuideStep() = step;
+  GuidePage::CheckFeatureGuide(kGuideGroup, step, control);
+}
+
+bool Guiding() { return GuideStep() >= 0 && GuideStep() < kLastGuideStep && GuidePage::isGuiding(); }
+
+}  // namespace key_treasure

@@ -1,0 +1,85 @@
+// The key-and-treasure event's notice, before the first play and after the settlement, and its gate-reward page.
+#include <fmt/core.h>
+
+#include <any>
+#include <vector>
+
+#include "core/rewards/add_reward.h"
+#include "engine/json/mapping.h"
+#include "engine/scene/widgets.h"
+#include "events/key_treasure/salt_fish_controller.h"
+#include "ui/base_window.h"
+#include "ui/pop_manager.h"
+#include "ui/shared_pages/received_page.h"
+
+namespace {
+
+class SaltFishNoticePage final : public ui::BaseWindow {
+ public:
+  explicit SaltFishNoticePage(engine::Node root) : BaseWindow(std::move(root)) {
+    btn_start.OnClick([this] { CloseWindow(); });
+  }
+
+  /// [start]: true before the first play, false after the settlement.
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
+    isStart = ui::Arg<bool>(args, 0, true);
+    seasonNoticeContent.SetText(isStart ? "在有限的时间内尽可能获得更多的奖励！" : "活动已结束，未领取的奖励已发放。");
+    seasonNoticeStartTxt.SetText(isStart ? "开始吧" : "继续");
+  }
+
+ private:
+  engine::Button btn_start = Find("btn_start");
+  engine::Label seasonNoticeStartTxt = Find("seasonNoticeStartTxt");
+  engine::Label seasonNoticeContent = Find("seasonNoticeContent");
+  bool isStart = true;
+};
+
+class SaltFishRewardPage final : public ui::BaseWindow {
+ public:
+  explicit SaltFishRewardPage(engine::Node root) : BaseWindow(std::move(root)) {
+    for (const engine::Node& item : tran_curRewardParent.Children()) rewards.push_back(item);
+    btn_getClick.OnClick([this] { Get(); });
+    // The prize is already the player's; the page is left only by taking it.
+    if (closeBtn) closeBtn.SetActive(false);
+  }
+
+  /// [rewards, endEvent]: the gate's grand prize, and what the event page does once it is taken.
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
+    const std::vector<NetApis::Reward> list = ui::Arg<std::vector<NetApis::Reward>>(args, 0);
+    endEvent = ui::Arg<engine::Action>(args, 1);
+    for (size_t k = 0; k < rewards.size(); ++k) {
+      const bool shown = k < list.size();
+      rewards[k].SetActive(shown);
+      if (!shown) continue;
+      engine::Image(rewards[k].Find("icon")).SetSprite(SaltFishController::GetGoodSprite(list[k].id));
+      engine::Label(rewards[k].Find("count")).SetText(fmt::format("x{}", list[k].count));
+    }
+    gainRewards = engine::ToJson(list);
+  }
+
+  void ActionWhenCloseWindow() override {
+    SaltFishController::Instance().CheckLevelEnd();
+    if (engine::Action next = std::exchange(endEvent, {})) next();
+  }
+
+ private:
+  void Get() {
+    const engine::Node root = Root();
+    ui::ReceivedPage::SetCloseEvent([root] {
+      if (!root) return;
+      if (auto* page = root.Get<SaltFishRewardPage>(); page && page->IsOpen()) page->CloseWindow();
+    });
+    PopManager::PopWindowImmediate("ReceivedPage", {gainRewards, std::string(GameData::kClaimedBanner)});
+  }
+
+  std::vector<engine::Node> rewards;
+  engine::Node tran_curRewardParent = Find("tran_curRewardParent");
+  engine::Button btn_getClick = Find("btn_getClick");
+  Json gainRewards;
+  engine::Action endEvent;
+};
+
+}  // namespace
+
+SHELLBAY_WINDOW(SaltFishNoticePage);
+SHELLBAY_WINDOW(SaltFishRewardPage);

@@ -1,0 +1,191 @@
+// The event as a player meets it, by real taps: its entries open its page, paid productions on the board fill its
+// widget, keys open chests until the grand prize deals the next gate, the last gate finishes the event, and its end
+// while the game runs takes everything down and settles once, also over kills.
+#include <fmt/core.h>
+
+#include "board/chess_board.h"
+#include "board/slot.h"
+#include "key_treasure_fixture.h"
+#include "ui/pop_manager.h"
+
+namespace key_treasure_test {
+namespace {
+
+constexpr int kBag = 3;  // A grocery bag: a producer that takes the energy boost.
+constexpr int kBagCell = 24;
+
+class KeyTreasureRoadTest : public KeyTreasureTest {
+ protected:
+  /// A running event with a bag on an otherwise empty board, at the energy boost `boost`.
+  void EnterWithBag(int boost, const Json& save) {
+    Enter(save, true, [this, boost] {
+      Json slots = Json::Array();
+      for (int id = 0; id < 63; ++id) {
+        slots.Push(
+            id == kBagCell
+                ? Json::Object({{"id", kBag}, {"mask", 0}, {"cdT", -1}, {"total", 0}, {"round", -1}, {"pt", false}})
+                : Json::Object());
+      }
+      harness.SetDocument("board", "/Slot", slots);
+      harness.SetDocument("board", "/CostMultiple", boost);
+    });
+  }
+  void EnterBoard() {
+    harness.Tap("enterCookBtn");
+    harness.Wait(3);
+    CloseAll();
+  }
+  void Produce() {
+    if (ChessBoard::Board().selectedSlot != ChessBoard::SlotAt(kBagCell)) harness.Tap("cell:24");
+    harness.Tap("cell:24");
+    harness.Wait(1);
+  }
+  /// The page of a running window [now - 1 day, now + 2 days] open over `save`.
+  void OpenPageOver(Json save) {
+    windowStart = test::kDefaultStart - kDay;
+    windowEnd = test::kDefaultStart + 2 * kDay;
+    save.Set("startT", windowStart);
+    save.Set("endT", windowEnd);
+    Enter(save);
+    harness.Open("SaltFishPage");
+    harness.Wait(1);
+  }
+  void OpenChest(int index, double seconds) {
+    harness.Tap(fmt::format("SaltFishPage/btn_open#{}", index));
+    harness.Wait(seconds);
+  }
+  /// Takes the gate's grand prize from its page, and closes the received page.
+  void TakePrize() {
+    harness.Tap("SaltFishRewardPage/btn_getClick");
+    harness.Wait(3);
+    harness.Tap("ReceivedPage/closeBtn");
+    harness.Wait(1.5);
+  }
+};
+
+TEST_F(KeyTreasureRoadTest, TheEntriesOpenThePageAndPaidProductionsFillTheWidget) {
+  const int64_t now = test::kDefaultStart;
+  windowStart = now - kDay;
+  windowEnd = now + 2 * kDay;
+  EnterWithBag(1, StoredSave(windowStart, windowEnd, 0));
+  harness.Tap("btn_saltFish");
+  harness.Wait(1);
+  EXPECT_TRUE(UIManager::IsWindowOpen("SaltFishPage"));
+  harness.Tap("SaltFishPage/closeBtn");
+  harness.Wait(1);
+  EnterBoard();
+  // A production at the first boost level earns 2 points.
+  Produce();
+  EXPECT_EQ(Save().point, 2);
+  EXPECT_EQ(StoredNode()["point"].Int(), 2);
+  Produce();
+  EXPECT_EQ(Save().point, 4);
+  harness.Wait(1);
+  EXPECT_TRUE(Shows(fmt::format("4/{}", Event().CurrentGate()->pointNum)));
+  harness.Tap("cookSlider_saltFish/btn_activty");
+  harness.Wait(1);
+  EXPECT_TRUE(UIManager::IsWindowOpen("SaltFishPage"));
+}
+
+TEST_F(KeyTreasureRoadTest, KeysOpenChestsUntilTheGrandPrizeDealsTheNextGate) {
+  Json save = StoredSave(0, 0, 0);
+  save.Set("key", 3);
+  save.Set("rewardSaves", Json::Array({0, 1, 3, 2}));
+  OpenPageOver(save);
+  OpenChest(0, 2.5);
+  EXPECT_EQ(Save().key, 2);
+  OpenChest(2, 3.5);
+  ASSERT_TRUE(UIManager::IsWindowOpen("SaltFishRewardPage"));
+  EXPECT_EQ(Save().level, 1) << "the next gate is dealt with the grand prize";
+  TakePrize();
+  EXPECT_FALSE(UIManager::IsWindowOpen("SaltFishRewardPage"));
+  EXPECT_TRUE(UIManager::IsWindowOpen("SaltFishPage"));
+  EXPECT_EQ(Save().gainStates, std::vector<bool>(4, false));
+  // With no key left a chest tells so and opens nothing.
+  Save().key = 0;
+  OpenChest(1, 0.2);
+  EXPECT_TRUE(Shows("钥匙不足"));
+  EXPECT_EQ(Save().gainStates, std::vector<bool>(4, false));
+  // Killed after a gate's prize: the next start stands at the next gate, and nothing is paid again.
+  const int gems = Player("Gem");
+  Reload();
+  EXPECT_EQ(Save().level, 1);
+  EXPECT_EQ(Save().state, 0);
+  EXPECT_EQ(Player("Gem"), gems);
+}
+
+TEST_F(KeyTreasureRoadTest, TheLastGrandPrizeFinishesTheEventAndAKillBeforeItsPageIsNoLoss) {
+  Json save = StoredSave(0, 0, 0);
+  save.Set("level", 11);
+  save.Set("rewardSaves", Json::Array({3, 0, 1, 2}));
+  OpenPageOver(save);
+  const int gems = Player("Gem");
+  OpenChest(0, 3.5);
+  ASSERT_TRUE(UIManager::IsWindowOpen("SaltFishRewardPage"));
+  const int paid = Player("Gem") - gems;
+  EXPECT_GT(paid, 0);
+  // Killed before the reward page is taken: the prize stays paid once and the event finishes at the next load.
+  Reload();
+  EXPECT_EQ(Save().state, 1);
+  EXPECT_EQ(Player("Gem"), gems + paid);
+  EXPECT_FALSE(key_treasure::EntryButton().Active());
+
+  // Played through without the kill, taking the page finishes the event: page, button and widget go.
+  harness.Stop();
+  OpenPageOver(save);
+  OpenChest(0, 3.5);
+  TakePrize();
+  EXPECT_EQ(Save().state, 1);
+  EXPECT_EQ(UIManager::FindWindow("SaltFishPage"), nullptr) << "the finished event's page is destroyed";
+  EXPECT_FALSE(key_treasure::EntryButton().Active());
+  EXPECT_TRUE(PopManager::PendingWindows().empty());
+}
+
+TEST_F(KeyTreasureRoadTest, TheEndWhileRunningTakesTheEntriesAndThePageDownAndSettlesOnceOverAKill) {
+  const int64_t now = test::kDefaultStart;
+  windowStart = now - 3 * kDay + 60;
+  windowEnd = now + 60;
+  Enter(StoredSave(windowStart, windowEnd, 0));
+  harness.Open("SaltFishPage");
+  harness.Wait(1);
+  ASSERT_TRUE(key_treasure::EntryButton().Active());
+  const int energy = Player("Energy");
+  harness.Wait(62);
+  EXPECT_FALSE(key_treasure::EntryButton().Active());
+  EXPECT_EQ(UIManager::FindWindow("SaltFishPage"), nullptr);
+  EXPECT_TRUE(StoredNode().IsNull());
+  EXPECT_GE(Player("Energy"), energy + 25);
+  EXPECT_TRUE(UIManager::IsWindowOpen("SaltFishNoticePage"));
+  const int settled = Player("Energy");
+  // Killed inside the settlement's frame or after it: the next start pays nothing more.
+  Reload();
+  EXPECT_EQ(Event().SaveData(), nullptr);
+  EXPECT_LE(Player("Energy"), settled + 1) << "only regeneration, no second payment";
+  EXPECT_FALSE(UIManager::IsWindowOpen("SaltFishNoticePage"));
+}
+
+}  // namespace
+}  // namespace key_treasure_test
+
+namespace key_treasure_test {
+namespace {
+
+TEST_F(KeyTreasureRoadTest, AChestStillOpeningWhenTheEventEndsShowsNothingOnTheGonePage) {
+  const int64_t now = test::kDefaultStart;
+  windowStart = now - 3 * kDay + 30;
+  windowEnd = now + 30;
+  Json save = StoredSave(windowStart, windowEnd, 0);
+  save.Set("rewardSaves", Json::Array({3, 0, 1, 2}));
+  Enter(save);
+  harness.Open("SaltFishPage");
+  harness.Wait(static_cast<double>(windowEnd - TimerManager::NowT()) - 1.5);
+  harness.Tap("SaltFishPage/btn_open#0");
+  // The end comes within the grand prize's three seconds; the page goes, and its waiting routine with it.
+  harness.Wait(5);
+  EXPECT_EQ(UIManager::FindWindow("SaltFishPage"), nullptr);
+  EXPECT_FALSE(UIManager::IsWindowOpen("SaltFishRewardPage"));
+  EXPECT_TRUE(StoredNode().IsNull());
+}
+
+}  // namespace
+}  // namespace key_treasure_test
