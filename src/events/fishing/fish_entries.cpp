@@ -8,6 +8,7 @@
 #include "events/fishing/fish_page.h"
 #include "events/framework/event_bar.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
@@ -15,14 +16,6 @@ namespace fishing {
 namespace {
 
 constexpr const char* kWidgetPicture = "Fish/widget";
-/// The tutorial's step past the rules, which ends it.
-constexpr int kLastGuideStep = 2;
-
-struct GuideState {
-  int step = -1;
-};
-
-int& GuideStep() { return engine::RunState<GuideState>().step; }
 
 }  // namespace
 
@@ -59,12 +52,8 @@ FishCookSlider* Widget() { return events::EventBar::WidgetOf<FishCookSlider>(kWi
 
 engine::Node EntryButton() { return events::EventBar::SideButton(kButton); }
 
-void StartGuide(int step, const engine::Node& control) {
-  GuideStep() = step;
-  if (step == kLastGuideStep) GuidePage::RemoveClickPointer();
-  GuidePage::CheckFeatureGuide(kGuideGroup, step, control);
-}
+void StartGuide(int step, const engine::Node& control) { GuidePage::CheckFeatureGuide(kGuideGroup, step, control); }
 
-bool Guiding() { return GuideStep() >= 0 && GuideStep() < kLastGuideStep && GuidePage::isGuiding(); }
+bool Guiding() { return guide::FeatureGuideRuns(kGuideGroup); }
 
 }  // namespace fishing

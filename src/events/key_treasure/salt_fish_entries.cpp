@@ -4,6 +4,7 @@
 #include "events/framework/event_bar.h"
 #include "events/key_treasure/salt_fish_cook_slider.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 
 namespace key_treasure {
@@ -11,14 +12,6 @@ namespace {
 
 constexpr const char* kPage = "SaltFishPage";
 constexpr const char* kWidgetPicture = "SaltFish/widget";
-/// The tutorial's step past the rules, which ends it.
-constexpr int kLastGuideStep = 2;
-
-struct GuideState {
-  int step = -1;
-};
-
-int& GuideStep() { return engine::RunState<GuideState>().step; }
 
 }  // namespace
 
@@ -45,11 +38,8 @@ SaltFishCookSlider* Widget() { return events::EventBar::WidgetOf<SaltFishCookSli
 
 engine::Node EntryButton() { return events::EventBar::SideButton(kButton); }
 
-void StartGuide(int step, const engine::Node& control) {
-  GuideStep() = step;
-  GuidePage::CheckFeatureGuide(kGuideGroup, step, control);
-}
+void StartGuide(int step, const engine::Node& control) { GuidePage::CheckFeatureGuide(kGuideGroup, step, control); }
 
-bool Guiding() { return GuideStep() >= 0 && GuideStep() < kLastGuideStep && GuidePage::isGuiding(); }
+bool Guiding() { return guide::FeatureGuideRuns(kGuideGroup); }
 
 }  // namespace key_treasure

@@ -5,6 +5,7 @@
 
 #include "core/settings/player_settings.h"
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
@@ -137,6 +138,23 @@ void ToTown() {
   if (!ui::Scene().buildArea.Active()) UIManager::ChangeAreaFast(false);
 }
 
+namespace {
+
+/// The feature tutorial asked for last, and its step.
+struct LastFeatureGuide {
+  std::string name;
+  int step = -1;
+};
+
+}  // namespace
+
+bool FeatureGuideRuns(std::string_view name) {
+  const LastFeatureGuide& last = engine::RunState<LastFeatureGuide>();
+  const FeatureGuide* guide = FindFeatureGuide(name);
+  return guide && last.name == name && last.step >= 0 && last.step < static_cast<int>(guide->steps.size()) &&
+         GuidePage::isGuiding();
+}
+
 }  // namespace guide
 
 void GuidePage::CheckFeatureGuide(const std::string& name, int step, const engine::Node& area) {
@@ -145,6 +163,7 @@ void GuidePage::CheckFeatureGuide(const std::string& name, int step, const engin
     engine::LogError("No tutorial named {}", name);
     return;
   }
+  engine::RunState<guide::LastFeatureGuide>() = {name, step};
   if (guide->drive) {
     guide->drive(step, area);
   } else {

@@ -74,6 +74,8 @@ bool FeatureTalkGoesOn();
 
 /// Whether a tutorial with a "SideGuide" bit has been started, and marking it so; false and nothing for one without.
 bool FeatureGuideStarted(std::string_view name);
+/// Whether this tutorial is the one that runs now, at one of its steps (not ended, and not another feature's).
+bool FeatureGuideRuns(std::string_view name);
 void StartFeatureGuide(std::string_view name);
 
 // ---- Finders ----
