@@ -868,11 +868,11 @@ def scenery(beach):
             near = [(a, b) for (a, b) in taken if abs(a - u) < LOT and abs(b - v) < LOT]
             if len(near) >= 2:
                 props.append({"picture": "Town/bush", "at": point(u + 24, v + 24)})
-    # Out at sea: boats, buoys and a little island with a palm, where the camera can see them.
-    for u, v in ((-480, 1060), (-820, 1180), (-1150, 1050), (-260, 1150)):
+    # Out at sea: two boats far apart, a buoy and a little island with a palm, where the camera can see them; more
+    # of the same picture read as a pattern under the story's bubbles.
+    for u, v in ((-820, 1180), (-260, 1150)):
         props.append({"picture": "Town/sailboat", "at": point(u, v)})
-    for u, v in ((-380, 990), (-980, 1000), (-640, 1010)):
-        props.append({"picture": "Town/buoy", "at": point(u, v)})
+    props.append({"picture": "Town/buoy", "at": point(-380, 990)})
     props.append({"picture": "Town/islet", "at": point(-700, 1300)})
     return props
 

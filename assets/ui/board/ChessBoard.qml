@@ -139,10 +139,10 @@ Item {
         y: 410
         width: 7 * root.side + 2 * root.frame
         height: 9 * root.side + 2 * root.frame
+        // No border: the frame is a unit wider than the screen, so its sides would show as a one-pixel line at
+        // each edge of the window.
         radius: 16
         color: "#b97e45"
-        border.color: "#9a6434"
-        border.width: 2
 
         // The shadow, which shows only below the frame: it is no taller than that needs, since a translucent fill
         // under the whole frame would cost a large blend every frame for nothing seen.

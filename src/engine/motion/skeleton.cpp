@@ -147,10 +147,11 @@ class ClipState final : public Component {
     }
     if (!data->layout.empty()) {
       layout = Instantiate(data->layout, root);
-      if (layout) Fit();
       rig.SetRoot(layout ? layout : root);
     }
     for (const auto& [name, value] : data->set) SetProperty(rig.Root(), name, value);
+    // After the set properties, which may give the layout its own size: a wide prop keeps its shape.
+    if (layout) Fit();
     if (tint) rig.Root().SetString("tint", HexOf(*tint));
   }
 

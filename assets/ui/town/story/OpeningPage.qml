@@ -66,17 +66,17 @@ Item {
         Skeleton {
             objectName: "curtainSpine"
             x: 80
-            y: 380
+            y: 326
             width: 220
             height: 420
             skeleton: "OpeningCurtain"
         }
         Skeleton {
             objectName: "quiltSpine"
-            x: 305
-            y: 640
-            width: 320
-            height: 200
+            x: 320
+            y: 716
+            width: 330
+            height: 110
             skeleton: "OpeningQuilt"
         }
         // Hidden behind the couch until the right look finds her.
@@ -168,7 +168,7 @@ Item {
         Skeleton {
             objectName: "check"
             x: 450
-            y: 720
+            y: 940
             width: 128
             height: 128
             skeleton: "OpeningTick"

@@ -54,12 +54,23 @@ Item {
             border.color: Theme.frame
             border.width: 6
         }
-        Picture {
-            x: -40
-            y: -60
+        // Mira looks out of a round frame on the bubble's corner.
+        Rectangle {
+            x: -44
+            y: -50
             width: 150
             height: 150
-            key: "Portrait/Mira"
+            radius: 75
+            color: Theme.disc
+            border.color: Theme.frame
+            border.width: 6
+
+            Picture {
+                anchors.centerIn: parent
+                width: 136
+                height: 136
+                key: "Portrait/Mira"
+            }
         }
         Label {
             objectName: "dialog"
