@@ -6,6 +6,7 @@
 #include "core/rewards/reward_ids.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
+#include "events/key_treasure/salt_fish_page.h"
 #include "key_treasure_fixture.h"
 
 namespace key_treasure_test {
@@ -110,6 +111,17 @@ TEST_F(KeyTreasureTest, ChestsPayWhatTheyHoldAndTheGrandPrizeDealsTheNextGate) {
   EXPECT_EQ(StoredNode()["level"].Int(), 1);
 }
 
+TEST(KeyTreasureLadder, TheLadderFollowsTheGateWithinItsEnds) {
+  struct Case {
+    int level, gates;
+    float position;
+  };
+  for (const Case& c : {Case{0, 20, 0}, Case{4, 20, 0}, Case{14, 20, 10.f / 12}, Case{16, 20, 1}, Case{19, 20, 1},
+                        Case{7, 12, 0.75f}, Case{4, 8, 0}}) {
+    EXPECT_NEAR(SaltFishPage::LadderPosition(c.level, c.gates), c.position, 1e-4) << c.level << " of " << c.gates;
+  }
+}
+
 TEST(KeyTreasureTiers, TheWalkStopsAtTheFirstNegativeRow) {
   const std::vector<int> useMoney = {0, 50, 300, -1, 1000};
   for (const auto& [recharge, tier] : std::map<int, int>{{0, 0}, {49, 0}, {50, 1}, {299, 1}, {10000, 2}}) {
@@ -135,7 +147,9 @@ TEST_F(KeyTreasureTest, TheGiftShopSellsKeysAndItemsThroughThePurchaseRoad) {
   EXPECT_EQ(Player("Gem"), gems + 20);
   EXPECT_EQ(Player("Energy"), energy + 30);
   EXPECT_EQ(StoredNode()["extraShopTime"][0].Int(), 1);
-  EXPECT_TRUE(UIManager::IsWindowOpen("ReceivedPage"));
+  ASSERT_TRUE(UIManager::IsWindowOpen("ReceivedPage"));
+  // The keys show beside the items they came with.
+  for (const char* count : {"x4", "x30", "x20"}) EXPECT_TRUE(Shows(count)) << count;
   EXPECT_TRUE(Event().CheckGiftShopBuy());
   CloseAll();
   harness.Open("SaltFishPage");
