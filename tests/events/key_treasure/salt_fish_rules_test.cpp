@@ -158,6 +158,41 @@ TEST_F(KeyTreasureTest, TheGiftShopSellsKeysAndItemsThroughThePurchaseRoad) {
       << "the gift buttons hide after a purchase";
 }
 
+TEST_F(KeyTreasureTest, TheGiftShopOpensByItselfOnceALocalDayWhenThePageIsMade) {
+  const int64_t now = test::kDefaultStart;
+  auto shopShows = [this] {
+    harness.Open("SaltFishPage");
+    harness.Wait(1);
+    const bool shows = UIManager::FindWindow("SaltFishPage")->Root().Find("go_giftPage").Active();
+    // The shop's mask covers the page, so a player leaves the shop first.
+    if (shows) harness.Tap("SaltFishPage/btn_close");
+    harness.Wait(0.5);
+    harness.Tap("SaltFishPage/closeBtn");
+    harness.Wait(1);
+    return shows;
+  };
+  // A day into the window the gift window is still shut: no shop, and no day used up.
+  Enter(StoredSave(now - kDay, now + 3 * kDay, 0));
+  EXPECT_FALSE(shopShows());
+  EXPECT_EQ(Save().saveTime, 0);
+  harness.Stop();
+
+  Enter(StoredSave(now - 60 * 3600, now + 3 * kDay, 0));
+  EXPECT_TRUE(shopShows());
+  const int64_t midnight = Save().saveTime;
+  EXPECT_GT(midnight, now);
+  EXPECT_LE(midnight, now + kDay);
+  EXPECT_FALSE(shopShows()) << "the page is kept, and opens the shop no more in this run";
+  Reload();
+  EXPECT_FALSE(shopShows()) << "a new run on the same day";
+  harness.Stop();
+  harness.SetClock(midnight + 60);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  test::CloseStartWindows(harness);
+  EXPECT_TRUE(shopShows()) << "the first page of the next day";
+}
+
 TEST_F(KeyTreasureTest, TheEndPaysAFlatTwentyFiveEnergyForAnyKeysOnce) {
   for (const auto& [keys, paid] : std::map<int, int>{{0, 0}, {1, 25}, {40, 25}}) {
     SCOPED_TRACE(keys);
