@@ -114,6 +114,27 @@ TEST_F(KeyTreasureRoadTest, KeysOpenChestsUntilTheGrandPrizeDealsTheNextGate) {
   EXPECT_EQ(Player("Gem"), gems);
 }
 
+TEST_F(KeyTreasureRoadTest, TheMaskHoldsThePageWhileAChestOpensOrAPanelShows) {
+  Json save = StoredSave(0, 0, 0);
+  save.Set("key", 3);
+  save.Set("rewardSaves", Json::Array({0, 1, 2, 3}));
+  OpenPageOver(save);
+  OpenChest(0, 0.5);
+  EXPECT_ANY_THROW(harness.Tap("SaltFishPage/btn_open#1")) << "a second chest waits for the first";
+  EXPECT_EQ(Save().key, 2);
+  harness.Wait(2);
+  OpenChest(1, 2.5);
+  EXPECT_EQ(Save().key, 1);
+  harness.Tap("SaltFishPage/btn_rule");
+  harness.Wait(0.5);
+  EXPECT_ANY_THROW(harness.Tap("SaltFishPage/btn_open#2")) << "the rules hold the chests";
+  harness.Tap("SaltFishPage/btn_ruleClose");
+  harness.Wait(0.5);
+  OpenChest(2, 2.5);
+  EXPECT_EQ(Save().key, 0);
+  EXPECT_EQ(Save().gainStates, (std::vector<bool>{true, true, true, false}));
+}
+
 TEST_F(KeyTreasureRoadTest, TheLastGrandPrizeFinishesTheEventAndAKillBeforeItsPageIsNoLoss) {
   Json save = StoredSave(0, 0, 0);
   save.Set("level", 11);
@@ -155,7 +176,9 @@ TEST_F(KeyTreasureRoadTest, TheEndWhileRunningTakesTheEntriesAndThePageDownAndSe
   EXPECT_EQ(UIManager::FindWindow("SaltFishPage"), nullptr);
   EXPECT_TRUE(StoredNode().IsNull());
   EXPECT_GE(Player("Energy"), energy + 25);
-  EXPECT_TRUE(UIManager::IsWindowOpen("SaltFishNoticePage"));
+  ASSERT_TRUE(UIManager::IsWindowOpen("SaltFishNoticePage"));
+  EXPECT_TRUE(Shows("活动已结束，未领取的奖励已发放。"));
+  EXPECT_TRUE(Shows("继续"));
   const int settled = Player("Energy");
   // Killed inside the settlement's frame or after it: the next start pays nothing more.
   Reload();

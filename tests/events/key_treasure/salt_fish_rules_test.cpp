@@ -6,6 +6,7 @@
 #include "core/rewards/reward_ids.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
+#include "events/key_treasure/salt_fish_page.h"
 #include "key_treasure_fixture.h"
 
 namespace key_treasure_test {
@@ -110,6 +111,17 @@ TEST_F(KeyTreasureTest, ChestsPayWhatTheyHoldAndTheGrandPrizeDealsTheNextGate) {
   EXPECT_EQ(StoredNode()["level"].Int(), 1);
 }
 
+TEST(KeyTreasureLadder, TheLadderFollowsTheGateWithinItsEnds) {
+  struct Case {
+    int level, gates;
+    float position;
+  };
+  for (const Case& c : {Case{0, 20, 0}, Case{4, 20, 0}, Case{14, 20, 10.f / 12}, Case{16, 20, 1}, Case{19, 20, 1},
+                        Case{7, 12, 0.75f}, Case{4, 8, 0}}) {
+    EXPECT_NEAR(SaltFishPage::LadderPosition(c.level, c.gates), c.position, 1e-4) << c.level << " of " << c.gates;
+  }
+}
+
 TEST(KeyTreasureTiers, TheWalkStopsAtTheFirstNegativeRow) {
   const std::vector<int> useMoney = {0, 50, 300, -1, 1000};
   for (const auto& [recharge, tier] : std::map<int, int>{{0, 0}, {49, 0}, {50, 1}, {299, 1}, {10000, 2}}) {
@@ -135,13 +147,50 @@ TEST_F(KeyTreasureTest, TheGiftShopSellsKeysAndItemsThroughThePurchaseRoad) {
   EXPECT_EQ(Player("Gem"), gems + 20);
   EXPECT_EQ(Player("Energy"), energy + 30);
   EXPECT_EQ(StoredNode()["extraShopTime"][0].Int(), 1);
-  EXPECT_TRUE(UIManager::IsWindowOpen("ReceivedPage"));
+  ASSERT_TRUE(UIManager::IsWindowOpen("ReceivedPage"));
+  // The keys show beside the items they came with.
+  for (const char* count : {"x4", "x30", "x20"}) EXPECT_TRUE(Shows(count)) << count;
   EXPECT_TRUE(Event().CheckGiftShopBuy());
   CloseAll();
   harness.Open("SaltFishPage");
   harness.Wait(1);
   EXPECT_FALSE(harness.Screen()["controls"].Dump().find("btn_giftShop") != std::string::npos)
       << "the gift buttons hide after a purchase";
+}
+
+TEST_F(KeyTreasureTest, TheGiftShopOpensByItselfOnceALocalDayWhenThePageIsMade) {
+  const int64_t now = test::kDefaultStart;
+  auto shopShows = [this] {
+    harness.Open("SaltFishPage");
+    harness.Wait(1);
+    const bool shows = UIManager::FindWindow("SaltFishPage")->Root().Find("go_giftPage").Active();
+    // The shop's mask covers the page, so a player leaves the shop first.
+    if (shows) harness.Tap("SaltFishPage/btn_close");
+    harness.Wait(0.5);
+    harness.Tap("SaltFishPage/closeBtn");
+    harness.Wait(1);
+    return shows;
+  };
+  // A day into the window the gift window is still shut: no shop, and no day used up.
+  Enter(StoredSave(now - kDay, now + 3 * kDay, 0));
+  EXPECT_FALSE(shopShows());
+  EXPECT_EQ(Save().saveTime, 0);
+  harness.Stop();
+
+  Enter(StoredSave(now - 60 * 3600, now + 3 * kDay, 0));
+  EXPECT_TRUE(shopShows());
+  const int64_t midnight = Save().saveTime;
+  EXPECT_GT(midnight, now);
+  EXPECT_LE(midnight, now + kDay);
+  EXPECT_FALSE(shopShows()) << "the page is kept, and opens the shop no more in this run";
+  Reload();
+  EXPECT_FALSE(shopShows()) << "a new run on the same day";
+  harness.Stop();
+  harness.SetClock(midnight + 60);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  test::CloseStartWindows(harness);
+  EXPECT_TRUE(shopShows()) << "the first page of the next day";
 }
 
 TEST_F(KeyTreasureTest, TheEndPaysAFlatTwentyFiveEnergyForAnyKeysOnce) {
