@@ -31,6 +31,17 @@ TEST(ClaimMask, StepsSpanWordsAndReadBackAsTheyWereStored) {
   EXPECT_EQ(ui::ClaimMask::Of(Json::Array({"x", 2})).Count(), 1);
 }
 
+TEST(ClaimMask, ALineSavedAsOneNumberReadsAllSixtyFourSteps) {
+  const ui::ClaimMask mask = ui::ClaimMask::OfBits(int64_t{1} << 40 | 0b101);
+  EXPECT_TRUE(mask.Test(0));
+  EXPECT_FALSE(mask.Test(1));
+  EXPECT_TRUE(mask.Test(40));
+  EXPECT_EQ(mask.UnclaimedBelow(3), 1);
+  EXPECT_EQ(mask.UnclaimedBelow(41), 38);
+  EXPECT_TRUE(ui::ClaimMask::OfBits(-1).Test(63)) << "the sign bit is step 63";
+  EXPECT_EQ(ui::ClaimMask().UnclaimedBelow(5), 5);
+}
+
 TEST(StepLadder, PointsReachStepsAndOnlyReachedUnclaimedStepsOfAnOpenLineAreClaimable) {
   const ui::StepLadder ladder({10, 30, 60});
   struct Case {

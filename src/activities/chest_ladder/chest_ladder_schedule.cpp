@@ -8,10 +8,10 @@
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "engine/scene/widgets.h"
-#include "events/framework/claim_mask.h"
 #include "events/framework/event_modules.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/widgets/claim_mask.h"
 #include "ui/window_registry.h"
 
 namespace ChestLadder {
@@ -56,8 +56,8 @@ int64_t EndOfWindow(int64_t time) {
 int UnclaimedPassRewards(const Json& chest) {
   const Json pass = chest["pass"];
   const int steps = pass["step"].Int();
-  int count = events::UnclaimedBelow(pass["receive"][0].Long(), steps);
-  if (pass["unlock"].Bool()) count += events::UnclaimedBelow(pass["receive"][1].Long(), steps);
+  int count = ui::ClaimMask::OfBits(pass["receive"][0].Long()).UnclaimedBelow(steps);
+  if (pass["unlock"].Bool()) count += ui::ClaimMask::OfBits(pass["receive"][1].Long()).UnclaimedBelow(steps);
   return count;
 }
 

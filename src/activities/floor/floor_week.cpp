@@ -10,9 +10,9 @@
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "engine/scene/widgets.h"
-#include "events/framework/claim_mask.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/widgets/claim_mask.h"
 
 namespace FloorWeek {
 namespace {
@@ -65,7 +65,7 @@ int UnclaimedRewards(const Json& node) {
   int count = 0;
   for (int line = 0; line <= kPaidLines; ++line) {
     if (line > 0 && !unlock[line - 1].Bool()) continue;
-    count += events::UnclaimedBelow(receive[line].Long(), steps);
+    count += ui::ClaimMask::OfBits(receive[line].Long()).UnclaimedBelow(steps);
   }
   return count;
 }

@@ -11,10 +11,10 @@
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "engine/base/text.h"
-#include "events/framework/claim_mask.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/widgets/claim_mask.h"
 
 namespace CardAlbum {
 namespace {
@@ -35,7 +35,7 @@ bool HasUnclaimedCard(const Json& collect) {
     for (const Json& group : season.Items()) {
       const std::vector<int> counts = group["count"].Ints();
       for (int card = 0; card < static_cast<int>(counts.size()); ++card) {
-        if (counts[card] > 0 && !events::Claimed(group["reward"].Long(), card)) return true;
+        if (counts[card] > 0 && !ui::ClaimMask::OfBits(group["reward"].Long()).Test(card)) return true;
       }
     }
   }

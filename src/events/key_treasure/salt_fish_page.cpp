@@ -57,14 +57,7 @@ SaltFishGiftShop::SaltFishGiftShop(engine::Node root) : Component(std::move(root
       continue;
     }
     const cfg::SlatFish_GiftShopItem& pack = shopItems[i];
-    const std::vector<engine::Node> items = slot.goodsPanel.Children();
-    for (size_t k = 0; k < items.size(); ++k) {
-      const bool shown = k < pack.rewardlist.size();
-      items[k].SetActive(shown);
-      if (!shown) continue;
-      engine::Image(items[k].Find("icon")).SetSprite(SaltFishController::GetGoodSprite(pack.rewardlist[k].id));
-      engine::Label(items[k].Find("count")).SetText(fmt::format("x{}", pack.rewardlist[k].count));
-    }
+    ui::RewardRow(slot.goodsPanel, &SaltFishController::GetGoodSprite).Show(pack.rewardlist);
     slot.price.SetText(fmt::format("￥{}", pack.goodConfig.price));
     const int product = pack.goodConfig.id;
     slot.payBtn.OnClick([product] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(product)); });
@@ -119,8 +112,7 @@ SaltFishPage::SaltFishPage(engine::Node root) : BaseWindow(std::move(root)) {
     const int index = static_cast<int>(i);
     treasures.back().btn_open.OnClick([this, index] { OnTreasureClick(index); });
   }
-  for (const engine::Node& item : tran_curRewardParent.Children())
-    rewards.push_back({item.Find("icon"), item.Find("count")});
+  rewards = ui::RewardRow(tran_curRewardParent, &SaltFishController::GetGoodSprite);
   const SaltFishController& event = Event();
   for (int i = 0; i < event.GateCount(); ++i) {
     const engine::Node marker = levelTemplate.Spawn(tran_levelScrollParent);
@@ -129,10 +121,8 @@ SaltFishPage::SaltFishPage(engine::Node root) : BaseWindow(std::move(root)) {
     level.tmp_level.SetText(fmt::format("{}", i + 1));
     levels.push_back(level);
   }
-  for (const engine::Node& item : tran_finalRewardParent.Children()) {
-    finalRewards.push_back({item.Find("icon"), item.Find("count")});
-  }
-  FillRewards(finalRewards, GrandPrize(event.GetGateItem(event.GateCount() - 1)));
+  finalRewards = ui::RewardRow(tran_finalRewardParent, &SaltFishController::GetGoodSprite);
+  finalRewards.Show(GrandPrize(event.GetGateItem(event.GateCount() - 1)));
 
   giftShop = &go_giftPage.Add<SaltFishGiftShop>();
   SaltFishSaveData* save = Event().SaveData();
@@ -192,7 +182,7 @@ void SaltFishPage::RefreshContent() {
     chest.ske_cat.SetSkin(str_tip);
     chest.ske_cat.Play(GetIdleAnimName(static_cast<int>(i)), engine::Loop::kForever);
   }
-  FillRewards(rewards, GrandPrize(gate));
+  rewards.Show(GrandPrize(gate));
   RefreshData();
   RefreshLevel();
 }
@@ -260,17 +250,6 @@ void SaltFishPage::ChangeMaskState(const VelFramework::EventManager::Params& par
   const bool show = ParamFlag(param, 0, false);
   SetMask(show, ParamFlag(param, 1, true));
   if (!show) RefreshData();
-}
-
-void SaltFishPage::FillRewards(const std::vector<RewardItem>& items, const std::vector<NetApis::Reward>& list) {
-  for (size_t k = 0; k < items.size(); ++k) {
-    const engine::Node slot = items[k].img_icon.Parent().Parent();
-    const bool shown = k < list.size();
-    if (slot) slot.SetActive(shown);
-    if (!shown) continue;
-    items[k].img_icon.SetSprite(SaltFishController::GetGoodSprite(list[k].id));
-    items[k].tmp_count.SetText(fmt::format("x{}", list[k].count));
-  }
 }
 
 void SaltFishPage::OnTreasureClick(int index) {

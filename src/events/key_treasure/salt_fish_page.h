@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
+#include "ui/widgets/reward_row.h"
 
 /// The gift shop: the packs of the player's tier, each with its contents and price. A purchase closes it.
 class SaltFishGiftShop final : public engine::Component,
@@ -77,10 +78,6 @@ class SaltFishPage final : public ui::BaseWindow, public VelFramework::IMsgRegis
     engine::Image img_icon;
     engine::Label tmp_count;
   };
-  struct RewardItem {
-    engine::Image img_icon;
-    engine::Label tmp_count;
-  };
   struct Level {
     engine::Image img_icon;
     engine::Label tmp_level;
@@ -88,7 +85,6 @@ class SaltFishPage final : public ui::BaseWindow, public VelFramework::IMsgRegis
   };
 
   void SetMask(bool show, bool dark = true);
-  static void FillRewards(const std::vector<RewardItem>& items, const std::vector<NetApis::Reward>& rewards);
   engine::Routine OpenGrand(int index, std::vector<NetApis::Reward> rewards);
   engine::Routine OpenNormal(int index, std::vector<NetApis::Reward> rewards);
   void PopIn(const engine::Node& panel);
@@ -113,8 +109,8 @@ class SaltFishPage final : public ui::BaseWindow, public VelFramework::IMsgRegis
   engine::Button btn_giftShopNew = Find("btn_giftShopNew");
 
   std::vector<Treasure> treasures;
-  std::vector<RewardItem> rewards;
-  std::vector<RewardItem> finalRewards;
+  ui::RewardRow rewards;
+  ui::RewardRow finalRewards;
   std::vector<Level> levels;
   SaltFishGiftShop* giftShop = nullptr;
   /// The chests' skin in this gate: "jin" on a gold gate, else "yin".

@@ -1,5 +1,4 @@
 // The key-and-treasure event's notice, before the first play and after the settlement, and its gate-reward page.
-#include <fmt/core.h>
 
 #include <any>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
 #include "ui/shared_pages/received_page.h"
+#include "ui/widgets/reward_row.h"
 
 namespace {
 
@@ -37,7 +37,6 @@ class SaltFishNoticePage final : public ui::BaseWindow {
 class SaltFishRewardPage final : public ui::BaseWindow {
  public:
   explicit SaltFishRewardPage(engine::Node root) : BaseWindow(std::move(root)) {
-    for (const engine::Node& item : tran_curRewardParent.Children()) rewards.push_back(item);
     btn_getClick.OnClick([this] { Get(); });
     // The prize is already the player's; the page is left only by taking it.
     if (closeBtn) closeBtn.SetActive(false);
@@ -47,13 +46,7 @@ class SaltFishRewardPage final : public ui::BaseWindow {
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
     const std::vector<NetApis::Reward> list = ui::Arg<std::vector<NetApis::Reward>>(args, 0);
     endEvent = ui::Arg<engine::Action>(args, 1);
-    for (size_t k = 0; k < rewards.size(); ++k) {
-      const bool shown = k < list.size();
-      rewards[k].SetActive(shown);
-      if (!shown) continue;
-      engine::Image(rewards[k].Find("icon")).SetSprite(SaltFishController::GetGoodSprite(list[k].id));
-      engine::Label(rewards[k].Find("count")).SetText(fmt::format("x{}", list[k].count));
-    }
+    rewards.Show(list);
     gainRewards = engine::ToJson(list);
   }
 
@@ -72,8 +65,7 @@ class SaltFishRewardPage final : public ui::BaseWindow {
     PopManager::PopWindowImmediate("ReceivedPage", {gainRewards, std::string(GameData::kClaimedBanner)});
   }
 
-  std::vector<engine::Node> rewards;
-  engine::Node tran_curRewardParent = Find("tran_curRewardParent");
+  ui::RewardRow rewards{Find("tran_curRewardParent"), &SaltFishController::GetGoodSprite};
   engine::Button btn_getClick = Find("btn_getClick");
   Json gainRewards;
   engine::Action endEvent;

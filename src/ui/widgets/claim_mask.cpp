@@ -10,6 +10,13 @@ ClaimMask ClaimMask::Of(const Json& words) {
   return mask;
 }
 
+ClaimMask ClaimMask::OfBits(int64_t bits) {
+  ClaimMask mask;
+  const auto raw = static_cast<uint64_t>(bits);
+  mask.words = {static_cast<uint32_t>(raw & 0xffffffff), static_cast<uint32_t>(raw >> 32)};
+  return mask;
+}
+
 bool ClaimMask::Test(int step) const {
   if (step < 0 || step / 32 >= static_cast<int>(words.size())) return false;
   return (words[step / 32] >> (step % 32)) & 1u;
@@ -24,6 +31,12 @@ void ClaimMask::Set(int step) {
 int ClaimMask::Count() const {
   int count = 0;
   for (const uint32_t word : words) count += std::popcount(word);
+  return count;
+}
+
+int ClaimMask::UnclaimedBelow(int steps) const {
+  int count = 0;
+  for (int step = 0; step < steps; ++step) count += Test(step) ? 0 : 1;
   return count;
 }
 

@@ -5,8 +5,10 @@
 
 #include "board/chess_board.h"
 #include "board/slot.h"
+#include "core/rewards/reward_ids.h"
 #include "key_treasure_fixture.h"
 #include "ui/pop_manager.h"
+#include "ui/widgets/reward_row.h"
 
 namespace key_treasure_test {
 namespace {
@@ -133,6 +135,26 @@ TEST_F(KeyTreasureRoadTest, TheMaskHoldsThePageWhileAChestOpensOrAPanelShows) {
   OpenChest(2, 2.5);
   EXPECT_EQ(Save().key, 0);
   EXPECT_EQ(Save().gainStates, (std::vector<bool>{true, true, true, false}));
+}
+
+TEST_F(KeyTreasureRoadTest, ThePrizePageShowsAsManyRewardsAsItHoldsAndKeysAsTheKeyPicture) {
+  EnterRunning();
+  const std::vector<NetApis::Reward> prize{{key_treasure::kKeyIdFirst, 3}, {2500, 12}};
+  PopManager::PopWindowImmediate("SaltFishRewardPage", {prize, engine::Action()});
+  harness.Wait(1);
+  const ui::BaseWindow* page = UIManager::FindWindow("SaltFishRewardPage");
+  ASSERT_NE(page, nullptr);
+  const std::vector<engine::Node> slots = page->Root().Find("tran_curRewardParent").Children();
+  ASSERT_EQ(slots.size(), 4u);
+  EXPECT_EQ(engine::Image(slots[0].Find("icon")).GetSprite(), ui::RewardRow::CataloguePicture(RewardId::kChestKeys));
+  EXPECT_EQ(slots[0].Find("count").GetString("text"), "x3");
+  EXPECT_EQ(engine::Image(slots[1].Find("icon")).GetSprite(), ui::RewardRow::CataloguePicture(2500));
+  EXPECT_FALSE(ui::RewardRow::CataloguePicture(2500).empty());
+  EXPECT_EQ(slots[1].Find("count").GetString("text"), "x12");
+  EXPECT_TRUE(slots[1].Active());
+  EXPECT_FALSE(slots[2].Active()) << "slots beyond the list are hidden";
+  EXPECT_FALSE(slots[3].Active());
+  EXPECT_TRUE(ui::RewardRow::CataloguePicture(-12345).empty()) << "an id the catalogue lacks shows no picture";
 }
 
 TEST_F(KeyTreasureRoadTest, TheLastGrandPrizeFinishesTheEventAndAKillBeforeItsPageIsNoLoss) {

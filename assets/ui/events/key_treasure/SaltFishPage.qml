@@ -107,35 +107,14 @@ Item {
                 bold: true
                 color: Theme.text
             }
-            Row {
+            RewardRow {
                 objectName: "tran_curRewardParent"
                 x: 20
                 y: 44
                 spacing: 26
-
-                RewardSlot {
-                    iconSize: 54
-                    amountSize: Theme.fontSmall
-                    picture: "Piece/3601"
-                    amount: "x30"
-                }
-                RewardSlot {
-                    iconSize: 54
-                    amountSize: Theme.fontSmall
-                    picture: "Piece/3602"
-                    amount: "x40"
-                }
-                RewardSlot {
-                    iconSize: 54
-                    amountSize: Theme.fontSmall
-                    picture: "Piece/2500"
-                    amount: "x1"
-                }
-                RewardSlot {
-                    visible: false
-                    iconSize: 54
-                    amountSize: Theme.fontSmall
-                }
+                iconSize: 54
+                amountSize: Theme.fontSmall
+                samples: [["Piece/3601", "x30"], ["Piece/3602", "x40"], ["Piece/2500", "x1"]]
             }
             TapArea {
                 objectName: "btn_finalDetail"
@@ -313,27 +292,12 @@ Item {
                     width: 400
                     text: "最终大奖"
                 }
-                Row {
+                RewardRow {
                     objectName: "tran_finalRewardParent"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 70
                     spacing: 30
-
-                    RewardSlot {
-                        picture: "Piece/3601"
-                        amount: "x200"
-                    }
-                    RewardSlot {
-                        picture: "Piece/3602"
-                        amount: "x200"
-                    }
-                    RewardSlot {
-                        picture: "Piece/7204"
-                        amount: "x1"
-                    }
-                    RewardSlot {
-                        visible: false
-                    }
+                    samples: [["Piece/3601", "x200"], ["Piece/3602", "x200"], ["Piece/7204", "x1"]]
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -22,27 +22,12 @@ Item {
             height: 198
             key: "SaltFish/chest_open_jin"
         }
-        Row {
+        RewardRow {
             objectName: "tran_curRewardParent"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 210
             spacing: 24
-
-            RewardSlot {
-                picture: "Piece/3601"
-                amount: "x30"
-            }
-            RewardSlot {
-                picture: "Piece/3602"
-                amount: "x40"
-            }
-            RewardSlot {
-                picture: "Piece/2500"
-                amount: "x1"
-            }
-            RewardSlot {
-                visible: false
-            }
+            samples: [["Piece/3601", "x30"], ["Piece/3602", "x40"], ["Piece/2500", "x1"]]
         }
         GlossButton {
             objectName: "btn_getClick"
