@@ -9,6 +9,7 @@
 #include "board/board_document.h"
 #include "board/board_hooks.h"
 #include "board/board_input.h"
+#include "board/event_bar.h"
 #include "board/merge_hint.h"
 #include "board/orders/order_controller.h"
 #include "board/production.h"
@@ -194,6 +195,15 @@ void Build(const engine::Node& holder) {
   parts.inventorySpine.SetTouchable(false);
   parts.costMultipleBtn = root.Find("costMultipleBtn");
   parts.costMultipleIcon = root.Find("costMultipleIcon");
+  // The reward box and the energy boost head the board bar's column, above the events' widgets, so that the column
+  // scrolls over all of them and no widget lies over the box or the boost.
+  if (const engine::Node panel = EventBar::Panel()) {
+    const engine::Node column = panel.Parent();
+    parts.costMultipleBtn.SetParent(column);
+    parts.costMultipleBtn.MoveToFirst();
+    parts.rewardBtn.SetParent(column);
+    parts.rewardBtn.MoveToFirst();
+  }
   parts.exitCookButton = root.Find("exitCookButton");
   parts.taskBtn = root.Find("taskBtn");
   // The events' buttons stay the board bar's, beside this layout; season points fly to its season button.
