@@ -368,8 +368,8 @@ class Player {
         byPiece[piece->id].push_back(cell);
       }
     }
-    if (empty > 0 && view.Has("ChessBoard/rewardBtn")) {
-      actor.Tap(*view.Find("ChessBoard/rewardBtn"));
+    if (empty > 0 && view.Has("MainScene/rewardBtn")) {
+      actor.Tap(*view.Find("MainScene/rewardBtn"));
       actor.Wait(0.5);
       return true;
     }
