@@ -6,6 +6,7 @@
 #include "core/rewards/add_reward.h"
 #include "engine/json/mapping.h"
 #include "engine/scene/widgets.h"
+#include "events/framework/event_notice_page.h"
 #include "events/key_treasure/salt_fish_controller.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
@@ -14,24 +15,10 @@
 
 namespace {
 
-class SaltFishNoticePage final : public ui::BaseWindow {
+class SaltFishNoticePage final : public events::EventNoticePage {
  public:
-  explicit SaltFishNoticePage(engine::Node root) : BaseWindow(std::move(root)) {
-    btn_start.OnClick([this] { CloseWindow(); });
-  }
-
-  /// [start]: true before the first play, false after the settlement.
-  void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
-    isStart = ui::Arg<bool>(args, 0, true);
-    seasonNoticeContent.SetText(isStart ? "在有限的时间内尽可能获得更多的奖励！" : "活动已结束，未领取的奖励已发放。");
-    seasonNoticeStartTxt.SetText(isStart ? "开始吧" : "继续");
-  }
-
- private:
-  engine::Button btn_start = Find("btn_start");
-  engine::Label seasonNoticeStartTxt = Find("seasonNoticeStartTxt");
-  engine::Label seasonNoticeContent = Find("seasonNoticeContent");
-  bool isStart = true;
+  explicit SaltFishNoticePage(engine::Node root)
+      : EventNoticePage(std::move(root), "在有限的时间内尽可能获得更多的奖励！") {}
 };
 
 class SaltFishRewardPage final : public ui::BaseWindow {
