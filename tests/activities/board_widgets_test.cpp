@@ -4,6 +4,7 @@
 
 #include "activities/board_activity/activity_widgets.h"
 #include "board/event_bar.h"
+#include "board/orders/order_bar_slots.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "engine/scene/widgets.h"
@@ -52,7 +53,7 @@ class BoardWidgetsTest : public ::testing::Test {
     harness.Wait(2);
   }
 
-  engine::Node Part(std::string_view name) const { return EventBar::Widget(ActivityWidget::kName).TryFind(name); }
+  engine::Node Part(std::string_view name) const { return OrderBarSlots::Widget(ActivityWidget::kName).TryFind(name); }
   int IdAt(int slot) const { return harness.Get("board", "/Slot/" + std::to_string(slot))["id"].Int(-1); }
 
   // Monday 7 February 2028, 10:00, outside every schedule of the main screen.
@@ -76,13 +77,13 @@ TEST_F(BoardWidgetsTest, PastTheLastStageTheButtonsHideAndOnlyTheActivitysOwnPie
     harness.SetDocument("player", "/Activity/step", Json(stages));
     Restart();
     ui::ShowSideEntry("activityBtn", true);
-    EventBar::ShowWidget(ActivityWidget::kName, true);
+    OrderBarSlots::Show(ActivityWidget::kName, true);
 
     ChessBoard::RefreshActivityStep(0);
     harness.Frames(1);
     EXPECT_FALSE(ui::SideEntryShown("activityBtn"));
     EXPECT_FALSE(ui::SideEntryBoardCopy("activityBtn").Active());
-    EXPECT_FALSE(EventBar::Widget(ActivityWidget::kName).Active());
+    EXPECT_FALSE(OrderBarSlots::Widget(ActivityWidget::kName).Active());
     EXPECT_EQ(IdAt(24), c.lollipopsGo ? -1 : kLollipop);
     EXPECT_EQ(IdAt(25), c.balloonsGo ? -1 : kBalloon);
     EXPECT_EQ(IdAt(26), kPlain);
@@ -109,7 +110,7 @@ TEST_F(BoardWidgetsTest, TheServeButtonPulsesOnlyOnceTheStageIsPaidFor) {
 
     ChessBoard::RefreshActivityStep(0);
     harness.Frames(1);
-    EXPECT_TRUE(EventBar::Widget(ActivityWidget::kName).Active());
+    EXPECT_TRUE(OrderBarSlots::Widget(ActivityWidget::kName).Active());
     EXPECT_EQ(Part("activityProgressText").GetString("text"), std::to_string(c.coin) + "/" + std::to_string(cost));
     EXPECT_EQ(Part("activityServeBtn").Active(), c.ready);
     EXPECT_EQ(Part("activityHighLight").Active(), c.ready);

@@ -3,10 +3,17 @@ import engine
 import kit
 
 // The order bar under the HUD: the customers' cards side by side on a counter, scrolling sideways when more come
-// than fit. The game builds the cards from `orderPre`; the houseboat race's card has its place in the list and shows
-// only while a race runs.
+// than fit. The game builds the cards from `orderPre`. Ten fixed places come first, each hidden until its widget
+// shows: places 0 to 8 hold the widgets that the features put in the bar, place 9 the houseboat race's card.
 Item {
     id: root
+
+    // A holder of a feature's widget; it takes the widget's size, and takes no room while hidden.
+    component BarPlace: Item {
+        visible: false
+        width: childrenRect.width
+        height: childrenRect.height
+    }
 
     anchors.fill: parent
 
@@ -67,6 +74,33 @@ Item {
         leftPadding: 4
         rightPadding: 4
 
+        BarPlace {
+            objectName: "barPlace0"
+        }
+        BarPlace {
+            objectName: "barPlace1"
+        }
+        BarPlace {
+            objectName: "barPlace2"
+        }
+        BarPlace {
+            objectName: "barPlace3"
+        }
+        BarPlace {
+            objectName: "barPlace4"
+        }
+        BarPlace {
+            objectName: "barPlace5"
+        }
+        BarPlace {
+            objectName: "barPlace6"
+        }
+        BarPlace {
+            objectName: "barPlace7"
+        }
+        BarPlace {
+            objectName: "barPlace8"
+        }
         HouseboatCard {
             objectName: "specialOrder"
             visible: false

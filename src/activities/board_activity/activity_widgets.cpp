@@ -11,7 +11,7 @@
 #include "board/board_art.h"
 #include "board/chess.h"
 #include "board/chess_board.h"
-#include "board/event_bar.h"
+#include "board/orders/order_bar_slots.h"
 #include "board/orders/order_controller.h"
 #include "core/config/game_config.h"
 #include "core/rewards/reward_ids.h"
@@ -21,7 +21,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
 
-SHELLBAY_BOARD_WIDGET(BoardActivity, {.name = ActivityWidget::kName, .layout = "ActivityCookSlider", .order = 60});
+SHELLBAY_ORDER_BAR_SLOT(BoardActivity, {.index = ActivityWidget::kOrderBarPlace,
+                                        .name = ActivityWidget::kName,
+                                        .layout = "ActivityCookSlider",
+                                        .onBuilt = [] { ChessBoard::RefreshActivityStep(0); }});
 
 namespace {
 
@@ -53,14 +56,14 @@ class ActivityStepWidget final : public engine::Component {
 };
 
 ActivityStepWidget* StepWidget() {
-  const engine::Node widget = EventBar::Widget(ActivityWidget::kName);
+  const engine::Node widget = OrderBarSlots::Widget(ActivityWidget::kName);
   return widget ? &widget.Ensure<ActivityStepWidget>() : nullptr;
 }
 
 /// The last stage is done: the buttons go, and with them what only the activity had a use for.
 void EndOfActivity(const std::string& type) {
   ActivityViews::ShowEntry("activityBtn", false);
-  EventBar::ShowWidget(ActivityWidget::kName, false);
+  OrderBarSlots::Show(ActivityWidget::kName, false);
   if (type == "Bottle") {
     OrderController::RefreshReward(false, RewardId::kBottleToken);
   } else if (type == "Lollipop") {
@@ -116,7 +119,7 @@ void DrawServe(const ActivityStepWidget& parts, bool ready) {
 namespace ActivityWidget {
 
 engine::Node CurrencyOf(std::string_view type) {
-  const engine::Node widget = EventBar::Widget(kName);
+  const engine::Node widget = OrderBarSlots::Widget(kName);
   if (!widget || !widget.Active() || GameData::PlayerData()["Activity"]["type"].String() != type) return {};
   return widget.TryFind("activityIcon");
 }
@@ -133,7 +136,7 @@ void RefreshActivityStep(int value) {
   if (stage >= stages.Size()) return EndOfActivity(type);
   if (stage < 0) return;
 
-  EventBar::ShowWidget(ActivityWidget::kName, true);
+  OrderBarSlots::Show(ActivityWidget::kName, true);
   ActivityStepWidget* parts = StepWidget();
   if (!parts) return;
   parts->activityIcon.SetSprite("Hud/activity_" + type);

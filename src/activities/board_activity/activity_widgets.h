@@ -1,4 +1,4 @@
-// The board activity's widget on the board's event bar: the stage's coins over its cost, the stage's rewards, and
+// The board activity's widget in the order bar: the stage's coins over its cost, the stage's rewards, and
 // the serve button that lights once the stage is paid for. Its picture is where the activity's tokens fly.
 #pragma once
 
@@ -8,6 +8,8 @@
 
 namespace ActivityWidget {
 inline constexpr const char* kName = "activityWidget";
+/// Its place in the order bar, where the tokens of served orders fly.
+inline constexpr int kOrderBarPlace = 6;
 
 /// Where a collected token of that activity type flies: the widget's picture while it shows that type, else null.
 engine::Node CurrencyOf(std::string_view type);

@@ -6,6 +6,7 @@
 #include "board/chess_board.h"
 #include "board/orders/order.h"
 #include "board/orders/order_bar.h"
+#include "board/orders/order_bar_slots.h"
 #include "board/orders/order_save.h"
 #include "board/orders/special_order.h"
 #include "board/orders/taking_goods.h"
@@ -49,7 +50,7 @@ void OrderController::Init() {
   bar.bar.Add<OrderBarTick>();
   bar.emptyTip.SetActive(false);
 
-  // What the layout puts in the list before any card (the houseboat card) keeps its place ahead of the cards.
+  // The fixed places that the layout puts in the list before any card keep their places ahead of the cards.
   bar.childCount = bar.content.ChildCount();
   bar.loadFinished = true;
   for (engine::Ref<Order>& card : bar.orders) card = {};
@@ -87,6 +88,8 @@ void OrderController::Init() {
     ChessBoard::CheckVolcanoOrderState();
   }
   ChessBoard::RefreshTaskList();
+  // Last, so that a running feature draws its widget over cards that stand.
+  OrderBarSlots::Build(bar.content);
 }
 
 bool OrderController::LoadFinished() { return orders::Bar().loadFinished; }

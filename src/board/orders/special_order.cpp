@@ -10,6 +10,7 @@
 #include "board/chess.h"
 #include "board/chess_board.h"
 #include "board/orders/order_bar.h"
+#include "board/orders/order_bar_slots.h"
 #include "board/orders/taking_goods.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/time_helpers.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int kGrantSource = 3;
 /// A race grade for every ten coins of the order.
 constexpr float kCoinsPerGrade = 10;
-/// The bar's child that a complete houseboat order scrolls to.
-constexpr int kHouseboatChild = 9;
 
 int Grades(int price) { return static_cast<int>(std::ceil(static_cast<float>(price) / kCoinsPerGrade)); }
 
@@ -93,7 +92,7 @@ void SpecialOrder::OnOrderStateChange(bool isCompleted, bool firstLoad) {
   completed = isCompleted;
   engine::KillTweens(serveButton);
   if (completed && !firstLoad) {
-    orders::Navigate(kHouseboatChild, 0.2f);
+    orders::Navigate(OrderBarSlots::kHouseboatPlace, 0.2f);
     AudioManager::PlaySound("sfxOrderComplete");
     CustomerFinishAni();
   }
