@@ -198,8 +198,8 @@ std::vector<NetApis::Reward> TryGainGroupReward(const std::vector<int>& groups, 
     if (g < 0 || g >= static_cast<int>(entry->cardGroupList.size())) continue;
     CardGroupItemData& group = entry->cardGroupList[static_cast<size_t>(g)];
     if (group.gain) continue;
-    if (group.groupConfig) rewards.insert(rewards.end(), group.groupConfig->rewardlist.begin(),
-                                          group.groupConfig->rewardlist.end());
+    if (group.groupConfig)
+      rewards.insert(rewards.end(), group.groupConfig->rewardlist.begin(), group.groupConfig->rewardlist.end());
     group.gain = true;
   }
   if (isAllCollect && !entry->isGain && entry->collectCount >= entry->alltCount) {

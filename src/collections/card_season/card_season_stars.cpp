@@ -1,12 +1,13 @@
 // Stars and the star shop: duplicates pay for the shop's goods, but only in an exact sum, and the pictures that every
 // card-season window shares.
+#include "collections/card_season/card_season_stars.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <any>
 
 #include "collections/card_season/card_season_controller.h"
-#include "collections/card_season/card_season_stars.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
 #include "core/rewards/add_reward.h"
