@@ -63,8 +63,8 @@ class CardSeasonCollectPage final : public ui::BaseWindow {
     btn_left.SetActive(index > 0);
     btn_right.SetActive(index < static_cast<int>(entry->cardGroupList.size()) - 1);
     RefreshGainState(group);
-    tmp_titleName.SetText(fmt::format("{}({}/{})", group.groupConfig ? group.groupConfig->name : "",
-                                      group.collectCount, group.CardSingItemList.size()));
+    tmp_titleName.SetText(fmt::format("{}({}/{})", group.groupConfig ? group.groupConfig->name : "", group.collectCount,
+                                      group.CardSingItemList.size()));
   }
 
  private:

@@ -170,9 +170,9 @@ class CardCollectSuccessPage final : public ui::BaseWindow {
     if (!cardGroupList.empty() && entry) {
       const int g = cardGroupList.front();
       cardGroupList.erase(cardGroupList.begin());
-      const cfg::Card_GroupItem* row =
-          g >= 0 && g < static_cast<int>(entry->cardGroupList.size()) ? entry->cardGroupList[static_cast<size_t>(g)].groupConfig
-                                                                     : nullptr;
+      const cfg::Card_GroupItem* row = g >= 0 && g < static_cast<int>(entry->cardGroupList.size())
+                                           ? entry->cardGroupList[static_cast<size_t>(g)].groupConfig
+                                           : nullptr;
       const cfg::RewardItems list = row ? row->rewardlist : cfg::RewardItems();
       rewards.insert(rewards.end(), list.begin(), list.end());
       isEnd = cardGroupList.empty() && !allCollect;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "collections/card_season/card_season_controller.h"
+#include "collections/card_season/card_season_slider.h"
 #include "collections/card_season/card_season_stars.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/time_helpers.h"
@@ -17,7 +18,6 @@
 #include "engine/motion/tween.h"
 #include "events/framework/event_bar.h"
 #include "ui/tutorial/guide_page.h"
-#include "collections/card_season/card_season_slider.h"
 
 namespace collections {
 namespace {
@@ -87,7 +87,8 @@ CardSeasonShopPage::CardSeasonShopPage(engine::Node root) : Component(std::move(
     btn_detailMask.SetActive(false);
   });
   const cfg::Tables* tables = GameConfig::JsonTables();
-  const std::vector<cfg::Card_ShopItem> rows = tables ? tables->CardShop().DataList() : std::vector<cfg::Card_ShopItem>();
+  const std::vector<cfg::Card_ShopItem> rows =
+      tables ? tables->CardShop().DataList() : std::vector<cfg::Card_ShopItem>();
   const std::vector<engine::Node> items = go_shopItems.FindAll("shopItem");
   for (size_t i = 0; i < items.size(); ++i) {
     CardShopItem& item = items[i].Ensure<CardShopItem>();
@@ -206,7 +207,9 @@ void CardSeasonPage::RefreshContent(const VelFramework::EventManager::Params&) {
   }
 }
 
-void CardSeasonPage::RefreshTime(int64_t leftT) { tmp_time.SetText(TimerManager::RefreshTimer(std::max<int64_t>(leftT, 0))); }
+void CardSeasonPage::RefreshTime(int64_t leftT) {
+  tmp_time.SetText(TimerManager::RefreshTimer(std::max<int64_t>(leftT, 0)));
+}
 
 void CardSeasonPage::OnRuleClick() {
   if (GuidePage::isGuiding()) {

@@ -62,7 +62,8 @@ void PageView::OnFrame() {
   if (totalPage != m_ScrollRect.Content().ChildCount()) InitializationPage();
   if (!isDrag && totalPage > 0) {
     const float range = m_ScrollRect.Range().x;
-    const float x = ContentX() + (targetHorizontalPosition - ContentX()) * std::clamp(kFrameSeconds * smooting, 0.f, 1.f);
+    const float x =
+        ContentX() + (targetHorizontalPosition - ContentX()) * std::clamp(kFrameSeconds * smooting, 0.f, 1.f);
     if (range > 0) m_ScrollRect.SetNormalizedPosition({std::clamp(-x / range, 0.f, 1.f), 0});
   }
   if (autoPlay && totalPage > 0) {

@@ -75,7 +75,8 @@ TEST_F(CardSeasonTest, ASeasonThatCannotOpenLeavesTheSaveUntouched) {
     std::vector<test::CalendarWindow> windows;
   };
   const std::vector<Case> cases = {
-      {"a season without cards", StoredSave(kSeason, 2),
+      {"a season without cards",
+       StoredSave(kSeason, 2),
        {{.id = 30002, .code = "newCard_3", .startT = now - kDay, .endT = now + 40 * kDay}}},
       {"a save of a later season", StoredSave(3, 0), {}},
   };

@@ -51,53 +51,53 @@ Item {
             height: 200
 
             Item {
-            objectName: "img_reward"
-            anchors.fill: parent
+                objectName: "img_reward"
+                anchors.fill: parent
 
-            Row {
-                x: 20
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 18
-
-                Picture {
-                    width: 110
-                    height: 110
-                    key: "CardSeason/group_chest"
-                }
                 Row {
-                    objectName: "layout_rewards"
+                    x: 20
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 12
+                    spacing: 18
 
-                    Repeater {
-                        model: 3
+                    Picture {
+                        width: 110
+                        height: 110
+                        key: "CardSeason/group_chest"
+                    }
+                    Row {
+                        objectName: "layout_rewards"
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 12
 
-                        RewardSlot {
-                            iconSize: 56
-                            amountSize: Theme.fontSmall
-                            picture: "Piece/3600"
-                            amount: "x500"
+                        Repeater {
+                            model: 3
+
+                            RewardSlot {
+                                iconSize: 56
+                                amountSize: Theme.fontSmall
+                                picture: "Piece/3600"
+                                amount: "x500"
+                            }
                         }
                     }
                 }
-            }
-            Label {
-                anchors.right: parent.right
-                anchors.rightMargin: 18
-                y: 14
-                text: "集齐本组可得"
-                fontSize: Theme.fontSmall
-                color: Theme.textSoft
-            }
-            Picture {
-                visible: false
-                anchors.right: parent.right
-                anchors.rightMargin: 20
-                anchors.verticalCenter: parent.verticalCenter
-                width: 100
-                height: 100
-                key: "CardSeason/check"
-            }
+                Label {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 18
+                    y: 14
+                    text: "集齐本组可得"
+                    fontSize: Theme.fontSmall
+                    color: Theme.textSoft
+                }
+                Picture {
+                    visible: false
+                    anchors.right: parent.right
+                    anchors.rightMargin: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 100
+                    height: 100
+                    key: "CardSeason/check"
+                }
             }
         }
         GlossButton {

@@ -138,7 +138,7 @@ Item {
                 anchors.margins: 8
                 columns: 3
                 spacing: 14
-                leftPadding: 22
+                leftPadding: 34
                 topPadding: 10
                 bottomPadding: 10
             }
