@@ -1,6 +1,7 @@
 // The card season takes its window from the calendar's "newCard_N" entry, in or out of its window, as season N - 1;
-// the module loader loads it first of the timed features, and at exactly its unlock level the first order gets a
-// card pack.
+// the module loader loads it first of the timed features, once a calendar answer with its list has been handed out
+// (a refused answer would load it with no window and end a running save), and at exactly its unlock level the first
+// order gets a card pack.
 #include <optional>
 
 #include "board/orders/order_controller.h"
@@ -64,6 +65,8 @@ SHELLBAY_FEATURE(CardSeason, {
                                                .prefix = true,
                                                .inWindow = [](const features::CalendarEntry&, int64_t) {},
                                                .always = Configure}},
+                                 // Runs only for an answer whose list was handed out.
+                                 .afterEntries = [] { card_season::Run().calendarHandled = true; },
                                  .loadModule = LoadModule,
                                  .registerGoods = CardSeasonGrants::RegisterGoods,
                                  .rewards = CardSeasonGrants::Rewards(),
