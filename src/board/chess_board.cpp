@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 #include "activities/board_widgets.h"
 #include "board/board_art.h"
@@ -308,8 +309,11 @@ void OnRewardButton() {
 bool SeasonPointsRun() {
   const GameConfig::SeasonWindow& season = GameConfig::Season();
   const int64_t now = TimerManager::NowT();
+  // The marks pay into the running season's own node only: not into a settled one, nor into an older season's.
+  const Json node = GameData::PlayerData()["Season"];
   return GameData::PlayerData()["Level"].Int() >= GameConfig::Get().specialUnlockLevel && season.startT <= now &&
-         now < season.endT && season.code % 2 == 1;
+         now < season.endT && season.code % 2 == 1 && node["state"].Int() == 0 &&
+         node["code"].String() == "season_" + std::to_string(season.code);
 }
 
 }  // namespace ChessBoard

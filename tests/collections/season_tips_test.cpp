@@ -100,6 +100,10 @@ class RankRewardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartInSeason(harness, run, "season_3"));
+    // The season's check at the start has asked for today's reward already; each case asks again as on a new day.
+    GameData::PlayerData()["Season"].Set("rankReward", false);
+    GameData::SavePlayer();
+    harness.Wait(1);
     gems = harness.Get("player", "/Gem").Int();
   }
 
@@ -139,6 +143,11 @@ TEST_F(RankRewardTest, TwoTriggersBeforeTheAnswerPayOnce) {
   harness.Wait(2);
   EXPECT_EQ(harness.Get("player", "/Gem").Int(), gems + 30);
   EXPECT_TRUE(harness.Get("player", "/Season/rankReward").Bool());
+  // One reward page, which names the rank.
+  EXPECT_NE(harness.Screen().Dump().find("日榜第2名"), std::string::npos);
+  harness.Tap("SeasonRewardPage/getBtn");
+  harness.Wait(1);
+  test::CloseStartWindows(harness);
   ExitBoard();
   harness.Wait(2);
   EXPECT_EQ(harness.Get("player", "/Gem").Int(), gems + 30);

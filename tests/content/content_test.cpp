@@ -348,6 +348,16 @@ TEST_F(Content, TablesHoldTheRowsThatTheGameReadsByPosition) {
     EXPECT_EQ(rows(season["Task"]["CoinRequire"]), 7) << code;
     EXPECT_EQ(rows(season["Task"]["OrderRequire"]), 7) << code;
     for (const Json& tier : season["Task"]["NormalReward"].Items()) EXPECT_EQ(rows(tier), 7) << code;
+    // A task's claim pays season points: every tier holds plain numbers, not reward lists.
+    for (const Json& tier : season["Task"]["NormalReward"].Items()) {
+      for (const Json& points : tier.Items()) EXPECT_TRUE(points.IsInt() && points.Int() > 0) << code;
+    }
+    for (const char* tiers : {"GemReward", "FinalReward"}) {
+      EXPECT_GE(rows(season["Task"][tiers]), 1) << code << tiers;
+      for (const Json& points : season["Task"][tiers].Items()) EXPECT_TRUE(points.IsInt() && points.Int() > 0) << tiers;
+    }
+    EXPECT_TRUE(season["Task"]["GemRequire"].IsInt()) << code;
+    EXPECT_EQ(rows(season["Task"]["FinalRequire"]), 2) << code;
   }
 }
 

@@ -10,8 +10,15 @@ void BuySeasonPack(int line);
 
 namespace GameData {
 
-/// Season points; in ranking seasons also the total and daily scores, uploaded when asked.
+/// Season points; in ranking seasons also the total and daily scores, uploaded when asked. Only a running season's
+/// node takes them.
 void GetSeasonPoint(int point, bool upload);
+/// Marks one step's reward of one line claimed and saves; the grant is the caller's.
+void ReceiveSeasonReward(int index, int pos);
+/// Sets a task slot's count and saves.
+void PassportTaskCompleted(int index, int value);
+/// One more claim of a task slot, saved.
+void SeasonTaskNextStep(int index);
 
 }  // namespace GameData
 

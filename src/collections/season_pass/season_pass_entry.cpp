@@ -5,7 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "board/event_bar.h"
 #include "collections/season_pass/season_settlement.h"
+#include "collections/season_pass/season_tips.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
@@ -22,9 +24,10 @@ constexpr const char* kSeasonButton = "seasonBtn";
 /// Seconds to the season's end, negative past it.
 int64_t SecondsLeft() { return GameData::PlayerData()["Season"]["endT"].Long() - TimerManager::NowT(); }
 
-/// The final choice is open for a day after the end of a settled season.
+/// The final choice is open for a day after the end of a settled season, unless its second line is owned already.
 bool ChoiceOpen(int64_t left) {
-  return GameData::PlayerData()["Season"]["state"].Int() == 1 && left < 1 && left >= -(engine::kDay - 1);
+  const Json season = GameData::PlayerData()["Season"];
+  return season["state"].Int() == 1 && !season["unlock"][1].Bool() && left < 1 && left >= -(engine::kDay - 1);
 }
 
 }  // namespace
@@ -39,6 +42,7 @@ void SeasonPassEntry::Tick() {
   }
   const int code = GameConfig::Season().code;
   ui::ShowSideEntryBoardCopy(kSeasonButton, false);
+  EventBar::ShowWidget(SeasonTips::kSeasonLevelWidget, false);
   // Only what is on screen is closed: a hidden season page that closed would resume the queue over the window that
   // is shown.
   for (const std::string& page : {fmt::format("SeasonPage_{}", code), fmt::format("SeasonUnlockPage_{}", code),
@@ -68,7 +72,7 @@ SHELLBAY_SIDE_ENTRY(SeasonPass,
                             [] {
                               if (SecondsLeft() > 0) {
                                 PopManager::PopWindow(fmt::format("SeasonPage_{}", GameConfig::Season().code));
-                              } else {
+                              } else if (ChoiceOpen(SecondsLeft())) {
                                 PopManager::PopWindow("SeasonFinalChoicePage");
                               }
                             },

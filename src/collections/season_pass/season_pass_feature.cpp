@@ -8,6 +8,7 @@
 
 #include "collections/season_pass/season_pass_calls.h"
 #include "collections/season_pass/season_pass_entry.h"
+#include "collections/season_pass/season_rules.h"
 #include "core/config/game_config.h"
 #include "core/features/calendar_codes.h"
 #include "core/features/feature_registry.h"
@@ -20,7 +21,9 @@
 #include "core/tables/packaged_tables.h"
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
+#include "engine/base/run_state.h"
 #include "engine/base/text.h"
+#include "ui/main_screen/side_entries.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -47,9 +50,18 @@ void RenewSeason() {
   season.Set("notice", false);
 }
 
+/// The calendar's answers of this run: the node's "day" is the one of the run's first answer, so that an answer after
+/// midnight, with no daily renewal before it, does not turn today's tasks into another day's.
+struct CalendarSeen {
+  bool dayWritten = false;
+};
+
 void SetSeason(const features::CalendarEntry& entry, int64_t now) {
   const std::optional<int> code = features::CodeNumber(entry.code);
   if (!code) return engine::LogWarning("the calendar's entry {} is left out: its season has no number", entry.code);
+  // A season that is only announced never takes the place of one that runs.
+  const GameConfig::SeasonWindow& current = GameConfig::Season();
+  if (now < entry.startT && current.id != entry.id && current.startT <= now && now < current.endT) return;
   Json table;
   try {
     table = GameConfig::ReadTable(fmt::format("Season/Season_{}", *code));
@@ -58,20 +70,36 @@ void SetSeason(const features::CalendarEntry& entry, int64_t now) {
   }
   GameConfig::Season() = {.id = entry.id, .code = *code, .startT = entry.startT, .endT = entry.endT};
   GameConfig::Table().seasonTable = table;
+  // Only the node of this very season takes its times: another season's node keeps its own end and day of grace.
   const Json season = GameData::PlayerData().Ensure("Season");
+  if (season["code"].String() != fmt::format("season_{}", *code)) return;
   const int64_t startDay = engine::LocalMidnight(entry.startT);
   season.Set("startT", startDay);
   season.Set("endT", entry.endT);
-  season.Set("day", static_cast<int32_t>(now - startDay) / static_cast<int32_t>(engine::kDay));
+  CalendarSeen& seen = engine::RunState<CalendarSeen>();
+  if (!seen.dayWritten) {
+    season.Set("day", static_cast<int32_t>(now - startDay) / static_cast<int32_t>(engine::kDay));
+    seen.dayWritten = true;
+  }
   GameData::SavePlayer();
 }
 
 void UnlockLine(int id, int line) {
-  const Json unlock = GameData::PlayerData()["Season"]["unlock"];
+  const Json season = GameData::PlayerData()["Season"];
+  const Json unlock = season["unlock"];
   if (!unlock.IsArray() || line >= unlock.Size()) {
     return engine::LogWarning("the reward {} has no effect: no season pass is saved", id);
   }
+  const bool wasOpen = unlock[line].Bool();
   unlock.Set(line, true);
+  // A line that arrives after its season was settled (a purchase delivered late) pays its reached steps at once, as
+  // the settlement would have.
+  if (!wasOpen && season["state"].Int() == 1) {
+    const Json table = SeasonRules::TableOf(season);
+    const Json rewards = table.IsObject() ? SeasonRules::TakeUnclaimed(season, table, line + 1) : Json::Array();
+    GameData::SavePlayer();
+    if (!rewards.Empty()) GameData::AddReward(rewards, "", GameData::kGrantSource);
+  }
   GameData::SavePlayer();
   const std::string code = std::to_string(GameConfig::Season().code);
   UIManager::CloseIfOpen("SeasonUnlockPage_" + code);
@@ -83,24 +111,18 @@ void UnlockLine(int id, int line) {
 /// The second paid line of every step reached, once the season is over.
 void DeliverSeasonFinalChoice() {
   const Json season = GameData::PlayerData()["Season"];
-  const std::string code = season["code"].String();
-  const size_t mark = code.find('_');
-  const std::optional<int64_t> number =
-      mark == std::string::npos ? std::nullopt : engine::ParseInt(std::string_view(code).substr(mark + 1));
-  if (!number || *number < 0) {
-    engine::LogError("the season's final choice cannot be delivered: the saved season \"{}\" has no number", code);
+  const Json table = SeasonRules::TableOf(season);
+  if (!table.IsObject()) {
+    engine::LogError("the season's final choice cannot be delivered: the saved season \"{}\" has no table",
+                     season["code"].String());
     return;
   }
-  const Json table = GameConfig::ReadTableOf("Season/Season_" + std::to_string(*number), Json::Type::kObject);
-  Json rewards = Json::Array();
-  const int reached = season["step"].Int();
-  for (int step = 0; step < reached && step < table["Step"].Size(); ++step) {
-    for (const Json& reward : table["Step"][step]["reward"][2].Items()) rewards.Push(reward.Clone());
-  }
   season.Ensure("unlock", Json::Array({false, false})).Set(1, true);
+  // Only the steps whose second line is still unpaid: a line claimed in the season, or paid already, pays nothing.
+  const Json rewards = SeasonRules::TakeUnclaimed(season, table, 2);
   GameData::SavePlayer();
-  if (const engine::Node button = UIManager::HudParts().seasonBtn) button.SetActive(false);
-  GameData::AddReward(rewards, "", GameData::kGrantSource);
+  ui::ShowSideEntry("seasonBtn", false);
+  if (!rewards.Empty()) GameData::AddReward(rewards, "", GameData::kGrantSource);
   const engine::Node board = UIManager::HudParts().cookArea;
   GameUtil::ShowTip("奖励已放入棋盘储物栏", board ? board.WorldPosition() : engine::kScreenSize / 2,
                     GameUtil::kTipFontSize);

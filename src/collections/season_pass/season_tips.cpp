@@ -6,6 +6,7 @@
 #include "board/chess_board.h"
 #include "board/event_bar.h"
 #include "collections/season_pass/season_pass_calls.h"
+#include "collections/season_pass/season_rules.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
@@ -54,13 +55,9 @@ PassportTip FindTip(std::string_view name) {
   return {tip, tip.TryFind("icon"), tip.TryFind("head"), tip.TryFind("progress")};
 }
 
-/// The task rules count only in a task season that runs, from the season pass's level.
-bool TasksCount() {
-  const GameConfig::SeasonWindow& season = GameConfig::Season();
-  const int64_t now = TimerManager::NowT();
-  return GameData::PlayerData()["Level"].Int() >= GameConfig::Get().specialUnlockLevel && season.startT <= now &&
-         now < season.endT && season.code % 2 == 0;
-}
+/// The task rules count only in a task season that runs, from the season pass's level, and only into that season's
+/// own node.
+bool TasksCount() { return SeasonRules::NodeRuns() && SeasonRules::IsTaskSeason(GameConfig::Season().code); }
 
 Json Task(int index) { return GameData::PlayerData()["Season"]["task"][index]; }
 Json TaskTable() { return GameConfig::Table().seasonTable["Task"]; }

@@ -230,8 +230,10 @@ void ShopPage::RefreshWindow() {
     const Json daily = GameData::ChessBoard()["Shop"][0];
     shopTab[0].Find("redPoint").SetActive(level >= GameConfig::Get().shopUnlockLevel && daily[2]["count"].Int() > 0);
   }
-  // The pass is sold here only while its season runs and its first paid line is still locked.
-  seasonPanel.SetActive(ui::SceneBuilt() && ui::SideEntryShown("seasonBtn") && !player["Season"]["unlock"][0].Bool());
+  // The pass is sold here only while its season runs (not in the day of grace after it is settled) and its first paid
+  // line is still locked.
+  seasonPanel.SetActive(ui::SceneBuilt() && ui::SideEntryShown("seasonBtn") && player["Season"]["state"].Int() == 0 &&
+                        !player["Season"]["unlock"][0].Bool());
   RefreshHotSale();
 }
 

@@ -1,0 +1,384 @@
+#include "collections/season_pass/season_page.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <any>
+#include <functional>
+#include <string>
+
+#include "collections/season_pass/season_pass_calls.h"
+#include "collections/season_pass/season_rules.h"
+#include "collections/season_pass/season_task.h"
+#include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/currency/currency.h"
+#include "core/databases/databases.h"
+#include "core/feedback/game_util.h"
+#include "core/rewards/add_reward.h"
+#include "core/rewards/reward_ids.h"
+#include "core/save/game_data.h"
+#include "engine/motion/tween.h"
+#include "online/backend/qv_interface.h"
+#include "ui/pop_manager.h"
+#include "ui/tutorial/feature_guide.h"
+#include "ui/tutorial/guide_page.h"
+#include "ui/ui_manager.h"
+#include "ui/widgets/scroll_view_nevigation.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+constexpr int kTaskRows = 10;
+constexpr float kBarSeconds = 1;
+constexpr float kPulseSeconds = 0.2f;
+constexpr float kWobbleSeconds = 5;
+constexpr float kBubbleLift = 63;
+constexpr int kPointFlights = 6;
+constexpr float kPointFlightScale = 1.25f;
+constexpr int kPageShown = 131;
+constexpr int kStepOffered = 133;
+constexpr int kUnlockTapped = 132;
+/// The final reward after the last step: an energy chest, a coin chest and 100 gems.
+constexpr int kFinalEnergyChest = 2500;
+constexpr int kFinalCoinChest = 2700;
+constexpr int kFinalGems = 100;
+
+const char* const kRulesPictures[] = {"Season/rules_top", "Season/rules_mid", "Season/rules_bottom"};
+
+/// How far an unbought unlock button leans over the wobble's five seconds: still, a quick shake, still again.
+const engine::Curve& WobbleCurve() {
+  static const engine::Curve curve{{0, 0},     {0.7f, 0},  {0.74f, 9}, {0.78f, -9},
+                                   {0.82f, 7}, {0.86f, -5}, {0.9f, 2},  {0.94f, 0}, {1, 0}};
+  return curve;
+}
+
+std::string Code() { return std::to_string(GameConfig::Season().code); }
+std::string PageName() { return "SeasonPage_" + Code(); }
+Json Steps() { return GameConfig::Table().seasonTable["Step"]; }
+
+engine::Sprite PieceSprite(int id) {
+  const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+  return catalogue.Has(id) ? catalogue.GetInfo(id).sprite : engine::Sprite();
+}
+
+bool IsCurrency(int id) { return id >= RewardId::kTokensFirst && id <= RewardId::kTokensLast; }
+
+SeasonPassPage* LoadedPage() { return dynamic_cast<SeasonPassPage*>(UIManager::FindWindow(PageName())); }
+
+}  // namespace
+
+// ---- A step row ----
+
+SeasonItem::SeasonItem(engine::Node root) : Component(std::move(root)) {
+  const std::vector<engine::Node> lines = Root().FindAll("line");
+  for (size_t i = 0; i < lines.size() && i < SeasonRules::kLines; ++i) {
+    Item item{.detailBtn = lines[i].Find("detailBtn"),
+              .receiveBtn = lines[i].Find("receiveBtn"),
+              .num = lines[i].Find("num"),
+              .mask = lines[i].Find("mask"),
+              .check = lines[i].Find("check"),
+              .lockIcon = lines[i].TryFind("lockIcon")};
+    for (const engine::Node& icon : lines[i].FindAll("icon")) item.icon.push_back(icon);
+    items.push_back(item);
+    const int line = static_cast<int>(i);
+    item.receiveBtn.OnClick([this, line] { Claim(line); });
+  }
+}
+
+void SeasonItem::Init(int k) {
+  index = k;
+  const Json node = SeasonRules::Node();
+  rankTxt.SetText(k + 1);
+  const Json rewards = Steps()[k]["reward"];
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
+    const Json line = rewards[static_cast<int>(i)];
+    item.num.SetActive(false);
+    for (size_t j = 0; j < item.icon.size(); ++j) {
+      const bool shown = static_cast<int>(j) < line.Size();
+      item.icon[j].SetActive(shown);
+      if (!shown) continue;
+      item.icon[j].SetSprite(PieceSprite(line[static_cast<int>(j)]["id"].Int()));
+      const int count = line[static_cast<int>(j)]["count"].Int();
+      if (count > 1) {
+        item.num.SetActive(true);
+        item.num.SetText(fmt::format("x{}", count));
+      }
+    }
+    const engine::Button detail = item.detailBtn;
+    if (line.Size() == 1 && !IsCurrency(line[0]["id"].Int())) {
+      const int id = line[0]["id"].Int();
+      detail.SetOnClick([id] { UIManager::ShowDetail(id, false); });
+    } else if (line.Size() > 1) {
+      const Json list = line.Clone();
+      detail.SetOnClick([list, detail] {
+        if (SeasonPassPage* page = LoadedPage()) page->ShowDetailBubble(list, detail.WorldPosition());
+      });
+    } else {
+      detail.SetOnClick({});
+    }
+    item.mask.SetActive(true);
+    item.check.SetActive(false);
+    item.receiveBtn.SetActive(false);
+  }
+  for (int u = 0; u < 2; ++u) {
+    if (node["unlock"][u].Bool()) Unlock(u);
+  }
+  if (k < node["step"].Int()) StepCompleted();
+}
+
+void SeasonItem::Unlock(int u) {
+  const size_t line = static_cast<size_t>(u) + 1;
+  if (line < items.size() && items[line].lockIcon) items[line].lockIcon.SetActive(false);
+}
+
+void SeasonItem::StepCompleted() {
+  const Json node = SeasonRules::Node();
+  rank.SetSprite("Season/step_done");
+  for (size_t i = 0; i < items.size(); ++i) {
+    const int line = static_cast<int>(i);
+    items[i].mask.SetActive(false);
+    if (!SeasonRules::LineOpen(node, line)) continue;
+    const bool claimed = SeasonRules::Claimed(node, index, line);
+    items[i].check.SetActive(claimed);
+    items[i].receiveBtn.SetActive(!claimed);
+  }
+}
+
+void SeasonItem::Claim(int line) {
+  const Json node = SeasonRules::Node();
+  // Only a reached step of an open line, once, and only while the season is the node's.
+  if (!SeasonRules::NodeRuns() || index >= node["step"].Int() || !SeasonRules::LineOpen(node, line) ||
+      SeasonRules::Claimed(node, index, line)) {
+    return;
+  }
+  const Item& item = items[static_cast<size_t>(line)];
+  item.check.SetActive(true);
+  item.receiveBtn.SetActive(false);
+  GameData::ReceiveSeasonReward(index, line);
+  GameData::AddReward(Steps()[index]["reward"][line].Clone(), GameData::kClaimedBanner, GameData::kGrantSource);
+}
+
+// ---- The page ----
+
+SeasonPassPage::SeasonPassPage(engine::Node root) : BaseWindow(std::move(root)) {
+  const Json node = SeasonRules::Node();
+  for (size_t u = 0; u < passportUnlockBtn.size(); ++u) {
+    const int line = static_cast<int>(u);
+    passportUnlockBtn[u].SetActive(!node["unlock"][line].Bool());
+    passportUnlockBtn[u].OnClick([line] {
+      QVInterface::PushEvent("ShowPage", kUnlockTapped, -1);
+      if (GameConfig::Get().isPay) PopManager::PopWindowImmediate("SeasonUnlockPage_" + Code(), {line});
+    });
+  }
+  passportUpgradeBtn.OnClick([this] { OfferStep(); });
+  seasonFinalBtn.OnClick([this] { TakeFinal(); });
+  passportRulesBtn.OnClick([this] { OpenRules(); });
+  passportDetailBubble.OnClick([this] { UIManager::ChangePage(passportDetailBubble, false); });
+  passportDetailBubble.SetActive(false);
+  if (passportRankBtn) passportRankBtn.OnClick([] { PopManager::PopWindowImmediate("SeasonRankPage_" + Code()); });
+  for (int i = 0; i < Steps(); ++i) {
+    const engine::Node row = seasonItem.Spawn(seasonItemPanel);
+    SeasonItem& item = row.Add<SeasonItem>();
+    item.Init(i);
+    seasonItems.push_back(&item);
+  }
+  // One layout serves both kinds: the rankings belong to a ranking season, the day's tasks to a task season.
+  const bool taskSeason = SeasonRules::IsTaskSeason(GameConfig::Season().code);
+  if (passportRankBtn) passportRankBtn.SetActive(!taskSeason);
+  seasonTaskBox.SetActive(taskSeason);
+  if (taskSeason) {
+    for (int id = 0; id < kTaskRows; ++id) {
+      SeasonTask& task = seasonTask.Spawn(seasonTaskPanel).Add<SeasonTask>();
+      task.Init(id);
+      seasonTasks.push_back(task.Root());
+    }
+  }
+}
+
+int SeasonPassPage::Steps() const { return ::Steps().Size(); }
+
+void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
+  QVInterface::PushEvent("ShowPage", kPageShown, -1);
+  if (guide::FeatureGuideRuns("season")) GuidePage::CheckFeatureGuide("season", 1, {});
+  RefreshSeasonProgress();
+  const int step = SeasonRules::Node()["step"].Int();
+  // The rows follow the list's first child, so the row of step s stands at s + 1.
+  passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(step + 1, 1, std::max(Steps(), 1)), 0, {});
+  PlayUnlockRotateAni();
+  RefreshTime();
+  if (!SeasonRules::IsTaskSeason(GameConfig::Season().code)) return;
+  for (const engine::Node& row : seasonTasks) {
+    if (SeasonTask* task = row.Get<SeasonTask>()) task->Refresh();
+  }
+  const std::vector<int> claimable =
+      SeasonRules::ClaimableTasks(SeasonRules::Node(), GameConfig::Table().seasonTable);
+  if (!claimable.empty()) {
+    PopManager::PopWindowImmediate("SeasonCompletePage_" + Code(), {false, claimable});
+  }
+}
+
+void SeasonPassPage::ActionWhenCloseWindow() {
+  engine::KillTweens(this);
+  UIManager::CheckSeasonRedPoint();
+  PopManager::Resume();
+}
+
+void SeasonPassPage::RefreshTime() {
+  const int64_t left = GameConfig::Season().endT - TimerManager::NowT();
+  if (left > 0) passportCountdown.SetText(TimerManager::RefreshTimer(left));
+}
+
+void SeasonPassPage::SetProgress(int s) {
+  const Json steps = ::Steps();
+  const int n = steps.Size();
+  const Json node = SeasonRules::Node();
+  if (s < n) {
+    const int need = steps[s]["point"].Int();
+    passportProgressStep.SetText(s + 1);
+    passportProgressTxt.SetText(fmt::format("{}/{}", node["point"].Int(), need));
+    passportProgress.SetValue(need > 0 ? static_cast<float>(node["point"].Int()) / need : 1.f);
+    passportRewardProgress.SetValue(n > 0 ? static_cast<float>(s) / n : 1.f);
+    passportUpgradeBtn.Parent().SetActive(true);
+    seasonFinalBtn.SetActive(false);
+    seasonFinalPrice.SetActive(false);
+    shownStep = s + 1;
+  } else {
+    const int last = n > 0 ? steps[n - 1]["point"].Int() : 0;
+    passportProgressStep.SetText(n);
+    passportProgressTxt.SetText(fmt::format("{}/{}", last, last));
+    passportProgress.SetValue(1);
+    passportRewardProgress.SetValue(1);
+    passportUpgradeBtn.Parent().SetActive(false);
+    const bool finalLeft = !node["final"].Bool();
+    seasonFinalBtn.SetActive(finalLeft);
+    seasonFinalPrice.SetActive(finalLeft);
+    shownStep = n;
+  }
+}
+
+void SeasonPassPage::RefreshSeasonProgress() {
+  const int s = SeasonRules::Node()["step"].Int();
+  SetProgress(s);
+  for (int i = 0; i < std::min(s, static_cast<int>(seasonItems.size())); ++i) seasonItems[i]->StepCompleted();
+}
+
+void SeasonPassPage::RefreshWindow() {
+  const Json steps = ::Steps();
+  const int n = steps.Size();
+  const int origin = shownStep - 1;
+  const int now = std::min(SeasonRules::Node()["step"].Int(), n);
+  const engine::Node board = UIManager::HudParts().cookArea;
+  const Vec2 from = board ? board.WorldPosition() : engine::kScreenSize / 2;
+  const engine::Sprite point = "Season/point_" + Code();
+  for (int i = 0; i < kPointFlights; ++i) GameUtil::ShowCollectAni(point, from, passportProgressPoint, i, kPointFlightScale);
+  for (const engine::Node& row : seasonTasks) {
+    if (SeasonTask* task = row.Get<SeasonTask>()) task->Refresh();
+  }
+  if (origin < now && origin >= 0 && origin < n) {
+    const int was = steps[origin]["point"].Int();
+    passportProgressTxt.SetText(fmt::format("{}/{}", was, was));
+    engine::SlideTo(passportProgress, 1, kBarSeconds).OnDone([this, origin, now, n] {
+      SetProgress(now);
+      engine::SlideTo(passportRewardProgress, n > 0 ? static_cast<float>(now) / n : 1.f, kBarSeconds)
+          .OnDone([this, origin, now] {
+            for (int k = origin; k < now && k < static_cast<int>(seasonItems.size()); ++k) {
+              seasonItems[k]->StepCompleted();
+              const engine::Node badge = seasonItems[k]->Badge();
+              engine::Sequence(badge)
+                  .Then(engine::ScaleTo(badge, 1.3f, kPulseSeconds))
+                  .Then(engine::ScaleTo(badge, 1, kPulseSeconds));
+            }
+            passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(now, kPulseSeconds, {});
+          });
+    });
+  } else if (now < n) {
+    const int need = steps[now]["point"].Int();
+    const int have = SeasonRules::Node()["point"].Int();
+    passportProgressTxt.SetText(fmt::format("{}/{}", have, need));
+    engine::SlideTo(passportProgress, need > 0 ? static_cast<float>(have) / need : 1.f, kBarSeconds);
+  }
+}
+
+void SeasonPassPage::PlayUnlockRotateAni() {
+  engine::KillTweens(this);
+  for (const engine::Button& button : passportUnlockBtn) button.Parent().SetRotation(0);
+  std::vector<engine::Node> leaning;
+  const Json node = SeasonRules::Node();
+  for (size_t u = 0; u < passportUnlockBtn.size(); ++u) {
+    if (!node["unlock"][static_cast<int>(u)].Bool()) leaning.push_back(passportUnlockBtn[u].Parent());
+  }
+  engine::TweenValue(this, 0, 1, kWobbleSeconds, [leaning](float t) {
+    for (const engine::Node& parent : leaning) parent.SetRotation(WobbleCurve()(t));
+  }).Repeat();
+}
+
+void SeasonPassPage::BuySeasonPack(int index) {
+  if (index >= 0 && index < static_cast<int>(passportUnlockBtn.size())) {
+    passportUnlockBtn[static_cast<size_t>(index)].SetActive(false);
+  }
+  PlayUnlockRotateAni();
+  const int step = SeasonRules::Node()["step"].Int();
+  for (size_t i = 0; i < seasonItems.size(); ++i) {
+    seasonItems[i]->Unlock(index);
+    if (static_cast<int>(i) < step) seasonItems[i]->StepCompleted();
+  }
+}
+
+void SeasonPassPage::ShowDetailBubble(const Json& reward, Vec2 pos) {
+  const std::vector<engine::Node> children = passportDetailBubble.Children();
+  if (!children.empty()) children[0].SetWorldPosition({pos.x, pos.y + kBubbleLift});
+  UIManager::ChangePage(passportDetailBubble, true);
+  for (size_t k = 0; k < passportDetailIcons.size(); ++k) {
+    const engine::Button icon = passportDetailIcons[k];
+    icon.SetActive(false);
+    if (static_cast<int>(k) >= reward.Size()) continue;
+    const int id = reward[static_cast<int>(k)]["id"].Int();
+    icon.SetActive(true);
+    engine::Image(icon.Find("icon")).SetSprite(PieceSprite(id));
+    icon.SetOnClick([id] { UIManager::ShowDetail(id, false); });
+  }
+}
+
+void SeasonPassPage::HideStepOffer() { passportUpgradeBtn.Parent().SetActive(false); }
+
+void SeasonPassPage::OfferStep() {
+  QVInterface::PushEvent("ShowPage", kStepOffered, -1);
+  engine::Action confirm = [] {
+    // The question may outlive the season, or the last step: then it takes nothing.
+    const Json node = SeasonRules::Node();
+    const Json steps = ::Steps();
+    if (!SeasonRules::NodeRuns() || node["step"].Int() >= steps.Size()) return;
+    if (!GameData::TryPayGem(SeasonRules::kStepGems, SeasonRules::kStepGemSource)) return;
+    QVInterface::PushEvent("PassportUpgrade", node["step"].Int(), -1);
+    GameData::GetSeasonPoint(steps[node["step"].Int()]["point"].Int() - node["point"].Int(), false);
+    if (SeasonPassPage* page = LoadedPage()) page->RefreshWindow();
+  };
+  PopManager::PopWindowImmediate("ConfirmPage", {std::any(), std::string("解锁后可提前领取1级奖励！"),
+                                                 fmt::format("<sprite=0>{}\n确定", SeasonRules::kStepGems), confirm});
+}
+
+void SeasonPassPage::TakeFinal() {
+  const Json node = SeasonRules::Node();
+  if (node["final"].Bool() || node["step"].Int() < Steps()) return;
+  seasonFinalBtn.SetActive(false);
+  seasonFinalPrice.SetActive(false);
+  node.Set("final", true);
+  GameData::SavePlayer();
+  GameData::AddReward(Json::Array({Json::Object({{"id", kFinalEnergyChest}, {"count", 1}}),
+                                   Json::Object({{"id", kFinalCoinChest}, {"count", 1}}),
+                                   Json::Object({{"id", RewardId::kGem}, {"count", kFinalGems}})}),
+                      GameData::kClaimedBanner, GameData::kGrantSource);
+}
+
+void SeasonPassPage::OpenRules() {
+  std::vector<engine::Sprite> pictures(std::begin(kRulesPictures), std::end(kRulesPictures));
+  engine::Action action = [] {
+    if (guide::FeatureGuideRuns("season")) GuidePage::CheckFeatureGuide("season", 4, {});
+  };
+  PopManager::PopWindowImmediate("SeasonRulesPage", {pictures, action});
+}
+
+SHELLBAY_WINDOW_NAMED(SeasonPassPage, "SeasonPage_");

@@ -1,0 +1,95 @@
+// The season page: the ladder of the running season, a row for each step with its free line and its two bought
+// lines, the points towards the next step, the countdown, the two unlock buttons that wobble until bought, a step for
+// gems, the final reward, the rules, the rankings in a ranking season and the day's tasks in a task season.
+#pragma once
+
+#include <vector>
+
+#include "engine/json/json.h"
+#include "engine/scene/component.h"
+#include "engine/scene/widgets.h"
+#include "ui/base_window.h"
+
+/// One step row: its badge and its three lines of rewards.
+class SeasonItem final : public engine::Component {
+ public:
+  explicit SeasonItem(engine::Node root);
+
+  void Init(int index);
+  /// The bought line `u` + 1 loses its lock.
+  void Unlock(int u);
+  /// The step is reached: its lines uncover, and each open one offers its claim or shows it taken.
+  void StepCompleted();
+  engine::Node Badge() const { return rank; }
+
+ private:
+  struct Item {
+    engine::Button detailBtn;
+    engine::Button receiveBtn;
+    engine::Label num;
+    std::vector<engine::Image> icon;
+    engine::Node mask;
+    engine::Node check;
+    engine::Node lockIcon;
+  };
+
+  void Claim(int line);
+
+  std::vector<Item> items;
+  engine::Image rank = Find("rank");
+  engine::Label rankTxt = Find("rankTxt");
+  int index = 0;
+};
+
+class SeasonPassPage final : public ui::BaseWindow {
+ public:
+  explicit SeasonPassPage(engine::Node root);
+
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
+  void ActionWhenCloseWindow() override;
+  /// The points gained since the page last showed them climb the bar.
+  void RefreshWindow() override;
+  void RefreshTime() override;
+
+  void RefreshSeasonProgress();
+  void PlayUnlockRotateAni();
+  /// A bought line arrives: its button goes and every row unlocks it.
+  void BuySeasonPack(int index);
+  void ShowDetailBubble(const Json& reward, Vec2 pos);
+  /// The last step is reached: no step is left to buy.
+  void HideStepOffer();
+
+  /// The step shown on the page, from 1: the step being worked on, or the number of steps once all are reached.
+  int ShownStep() const { return shownStep; }
+
+ private:
+  int Steps() const;
+  void OfferStep();
+  void TakeFinal();
+  void OpenRules();
+  void SetProgress(int step);
+
+  engine::Button passportRankBtn = Root().TryFind("passportRankBtn");
+  std::vector<engine::Button> passportUnlockBtn = Root().FindAll<engine::Button>("passportUnlockBtn");
+  engine::Button passportRulesBtn = Find("passportRulesBtn");
+  engine::Label passportCountdown = Find("passportCountdown");
+  engine::Slider passportRewardProgress = Find("passportRewardProgress");
+  engine::Template seasonItem = Find("seasonItem");
+  engine::ScrollView passportScroll = Find("passportScroll");
+  engine::Node seasonItemPanel = passportScroll.Content();
+  engine::Template seasonTask = Find("seasonTask");
+  engine::Node seasonTaskBox = Find("seasonTaskBox");
+  engine::Node seasonTaskPanel = engine::ScrollView(Find("seasonTaskScroll")).Content();
+  engine::Node passportProgressPoint = Find("passportProgressPoint");
+  engine::Slider passportProgress = Find("passportProgress");
+  engine::Button passportUpgradeBtn = Find("passportUpgradeBtn");
+  engine::Label passportProgressTxt = Find("passportProgressTxt");
+  engine::Label passportProgressStep = Find("passportProgressStep");
+  engine::Node seasonFinalPrice = Find("seasonFinalPrice");
+  engine::Button seasonFinalBtn = Find("seasonFinalBtn");
+  engine::Button passportDetailBubble = Find("passportDetailBubble");
+  std::vector<engine::Button> passportDetailIcons = Root().FindAll<engine::Button>("passportDetailIcons");
+  std::vector<SeasonItem*> seasonItems;
+  std::vector<engine::Node> seasonTasks;
+  int shownStep = 1;
+};
