@@ -15,8 +15,8 @@ namespace test {
 
 class CardAlbumFixture {
  protected:
-  /// `ready` changes the stored save before the start.
-  void Start(int level, const std::function<void()>& ready = {}) {
+  /// `ready` changes the stored save before the start; `past` closes what the start shows.
+  void Start(int level, const std::function<void()>& ready = {}, bool past = true) {
     harness.SetClock(kDefaultStart);
     harness.NewSave();
     harness.SetDocument("player", "/Level", Json(level));
@@ -24,7 +24,7 @@ class CardAlbumFixture {
     if (ready) ready();
     ASSERT_TRUE(harness.Start());
     harness.Wait(2);
-    CloseStartWindows(harness);
+    if (past) CloseStartWindows(harness);
   }
   void ToBoard() {
     harness.Tap("enterCookBtn");
