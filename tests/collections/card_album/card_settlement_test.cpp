@@ -31,15 +31,22 @@ TEST(CardAlbumTally, PaysWhatIsUnclaimedAndWhatIsSpare) {
   };
   const Case cases[] = {
       {"nothing owned, no boxes", R"({"count":[0,0,0,0,0,0,0,0,0],"reward":0,"total":false})", {}, {}},
-      {"a card owned three times, its reward taken", R"({"count":[0,0,0,0,0,3,0,0,0],"reward":32,"total":false})",
+      {"a card owned three times, its reward taken",
+       R"({"count":[0,0,0,0,0,3,0,0,0],"reward":32,"total":false})",
        {},
        {.spareEnergy = 6}},
-      {"a legend owned once, unclaimed", R"({"count":[0,0,0,0,0,0,0,0,1],"reward":0,"total":false})", {},
+      {"a legend owned once, unclaimed",
+       R"({"count":[0,0,0,0,0,0,0,0,1],"reward":0,"total":false})",
+       {},
        {.unclaimedEnergy = 50}},
-      {"a full group unpaid, every card claimed", R"({"count":[1,1,1,1,1,1,1,1,2],"reward":511,"total":false})", {},
+      {"a full group unpaid, every card claimed",
+       R"({"count":[1,1,1,1,1,1,1,1,2],"reward":511,"total":false})",
+       {},
        {.gems = 50, .unclaimedEnergy = 200, .choosers = 2, .spareEnergy = 5}},
       {"a full group already paid", R"({"count":[1,1,1,1,1,1,1,1,1],"reward":511,"total":true})", {}, {}},
-      {"boxes of every level", R"({"count":[0,0,0,0,0,0,0,0,0],"reward":0,"total":false})", {1, 1, 3, 2},
+      {"boxes of every level",
+       R"({"count":[0,0,0,0,0,0,0,0,0],"reward":0,"total":false})",
+       {1, 1, 3, 2},
        {.coins = 2 + 6 + 42 + 60}},
   };
   for (const Case& c : cases) {
@@ -59,17 +66,17 @@ TEST_F(CardSettlement, TheRetiringVersionPaysOnceAndLeavesNoBoxAnywhere) {
   Start(
       16,
       [&] {
-    harness.SetDocument("player", "/Version", Json("2.6.1"));
-    harness.SetDocument("player", "/Card/code", Json("card_1"));
-    harness.SetDocument("player", "/Card/collect/0/0",
-                        Json::Parse(R"({"count":[2,0,0,0,0,0,0,1,0],"reward":1,"total":false})"));
-    harness.SetDocument("board", "/Slot/20", Json::Parse(R"({"id": 6103, "mask": 0})"));
-    harness.SetDocument("board", "/Slot/21", Json::Parse(R"({"id": 6104, "mask": 0})"));
-    harness.SetDocument("board", "/Inventory/1", Json::Parse(R"({"id": 6101, "mask": 0})"));
-    harness.SetDocument("board", "/Inventory/2", Json::Parse(R"({"id": 6100, "mask": 0})"));
-    harness.SetDocument("board", "/Reward", Json::Parse(R"([6102, 101, {"id": 6102, "count": 3}])"));
-    harness.SetDocument("board", "/Order/7",
-                        Json::Parse(R"({"customer":"Ann","goods":[6101],"reward":[{"id":3600,"count":5}]})"));
+        harness.SetDocument("player", "/Version", Json("2.6.1"));
+        harness.SetDocument("player", "/Card/code", Json("card_1"));
+        harness.SetDocument("player", "/Card/collect/0/0",
+                            Json::Parse(R"({"count":[2,0,0,0,0,0,0,1,0],"reward":1,"total":false})"));
+        harness.SetDocument("board", "/Slot/20", Json::Parse(R"({"id": 6103, "mask": 0})"));
+        harness.SetDocument("board", "/Slot/21", Json::Parse(R"({"id": 6104, "mask": 0})"));
+        harness.SetDocument("board", "/Inventory/1", Json::Parse(R"({"id": 6101, "mask": 0})"));
+        harness.SetDocument("board", "/Inventory/2", Json::Parse(R"({"id": 6100, "mask": 0})"));
+        harness.SetDocument("board", "/Reward", Json::Parse(R"([6102, 101, {"id": 6102, "count": 3}])"));
+        harness.SetDocument("board", "/Order/7",
+                            Json::Parse(R"({"customer":"Ann","goods":[6101],"reward":[{"id":3600,"count":5}]})"));
       },
       false);
   // The end window comes first of all, with the five amounts in their order.

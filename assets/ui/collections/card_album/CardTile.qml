@@ -124,13 +124,12 @@ Item {
             outline: Theme.blue.ink
         }
     }
-    // The copies held, on the tile's bottom right.
+    // The copies held, on the tile's top left, clear of the waiting reward.
     Rectangle {
         objectName: "num"
         visible: false
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: -6
+        x: -6
+        y: -6
         width: 56
         height: 40
         radius: 20
