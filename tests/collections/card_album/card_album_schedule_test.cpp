@@ -38,15 +38,12 @@ class CardAlbumCheck : public ::testing::Test {
     test::CloseStartWindows(harness);
     harness.TakeWarnings();
   }
-  /// The windows asked for since the last look, still queued or (the album's windows come with its own later work)
-  /// let go for want of a layout.
+  /// The windows asked for since the last look, shown or still queued; they are closed, as a player would.
   std::vector<std::string> Asked() {
-    std::vector<std::string> names = PopManager::PendingWindows();
-    for (const std::string& warning : harness.TakeWarnings()) {
-      const size_t at = warning.find("the window ");
-      const size_t end = warning.find(" has no layout");
-      if (at != std::string::npos && end != std::string::npos) names.push_back(warning.substr(at + 11, end - at - 11));
-    }
+    std::vector<std::string> names;
+    if (const std::string shown = PopManager::CurrentWindow(); !shown.empty()) names.push_back(shown);
+    for (const std::string& name : PopManager::PendingWindows()) names.push_back(name);
+    test::CloseStartWindows(harness);
     return names;
   }
   bool DotLit() const { return ui::Scene().rightUI.Find("cardBtn").Find("redPoint").Active(); }

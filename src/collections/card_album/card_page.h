@@ -1,0 +1,60 @@
+// The album page: the running album season's groups as tiles, the earlier seasons on a second tab, how many of the
+// season's cards are owned, its time left, its rules, and the view of cards given to friends and received from them,
+// whose entry stays hidden.
+#pragma once
+
+#include <vector>
+
+#include "engine/json/json.h"
+#include "engine/motion/routine.h"
+#include "engine/scene/widgets.h"
+#include "ui/base_window.h"
+
+namespace CardAlbum {
+
+class CardPage final : public ui::BaseWindow {
+ public:
+  explicit CardPage(engine::Node root);
+
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
+  void ActionWhenCloseWindow() override;
+  void RefreshWindow() override;
+  void RefreshTime() override;
+
+  /// Builds the running season's group tiles again.
+  void ShowCardHistory();
+  /// Lists the cards given (`isGive`) or received, as the backend keeps them.
+  void ShowCardRecord(bool isGive);
+
+ private:
+  void BuildSeason(const engine::Node& panel, int season, bool isNewSeason) const;
+  void OpenRules();
+  engine::Routine AskRecords(bool isGive);
+  void ShowRecords(const Json& reply, bool isGive);
+
+  std::vector<engine::Toggle> cardToggles;
+  std::vector<engine::Node> cardScorllContents;
+  engine::Template cardItem = Find("cardItem");
+  engine::Node cardItemPanel = Find("cardItemPanel");
+  engine::Template cardSeasonPanel = Find("cardSeasonPanel");
+  engine::Node cardSeasonList = Find("cardSeasonList");
+  engine::Slider cardProgress = Find("cardProgress");
+  engine::Label cardProgressTxt = Find("cardProgressTxt");
+  engine::Label cardCountDown = Find("cardCountDown");
+  engine::Image picture = Find("picture");
+  engine::Button cardRulesBtn = Find("cardRulesBtn");
+  engine::Node cardRulesPage = Find("cardRulesPage");
+  engine::Button cardRulesCloseBtn = Find("cardRulesCloseBtn");
+
+  // ---- The gift records ----
+  engine::Button cardRecordBtn = Find("cardRecordBtn");
+  engine::Node cardRecordPage = Find("cardRecordPage");
+  engine::Button cardRecordCloseBtn = Find("cardRecordCloseBtn");
+  std::vector<engine::Toggle> cardRecordToggles;
+  engine::Template cardRecordItem = Find("cardRecordItem");
+  engine::Node cardRecordItemPanel = Find("cardRecordItemPanel");
+  /// Only the latest request fills the list: a slower answer to an earlier tab is dropped.
+  int recordAsk = 0;
+};
+
+}  // namespace CardAlbum
