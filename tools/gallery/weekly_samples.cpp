@@ -26,8 +26,18 @@ void RunningLottery() {
 
 ui::WindowArgs LotteryArgs() { return {0, 4, true, false}; }
 
+void RunningBingo() {
+  WeekEntry("Bingo_1");
+  GameConfig::Table().weekActivityTable = GameConfig::ReadTable("Bingo");
+  // The top row and the main diagonal filled, and the cell below the corner handed in.
+  GameData::PlayerData().Set("WeekActivity", Json::Parse(R"({"step":1,"code":"Bingo_1","curtain":false,
+      "state":[2,2,2,2,2,1,2,0,0,0,0,0,2,0,0,0,0,0,2,0,0,0,0,0,2]})"));
+}
+
 }  // namespace
 
+GALLERY_SAMPLE(BingoPage, RunningBingo, {}, 1.5);
+GALLERY_SAMPLE(BingoNoticePage, RunningBingo, [] { return ui::WindowArgs{true}; });
 GALLERY_SAMPLE(LotteryActivityPage, RunningLottery, LotteryArgs, 1.5);
 GALLERY_SAMPLE(LotteryActivityNoticePage, RunningLottery, {});
 GALLERY_SAMPLE(LotteryActivityRulesPage, RunningLottery, {}, 2.5);

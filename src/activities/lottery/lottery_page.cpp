@@ -142,9 +142,9 @@ void LotteryActivityPage::ActionWhenOpenWindow(const ui::WindowArgs& args) {
   } else {
     // The end paid the coins as energy when it emptied the node; the view only says so.
     const int coin = ui::Arg<int>(args, 1, 0);
-    lotteryActivityEndTxt.SetText(coin > 0 ? fmt::format("活动已结束\n剩余的{}枚代币已换成{}点体力", coin,
-                                                         coin * LotteryWeek::kEnergyPerCoin)
-                                           : std::string("活动已结束"));
+    lotteryActivityEndTxt.SetText(
+        coin > 0 ? fmt::format("活动已结束\n剩余的{}枚代币已换成{}点体力", coin, coin * LotteryWeek::kEnergyPerCoin)
+                 : std::string("活动已结束"));
   }
   AudioManager::PlayBgm("bgmMusicFestival");
   lotteryActivitySpine.Play("chuchang", engine::Loop::kOnce);

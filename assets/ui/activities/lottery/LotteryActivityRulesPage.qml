@@ -21,9 +21,7 @@ Item {
             spacing: 18
 
             Repeater {
-                model: [["Lottery/rule_1", "在棋盘上产出棋子，有机会掉落音符，点击音符获得代币"],
-                    ["Lottery/rule_2", "每消耗1枚代币刮开1格，获得格子里的奖励"],
-                    ["Lottery/rule_3", "刮出大奖后自动换一张新卡，奖励更丰厚"]]
+                model: [["Lottery/rule_1", "在棋盘上产出棋子，有机会掉落音符，点击音符获得代币"], ["Lottery/rule_2", "每消耗1枚代币刮开1格，获得格子里的奖励"], ["Lottery/rule_3", "刮出大奖后自动换一张新卡，奖励更丰厚"]]
 
                 Card {
                     id: rule
