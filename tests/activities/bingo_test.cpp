@@ -42,9 +42,9 @@ TEST(BingoRules, EachCellBelongsToItsOwnLines) {
 }
 
 TEST(WeekVariants, OnlyOneToThirtyOneNamesAVariant) {
-  const std::pair<const char*, int> cases[] = {{"Bingo_3", 3},  {"Bingo_1", 1},   {"Bingo_31", 31}, {"Bingo_32", 0},
-                                               {"Bingo_0", 0},  {"Bingo_-2", 0},  {"Bingo_x", 0},   {"Bingo", 0},
-                                               {"Bingo_", 0},   {"Bingo_3a", 0}, {"Hamburger_12", 12}};
+  const std::pair<const char*, int> cases[] = {{"Bingo_3", 3}, {"Bingo_1", 1},  {"Bingo_31", 31},    {"Bingo_32", 0},
+                                               {"Bingo_0", 0}, {"Bingo_-2", 0}, {"Bingo_x", 0},      {"Bingo", 0},
+                                               {"Bingo_", 0},  {"Bingo_3a", 0}, {"Hamburger_12", 12}};
   for (const auto& [code, variant] : cases) EXPECT_EQ(WeekSlot::VariantNumber(code), variant) << code;
 }
 

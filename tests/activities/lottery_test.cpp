@@ -4,8 +4,8 @@
 
 #include "activities/lottery/lottery_card.h"
 #include "activities/lottery/lottery_week.h"
-#include "core/rewards/add_reward.h"
 #include "activities/week_slot.h"
+#include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "support/feature_run.h"
@@ -69,8 +69,9 @@ TEST(LotteryRules, PricesOfTheOneClickAndOfANewCard) {
     EXPECT_EQ(LotteryCard::OneClickPrice(Json::Object({{"round", c.round}, {"slot", slots}})), c.price)
         << c.round << "/" << c.covered;
   }
-  const std::pair<int, const char*> refresh[] = {{0, "<sprite=3>刷新"}, {1, "<sprite=0>5刷新"}, {2, "<sprite=0>10刷新"},
-                                                 {3, "<sprite=0>20刷新"}, {4, "<sprite=0>40刷新"}, {9, "<sprite=0>40刷新"}};
+  const std::pair<int, const char*> refresh[] = {{0, "<sprite=3>刷新"},   {1, "<sprite=0>5刷新"},
+                                                 {2, "<sprite=0>10刷新"}, {3, "<sprite=0>20刷新"},
+                                                 {4, "<sprite=0>40刷新"}, {9, "<sprite=0>40刷新"}};
   for (const auto& [done, label] : refresh) EXPECT_EQ(LotteryCard::RefreshLabel(done), label) << done;
 }
 
