@@ -10,10 +10,6 @@ void GetActivityCurrency(int) {
   // TODO(unbuilt)
 }
 
-void GetLotteryActivityCurrency(int) {
-  // TODO(unbuilt)
-}
-
 void GetMonopolyPoint(int) {
   // TODO(unbuilt)
 }

@@ -1,9 +1,16 @@
 #include "activities/week_slot.h"
 
+#include <charconv>
+
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
+#include "engine/base/log.h"
+#include "town/story/plot_manager.h"
+#include "ui/base_window.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
 
 namespace WeekSlot {
 
@@ -52,6 +59,49 @@ void Put(const Json& node) {
 }
 
 void Clear() { Put(Json::Object()); }
+
+int VariantNumber(std::string_view code) {
+  constexpr int kHighest = 31;
+  const size_t cut = code.find('_');
+  int number = 0;
+  if (cut != std::string_view::npos) {
+    const std::string_view digits = code.substr(cut + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) number = 0;
+  }
+  if (number < 1 || number > kHighest) {
+    engine::LogWarning("the week code \"{}\" names no variant from 1 to {}; the default look is used", code, kHighest);
+    return 0;
+  }
+  return number;
+}
+
+void UnlockVariant(int slot, int variant) {
+  const Json record = GameData::PlayerData().Ensure("WeekActivityRenovate", Json::Array());
+  // A spot beyond the record starts with the default look.
+  while (record.Size() <= slot) record.Push(Json::Array({0, 1}));
+  const Json entry = record[slot];
+  entry.Set(0, variant);
+  entry.Set(1, entry[1].Long() | (int64_t{1} << (variant % 32)));
+  GameData::SavePlayer();
+}
+
+void PlayStory(int slot, int plot) {
+  PlotManager::weekActivityPlot() = plot;
+  PlotManager::weekActivityRenovate() = slot;
+  PlotManager::ShowStoryMask(PlotManager::PlotType::WeekActivity);
+}
+
+void DropWindows(std::span<const std::string_view> names) {
+  for (const std::string_view name : names) {
+    if (ui::BaseWindow* window = UIManager::FindWindow(name)) {
+      if (window->IsOpen()) window->CloseWindow();
+      const engine::Node root = window->Root();
+      if (root) root.Destroy();
+    }
+    PopManager::RemovePopWindow(std::string(name));
+  }
+}
 
 Json LoadWeekTable(std::string_view name) {
   GameConfig::Table().weekActivityTable = GameConfig::ReadTable(name);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,17 @@ std::string EntryCode();
 void Put(const Json& node);
 /// Empties the slot and saves.
 void Clear();
+
+/// The variant number of a week event's code: the number after its first "_", from 1 to 31; 0, logged, for any
+/// other code, since the number names the town's pictures and a bit of a 32-bit mask.
+int VariantNumber(std::string_view code);
+/// The town's decoration spot `slot` shows `variant` and keeps it among its choices ("WeekActivityRenovate"); saves.
+void UnlockVariant(int slot, int variant);
+/// The week story "Plot"[plot] of the week table, which builds the spot's new variant at its end.
+void PlayStory(int slot, int plot);
+/// A week event's end takes down its windows: each is closed, its waiting entries leave the pop-up queue and it is
+/// destroyed, with its routines and subscriptions, so that the next opening builds from the live node.
+void DropWindows(std::span<const std::string_view> names);
 
 /// Loads a packaged table of the week events into the week events' holder and returns it.
 Json LoadWeekTable(std::string_view name);

@@ -56,4 +56,8 @@ void ShowBlock(bool isShow) { Show(&Overlay::blockPage, isShow); }
 bool IsLoadingShown() { return Shown(&Overlay::loadingPage); }
 bool IsBlockShown() { return Shown(&Overlay::blockPage); }
 
+void LiftAboveBlock(const engine::Node& control) {
+  if (Overlay* overlay = Find(); overlay && control) control.LiftInto(overlay->Root());
+}
+
 }  // namespace LoadingPage

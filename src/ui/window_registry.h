@@ -68,5 +68,8 @@ void ShowLoading(bool isShow);
 void ShowBlock(bool isShow);
 bool IsLoadingShown();
 bool IsBlockShown();
+/// Draws a control above the touch block, where it still takes taps, until `control.Lower()`: the one way on out of a
+/// window that holds the block.
+void LiftAboveBlock(const engine::Node& control);
 
 }  // namespace LoadingPage

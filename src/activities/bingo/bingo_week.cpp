@@ -10,14 +10,15 @@
 #include "ui/tutorial/guide_page.h"
 
 namespace BingoWeek {
-namespace {
-
-constexpr int kRank = 2030;
 
 void ShowButtons(bool shown) {
   ActivityViews::ShowEntry("bingoBtn", shown);
   EventBar::ShowWidget(BingoWidget::kName, shown);
 }
+
+namespace {
+
+constexpr int kRank = 2030;
 
 void Open() {
   const Json table = WeekSlot::LoadWeekTable("Bingo");
@@ -38,6 +39,7 @@ void Open() {
 void Close() {
   ShowButtons(false);
   if (WeekSlot::NodeOf(kPrefix).Empty()) return;
+  WeekSlot::DropWindows(kWindows);
   GameData::ReceiveAllBingoReward();
   if (!WeekSlot::NodeOf(kPrefix).Empty()) WeekSlot::Clear();
   PopManager::PopWindow("BingoNoticePage", {false});
@@ -61,7 +63,7 @@ void SetBingoActive(bool active) {
 namespace GameData {
 
 void ReceiveAllBingoReward() {
-  // TODO(unbuilt)
+  if (!WeekSlot::NodeOf(BingoWeek::kPrefix).Empty()) WeekSlot::Clear();
 }
 
 }  // namespace GameData

@@ -1,6 +1,8 @@
 // Bingo in the week slot: its opening and its end.
 #pragma once
 
+#include <string_view>
+
 namespace UIManager {
 
 /// Starts (making its node the first time) or ends bingo; a bingo whose every card is played shows nothing.
@@ -10,6 +12,10 @@ void SetBingoActive(bool active);
 
 namespace BingoWeek {
 inline constexpr const char* kPrefix = "Bingo";
+/// The bingo page, which its end takes down; the end's notice comes after.
+inline constexpr std::string_view kWindows[] = {"BingoPage"};
+/// The main screen's bingo button, its copy on the board and the board's widget.
+void ShowButtons(bool shown);
 }  // namespace BingoWeek
 
 namespace GameData {

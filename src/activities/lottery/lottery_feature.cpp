@@ -13,6 +13,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
+#include "core/currency/currency.h"
 #include "core/features/feature_registry.h"
 #include "core/feedback/game_util.h"
 #include "core/goods/goods_catalogue.h"
@@ -52,9 +53,13 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](con
                           {.collected = kFlownIcons, .orderBarChild = WeekSlot::kOrderBarChild});
 });
 
-void GrantTokens(int id, int count, int) {
+/// Tokens granted after the lottery's end (a late purchase, a queued reward) are paid at the end's rate in energy,
+/// rather than written into whatever node the week holds by then.
+void GrantTokens(int id, int count, int source) {
   if (WeekSlot::NodeOf(WeekSlot::kLottery).Empty()) {
-    return engine::LogWarning("the reward {} has no effect: the lottery does not run", id);
+    engine::LogInfo("the reward {} comes while no lottery runs; it is paid as energy", id);
+    if (count > 0) GameData::ChangeEnergy(count * LotteryWeek::kEnergyPerCoin, {}, false, source);
+    return;
   }
   GameData::GetLotteryActivityCurrency(count);
 }

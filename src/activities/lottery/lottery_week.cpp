@@ -1,5 +1,6 @@
 #include "activities/lottery/lottery_week.h"
 
+#include "activities/activity_calls.h"
 #include "activities/entry_views.h"
 #include "activities/lottery/lottery_widget.h"
 #include "activities/week_slot.h"
@@ -8,9 +9,11 @@
 #include "board/event_bar.h"
 #include "core/currency/currency.h"
 #include "core/rewards/add_reward.h"
+#include "core/save/game_data.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/window_registry.h"
 
 namespace LotteryWeek {
 namespace {
@@ -20,10 +23,14 @@ void ShowButtons(bool shown) {
   EventBar::ShowWidget(LotteryWidget::kName, shown);
 }
 
+}  // namespace
+
 void ShowCoins(int coin) {
   if (!ui::SceneBuilt()) return;
   if (const engine::Label point = ui::Scene().cookArea.TryFind("lotteryActivityPoint")) point.SetText(coin);
 }
+
+namespace {
 
 void Open() {
   const Json table = WeekSlot::LoadWeekTable("LotteryActivity");
@@ -61,6 +68,8 @@ void ShowLotteryActivityEnd() {
   LotteryWeek::ShowButtons(false);
   const Json node = WeekSlot::NodeOf(LotteryWeek::kPrefix);
   if (node.Empty()) return;
+  // The pages built on this lottery go with it, so that the end's page and the next lottery build anew.
+  WeekSlot::DropWindows(LotteryWeek::kWindows);
   const int coin = node["coin"].Int();
   const int round = node["round"].Int();
   // Paid here, in the same step that empties the node, so that a run ended before the page opens loses nothing; the
@@ -77,3 +86,17 @@ void CheckLotteryActivityRedPoint() {
 }
 
 }  // namespace UIManager
+
+namespace GameData {
+
+void GetLotteryActivityCurrency(int value) {
+  const Json node = WeekSlot::NodeOf(LotteryWeek::kPrefix);
+  if (node.Empty()) return;
+  const int coin = static_cast<int>(node.Add("coin", value));
+  GameData::SavePlayer();
+  LotteryWeek::ShowCoins(coin);
+  UIManager::RefreshWindow("LotteryActivityPage");
+  UIManager::CheckLotteryActivityRedPoint();
+}
+
+}  // namespace GameData

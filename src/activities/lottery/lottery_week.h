@@ -1,6 +1,8 @@
 // The scratch lottery in the week slot: its opening, its end and its badge.
 #pragma once
 
+#include <string_view>
+
 namespace UIManager {
 
 /// Starts (making its node the first time) or ends the lottery.
@@ -17,7 +19,13 @@ namespace LotteryWeek {
 inline constexpr const char* kPrefix = "LotteryActivity";
 /// Among the week events, in the order the week switch tests their prefixes.
 inline constexpr int kRank = 2040;
-/// Energy paid at the end for each coin left.
+/// Energy paid at the end for each coin left, and for tokens granted while no lottery runs.
 inline constexpr int kEnergyPerCoin = 3;
+/// The lottery's windows, which its end takes down.
+inline constexpr std::string_view kWindows[] = {"LotteryActivityPage", "LotteryActivityShopPage",
+                                                "LotteryActivityRulesPage", "LotteryActivityNoticePage"};
+
+/// The board's counter of tokens.
+void ShowCoins(int coin);
 
 }  // namespace LotteryWeek

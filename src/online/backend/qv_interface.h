@@ -98,8 +98,8 @@ engine::Routine GetGiveCardRecord(Reply callback);
 engine::Routine GetReceiveCardRecord(Reply callback);
 /// Stores draws of the lottery: an array of {"rewardId", "rewardNum", "rewardTime", "activityCode"}.
 engine::Routine SaveRewardRecord(Json records);
-/// The last 50 draws; `callback` gets the "data" array on success.
-engine::Routine GetRewardRecord(Reply callback);
+/// The last 50 draws; `callback` gets the "data" array on success, and `failed` runs on any other outcome.
+engine::Routine GetRewardRecord(Reply callback, engine::Action failed = {});
 /// The Base64 of the text's AES encryption under the rank key.
 std::string AesEncrypt(const std::string& text);
 

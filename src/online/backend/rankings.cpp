@@ -89,12 +89,19 @@ engine::Routine SaveRewardRecord(Json records) {
   co_await request;
 }
 
-engine::Routine GetRewardRecord(Reply callback) {
-  HttpManager::Reply answered = [callback](const Json& reply) {
-    if (IsOk(reply) && callback) callback(reply["data"]);
+engine::Routine GetRewardRecord(Reply callback, engine::Action failed) {
+  HttpManager::Reply answered = [callback, failed](const Json& reply) {
+    if (IsOk(reply) && reply["data"].IsArray()) {
+      if (callback) callback(reply["data"]);
+    } else if (failed) {
+      failed();
+    }
   };
-  engine::Routine request =
-      HttpManager::GetRequest(MainApi() + "member/card/draw/last50", HttpManager::AuthHead(), std::move(answered));
+  HttpManager::Failure lost = [failed](const std::string&) {
+    if (failed) failed();
+  };
+  engine::Routine request = HttpManager::GetRequest(MainApi() + "member/card/draw/last50", HttpManager::AuthHead(),
+                                                    std::move(answered), std::move(lost));
   co_await request;
 }
 
