@@ -48,12 +48,6 @@ void BuyPassPack() {
 }
 }  // namespace TreasureHuntPage
 
-namespace ChestActivityPage {
-void BuyPassPack() {
-  // TODO(unbuilt)
-}
-}  // namespace ChestActivityPage
-
 namespace GameData {
 
 void GetFloorPoint(int) {
