@@ -44,12 +44,6 @@ void BuyPassPack() {
 }
 }  // namespace TreasureHuntPage
 
-namespace ChestActivityPage {
-void BuyPassPack() {
-  // TODO(unbuilt)
-}
-}  // namespace ChestActivityPage
-
 namespace GameData {
 
 void GetFloorPoint(int) {

@@ -1,6 +1,8 @@
 // The chest ladder in the grant and in the shop: its keys, its pass and its shop rows.
 #include "activities/activity_calls.h"
+#include "activities/chest_ladder/chest_ladder_game.h"
 #include "core/config/game_config.h"
+#include "core/currency/currency.h"
 #include "core/features/feature_registry.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/goods/goods_ids.h"
@@ -12,20 +14,24 @@
 
 namespace {
 
-constexpr int kPointsPerKey = 50;
-
 void GrantKeys(int id, int count, int) {
-  const Json chest = GameData::PlayerData()["ChestActivity"];
-  if (!chest.IsObject()) return engine::LogWarning("the reward {} has no effect: the chest ladder has no save", id);
-  chest.Add("point", static_cast<int64_t>(count) * kPointsPerKey);
+  const Json chest = ChestLadder::Node();
+  if (!ChestLadder::Running()) {
+    // Keys that come after the ladder has been settled would lie in a closed node: they pay as its end paid them.
+    engine::LogInfo("the reward {} comes after the chest ladder's end: {} energy in its place", id, count);
+    if (count > 0) GameData::ChangeEnergy(count, {}, false, GameData::kGrantSource);
+    return;
+  }
+  chest.Add("point", static_cast<int64_t>(count) * ChestLadder::kPointsPerKey);
   GameData::SavePlayer();
   UIManager::RefreshWindow("ChestActivityPage");
 }
 
 void UnlockPass(int id, int, int) {
-  const Json pass = GameData::PlayerData()["ChestActivity"]["pass"];
-  if (!pass.IsObject()) return engine::LogWarning("the reward {} has no effect: the chest ladder has no pass", id);
-  pass.Set("unlock", true);
+  if (!ChestLadder::Running()) {
+    return engine::LogInfo("the reward {} has no effect: the chest ladder is not running", id);
+  }
+  ChestLadder::Node()["pass"].Set("unlock", true);
   GameData::SavePlayer();
   if (UIManager::FindWindow("ChestActivityPage")) ChestActivityPage::BuyPassPack();
 }

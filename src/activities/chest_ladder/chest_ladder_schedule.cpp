@@ -42,6 +42,16 @@ Json NewNode(int64_t now) {
        {"pass", Json::Object({{"point", 0}, {"step", 0}, {"receive", Json::Array({0, 0})}, {"unlock", false}})}});
 }
 
+/// Pays what the ladder left, closes it and says so.
+void Settle() {
+  UIManager::CloseIfOpen("ChestActivityPage");
+  GameData::ReceiveAllChestActivityReward();
+  // Idle after its settlement, whatever the settlement did, so that the next start does not settle it again.
+  GameData::PlayerData().Ensure("ChestActivity").Ensure("pass").Set("step", -1);
+  GameData::SavePlayer();
+  PopManager::PopWindow("ChestActivityNoticePage", {false});
+}
+
 }  // namespace
 
 bool InWindow(int64_t time) {
@@ -72,14 +82,14 @@ void CheckChestActivityActive() {
   if (!ChestLadder::InWindow(now)) {
     if (ChestLadder::PassStep(player["ChestActivity"]) < 0) return;
     ChestLadder::ShowButtons(false);
-    GameData::ReceiveAllChestActivityReward();
-    // Idle after its settlement, whatever the settlement did, so that the next start does not settle it again.
-    player.Ensure("ChestActivity").Ensure("pass").Set("step", -1);
-    GameData::SavePlayer();
-    PopManager::PopWindow("ChestActivityNoticePage", {false});
+    ChestLadder::Settle();
     return;
   }
   ActivityViews::ShowMainEntry("chestActivityBtn", true);
+  // A ladder of an earlier year that was never settled pays what it left before this year's begins.
+  if (ChestLadder::PassStep(player["ChestActivity"]) >= 0 && player["ChestActivity"]["endT"].Long() <= now) {
+    ChestLadder::Settle();
+  }
   if (ChestLadder::PassStep(player["ChestActivity"]) < 0) {
     player.Set("ChestActivity", ChestLadder::NewNode(now));
     GameData::SavePlayer();
@@ -103,19 +113,3 @@ void CheckChestActivityRedPoint() {
 }
 
 }  // namespace UIManager
-
-namespace GameData {
-
-void ReceiveAllChestActivityReward() {
-  // TODO(unbuilt)
-}
-
-}  // namespace GameData
-
-namespace ChestActivityPage {
-
-void CheckRedPoint(int) {
-  // TODO(unbuilt)
-}
-
-}  // namespace ChestActivityPage
