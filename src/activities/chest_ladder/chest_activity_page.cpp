@@ -203,7 +203,8 @@ engine::Routine ChestActivityWindow::PlayReward(ChestLadder::Opening opening) {
   if (slot.root) {
     slot.root.SetActive(true);
     slot.icon.SetSprite(picture);
-    const Json entry = opening.roundEnd ? opening.paid[opening.potSlot] : ChestLadder::Node()["reward"][opening.potSlot];
+    const Json entry =
+        opening.roundEnd ? opening.paid[opening.potSlot] : ChestLadder::Node()["reward"][opening.potSlot];
     const std::string shown = slot.count.GetString("text");
     const int64_t from = shown.size() > 1 ? std::atoll(shown.c_str() + 1) : 0;
     const engine::Label count = slot.count;

@@ -113,6 +113,7 @@ Item {
                     model: 25
 
                     Picture {
+                        required property int index
                         width: 116
                         height: 116
                         key: index % 2 === 0 ? "Bingo/cell_a" : "Bingo/cell_b"
