@@ -62,6 +62,7 @@ TEST_F(Rewards, CurrenciesAndBundlesGoToTheirBalances) {
 TEST_F(Rewards, TokensAndPassesChangeTheirFeaturesNodes) {
   Player()["AdCard"].Set("free", 1);
   Player()["ChestActivity"].Set("point", 10);
+  Player()["ChestActivity"].Ensure("pass").Set("step", 0);  // a ladder that runs
   GameData::AddReward(List({{3603, 2}, {3616, 3}, {3617, 1}, {3611, 5}, {3614, 1}}), "", GameData::kGrantSource);
   EXPECT_EQ(Player()["AdCard"]["free"].Int(), 3);
   EXPECT_EQ(Player()["ChestActivity"]["point"].Int(), 160);

@@ -142,7 +142,7 @@ void InitStar() {
 bool InitSaveData() {
   card_season::State& run = Run();
   if (!SeasonHasRows(run.seasonCode)) {
-    engine::LogWarning("the card season {} has no cards in the tables; it stays closed", run.seasonCode);
+    engine::LogInfo("the card season {} has no cards in the tables; it stays closed", run.seasonCode);
     return false;
   }
   std::optional<CardSeasonSaveData> stored = GameData::LoadClassData<CardSeasonSaveData>();

@@ -23,6 +23,7 @@
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/base/text.h"
+#include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
@@ -101,6 +102,8 @@ void UnlockLine(int id, int line) {
     if (!rewards.Empty()) GameData::AddReward(rewards, "", GameData::kGrantSource);
   }
   GameData::SavePlayer();
+  // A pass delivered before the main screen exists (at the load) has nothing on screen to redraw.
+  if (!ui::SceneBuilt()) return;
   const std::string code = std::to_string(GameConfig::Season().code);
   UIManager::CloseIfOpen("SeasonUnlockPage_" + code);
   if (UIManager::FindWindow("SeasonPage_" + code)) SeasonPage::BuySeasonPack(line);
@@ -121,8 +124,9 @@ void DeliverSeasonFinalChoice() {
   // Only the steps whose second line is still unpaid: a line claimed in the season, or paid already, pays nothing.
   const Json rewards = SeasonRules::TakeUnclaimed(season, table, 2);
   GameData::SavePlayer();
-  ui::ShowSideEntry("seasonBtn", false);
   if (!rewards.Empty()) GameData::AddReward(rewards, "", GameData::kGrantSource);
+  if (!ui::SceneBuilt()) return;
+  ui::ShowSideEntry("seasonBtn", false);
   const engine::Node board = UIManager::HudParts().cookArea;
   GameUtil::ShowTip("奖励已放入棋盘储物栏", board ? board.WorldPosition() : engine::kScreenSize / 2,
                     GameUtil::kTipFontSize);
