@@ -22,7 +22,12 @@ ui::WindowArgs Card(int group, int index) { return {0, group, index}; }
 
 GALLERY_SAMPLE(CardPage, SomeCards);
 GALLERY_SAMPLE(CardCollectPage, SomeCards, [] { return ui::WindowArgs{0, 0, std::string("清晨码头（5/9）")}; });
-GALLERY_SAMPLE(CardDetailPage, SomeCards, [] { return ui::WindowArgs{0, 0, 7, Vec2{0, 0}, true}; }, 1.0);
+GALLERY_SAMPLE(
+    CardDetailPage, SomeCards,
+    [] {
+      return ui::WindowArgs{0, 0, 7, Vec2{0, 0}, true};
+    },
+    1.0);
 GALLERY_SAMPLE(CardRewardPage, SomeCards, [] { return Card(0, 1); });
 GALLERY_SAMPLE(CardReceivePage, SomeCards, [] { return Card(6, 2); });
 GALLERY_SAMPLE(CardNoticePage, {}, [] { return ui::WindowArgs{true}; });

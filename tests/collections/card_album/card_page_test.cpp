@@ -1,9 +1,10 @@
 // The album page: a card's first-copy reward and a full group's reward are each paid once, and the gift records hide
 // the overlay whatever the backend answers, showing only rows of real cards with outside texts as they stand.
+#include "collections/card_album/card_page.h"
+
 #include <gtest/gtest.h>
 
 #include "card_album_fixture.h"
-#include "collections/card_album/card_page.h"
 #include "core/rewards/reward_ids.h"
 #include "ui/window_registry.h"
 
