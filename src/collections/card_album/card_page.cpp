@@ -64,6 +64,7 @@ CardPage::CardPage(engine::Node root) : BaseWindow(std::move(root)) {
     engine::Label(block.Find("seasonTitle")).SetText(SeasonTitle(season));
     BuildSeason(block.Find("seasonTiles"), season, false);
   }
+  cardSeasonEmpty.SetActive(RunningSeason() <= 0);
   picture.SetSprite(SeasonPicture(RunningSeason()));
 }
 

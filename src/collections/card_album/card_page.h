@@ -38,6 +38,7 @@ class CardPage final : public ui::BaseWindow {
   engine::Node cardItemPanel = Find("cardItemPanel");
   engine::Template cardSeasonPanel = Find("cardSeasonPanel");
   engine::Node cardSeasonList = Find("cardSeasonList");
+  engine::Node cardSeasonEmpty = Find("cardSeasonEmpty");
   engine::Slider cardProgress = Find("cardProgress");
   engine::Label cardProgressTxt = Find("cardProgressTxt");
   engine::Label cardCountDown = Find("cardCountDown");

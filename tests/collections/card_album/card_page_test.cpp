@@ -63,6 +63,29 @@ TEST_F(CardAlbumPage, ACardsRewardAndAFullGroupsRewardArePaidOnce) {
       << "the group is paid";
 }
 
+TEST_F(CardAlbumPage, TheEarlierSeasonsStandBelowTheRunningOne) {
+  Start(16, [&] {
+    run.Calendar({{.id = 5,
+                   .code = "card_3",
+                   .startT = test::kDefaultStart - test::kDay,
+                   .endT = test::kDefaultStart + test::kDay}});
+    harness.SetDocument("player", "/Card/collect/1/2",
+                        Json::Parse(R"({"count":[1,0,1,0,0,0,0,0,3],"reward":0,"total":false})"));
+  });
+  OpenAlbum();
+  const engine::Node page = UIManager::FindWindow("CardPage")->Root();
+  EXPECT_EQ(page.Find("cardItemPanel").ChildCount(), 9) << "the running season's groups";
+  const std::vector<engine::Node> blocks = page.Find("cardSeasonList").Children();
+  ASSERT_EQ(blocks.size(), 3u) << "seasons 0 to 2";
+  EXPECT_EQ(blocks[1].Find("seasonTitle").GetString("text"), "山坡果园");
+  EXPECT_EQ(blocks[1].Find("seasonTiles").Children()[2].Find("progressTxt").GetString("text"), "3/9");
+  harness.Tap("cardToggles#1");
+  harness.Wait(0.5);
+  harness.Tap("CardPage/cardFront#0");
+  harness.Wait(0.6);
+  EXPECT_TRUE(Open("CardCollectPage")) << "an earlier season's group opens as the running one's do";
+}
+
 TEST_F(CardAlbumPage, TheGiftRecordsEndTheirOverlayOnEveryAnswer) {
   Start(16);
   OpenAlbum();

@@ -12,8 +12,10 @@ Item {
     WindowFrame {
         objectName: "panel"
         anchors.centerIn: parent
+        // Below the counters of the top bar, which the album keeps in sight.
+        anchors.verticalCenterOffset: 70
         width: 690
-        height: 1180
+        height: 1300
         title: "清晨码头（3/9）"
 
         Grid {

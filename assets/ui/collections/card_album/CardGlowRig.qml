@@ -7,8 +7,9 @@ Item {
 
     property color tint: "white"
 
-    width: 300
-    height: 300
+    // As large as the reveal's skeleton that holds it.
+    width: 620
+    height: 620
 
     Picture {
         objectName: "rays"
@@ -19,8 +20,8 @@ Item {
     Picture {
         objectName: "halo"
         anchors.centerIn: parent
-        width: 200
-        height: 200
+        width: 420
+        height: 420
         key: "CardBox/halo"
         tint: rig.tint
     }

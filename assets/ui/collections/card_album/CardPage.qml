@@ -110,7 +110,7 @@ Item {
                 y: 58
                 width: 90
                 height: 90
-                key: "Hud/card"
+                key: "Piece/6103"
             }
         }
         TabRow {
@@ -132,22 +132,28 @@ Item {
                 text: "往期"
             }
         }
-        KitList {
-            listName: "cardScorllContents"
+        // Each tab's content, shown while its tab is chosen.
+        Item {
+            objectName: "cardScorllContents"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: tabs.bottom
             anchors.topMargin: Theme.spacing
             anchors.bottom: parent.bottom
 
-            Grid {
-                objectName: "cardItemPanel"
-                columns: 3
-                spacing: 18
+            KitList {
+                listName: "cardScorll"
+                anchors.fill: parent
+
+                Grid {
+                    objectName: "cardItemPanel"
+                    columns: 3
+                    spacing: 18
+                }
             }
         }
-        KitList {
-            listName: "cardScorllContents"
+        Item {
+            objectName: "cardScorllContents"
             visible: false
             anchors.left: parent.left
             anchors.right: parent.right
@@ -155,9 +161,28 @@ Item {
             anchors.topMargin: Theme.spacing
             anchors.bottom: parent.bottom
 
-            Column {
-                objectName: "cardSeasonList"
-                spacing: Theme.spacing
+            KitList {
+                listName: "cardSeasonScroll"
+                anchors.fill: parent
+
+                Column {
+                    objectName: "cardSeasonList"
+                    spacing: Theme.spacing
+                }
+                Item {
+                    objectName: "cardSeasonEmpty"
+                    visible: false
+                    width: 600
+                    height: 400
+
+                    Label {
+                        anchors.centerIn: parent
+                        text: "还没有往期的卡册"
+                        fontSize: Theme.fontBody
+                        bold: true
+                        color: Theme.textSoft
+                    }
+                }
             }
         }
     }

@@ -5,7 +5,7 @@ import kit
 // One gift record: the card on the left, its season and group, the friend, and on the right whether the friend took
 // it, a button to offer it again, or the day it was received.
 Rectangle {
-    width: 580
+    width: 556
     height: 170
     radius: Theme.radius
     color: Theme.cardFace
