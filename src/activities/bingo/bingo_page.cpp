@@ -17,6 +17,7 @@
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/widgets/reward_row.h"
 #include "ui/window_registry.h"
@@ -82,7 +83,7 @@ class BingoPage final : public ui::BaseWindow {
     bingoRulesBtn.OnClick([this] {
       MyExtensionMethod::ResetCanvasSort(bingoRulesBtn);
       UIManager::ChangePage(bingoRulesPage, true);
-      if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide(kGuide, 2, {});
+      if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});
       PlayRules();
     });
     bingoRulesCloseBtn.OnClick([this] { UIManager::ChangePage(bingoRulesPage, false); });
@@ -94,7 +95,7 @@ class BingoPage final : public ui::BaseWindow {
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
     MyExtensionMethod::ResetCanvasSort(ui::SideEntryButton("bingoBtn"));
-    if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide(kGuide, 1, bingoRulesBtn);
+    if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 1, bingoRulesBtn);
     RefreshWindow();
     if (WeekSlot::NodeOf(BingoWeek::kPrefix)["curtain"].Bool()) LowerCurtain(false);
   }
