@@ -161,8 +161,9 @@ class BingoPage final : public ui::BaseWindow {
   void Accept(const BingoCard::Preview& preview) {
     const Vec2 from = chess[static_cast<size_t>(preview.index)]->Root().WorldPosition();
     const Json before = WeekSlot::NodeOf(BingoWeek::kPrefix)["state"].Clone();
+    // Shut at once: the fade of a sub-page ends by lifting the touch block, which a full card must keep.
+    confirmPage.SetActive(false);
     const BingoCard::Outcome outcome = BingoCard::Submit(preview, from);
-    if (confirmPage.Active()) UIManager::ChangePage(confirmPage, false);
     if (outcome == BingoCard::Outcome::kNothing || outcome == BingoCard::Outcome::kAllCards) return;
     // The cells stamped now: the one handed in, and every cell of the lines that it completed.
     const std::vector<int> lines = LineCells(preview.index, BingoCard::CountLines(before, preview.index));

@@ -126,6 +126,9 @@ LotteryActivityPage::LotteryActivityPage(engine::Node root) : BaseWindow(std::mo
   lotteryActivityRecordPage.SetActive(false);
   lotteryActivityPointer.SetActive(false);
   lotteryActivityCurtain.SetScale(0);
+  // The hand, the curtain and the light only show; taps go through them to the cells and buttons.
+  for (const engine::Node& shown : {lotteryActivityPointer, engine::Node(lotteryActivityCurtain), lotteryActivityLight})
+    shown.SetTouchable(false);
   lotteryActivityRefreshBtn.SetActive(GameConfig::Get().isVideo);
   const Json node = WeekSlot::NodeOf(WeekSlot::kLottery);
   lotteryActivityRefreshTxt.SetText(LotteryCard::RefreshLabel(node["refresh"].Int()));
