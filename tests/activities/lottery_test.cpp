@@ -2,6 +2,8 @@
 // shop, and the end that takes the lottery's windows down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "activities/lottery/lottery_card.h"
 #include "activities/lottery/lottery_week.h"
 #include "activities/week_slot.h"
@@ -144,9 +146,13 @@ TEST_F(LotteryRunTest, TokensWithoutALotteryArePaidAsEnergy) {
   harness.Wait(1);
   ASSERT_TRUE(UIManager::FindWindow("LotteryActivityPage"));
   Node().Set("coin", 2);
+  // An opening queued with the running lottery's arguments goes with it.
+  PopManager::PopWindow("LotteryActivityPage", {0, 2, true, false});
   UIManager::ShowLotteryActivityEnd();
-  // The old page went with the lottery; the end's page waits in the queue to be built anew.
-  EXPECT_FALSE(UIManager::IsWindowOpen("LotteryActivityPage"));
+  // The old page went with the lottery; the end's page waits in the queue, alone, to be built anew.
+  EXPECT_FALSE(UIManager::FindWindow("LotteryActivityPage") && UIManager::IsWindowOpen("LotteryActivityPage"));
+  const std::vector<std::string> pending = PopManager::PendingWindows();
+  EXPECT_EQ(std::count(pending.begin(), pending.end(), "LotteryActivityPage"), 1);
   EXPECT_EQ(GameData::PlayerData()["Energy"].Int(), 106);
   const Json late = Json::Array({Json::Object({{"id", 3610}, {"count", 4}})});
   GameData::AddReward(late, "", GameData::kGrantSource);
