@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "activities/bingo/bingo_card.h"
+#include "activities/bingo/bingo_week.h"
 #include "activities/week_slot.h"
 #include "board/board_document.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 #include "town/story/plot_manager.h"
 #include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -138,6 +142,44 @@ TEST_F(BingoRunTest, TheLastCardDecoratesTheTownAndTakesTheButtonsAway) {
   harness.Wait(2);
   EXPECT_FALSE(ui::SideEntryShown("bingoBtn"));
   EXPECT_EQ(GameData::PlayerData()["WeekActivity"]["step"].Int(), cards);
+}
+
+TEST_F(BingoRunTest, AFullCardsCurtainOpensByARealTapThroughTheBlock) {
+  Begin("Bingo_2");
+  test::CloseStartWindows(harness);
+  const Json state = State({});
+  for (int i = 0; i < BingoCard::kCells - 1; ++i) state.Set(i, 1);
+  Node().Set("state", state);
+  PutPiece(62, Wanted(BingoCard::kCells - 1));
+  PopManager::PopWindowImmediate("BingoPage");
+  harness.Wait(1);
+  harness.Tap("BingoPage/submitBtn");
+  harness.Wait(1);
+  harness.Tap("BingoPage/confirmStartBtn");
+  harness.Wait(3);
+  // The next card is dealt in the save, behind the curtain, with every touch blocked but the curtain's.
+  EXPECT_EQ(harness.Get("player", "/WeekActivity/step").Int(), 1);
+  EXPECT_TRUE(harness.Get("player", "/WeekActivity/curtain").Bool());
+  EXPECT_TRUE(LoadingPage::IsBlockShown());
+  harness.Tap("BingoPage/bingoCurtainBtn");
+  harness.Wait(2);
+  EXPECT_FALSE(harness.Get("player", "/WeekActivity/curtain").Bool());
+  EXPECT_FALSE(LoadingPage::IsBlockShown());
+  EXPECT_EQ(BingoCard::FilledCount(Node()["state"]), 0);
+}
+
+TEST_F(BingoRunTest, TheEndTakesThePageDownAndPaysNothing) {
+  Begin("Bingo_2");
+  test::CloseStartWindows(harness);
+  PopManager::PopWindowImmediate("BingoPage");
+  harness.Wait(1);
+  ASSERT_TRUE(UIManager::IsWindowOpen("BingoPage"));
+  Node().Set("state", State({0, 1, 2}));
+  UIManager::SetBingoActive(false);
+  EXPECT_FALSE(UIManager::FindWindow("BingoPage"));
+  EXPECT_EQ(GameData::PlayerData()["WeekActivity"].Dump(), "{}");
+  EXPECT_EQ(GameData::PlayerData()["Coin"].Int(), 0);
+  EXPECT_FALSE(ui::SideEntryShown("bingoBtn"));
 }
 
 }  // namespace

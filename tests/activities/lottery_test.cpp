@@ -2,14 +2,20 @@
 // shop, and the end that takes the lottery's windows down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "activities/lottery/lottery_card.h"
 #include "activities/lottery/lottery_week.h"
 #include "activities/week_slot.h"
+#include "core/clock/timer_manager.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
+#include "online/backend/qv_interface.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
+#include "ui/base_window.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
 
@@ -140,14 +146,60 @@ TEST_F(LotteryRunTest, TokensWithoutALotteryArePaidAsEnergy) {
   harness.Wait(1);
   ASSERT_TRUE(UIManager::FindWindow("LotteryActivityPage"));
   Node().Set("coin", 2);
+  // An opening queued with the running lottery's arguments goes with it.
+  PopManager::PopWindow("LotteryActivityPage", {0, 2, true, false});
   UIManager::ShowLotteryActivityEnd();
-  // The old page went with the lottery; the end's page waits in the queue to be built anew.
-  EXPECT_FALSE(UIManager::IsWindowOpen("LotteryActivityPage"));
+  // The old page went with the lottery; the end's page waits in the queue, alone, to be built anew.
+  EXPECT_FALSE(UIManager::FindWindow("LotteryActivityPage") && UIManager::IsWindowOpen("LotteryActivityPage"));
+  const std::vector<std::string> pending = PopManager::PendingWindows();
+  EXPECT_EQ(std::count(pending.begin(), pending.end(), "LotteryActivityPage"), 1);
   EXPECT_EQ(GameData::PlayerData()["Energy"].Int(), 106);
   const Json late = Json::Array({Json::Object({{"id", 3610}, {"count", 4}})});
   GameData::AddReward(late, "", GameData::kGrantSource);
   EXPECT_EQ(GameData::PlayerData()["Energy"].Int(), 118);
   EXPECT_EQ(GameData::PlayerData()["WeekActivity"].Dump(), "{}");
+}
+
+TEST_F(LotteryRunTest, TheDrawListShowsOnlyPiecesAndItsTextsAsTheyStand) {
+  test::CloseStartWindows(harness);
+  // What the backend keeps as it was sent: the time is any text, and an id may name no piece.
+  const Json records = Json::Parse(R"([
+      {"rewardId":3600,"rewardNum":9,"rewardTime":"<color=#ff0000>2028</color>","activityCode":"MusicFestival"},
+      {"rewardId":99999,"rewardNum":1,"rewardTime":"t","activityCode":"MusicFestival"}])");
+  for (const Json& record : records.Items()) {
+    engine::Start(TimerManager::Scope(), QVInterface::SaveRewardRecord(Json::Array({record})));
+  }
+  harness.Wait(1);
+  PopManager::PopWindowImmediate("LotteryActivityPage", {0, 1, true, false});
+  harness.Wait(1);
+  // Every cell of the card takes its tap, the one under the hint hand too.
+  int cells = 0;
+  for (const Json& control : harness.Screen()["controls"].Items()) {
+    cells += control.String() == "MainScene/LotteryActivityPage/button" ? 1 : 0;
+  }
+  EXPECT_EQ(cells, 16);
+  harness.Tap("LotteryActivityPage/lotteryActivityRecordBtn");
+  harness.Wait(1);
+  EXPECT_FALSE(LoadingPage::IsLoadingShown());
+  const engine::Node page = UIManager::FindWindow("LotteryActivityPage")->Root();
+  const engine::Node list = page.Find("lotteryActivityRecordList/content");
+  int rows = 0;
+  for (const engine::Node& row : list.Children()) {
+    if (!row.Active()) continue;
+    ++rows;
+    EXPECT_EQ(row.Find("count").GetString("text"), "x9");
+    EXPECT_NE(row.Find("time").GetString("text"), "<color=#ff0000>2028</color>") << "the reply's markup was obeyed";
+  }
+  EXPECT_EQ(rows, 1) << "only the record of a catalogue piece is shown";
+
+  // A refused request takes the overlay away too, and leaves the list empty.
+  harness.Tap("LotteryActivityPage/lotteryActivityRecordCloseBtn");
+  harness.Wait(1);
+  harness.Server(Json::Object({{"faults", Json::Array({Json::Object({{"path", "draw/last50"}, {"code", 500}})})}}));
+  harness.Tap("LotteryActivityPage/lotteryActivityRecordBtn");
+  harness.Wait(1);
+  EXPECT_FALSE(LoadingPage::IsLoadingShown());
+  EXPECT_TRUE(page.Find("lotteryActivityRecordEmpty").Active());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/widgets/reward_row.h"
 #include "ui/window_registry.h"
@@ -82,7 +83,7 @@ class BingoPage final : public ui::BaseWindow {
     bingoRulesBtn.OnClick([this] {
       MyExtensionMethod::ResetCanvasSort(bingoRulesBtn);
       UIManager::ChangePage(bingoRulesPage, true);
-      if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide(kGuide, 2, {});
+      if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});
       PlayRules();
     });
     bingoRulesCloseBtn.OnClick([this] { UIManager::ChangePage(bingoRulesPage, false); });
@@ -94,7 +95,7 @@ class BingoPage final : public ui::BaseWindow {
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
     MyExtensionMethod::ResetCanvasSort(ui::SideEntryButton("bingoBtn"));
-    if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide(kGuide, 1, bingoRulesBtn);
+    if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 1, bingoRulesBtn);
     RefreshWindow();
     if (WeekSlot::NodeOf(BingoWeek::kPrefix)["curtain"].Bool()) LowerCurtain(false);
   }
@@ -160,8 +161,9 @@ class BingoPage final : public ui::BaseWindow {
   void Accept(const BingoCard::Preview& preview) {
     const Vec2 from = chess[static_cast<size_t>(preview.index)]->Root().WorldPosition();
     const Json before = WeekSlot::NodeOf(BingoWeek::kPrefix)["state"].Clone();
+    // Shut at once: the fade of a sub-page ends by lifting the touch block, which a full card must keep.
+    confirmPage.SetActive(false);
     const BingoCard::Outcome outcome = BingoCard::Submit(preview, from);
-    if (confirmPage.Active()) UIManager::ChangePage(confirmPage, false);
     if (outcome == BingoCard::Outcome::kNothing || outcome == BingoCard::Outcome::kAllCards) return;
     // The cells stamped now: the one handed in, and every cell of the lines that it completed.
     const std::vector<int> lines = LineCells(preview.index, BingoCard::CountLines(before, preview.index));

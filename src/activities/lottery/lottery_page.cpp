@@ -22,6 +22,7 @@
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 #include "ui/shared_pages/received_page.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/reward_row.h"
@@ -117,7 +118,7 @@ LotteryActivityPage::LotteryActivityPage(engine::Node root) : BaseWindow(std::mo
   lotteryActivityShopBtn.OnClick([] { PopManager::PopWindowImmediate("LotteryActivityShopPage"); });
   lotteryActivityRulesBtn.OnClick([this] {
     MyExtensionMethod::ResetCanvasSort(lotteryActivityRulesBtn);
-    if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide(kGuide, 2, {});
+    if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});
     PopManager::PopWindowImmediate("LotteryActivityRulesPage");
   });
   lotteryActivityRecordBtn.OnClick([this] { ShowRecords(); });
@@ -125,6 +126,9 @@ LotteryActivityPage::LotteryActivityPage(engine::Node root) : BaseWindow(std::mo
   lotteryActivityRecordPage.SetActive(false);
   lotteryActivityPointer.SetActive(false);
   lotteryActivityCurtain.SetScale(0);
+  // The hand, the curtain and the light only show; taps go through them to the cells and buttons.
+  for (const engine::Node& shown : {lotteryActivityPointer, engine::Node(lotteryActivityCurtain), lotteryActivityLight})
+    shown.SetTouchable(false);
   lotteryActivityRefreshBtn.SetActive(GameConfig::Get().isVideo);
   const Json node = WeekSlot::NodeOf(WeekSlot::kLottery);
   lotteryActivityRefreshTxt.SetText(LotteryCard::RefreshLabel(node["refresh"].Int()));
@@ -133,9 +137,12 @@ LotteryActivityPage::LotteryActivityPage(engine::Node root) : BaseWindow(std::mo
 
 void LotteryActivityPage::ActionWhenOpenWindow(const ui::WindowArgs& args) {
   MyExtensionMethod::ResetCanvasSort(ui::SideEntryButton("lotteryActivityBtn"));
-  if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide(kGuide, 1, lotteryActivityRulesBtn);
   const bool running = ui::Arg<bool>(args, 2, false);
+  if (running && guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 1, lotteryActivityRulesBtn);
   lotteryActivityBegin.SetActive(running);
+  // The ended view shows only what the end paid.
+  lotteryActivityGrandPrize.SetActive(running);
+  lotteryActivityCountDown.SetActive(running);
   lotteryActivityNotBegin.SetActive(!running);
   if (running) {
     RefreshWindow();

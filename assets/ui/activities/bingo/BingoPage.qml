@@ -295,8 +295,9 @@ Item {
 
             Item {
                 anchors.centerIn: parent
-                width: 600
-                height: 1000
+                anchors.verticalCenterOffset: -40
+                width: 680
+                height: 1100
 
                 TapArea {
                     anchors.fill: parent
@@ -309,21 +310,21 @@ Item {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: -255
                     anchors.verticalCenterOffset: -316
-                    width: 230
-                    height: 300
+                    width: 160
+                    height: 260
 
                     Picture {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 10
-                        width: 150
-                        height: 150
+                        width: 120
+                        height: 120
                         key: "Bingo/rule_1"
                     }
                     Label {
-                        x: 12
-                        y: 166
-                        width: 206
-                        text: "交出卡上要的棋子，领取金币"
+                        x: 10
+                        y: 136
+                        width: 140
+                        text: "交出要的棋子，领取金币"
                         fontSize: Theme.fontSmall
                         bold: true
                         color: Theme.text
@@ -336,28 +337,28 @@ Item {
                     width: 64
                     height: 64
                     key: "Icon/arrow"
-                    rotation: 90
+                    rotation: -45
                     visible: false
                 }
                 Card {
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: 255
                     anchors.verticalCenterOffset: 0
-                    width: 230
-                    height: 300
+                    width: 160
+                    height: 260
 
                     Picture {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 10
-                        width: 150
-                        height: 150
+                        width: 120
+                        height: 120
                         key: "Bingo/rule_2"
                     }
                     Label {
-                        x: 12
-                        y: 166
-                        width: 206
-                        text: "连成一行、一列或对角线，得到宝箱"
+                        x: 10
+                        y: 136
+                        width: 140
+                        text: "连成一线，得到宝箱"
                         fontSize: Theme.fontSmall
                         bold: true
                         color: Theme.text
@@ -370,14 +371,14 @@ Item {
                     width: 64
                     height: 64
                     key: "Icon/arrow"
-                    rotation: 90
+                    rotation: 45
                     visible: false
                 }
                 Card {
                     anchors.centerIn: parent
-                    anchors.verticalCenterOffset: 330
+                    anchors.verticalCenterOffset: 380
                     width: 520
-                    height: 200
+                    height: 190
 
                     Picture {
                         x: 12

@@ -26,7 +26,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 350
             width: parent.width - 60
-            text: "在棋盘上产出棋子，有机会掉落音符代币。\n每枚代币可以刮开一格，刮出大奖就换一张新卡！"
+            text: "产出棋子时可能掉落音符代币\n一枚代币刮开一格\n刮出大奖，马上换新卡！"
             fontSize: Theme.fontBody
             bold: true
             color: Theme.text
