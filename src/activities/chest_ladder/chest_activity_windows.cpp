@@ -113,8 +113,8 @@ class ChestActivityRewardPage final : public ui::BaseWindow {
           ChestLadder::ResetLevel();
         }
       };
-      PopManager::PopWindowImmediate("ConfirmPage", {std::any(), std::string("请确认放弃全部奖励？"),
-                                                     std::string("确定"), giveUp});
+      PopManager::PopWindowImmediate("ConfirmPage",
+                                     {std::any(), std::string("请确认放弃全部奖励？"), std::string("确定"), giveUp});
     });
   }
 

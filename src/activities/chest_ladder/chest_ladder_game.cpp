@@ -235,8 +235,7 @@ bool CanClaimPassReward(int row, int line) {
 bool ClaimPassReward(int row, int line) {
   if (!CanClaimPassReward(row, line)) return false;
   GameData::ReceiveChestActivityPassReward(row, line);
-  GameData::AddReward(Json::Array({PassReward(row, line).Clone()}), GameData::kClaimedBanner,
-                      GameData::kGrantSource);
+  GameData::AddReward(Json::Array({PassReward(row, line).Clone()}), GameData::kClaimedBanner, GameData::kGrantSource);
   UIManager::CheckChestActivityRedPoint();
   return true;
 }

@@ -88,10 +88,10 @@ TEST(ChestLadderRules, TheCatComesOutByTheRollExceptWhereTheFirstRoundTeachesIt)
     bool cat;
   };
   const Case cases[] = {
-      {1, 0, false, 0, false},   // never in the first row
-      {1, 5, false, 16, true},   {1, 5, false, 17, false}, {1, 5, true, 0, false},  // none again after a redemption
-      {0, 1, false, 0, false},   // the first round's second row never hides it
-      {0, 2, false, 99, true},   {0, 2, true, 0, false},   // its third always does, unless just redeemed
+      {1, 0, false, 0, false},                                                    // never in the first row
+      {1, 5, false, 16, true}, {1, 5, false, 17, false}, {1, 5, true, 0, false},  // none again after a redemption
+      {0, 1, false, 0, false},                          // the first round's second row never hides it
+      {0, 2, false, 99, true}, {0, 2, true, 0, false},  // its third always does, unless just redeemed
       {0, 3, false, 10, true},
   };
   for (const Case& c : cases) {
@@ -106,10 +106,10 @@ TEST(ChestLadderRules, TheRedemptionPriceIsFortyPerCentOfThePotWithinTenAndTwoHu
     double price;
   };
   const Case cases[] = {
-      {R"([{"id":3602,"count":10}])", 10},                                   // 0.8 raised to 10
-      {R"([{"id":3601,"count":1000}])", 200},                                // capped
+      {R"([{"id":3602,"count":10}])", 10},     // 0.8 raised to 10
+      {R"([{"id":3601,"count":1000}])", 200},  // capped
       {R"([{"id":3601,"count":30},{"id":4100,"count":2},{"id":6100,"count":5}])", (30 + 50 + 30) * 0.4},
-      {R"([{"id":3600,"count":5000},{"id":2500,"count":3}])", 10},           // coins and other pieces are worth nothing
+      {R"([{"id":3600,"count":5000},{"id":2500,"count":3}])", 10},  // coins and other pieces are worth nothing
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(ChestLadder::RedemptionPrice(Json::Parse(c.pot)), c.price) << c.pot;
 }
