@@ -35,7 +35,11 @@ constexpr float kFlightSize = 1.4f;
 ChestActivityWindow::ChestActivityWindow(engine::Node root) : BaseWindow(std::move(root)) {
   for (const engine::Node& chest : chestPanel.Children()) {
     const engine::Image reward = chest.Find("reward");
-    chests.push_back({.button = chest, .spine = chest.Find("spine"), .reward = reward, .count = reward.Find("count")});
+    chests.push_back({.button = chest,
+                      .spine = chest.Find("spine"),
+                      .reward = reward,
+                      .count = reward.Find("count"),
+                      .cat = chest.Find("cat")});
   }
   for (const engine::Node& slot : rewardPanel.Children()) {
     const engine::Image icon = slot.Find("slot");
@@ -55,6 +59,7 @@ ChestActivityWindow::ChestActivityWindow(engine::Node root) : BaseWindow(std::mo
     if (!chest["revive"].Bool()) PopManager::PopWindowImmediate("ChestActivityRewardPage", {false});
     chests[i].button.SetInteractable(false);
     PlayIdle(chests[i], chest["level"].Int(), true);
+    ShowCat(chests[i], true);
   }
 
   chestActivityReceiveBtn.OnClick([] { PopManager::PopWindowImmediate("ChestActivityRewardPage", {true}); });
@@ -107,6 +112,8 @@ void ChestActivityWindow::RefreshReward() {
     PlayIdle(box, level, false);
     engine::KillTweens(box.reward);
     box.reward.SetScale(0);
+    engine::KillTweens(box.cat);
+    box.cat.SetScale(0);
   }
   const Json rewards = chest["reward"];
   for (size_t i = 0; i < pot.size(); ++i) {
@@ -127,13 +134,14 @@ void ChestActivityWindow::WritePotCounts() {
 void ChestActivityWindow::PlayIdle(const Chest& chest, int level, bool open) {
   chest.spine.Clear();
   chest.spine.SetSkin(ChestLadder::GoldenRow(level) ? "jin" : "yin");
-  if (open) {
-    // The cat's chest shows its cat again, then rests open.
-    chest.spine.Play(ChestLadder::ChestClip("idle2", level));
-    chest.spine.Queue(ChestLadder::ChestClip("idle5", level), engine::Loop::kForever);
-    return;
-  }
-  chest.spine.Play(ChestLadder::ChestClip("idle1", level), engine::Loop::kForever);
+  chest.spine.Play(ChestLadder::ChestClip(open ? "idle5" : "idle1", level), engine::Loop::kForever);
+}
+
+void ChestActivityWindow::ShowCat(const Chest& chest, bool atOnce) {
+  constexpr float kLidOpen = 0.5f;
+  engine::KillTweens(chest.cat);
+  chest.cat.SetScale(atOnce ? 1.f : 0.f);
+  if (!atOnce) engine::ScaleTo(chest.cat, 1, 0.35f).Delayed(kLidOpen).Eased(engine::Ease::kOutBack);
 }
 
 void ChestActivityWindow::ShowReward(const Chest& chest, const Json& reward) {
@@ -165,6 +173,7 @@ void ChestActivityWindow::OpenChest(int index) {
   chestActivityPoint.SetText(ChestLadder::Keys());
   UIManager::CheckChestActivityRedPoint();
   if (opening->cat) {
+    ShowCat(chest, false);
     engine::Start(Root(), PlayCat(index));
   } else {
     engine::Start(Root(), PlayReward(*opening));
@@ -220,7 +229,11 @@ engine::Routine ChestActivityWindow::PlayReward(ChestLadder::Opening opening) {
     const bool cat = reveal[j] == ChestLadder::kRevealCat;
     other.spine.Play(ChestLadder::ChestClip(cat ? "idle2" : "idle4", opening.level));
     other.spine.Queue(ChestLadder::ChestClip("idle5", opening.level), engine::Loop::kForever);
-    if (!cat) ShowReward(other, rewards[reveal[j]]);
+    if (cat) {
+      ShowCat(other, false);
+    } else {
+      ShowReward(other, rewards[reveal[j]]);
+    }
   }
   co_await engine::Seconds(2.7f);
 

@@ -75,6 +75,7 @@ class ChestActivityWindow final : public ui::BaseWindow {
     engine::Skeleton spine;
     engine::Image reward;
     engine::Label count;
+    engine::Image cat;
   };
   struct Slot {
     engine::Node root;
@@ -86,6 +87,8 @@ class ChestActivityWindow final : public ui::BaseWindow {
   void RefreshShopLimit();
   void PlayIdle(const Chest& chest, int level, bool open);
   void ShowReward(const Chest& chest, const Json& reward);
+  /// The cat jumps out as its chest opens.
+  void ShowCat(const Chest& chest, bool atOnce);
   engine::Routine PlayCat(int index);
   engine::Routine PlayReward(ChestLadder::Opening opening);
   engine::Routine PlayPassAdvance(int originStep, int nowStep);

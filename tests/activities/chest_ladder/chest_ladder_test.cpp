@@ -179,7 +179,8 @@ TEST_F(ChestLadderTest, TheFirstRoundWinsTwiceThenMeetsTheCatAndRedeemsItForNoth
   EXPECT_FALSE(LoadingPage::IsBlockShown());
 }
 
-TEST_F(ChestLadderTest, WithoutAKeyATapOnlyCountsAndSaysSo) {
+TEST_F(ChestLadderTest, WithoutAKeyATapOnlyCountsAndTheThirdOpensTheShop) {
+  harness.Server(Json::Object({{"switches", Json::Object({{"ChestSwitch", 1}})}}));
   Enter(R"({"endT": 0, "round": 1, "level": 3, "point": 49, "cat": -1, "revive": false, "payCount": 0,
     "reward": [], "pass": {"point": 0, "step": 0, "receive": [0, 0], "unlock": false}})");
   OpenPage();
@@ -189,6 +190,13 @@ TEST_F(ChestLadderTest, WithoutAKeyATapOnlyCountsAndSaysSo) {
   harness.Wait(2);
   EXPECT_EQ(Node()["point"].Int(), 49);
   EXPECT_EQ(Node()["level"].Int(), 3);
+  EXPECT_EQ(Controls("chestActivityShopCloseBtn"), 0);
+  harness.Tap("ChestActivityPage/chests#1");
+  harness.Wait(2);
+  harness.Tap("ChestActivityPage/chests#2");
+  harness.Wait(1);
+  EXPECT_EQ(Controls("chestActivityShopCloseBtn"), 1);
+  EXPECT_EQ(Node()["point"].Int(), 49);
 }
 
 TEST_F(ChestLadderTest, TheCatViewComesBackAfterTheGameWasClosedAndGivingUpLosesThePot) {
@@ -306,7 +314,13 @@ TEST_F(ChestLadderTest, PassRewardsAreClaimedOnceAndThePaidLineOpensWithThePass)
   EXPECT_FALSE(ChestLadder::CanClaimPassReward(2, 0));  // not reached
   EXPECT_FALSE(ChestLadder::CanClaimPassReward(0, 1));  // not bought
   const test::SaveMark before = run.Mark();
-  EXPECT_TRUE(ChestLadder::ClaimPassReward(1, 0));
+  harness.Tap("ChestActivityPage/chestActivityPassBtn");
+  harness.Wait(1);
+  ASSERT_EQ(Controls("receiveBtn"), 1);
+  harness.Tap("ChestActivityPage/receiveBtn");
+  harness.Wait(0.1);
+  // Killed right after the claim: it was paid once and stays claimed.
+  Reload();
   EXPECT_FALSE(ChestLadder::ClaimPassReward(1, 0));
   EXPECT_EQ(run.Gained(before, RewardId::kCoin), 400);
   EXPECT_EQ(Node()["pass"]["receive"][0].Int(), 3);

@@ -192,6 +192,16 @@ Item {
                             height: 190
                             skeleton: "ChestLadderChest"
                         }
+                        // The cat that jumps out of the chest it hid in, and stays there until the row is done.
+                        Picture {
+                            objectName: "cat"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: -6
+                            width: 130
+                            height: 130
+                            scale: 0
+                            key: "ChestLadder/cat"
+                        }
                         // What the chest held, grown over it as it opens; the game starts it at scale 0.
                         Picture {
                             objectName: "reward"

@@ -182,15 +182,15 @@ Item {
                         TapArea {
                             objectName: "detailBtn"
                             x: 50
-                            y: 4
+                            y: 2
                             width: 100
-                            height: 90
+                            height: 82
 
                             Picture {
                                 objectName: "icon"
                                 anchors.centerIn: parent
-                                width: 80
-                                height: 80
+                                width: 72
+                                height: 72
                                 key: "Piece/3600"
                             }
                         }
@@ -198,7 +198,7 @@ Item {
                             objectName: "num"
                             anchors.right: parent.right
                             anchors.rightMargin: 10
-                            y: 64
+                            y: 44
                             text: "x200"
                             fontSize: Theme.fontSmall
                             bold: true

@@ -1,8 +1,7 @@
 import QtQuick
 import engine
 
-// A chest of the ladder: the closed chest over the opened one, a glow behind and the cat that jumps out of the chest
-// it hides in. Its clips swap the chests and shake the root; its skins give the silver or the gold pictures.
+// A chest of the ladder: the closed chest over the opened one, and a glow behind. Its clips swap the chests and shake the root; its skins give the silver or the gold pictures.
 Item {
     id: rig
 
@@ -30,14 +29,5 @@ Item {
         objectName: "body"
         anchors.fill: parent
         key: rig.closed
-    }
-    Picture {
-        objectName: "cat"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -30
-        width: 130
-        height: 130
-        opacity: 0
-        key: "ChestLadder/cat"
     }
 }
