@@ -56,7 +56,10 @@ GALLERY_SAMPLE(CardSeasonPage, RunningSeason, {}, 1.2);
 GALLERY_SAMPLE(CardSeasonCollectPage, RunningSeason, [] { return ui::WindowArgs{0}; });
 GALLERY_SAMPLE(
     CardSeasonDetailPage, RunningSeason,
-    [] { return ui::WindowArgs{CardId(0, 0), Vec2{375, 750}, true}; }, 1.2);
+    [] {
+      return ui::WindowArgs{CardId(0, 0), Vec2{375, 750}, true};
+    },
+    1.2);
 GALLERY_SAMPLE(CardSeasonOpenBagPage, RunningSeason, OpenedPack, 1.2);
 GALLERY_SAMPLE(CardCollectSuccessPage, RunningSeason, [] { return ui::WindowArgs{std::vector<int>{0}, false}; });
 GALLERY_SAMPLE(CardSeasonNoticePage, RunningSeason, [] { return ui::WindowArgs{true}; });

@@ -261,6 +261,8 @@ void InitSave(events::EventEntryHandlers handlers) {
   run.isLoadModule = true;
   LoadTable();
   run.handlers = std::move(handlers);
+  engine::LogInfo("card season: loads season {} of {} to {}, {}", run.seasonCode, run.startT, run.endT,
+                  run.isActivityOpen ? "open" : "closed");
   CheckActive();
 }
 
