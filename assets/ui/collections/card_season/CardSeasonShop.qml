@@ -43,7 +43,6 @@ Item {
                     objectName: "shopItem"
                     width: 600
                     height: 220
-                    z: 4 - row.index
 
                     Picture {
                         objectName: "img_goods"
@@ -103,10 +102,9 @@ Item {
                     // The goods of the row, shown by its detail button.
                     Rectangle {
                         visible: false
-                        anchors.right: parent.right
-                        anchors.rightMargin: 60
-                        anchors.top: parent.bottom
-                        anchors.topMargin: -40
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
                         width: 380
                         height: 200
                         radius: Theme.radius

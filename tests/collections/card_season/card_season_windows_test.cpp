@@ -1,0 +1,112 @@
+// The card season's windows over the running game: a pack opened from the board's reward button, its cards flown
+// out by one tap of the mask, the completion pages in a chain, the group page's seen marks, the card page's growth,
+// the end page's countdown and the shop's answers.
+#include <fmt/core.h>
+
+#include "board/chess_board.h"
+#include "card_season_fixture.h"
+#include "core/clock/timer_manager.h"
+#include "engine/scene/node.h"
+#include "ui/base_window.h"
+
+namespace card_season_test {
+namespace {
+
+bool Open(const char* window) { return UIManager::IsWindowOpen(window); }
+
+TEST_F(CardSeasonTest, OneMaskTapFliesTheCardsOutAndRunsTheChainOnce) {
+  // Eight of group 0's nine cards: the pack's cards are drawn by chance, so the test gives the ninth itself.
+  Enter(5, StoredSave(kSeason, 0, {{1, 1, 1, 1, 1, 1, 1, 1, 0}}));
+  const CardSeasonController::OpenedPack pack =
+      CardSeasonController::SaveGainCard(0, {card_season::GetCardId(kSeason, 0, 8), card_season::GetCardId(kSeason, 1, 0)});
+  const std::vector<int> groups = pack.completedGroups;
+  int ends = 0;
+  engine::Action end = [&ends, groups] {
+    ends += 1;
+    PopManager::PopWindowImmediate("CardCollectSuccessPage", {groups, false});
+  };
+  PopManager::PopWindowImmediate("CardSeasonOpenBagPage", {0, pack.cards, end});
+  harness.Wait(1);
+  ASSERT_TRUE(Open("CardSeasonOpenBagPage"));
+  harness.Tap("CardSeasonOpenBagPage/img_touch");
+  harness.Tap("CardSeasonOpenBagPage/img_touch");
+  harness.Wait(1.2);
+  harness.Tap("CardSeasonOpenBagPage/btn_mask");
+  EXPECT_FALSE(harness.Screen()["controls"].Dump().find("CardSeasonOpenBagPage/btn_mask") != std::string::npos)
+      << "the mask goes with the first tap";
+  harness.Wait(0.7);
+  EXPECT_FALSE(Open("CardSeasonOpenBagPage"));
+  EXPECT_EQ(ends, 1);
+  harness.Wait(1);
+  ASSERT_TRUE(Open("CardCollectSuccessPage"));
+  EXPECT_NE(harness.Screen()["texts"].Dump().find("已集齐本组卡组"), std::string::npos);
+  harness.Tap("CardCollectSuccessPage/btn_gain");
+  harness.Wait(2);
+  EXPECT_FALSE(Open("CardCollectSuccessPage"));
+  EXPECT_TRUE(Open("ReceivedPage") || Queued("ReceivedPage"));
+}
+
+TEST_F(CardSeasonTest, TheGroupPageClearsItsNewMarksAndTheArrowsStopAtTheEnds) {
+  Enter();
+  CardSeasonController::SaveGainCard(0, {card_season::GetCardId(kSeason, 8, 0)});
+  ASSERT_TRUE(CardSeasonController::CheckRedPoint());
+  PopManager::PopWindowImmediate("CardSeasonCollectPage", {8});
+  harness.Wait(1);
+  const Json controls = harness.Screen()["controls"];
+  EXPECT_EQ(controls.Dump().find("btn_right"), std::string::npos) << "the last group has no right arrow";
+  EXPECT_NE(controls.Dump().find("btn_left"), std::string::npos);
+  EXPECT_FALSE(CardSeasonController::CheckRedPoint());
+  EXPECT_FALSE(Stored()["cardSeasonDict"]["1"]["cardGroupList"][8]["CardSingItemList"][0]["check"].Bool());
+  harness.Tap("CardSeasonCollectPage/btn_left");
+  EXPECT_NE(harness.Screen()["texts"].Dump().find("(0/9)"), std::string::npos);
+}
+
+TEST_F(CardSeasonTest, TheCardPageGrowsFromTheCellsSizeAtEveryOpening) {
+  Enter(5, StoredSave(kSeason, 0, {{2}}));
+  for (int opening = 0; opening < 2; ++opening) {
+    PopManager::PopWindowImmediate("CardSeasonDetailPage", {card_season::GetCardId(kSeason, 0, 0), Vec2{200, 300}, false});
+    harness.Wait(1);
+    ASSERT_TRUE(Open("CardSeasonDetailPage"));
+    const engine::Node front = UIManager::FindWindow("CardSeasonDetailPage")->Root().Find("cardFront");
+    EXPECT_NEAR(front.Scale().x, 1.3f, 0.01f) << "opening " << opening;
+    harness.Tap("CardSeasonDetailPage/closeBtn");
+    harness.Wait(0.5);
+  }
+}
+
+TEST_F(CardSeasonTest, TheEndPageCountsDownAndGoesToTheSeason) {
+  Enter();
+  PopManager::PopWindowImmediate("CardSeasonEndPage", {259199});
+  harness.Wait(1.5);
+  const std::string texts = harness.Screen()["texts"].Dump();
+  EXPECT_NE(texts.find("\"71\""), std::string::npos);
+  EXPECT_NE(texts.find("\"59\""), std::string::npos);
+  harness.Tap("CardSeasonEndPage/btn_go");
+  harness.Wait(1.5);
+  EXPECT_TRUE(Open("CardSeasonPage"));
+}
+
+TEST_F(CardSeasonTest, TheShopSaysWhyItCannotSell) {
+  struct Case {
+    std::vector<int> counts;
+    const char* tip;
+  };
+  // Row 0 costs ten stars.
+  for (const Case& c : {Case{{0, 0, 0, 0, 0, 0, 0, 2, 0}, "卡牌星星不足"},
+                        Case{{0, 0, 0, 0, 0, 2, 0, 3, 0}, "卡牌数量不足以购买"}}) {
+    Enter(5, StoredSave(kSeason, 0, {c.counts}));
+    PopManager::PopWindow("CardSeasonPage");
+    harness.Wait(1.5);
+    ASSERT_TRUE(Open("CardSeasonPage"));
+    harness.Tap("CardSeasonPage/btn_shop");
+    harness.Wait(0.5);
+    harness.Tap("btn_buy");
+    harness.Wait(0.2);
+    EXPECT_NE(harness.Screen()["texts"].Dump().find(c.tip), std::string::npos) << c.tip << harness.Screen()["texts"].Dump();
+    EXPECT_TRUE(CardSeasonController::SaveData()->cardBagList.empty());
+    harness.Stop();
+  }
+}
+
+}  // namespace
+}  // namespace card_season_test
