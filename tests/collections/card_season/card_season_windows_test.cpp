@@ -17,8 +17,8 @@ bool Open(const char* window) { return UIManager::IsWindowOpen(window); }
 TEST_F(CardSeasonTest, OneMaskTapFliesTheCardsOutAndRunsTheChainOnce) {
   // Eight of group 0's nine cards: the pack's cards are drawn by chance, so the test gives the ninth itself.
   Enter(5, StoredSave(kSeason, 0, {{1, 1, 1, 1, 1, 1, 1, 1, 0}}));
-  const CardSeasonController::OpenedPack pack =
-      CardSeasonController::SaveGainCard(0, {card_season::GetCardId(kSeason, 0, 8), card_season::GetCardId(kSeason, 1, 0)});
+  const CardSeasonController::OpenedPack pack = CardSeasonController::SaveGainCard(
+      0, {card_season::GetCardId(kSeason, 0, 8), card_season::GetCardId(kSeason, 1, 0)});
   const std::vector<int> groups = pack.completedGroups;
   int ends = 0;
   engine::Action end = [&ends, groups] {
@@ -64,7 +64,8 @@ TEST_F(CardSeasonTest, TheGroupPageClearsItsNewMarksAndTheArrowsStopAtTheEnds) {
 TEST_F(CardSeasonTest, TheCardPageGrowsFromTheCellsSizeAtEveryOpening) {
   Enter(5, StoredSave(kSeason, 0, {{2}}));
   for (int opening = 0; opening < 2; ++opening) {
-    PopManager::PopWindowImmediate("CardSeasonDetailPage", {card_season::GetCardId(kSeason, 0, 0), Vec2{200, 300}, false});
+    PopManager::PopWindowImmediate("CardSeasonDetailPage",
+                                   {card_season::GetCardId(kSeason, 0, 0), Vec2{200, 300}, false});
     harness.Wait(1);
     ASSERT_TRUE(Open("CardSeasonDetailPage"));
     const engine::Node front = UIManager::FindWindow("CardSeasonDetailPage")->Root().Find("cardFront");
@@ -86,14 +87,32 @@ TEST_F(CardSeasonTest, TheEndPageCountsDownAndGoesToTheSeason) {
   EXPECT_TRUE(Open("CardSeasonPage"));
 }
 
+TEST_F(CardSeasonTest, AnEndFoundAtTheLoadEndsTheSaveAndTitlesASeasonTheTablesLackWithNothing) {
+  // A save of season 0 whose window closed yesterday; the tables hold season 1 only.
+  Enter(5, StoredSave(0, 0), {{.id = 30001, .code = "newCard_1", .startT = now - 40 * kDay, .endT = now - kDay}},
+        false);
+  EXPECT_EQ(Stored()["state"].Int(), 2);
+  for (int i = 0; i < 6 && !Open("CardSeasonEndPage"); ++i) {
+    const Json windows = harness.Screen()["windows"];
+    if (!windows.Empty()) harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
+    harness.Wait(1);
+  }
+  ASSERT_TRUE(Open("CardSeasonEndPage"));
+  const std::string texts = harness.Screen()["texts"].Dump();
+  EXPECT_NE(texts.find("本期卡牌活动已经结束，请期待下期活动的开启。"), std::string::npos);
+  EXPECT_EQ(texts.find("贝壳湾的四季"), std::string::npos);
+  Reload();
+  EXPECT_FALSE(Queued("CardSeasonEndPage")) << "a season ends once";
+}
+
 TEST_F(CardSeasonTest, TheShopSaysWhyItCannotSell) {
   struct Case {
     std::vector<int> counts;
     const char* tip;
   };
   // Row 0 costs ten stars.
-  for (const Case& c : {Case{{0, 0, 0, 0, 0, 0, 0, 2, 0}, "卡牌星星不足"},
-                        Case{{0, 0, 0, 0, 0, 2, 0, 3, 0}, "卡牌数量不足以购买"}}) {
+  for (const Case& c :
+       {Case{{0, 0, 0, 0, 0, 0, 0, 2, 0}, "卡牌星星不足"}, Case{{0, 0, 0, 0, 0, 2, 0, 3, 0}, "卡牌数量不足以购买"}}) {
     Enter(5, StoredSave(kSeason, 0, {c.counts}));
     PopManager::PopWindow("CardSeasonPage");
     harness.Wait(1.5);
@@ -102,7 +121,8 @@ TEST_F(CardSeasonTest, TheShopSaysWhyItCannotSell) {
     harness.Wait(0.5);
     harness.Tap("btn_buy");
     harness.Wait(0.2);
-    EXPECT_NE(harness.Screen()["texts"].Dump().find(c.tip), std::string::npos) << c.tip << harness.Screen()["texts"].Dump();
+    EXPECT_NE(harness.Screen()["texts"].Dump().find(c.tip), std::string::npos)
+        << c.tip << harness.Screen()["texts"].Dump();
     EXPECT_TRUE(CardSeasonController::SaveData()->cardBagList.empty());
     harness.Stop();
   }
