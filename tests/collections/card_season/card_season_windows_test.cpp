@@ -5,6 +5,7 @@
 
 #include "board/chess_board.h"
 #include "card_season_fixture.h"
+#include "collections/card_season/card_season_pager.h"
 #include "core/clock/timer_manager.h"
 #include "engine/scene/node.h"
 #include "ui/base_window.h"
@@ -103,6 +104,44 @@ TEST_F(CardSeasonTest, AnEndFoundAtTheLoadEndsTheSaveAndTitlesASeasonTheTablesLa
   EXPECT_EQ(texts.find("贝壳湾的四季"), std::string::npos);
   Reload();
   EXPECT_FALSE(Queued("CardSeasonEndPage")) << "a season ends once";
+}
+
+TEST(CardSeasonPager, ADragPastAThirdOfThePageTurnsIt) {
+  struct Case {
+    int page;
+    float offset;
+    int landed;
+  };
+  // Pages are 600 wide; a positive offset drags towards the next page.
+  for (const Case& c : {Case{1, 181, 2}, Case{1, 179, 1}, Case{2, -200, 1}, Case{3, 300, 3}, Case{1, -300, 1}}) {
+    EXPECT_EQ(collections::PageAfterDrag(c.page, 3, c.offset, 600, 0.3f), c.landed) << c.page << " by " << c.offset;
+  }
+}
+
+TEST_F(CardSeasonTest, TheRulesTurnRoundWithLoopAndComeBackToTheFirstPage) {
+  Enter();
+  PopManager::PopWindow("CardSeasonPage");
+  harness.Wait(1.5);
+  ASSERT_TRUE(Open("CardSeasonPage"));
+  harness.Tap("CardSeasonPage/btn_rule");
+  harness.Wait(0.5);
+  collections::PageView* view =
+      UIManager::FindWindow("CardSeasonPage")->Root().Find("go_rulePage").Find("view").Get<collections::PageView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(view->TotalPage(), 3);
+  EXPECT_EQ(view->SelectPage(), 1);
+  view->MoveRight(false);
+  EXPECT_EQ(view->SelectPage(), 1);
+  view->MoveRight(true);
+  EXPECT_EQ(view->SelectPage(), 3);
+  view->MoveLeft(true);
+  EXPECT_EQ(view->SelectPage(), 1);
+  view->MoveLeft(false);
+  view->MoveLeft(false);
+  harness.Tap("btn_close");
+  harness.Tap("CardSeasonPage/btn_rule");
+  harness.Wait(0.5);
+  EXPECT_EQ(view->SelectPage(), 1) << "the rules open on their first page";
 }
 
 TEST_F(CardSeasonTest, TheShopSaysWhyItCannotSell) {
