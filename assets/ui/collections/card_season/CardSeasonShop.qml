@@ -72,11 +72,9 @@ Item {
                     Label {
                         x: 190
                         y: 110
-                        width: 200
-                        text: "用重复卡牌的星星兑换"
-                        fontSize: Theme.fontMin
+                        text: "星星兑换"
+                        fontSize: Theme.fontSmall
                         color: Theme.textSoft
-                        wrapMode: Text.Wrap
                     }
                     GlossButton {
                         objectName: "btn_detail"
