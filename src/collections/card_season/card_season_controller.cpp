@@ -142,13 +142,14 @@ void InitStar() {
 bool InitSaveData() {
   card_season::State& run = Run();
   if (!SeasonHasRows(run.seasonCode)) {
+    // The calendar may announce seasons whose cards are not shipped yet: the season simply stays closed.
     engine::LogInfo("the card season {} has no cards in the tables; it stays closed", run.seasonCode);
     return false;
   }
   std::optional<CardSeasonSaveData> stored = GameData::LoadClassData<CardSeasonSaveData>();
   if (stored && stored->seasonCode > run.seasonCode) {
-    engine::LogWarning("the card save belongs to season {}, after the open {}; it stays closed", stored->seasonCode,
-                       run.seasonCode);
+    engine::LogInfo("the card save belongs to season {}, after the open {}; it stays closed", stored->seasonCode,
+                    run.seasonCode);
     return false;
   }
   if (!stored) {
@@ -261,6 +262,8 @@ void InitSave(events::EventEntryHandlers handlers) {
   run.isLoadModule = true;
   LoadTable();
   run.handlers = std::move(handlers);
+  engine::LogInfo("card season: loads season {} of {} to {}, {}", run.seasonCode, run.startT, run.endT,
+                  run.isActivityOpen ? "open" : "closed");
   CheckActive();
 }
 

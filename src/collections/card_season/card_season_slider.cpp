@@ -16,6 +16,8 @@ namespace collections {
 
 void CardSeasonCookSlider::Refresh(bool state) {
   BaseCookAtivitySlider::Refresh(state);
+  // The album counts no rank.
+  tmp_rank.SetActive(false);
   endT = card_season::Run().endTime;
 }
 

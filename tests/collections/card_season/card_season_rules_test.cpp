@@ -179,6 +179,11 @@ TEST_F(CardSeasonTest, APackIsHeldOnlyWhileTheSeasonIsUsable) {
   GameData::AddReward(Json::Array({Json::Object({{"id", RewardId::kCardPacksFirst + 2}, {"count", 3}})}), "",
                       GameData::kGrantSource);
   EXPECT_EQ(Save().cardBagList, (std::vector<int>{2, 2, 2}));
+  // A served order's pack is stored before its flight, and an order without one adds nothing.
+  CardSeasonController::AddCardBagAndAnim(-1, {});
+  CardSeasonController::AddCardBagAndAnim(3, {});
+  EXPECT_EQ(Stored()["cardBagList"], Json::Array({3, 2, 2, 2}));
+  Save().cardBagList = {2, 2, 2};
   EXPECT_EQ(CardSeasonController::CheckCardBagExist(), 3);
   CardSeasonController::ShowTimeEnd();
   EXPECT_EQ(CardSeasonController::CheckCardBagExist(), -1);

@@ -22,7 +22,7 @@ Item {
 
         Rectangle {
             x: -220
-            y: -260
+            y: 24
             width: 440
             height: 240
             radius: Theme.radius

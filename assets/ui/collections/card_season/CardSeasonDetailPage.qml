@@ -11,10 +11,6 @@ Item {
 
     Backdrop {
     }
-    TapArea {
-        objectName: "closeBtn"
-        anchors.fill: parent
-    }
     Item {
         objectName: "cardFront"
         anchors.centerIn: parent
@@ -116,5 +112,9 @@ Item {
         anchors.bottomMargin: 160
         text: "点击任意处继续"
         fontSize: Theme.fontBody
+    }
+    TapArea {
+        objectName: "closeBtn"
+        anchors.fill: parent
     }
 }

@@ -9,9 +9,11 @@ Item {
 
     anchors.fill: parent
 
-    TouchBlocker {
+    Backdrop {
+    }
+    Rectangle {
         anchors.fill: parent
-        color: "#cc201208"
+        color: "#99201208"
     }
     Picture {
         anchors.centerIn: parent

@@ -43,7 +43,6 @@ Item {
                     objectName: "shopItem"
                     width: 600
                     height: 220
-                    z: 4 - row.index
 
                     Picture {
                         objectName: "img_goods"
@@ -73,11 +72,9 @@ Item {
                     Label {
                         x: 190
                         y: 110
-                        width: 200
-                        text: "用重复卡牌的星星兑换"
-                        fontSize: Theme.fontMin
+                        text: "星星兑换"
+                        fontSize: Theme.fontSmall
                         color: Theme.textSoft
-                        wrapMode: Text.Wrap
                     }
                     GlossButton {
                         objectName: "btn_detail"
@@ -103,10 +100,9 @@ Item {
                     // The goods of the row, shown by its detail button.
                     Rectangle {
                         visible: false
-                        anchors.right: parent.right
-                        anchors.rightMargin: 60
-                        anchors.top: parent.bottom
-                        anchors.topMargin: -40
+                        anchors.left: parent.left
+                        anchors.leftMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
                         width: 380
                         height: 200
                         radius: Theme.radius
