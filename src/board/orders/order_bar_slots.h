@@ -51,6 +51,6 @@ void Show(std::string_view name, bool shown);
 #define SHELLBAY_ORDER_BAR_SLOT_CAT2(a, b) a##b
 #define SHELLBAY_ORDER_BAR_SLOT_CAT(a, b) SHELLBAY_ORDER_BAR_SLOT_CAT2(a, b)
 /// Registers a widget's place in the order bar at start-up, from the feature's own folder.
-#define SHELLBAY_ORDER_BAR_SLOT(Name, ...)                                           \
+#define SHELLBAY_ORDER_BAR_SLOT(Name, ...)                                              \
   [[maybe_unused]] static const bool SHELLBAY_ORDER_BAR_SLOT_CAT(kOrderBarSlot, Name) = \
       ::OrderBarSlots::Register(::OrderBarSlots::BarSlot __VA_ARGS__)
