@@ -198,8 +198,8 @@ void ShowActivityEnd() {
   if (type != "None" && !type.empty()) BoardActivity::PopPage(type, std::max(step, 0), coin, false, false);
   OrderController::RefreshReward(false, RewardId::kBottleToken);
   OrderController::RefreshReward(false, RewardId::kSurfingToken);
-  for (const int chain : {static_cast<int>(Chess::Lollipop), static_cast<int>(Chess::Balloon),
-                          static_cast<int>(Chess::Bubbly)}) {
+  for (const int chain :
+       {static_cast<int>(Chess::Lollipop), static_cast<int>(Chess::Balloon), static_cast<int>(Chess::Bubbly)}) {
     ChessBoard::RemoveAllChess({chain});
   }
 }

@@ -16,15 +16,15 @@
 #include "core/clock/timer_manager.h"
 #include "core/pool/object_pool.h"
 #include "core/save/game_data.h"
+#include "core/shared/utility.h"
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/widgets.h"
 #include "online/backend/qv_interface.h"
-#include "core/shared/utility.h"
 #include "ui/base_window.h"
 #include "ui/tutorial/guide_page.h"
-#include "ui/window_registry.h"
 #include "ui/widgets/scroll_view_nevigation.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -53,42 +53,88 @@ struct LadderLook {
   const char* figure;
 };
 
-constexpr LadderLook kCashDash{"CashDash",        "cashDash",          130,
-                               Ladder::kPooled,   "cashStartBtn",      "cashInsBtn",
-                               "cashInsCloseBtn", "instructionPage",   "cashCountdown",
-                               "cashNoticeCountdown", "cashBegan",     "cashNotBegin",
-                               "cashProgress",    "cashProgressText",  "cashRewardPanel",
-                               "cashProgressPanel", "Activity/divide_cash", "cashRewardProgress",
+constexpr LadderLook kCashDash{"CashDash",
+                               "cashDash",
+                               130,
+                               Ladder::kPooled,
+                               "cashStartBtn",
+                               "cashInsBtn",
+                               "cashInsCloseBtn",
+                               "instructionPage",
+                               "cashCountdown",
+                               "cashNoticeCountdown",
+                               "cashBegan",
+                               "cashNotBegin",
+                               "cashProgress",
+                               "cashProgressText",
+                               "cashRewardPanel",
+                               "cashProgressPanel",
+                               "Activity/divide_cash",
+                               "cashRewardProgress",
                                ""};
-constexpr LadderLook kBottle{"Bottle",           "bottle",           130,
-                             Ladder::kLayout,    "bottleStartBtn",   "bottleRulesBtn",
-                             "bottleRulesCloseBtn", "bottleRulesPage", "bottleCountdown",
-                             "bottleNoticeCountdown", "bottleBeginPanel", "bottleNoticePanel",
-                             "bottleProgress",   "bottleProgressText", "bottleRewardPanel",
-                             "bottleProgressPanel", "",              "",
+constexpr LadderLook kBottle{"Bottle",
+                             "bottle",
+                             130,
+                             Ladder::kLayout,
+                             "bottleStartBtn",
+                             "bottleRulesBtn",
+                             "bottleRulesCloseBtn",
+                             "bottleRulesPage",
+                             "bottleCountdown",
+                             "bottleNoticeCountdown",
+                             "bottleBeginPanel",
+                             "bottleNoticePanel",
+                             "bottleProgress",
+                             "bottleProgressText",
+                             "bottleRewardPanel",
+                             "bottleProgressPanel",
+                             "",
+                             "",
                              "bottleSpine"};
-constexpr LadderLook kLollipop{"Lollipop",          "lollipop",         128,
-                               Ladder::kPooled,     "lollipopStartBtn", "lollipopInsBtn",
-                               "lollipopInsCloseBtn", "instructionPage", "lollipopCountdown",
-                               "",                  "",                 "",
-                               "lollipopProgress",  "lollipopProgressText", "lollipopRewardPanel",
-                               "lollipopProgressPanel", "Activity/divide_lollipop", "lollipopRewardProgress",
+constexpr LadderLook kLollipop{"Lollipop",
+                               "lollipop",
+                               128,
+                               Ladder::kPooled,
+                               "lollipopStartBtn",
+                               "lollipopInsBtn",
+                               "lollipopInsCloseBtn",
+                               "instructionPage",
+                               "lollipopCountdown",
+                               "",
+                               "",
+                               "",
+                               "lollipopProgress",
+                               "lollipopProgressText",
+                               "lollipopRewardPanel",
+                               "lollipopProgressPanel",
+                               "Activity/divide_lollipop",
+                               "lollipopRewardProgress",
                                ""};
-constexpr LadderLook kBalloon{"Balloon",           "balloon",         129,
-                              Ladder::kScrolled,   "balloonStartBtn", "balloonInsBtn",
-                              "balloonInsCloseBtn", "instructionPage", "balloonCountdown",
-                              "",                  "",                "",
-                              "balloonProgress",   "balloonProgressText", "",
-                              "balloonScroll",     "",                "",
+constexpr LadderLook kBalloon{"Balloon",
+                              "balloon",
+                              129,
+                              Ladder::kScrolled,
+                              "balloonStartBtn",
+                              "balloonInsBtn",
+                              "balloonInsCloseBtn",
+                              "instructionPage",
+                              "balloonCountdown",
+                              "",
+                              "",
+                              "",
+                              "balloonProgress",
+                              "balloonProgressText",
+                              "",
+                              "balloonScroll",
+                              "",
+                              "",
                               ""};
 
 constexpr float kBalloonSeconds = 0.5f;
 /// The balloon's bar spans ten stages.
 constexpr float kBalloonStageShare = 0.1f;
 
-engine::Node Named(const engine::Node& root, const char* name) {
-  return *name ? root.TryFind(name) : engine::Node();
-}
+engine::Node Named(const engine::Node& root, const char* name) { return *name ? root.TryFind(name) : engine::Node(); }
 
 /// Icon k of an item shows reward k of the list; the other icons hide.
 void ShowRewardIcons(const std::vector<engine::Node>& icons, const Json& rewards) {
@@ -160,7 +206,8 @@ class StageLadderPage : public ui::BaseWindow {
       }
     } else if (look.ladder == Ladder::kLayout && ladderPanel) {
       const std::vector<engine::Node> items = ladderPanel.FindAll("progressItem");
-      for (size_t i = 0; i < items.size(); ++i) ShowRewardIcons(items[i].FindAll("icon"), stages[static_cast<int>(i)]["reward"]);
+      for (size_t i = 0; i < items.size(); ++i)
+        ShowRewardIcons(items[i].FindAll("icon"), stages[static_cast<int>(i)]["reward"]);
     }
   }
 
@@ -222,11 +269,11 @@ class StageLadderPage : public ui::BaseWindow {
   engine::Skeleton figure = Named(Root(), look.figure);
 };
 
-#define SHELLBAY_LADDER_PAGE(Class, look)                                      \
-  class Class final : public StageLadderPage {                                 \
-   public:                                                                     \
+#define SHELLBAY_LADDER_PAGE(Class, look)                                         \
+  class Class final : public StageLadderPage {                                    \
+   public:                                                                        \
     explicit Class(engine::Node root) : StageLadderPage(std::move(root), look) {} \
-  };                                                                           \
+  };                                                                              \
   SHELLBAY_WINDOW(Class)
 
 SHELLBAY_LADDER_PAGE(CashDashPage, kCashDash);

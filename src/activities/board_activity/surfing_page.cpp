@@ -152,9 +152,8 @@ class SurfingPage final : public ui::BaseWindow {
     for (const engine::Node& track : trans_boats.Children()) surfTracks.emplace_back(track);
     for (const engine::Node& chest : trans_rankAwards.Children()) surfAwards.emplace_back(chest);
     for (size_t r = 0; r < surfAwards.size(); ++r) {
-      surfAwards[r].Detail().OnClick([this, r] {
-        OnAwardShow(surfAwards[r].Rank(), surfAwards[r].Detail().WorldPosition());
-      });
+      surfAwards[r].Detail().OnClick(
+          [this, r] { OnAwardShow(surfAwards[r].Rank(), surfAwards[r].Detail().WorldPosition()); });
     }
     for (const engine::Node& slot : surfingAwardPanel.FindAll("surfingAwards")) surfingAwards.push_back(slot);
     btn_getRankAward.OnClick([this] { OnGetRankAwardClick(); });

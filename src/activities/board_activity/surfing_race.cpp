@@ -6,9 +6,9 @@
 
 #include "activities/board_activity/activity_slot.h"
 #include "activities/board_activity/activity_widgets.h"
+#include "core/helpers/small_helpers.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
-#include "core/helpers/small_helpers.h"
 #include "engine/base/random.h"
 #include "engine/base/run_state.h"
 #include "online/backend/qv_interface.h"

@@ -27,7 +27,8 @@ void GetOneDayTaskPoint(int value) {
   const int steps = rows.Size();
   task.Set("point", task["point"].Int() + value);
   int shown = 0;
-  while (task["step"].Int() >= 0 && task["step"].Int() < steps && task["point"].Int() >= rows[task["step"].Int()]["cost"].Int()) {
+  while (task["step"].Int() >= 0 && task["step"].Int() < steps &&
+         task["point"].Int() >= rows[task["step"].Int()]["cost"].Int()) {
     const int step = task["step"].Int();
     // The step goes on before its reward is granted: coins in the reward count as points again, and must not find the
     // same step still open.

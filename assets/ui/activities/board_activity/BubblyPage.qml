@@ -16,7 +16,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 710
-        height: 1200
+        height: 1080
         title: "泡泡乐"
 
         Item {
@@ -78,6 +78,18 @@ Item {
                     width: 600
                     height: 300
                     key: "Bubbly/bg_0_0"
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 314
+                        spacing: 14
+
+                        BubblyRewardItem {
+                        }
+                        BubblyRewardItem {
+                        }
+                        BubblyRewardItem {
+                        }
+                    }
                 }
                 Picture {
                     objectName: "sprs_bg"
@@ -99,18 +111,6 @@ Item {
                     visible: false
                     key: "Bubbly/bg_0_3"
                 }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 320
-                    spacing: 14
-
-                    BubblyRewardItem {
-                    }
-                    BubblyRewardItem {
-                    }
-                    BubblyRewardItem {
-                    }
-                }
             }
             Item {
                 objectName: "bubblyStage"
@@ -124,6 +124,18 @@ Item {
                     width: 600
                     height: 300
                     key: "Bubbly/bg_1_0"
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 314
+                        spacing: 14
+
+                        BubblyRewardItem {
+                        }
+                        BubblyRewardItem {
+                        }
+                        BubblyRewardItem {
+                        }
+                    }
                 }
                 Picture {
                     objectName: "sprs_bg"
@@ -145,18 +157,6 @@ Item {
                     visible: false
                     key: "Bubbly/bg_1_3"
                 }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 320
-                    spacing: 14
-
-                    BubblyRewardItem {
-                    }
-                    BubblyRewardItem {
-                    }
-                    BubblyRewardItem {
-                    }
-                }
             }
             Item {
                 objectName: "bubblyStage"
@@ -170,6 +170,20 @@ Item {
                     width: 600
                     height: 300
                     key: "Bubbly/bg_2_0"
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 314
+                        spacing: 14
+
+                        BubblyRewardItem {
+                        }
+                        BubblyRewardItem {
+                        }
+                        BubblyRewardItem {
+                        }
+                        BubblyRewardItem {
+                        }
+                    }
                 }
                 Picture {
                     objectName: "sprs_bg"
@@ -196,20 +210,6 @@ Item {
                     visible: false
                     key: "Bubbly/bg_2_4"
                 }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 320
-                    spacing: 14
-
-                    BubblyRewardItem {
-                    }
-                    BubblyRewardItem {
-                    }
-                    BubblyRewardItem {
-                    }
-                    BubblyRewardItem {
-                    }
-                }
             }
         }
         Card {
@@ -218,7 +218,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: stages.y + stages.height + 14
             width: 630
-            height: 210
+            height: 200
 
             Label {
                 x: 22

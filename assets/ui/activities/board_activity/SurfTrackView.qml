@@ -16,9 +16,9 @@ Item {
     Picture {
         objectName: "img_nameBg"
         x: 0
-        y: 20
+        y: 8
         width: 150
-        height: 76
+        height: 100
         key: "Surfing/plate_other"
     }
     Picture {
@@ -34,14 +34,22 @@ Item {
     Label {
         objectName: "tmp_name"
         x: 8
-        y: 28
+        y: 20
         width: 134
         horizontalAlignment: Text.AlignHCenter
         text: "冲浪协会成员"
         fontSize: Theme.fontMin
         bold: true
         color: Theme.white
-        wrapMode: Text.WordWrap
+    }
+    Caption {
+        objectName: "tmp_num"
+        x: 8
+        y: 56
+        width: 134
+        horizontalAlignment: Text.AlignHCenter
+        text: "0"
+        fontSize: Theme.fontBody
     }
     Rectangle {
         id: water
@@ -99,13 +107,6 @@ Item {
             height: 96
             skeleton: "Surfer"
             animation: "idle_luse"
-        }
-        Caption {
-            objectName: "tmp_num"
-            x: 8
-            y: parent.height - 38
-            text: "0"
-            fontSize: Theme.fontSmall
         }
     }
 }

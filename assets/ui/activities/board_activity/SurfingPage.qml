@@ -16,7 +16,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 710
-        height: 1240
+        height: 1110
         title: "冲浪大赛"
 
         Rectangle {
