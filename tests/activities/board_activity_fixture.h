@@ -15,9 +15,7 @@
 
 namespace test {
 
-inline Json Piece(int id) {
-  return Json::Object({{"id", id}, {"mask", 0}, {"cdT", -1}, {"total", 0}, {"round", -1}});
-}
+inline Json Piece(int id) { return Json::Object({{"id", id}, {"mask", 0}, {"cdT", -1}, {"total", 0}, {"round", -1}}); }
 
 inline Json ActivityNode(const std::string& type, int step, int coin, int64_t startT, int64_t endT) {
   return Json::Object(

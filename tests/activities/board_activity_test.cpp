@@ -37,11 +37,9 @@ TEST(BoardActivityWindow, FridayAndMondayWindowsByTheLocalClock) {
   };
   const Case cases[] = {
       {At(2027, 1, 8, 17, 59), friday, false, true},  // Friday before 18:00: its notice
-      {At(2027, 1, 8, 18), friday, true, true},
-      {At(2027, 1, 10, 23, 59), friday, true, true},  // Sunday
-      {At(2027, 1, 11, 10), friday, true, true},      // Monday morning: the weekend's still runs
-      {At(2027, 1, 11, 18, 30), monday, false, false},
-      {At(2027, 1, 11, 19), monday, true, false},
+      {At(2027, 1, 8, 18), friday, true, true},        {At(2027, 1, 10, 23, 59), friday, true, true},  // Sunday
+      {At(2027, 1, 11, 10), friday, true, true},  // Monday morning: the weekend's still runs
+      {At(2027, 1, 11, 18, 30), monday, false, false}, {At(2027, 1, 11, 19), monday, true, false},
       {At(2027, 1, 14, 17, 59), monday, true, false},  // Thursday
       {At(2027, 1, 14, 18), nextFriday, false, true},
   };
@@ -51,7 +49,8 @@ TEST(BoardActivityWindow, FridayAndMondayWindowsByTheLocalClock) {
     EXPECT_EQ(window.startT, c.startT);
     EXPECT_EQ(window.endT - window.startT, c.fridayKind ? 72 * 3600 : 71 * 3600);
     EXPECT_EQ(window.show, c.show);
-    EXPECT_EQ(window.type, c.fridayKind ? TimerManager::CheckSingleWeek1(c.startT) : TimerManager::CheckSingleWeek(c.startT));
+    EXPECT_EQ(window.type,
+              c.fridayKind ? TimerManager::CheckSingleWeek1(c.startT) : TimerManager::CheckSingleWeek(c.startT));
   }
 }
 
@@ -163,7 +162,7 @@ TEST_F(BoardActivityTest, ATappedPieceCountsOnlyForItsOwnRunningKind) {
     bool counts;
   };
   const Case cases[] = {
-      {"Lollipop", 3500, true}, {"Balloon", 5100, true},  {"Bubbly", 6500, true},
+      {"Lollipop", 3500, true}, {"Balloon", 5100, true},   {"Bubbly", 6500, true},
       {"Surfing", 3500, false}, {"Lollipop", 5100, false}, {"None", 6500, false},
   };
   for (const Case& c : cases) {
@@ -217,7 +216,8 @@ TEST_F(BoardActivityTest, TheEndTakesEverythingTheActivityLeftAndPaysNothing) {
   EXPECT_EQ(node["step"].Int(), -1);
   EXPECT_EQ(node["coin"].Int(), 0);
   EXPECT_EQ(harness.Get("player", "/Coin").Int(), coins);
-  for (const int cell : {24, 25, 26}) EXPECT_EQ(harness.Get("board", "/Slot/" + std::to_string(cell))["id"].Int(-1), -1);
+  for (const int cell : {24, 25, 26})
+    EXPECT_EQ(harness.Get("board", "/Slot/" + std::to_string(cell))["id"].Int(-1), -1);
   EXPECT_EQ(harness.Get("board", "/Inventory/0")["id"].Int(-1), -1);
   EXPECT_EQ(harness.Get("board", "/Reward"), Json::Array({100}));
   for (const int slot : {0, 1}) {

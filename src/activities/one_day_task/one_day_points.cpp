@@ -9,6 +9,7 @@
 #include "core/config/game_config.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
+#include "engine/base/run_state.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ namespace {
 constexpr float kTipSpacing = 2.7f;
 /// The card pack of the last step: the most precious rarity.
 constexpr int kFinalPack = 7204;
+
+/// Set while steps are being paid: coins that a step's reward brings only add their points, and the loop that pays
+/// goes on with them, so that every tip keeps its place in the row.
+struct Paying {
+  bool active = false;
+};
 
 }  // namespace
 
@@ -26,6 +33,9 @@ void GetOneDayTaskPoint(int value) {
   const Json rows = GameConfig::Table().activityTable["OneDayTask"];
   const int steps = rows.Size();
   task.Set("point", task["point"].Int() + value);
+  Paying& paying = engine::RunState<Paying>();
+  if (paying.active) return;
+  paying.active = true;
   int shown = 0;
   while (task["step"].Int() >= 0 && task["step"].Int() < steps &&
          task["point"].Int() >= rows[task["step"].Int()]["cost"].Int()) {
@@ -45,6 +55,7 @@ void GetOneDayTaskPoint(int value) {
       break;
     }
   }
+  paying.active = false;
   SavePlayer();
 }
 
