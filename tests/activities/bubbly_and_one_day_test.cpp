@@ -70,8 +70,9 @@ class OneDayTaskTest : public BoardActivityTest {
   void Task(int step, int point) {
     const int64_t at = engine::FromLocalTime({.year = 2027, .month = 1, .day = 21, .hour = 20});
     NewPlayer(at, 12);
-    harness.SetDocument("player", "/OneDayTask",
-                        Json::Object({{"startT", at - 7200}, {"endT", at - 7200 + 82800}, {"step", step}, {"point", point}}));
+    harness.SetDocument(
+        "player", "/OneDayTask",
+        Json::Object({{"startT", at - 7200}, {"endT", at - 7200 + 82800}, {"step", step}, {"point", point}}));
     Start();
     EnterBoard();
     CloseUntil("");

@@ -1,12 +1,13 @@
 // The surfing race: the player's surfer moved by tokens, the four others by the stage's amounts until two have
 // finished, places by distance with the lower track first, and the claim of the place's prize; its window's replay
 // and result panel.
+#include "activities/board_activity/surfing_race.h"
+
 #include <gtest/gtest.h>
 
 #include "activities/activity_calls.h"
 #include "activities/board_activity/activity_slot.h"
 #include "activities/board_activity_fixture.h"
-#include "activities/board_activity/surfing_race.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "engine/scene/widgets.h"
@@ -93,8 +94,8 @@ TEST_F(SurfingRaceTest, AClaimPaysThePlacesPrizeOnlyAtTheLine) {
     if (c.pays) {
       EXPECT_EQ(activity["step"].Int(), 1);
       const Json prize = Stage()["rewards"][rank];
-      const bool gotSomething = GameData::PlayerData()["Gem"].Int() > gems || GameData::PlayerData()["Coin"].Int() > coins ||
-                                prize[0]["id"].Int() == 3602;
+      const bool gotSomething = GameData::PlayerData()["Gem"].Int() > gems ||
+                                GameData::PlayerData()["Coin"].Int() > coins || prize[0]["id"].Int() == 3602;
       EXPECT_TRUE(gotSomething);
       for (int i = 0; i < 5; ++i) EXPECT_EQ(Racer(i)["coin"].Int(), 0) << "a new race";
     } else {

@@ -4,6 +4,7 @@ import kit
 
 // One row's reward item on the bubble window: its rewards in the "layout" and the "tip" mark once claimed.
 Rectangle {
+    objectName: "bubblyRewardItem"
     width: 130
     height: 130
     radius: Theme.radius

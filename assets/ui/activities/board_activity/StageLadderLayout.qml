@@ -70,14 +70,15 @@ Item {
                 key: root.banner
                 visible: root.figureName === ""
             }
+            // The figure's rig is drawn at the effects' size, and scaled up to the banner's picture.
             Skeleton {
                 objectName: root.figureName
                 visible: root.figureName !== ""
-                anchors.right: parent.right
-                anchors.rightMargin: 4
+                x: parent.width - 144 - 60
                 anchors.verticalCenter: parent.verticalCenter
-                width: 280
-                height: 280
+                width: 120
+                height: 120
+                scale: 2.2
                 skeleton: root.figureSkeleton
             }
             Label {
