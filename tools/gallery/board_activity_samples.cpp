@@ -37,10 +37,23 @@ void OneDayHalfway() {
 
 }  // namespace
 
-GALLERY_SAMPLE(CashDashPage, [] { Running("CashDash", 1, 120); }, [] { return SecondStage(120); });
-GALLERY_SAMPLE(BottlePage, [] { Running("Bottle", 1, 3); }, [] { return SecondStage(3); });
-GALLERY_SAMPLE(LollipopPage, [] { Running("Lollipop", 1, 12); }, [] { return SecondStage(12); });
-GALLERY_SAMPLE(BalloonPage, [] { Running("Balloon", 1, 14); }, [] { return SecondStage(14); }, 1.2);
-GALLERY_SAMPLE(BubblyPage, [] { Running("Bubbly", 4, 20); }, [] { return ui::WindowArgs{4, 20, true, false}; });
-GALLERY_SAMPLE(SurfingPage, SurfingAtTheLine, [] { return ui::WindowArgs{0, 2, true, false}; }, 6.5);
+GALLERY_SAMPLE(
+    CashDashPage, [] { Running("CashDash", 1, 120); }, [] { return SecondStage(120); });
+GALLERY_SAMPLE(
+    BottlePage, [] { Running("Bottle", 1, 3); }, [] { return SecondStage(3); });
+GALLERY_SAMPLE(
+    LollipopPage, [] { Running("Lollipop", 1, 12); }, [] { return SecondStage(12); });
+GALLERY_SAMPLE(
+    BalloonPage, [] { Running("Balloon", 1, 14); }, [] { return SecondStage(14); }, 1.2);
+GALLERY_SAMPLE(
+    BubblyPage, [] { Running("Bubbly", 4, 20); },
+    [] {
+      return ui::WindowArgs{4, 20, true, false};
+    });
+GALLERY_SAMPLE(
+    SurfingPage, SurfingAtTheLine,
+    [] {
+      return ui::WindowArgs{0, 2, true, false};
+    },
+    6.5);
 GALLERY_SAMPLE(OneDayTaskPage, OneDayHalfway, {});
