@@ -136,4 +136,18 @@ TEST_F(SurfingRaceTest, AFinishedPlayerWhoLooksAgainCanClaimWithoutAReplay) {
   EXPECT_TRUE(UIManager::IsWindowOpen("ReceivedPage"));
 }
 
+TEST_F(SurfingRaceTest, TheWindowDrawsARaceOnlyWhileOneRuns) {
+  // A weekday activity far into its ladder: the surfing window made now has no stage of it to draw.
+  const int64_t at = test::InWindowOf("Lollipop");
+  NewPlayer(at);
+  Running("Lollipop", 6, 0, at);
+  Start();
+  harness.Open("SurfingPage");
+  harness.Wait(1);
+  const engine::Node page = UIManager::FindWindow("SurfingPage")->Root();
+  EXPECT_NE(page.Find("surfingStateTxt").GetString("text"), "阶段7");
+  EXPECT_EQ(page.Find("surfingTip").GetString("text"), "即将开始");
+  EXPECT_FALSE(page.Find("surfingStartBtn").Active());
+}
+
 }  // namespace
