@@ -33,6 +33,8 @@ constexpr float kRevealAfter = 2;
 constexpr float kPanelSeconds = 0.5f;
 constexpr float kDetailSeconds = 0.2f;
 const Vec2 kDetailOffset{-26, 58};
+constexpr float kDetailMargin = 12;
+constexpr float kDetailHalfWidth = 150;
 /// The chests of places 0, 1 and 2.
 constexpr std::array<const char*, 3> kChestNames = {"jin", "yin", "tong"};
 
@@ -282,7 +284,13 @@ class SurfingPage final : public ui::BaseWindow {
 
   void OnAwardShow(int rank, Vec2 position) {
     surfingBlocker.SetActive(true);
-    surfingAwardPanel.SetWorldPosition(position + kDetailOffset);
+    // Beside the chest, but kept on the screen: the last lane's chests stand at its edge.
+    Vec2 at = position + kDetailOffset;
+    const engine::Rect screen = Root().WorldRect();
+    // Its size at full scale: it pops in from nothing.
+    const float half = kDetailHalfWidth + kDetailMargin;
+    at.x = std::clamp(at.x, screen.min.x + half, std::max(screen.min.x + half, screen.max.x - half));
+    surfingAwardPanel.SetWorldPosition(at);
     engine::KillTweens(surfingAwardPanel);
     const int step = GameData::PlayerData()["Activity"]["step"].Int();
     const Json prizes = BoardActivity::Stages(kType)[step]["rewards"][rank];
