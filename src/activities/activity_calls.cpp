@@ -2,14 +2,6 @@
 
 namespace GameData {
 
-void GetOneDayTaskPoint(int) {
-  // TODO(unbuilt)
-}
-
-void GetActivityCurrency(int) {
-  // TODO(unbuilt)
-}
-
 void GetMonopolyPoint(int) {
   // TODO(unbuilt)
 }
@@ -19,18 +11,6 @@ void GetMonopolyCurrency(int) {
 }
 
 }  // namespace GameData
-
-namespace UIManager {
-
-void CalculateActivityDate() {
-  // TODO(unbuilt)
-}
-
-void CheckActivityActive() {
-  // TODO(unbuilt)
-}
-
-}  // namespace UIManager
 
 namespace FloorPage {
 void BuyFloorPack(int) {
@@ -55,16 +35,5 @@ void GetHamburgerPoint(int) {
 void GetTreasureHuntCurrency(int) {
   // TODO(unbuilt)
 }
-void ActivityNextStep() {
-  // TODO(unbuilt)
-}
 
 }  // namespace GameData
-
-namespace BubblyController {
-
-void UpdateSaveData() {
-  // TODO(unbuilt)
-}
-
-}  // namespace BubblyController

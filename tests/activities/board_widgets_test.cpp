@@ -2,6 +2,8 @@
 // community tip.
 #include <gtest/gtest.h>
 
+#include "activities/activity_times.h"
+#include "activities/board_activity/activity_slot.h"
 #include "activities/board_activity/activity_widgets.h"
 #include "board/event_bar.h"
 #include "board/orders/order_bar_slots.h"
@@ -27,15 +29,18 @@ class BoardWidgetsTest : public ::testing::Test {
   /// A player on the board with a board activity of `type` at `stage`, and lollipops, balloons and a plain piece
   /// on the board, in storage and in the reward queue.
   void EnterBoard(const std::string& type, int stage, int coin) {
-    harness.SetClock(kMonday);
+    // An hour into a window of that type, so that the slot's own check at the start keeps the node as it is.
+    const int64_t now = type == "None" ? kMonday : test::InWindowOf(type);
+    const BoardActivity::Window window = BoardActivity::WindowAt(now);
+    harness.SetClock(now);
     harness.NewSave();
     harness.SetDocument("player", "/Level", Json(12));
     harness.SetDocument("player", "/Activity",
                         Json::Object({{"type", type},
                                       {"step", stage},
                                       {"coin", coin},
-                                      {"startT", kMonday - 3600},
-                                      {"endT", kMonday + 86400},
+                                      {"startT", type == "None" ? kMonday - 3600 : window.startT},
+                                      {"endT", type == "None" ? kMonday + 86400 : window.endT},
                                       {"pop", true}}));
     harness.SetDocument("board", "/Slot/24", Piece(kLollipop));
     harness.SetDocument("board", "/Slot/25", Piece(kBalloon));

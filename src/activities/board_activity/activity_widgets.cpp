@@ -44,6 +44,8 @@ class ActivityStepWidget final : public engine::Component {
  public:
   explicit ActivityStepWidget(engine::Node root) : Component(root) {
     activityServeBtn.OnClick([] { GameData::ActivityNextStep(); });
+    // The flourish plays over the button and must not take its taps.
+    activityFlower.SetTouchable(false);
   }
 
   engine::Image activityIcon = Find("activityIcon");

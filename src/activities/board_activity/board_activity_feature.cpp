@@ -61,6 +61,10 @@ SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankWeekEvent, [](con
   }
   const ItemDatabase::ItemInfo* info = picked.slot.info();
   *picked.taken = true;
+  // A piece counts only for its own activity while a stage of it runs; any other time it goes for nothing, so that a
+  // lollipop left over from the week before cannot move a surfing race.
+  const std::string_view type = chain == Chess::Lollipop ? "Lollipop" : chain == Chess::Balloon ? "Balloon" : "Bubbly";
+  if (!ActivityRuns(type)) return;
   GameData::GetActivityCurrency(info ? info->price : 0);
   if (chain == Chess::Bubbly) BubblyController::UpdateSaveData();
   AudioManager::PlaySound("SfxMergeCollectExperience");

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "activities/one_day_task/one_day_item.h"
 #include "board/chess_board.h"
 #include "board/event_bar.h"
 #include "core/config/game_config.h"
@@ -23,14 +24,15 @@ void InitOneDayStep() {
   if (const engine::Label text = widget.TryFind("oneDayProgressTxt")) text.SetText(fmt::format("{}/{}", step, steps));
 }
 
-void ShowOneDayTaskTip(int step) { OneDayTaskItem::ShowTip(step); }
+void ShowOneDayTaskTip(int step) { OneDayTaskItemTip::ShowTip(step); }
 
 }  // namespace ChessBoard
 
-namespace OneDayTaskItem {
+namespace OneDayTaskItemTip {
 
-void ShowTip(int) {
-  // TODO(unbuilt)
+void ShowTip(int step) {
+  // A tip after the board was left waits for nothing: the item lives in the board's effect layer.
+  if (OneDayTaskItem* item = BoardItem()) item->ShowTip(step);
 }
 
-}  // namespace OneDayTaskItem
+}  // namespace OneDayTaskItemTip

@@ -11,9 +11,13 @@ void InitOneDayStep();
 
 }  // namespace ChessBoard
 
-namespace OneDayTaskItem {
+class OneDayTaskItem;
 
-/// The step item pops the tip of that step.
+namespace OneDayTaskItemTip {
+
+/// The board's tip item pops the tip of that step.
 void ShowTip(int step);
+/// The board's tip item, built on first use; null while the board is not built.
+OneDayTaskItem* BoardItem();
 
-}  // namespace OneDayTaskItem
+}  // namespace OneDayTaskItemTip
