@@ -1,7 +1,7 @@
-// The season pass's windows in a task season (code 2) on its tenth day (a coin day), seven steps up with the first bought line,
-// and in a ranking season (code 3, the one that the local calendar runs at the harness's date) for its rankings. The
-// player stays below the season's level, so that the calendar's answer, which names the ranking
-// season, does not settle the sample's node before its picture.
+// The season pass's windows in a task season (code 2) on its tenth day (a coin day), seven steps up with the first
+// bought line, and in a ranking season (code 3, the one that the local calendar runs at the harness's date) for its
+// rankings. The player stays below the season's level, so that the calendar's answer, which names the ranking season,
+// does not settle the sample's node before its picture.
 #include <string>
 #include <vector>
 
@@ -19,7 +19,8 @@ namespace {
 void Season(int code) {
   const int64_t now = TimerManager::NowT();
   GameConfig::Season() = {.id = 7, .code = code, .startT = now - 8 * 86400, .endT = now + 20 * 86400};
-  GameConfig::Table().seasonTable = GameConfig::ReadTableOf("Season/Season_" + std::to_string(code), Json::Type::kObject);
+  GameConfig::Table().seasonTable =
+      GameConfig::ReadTableOf("Season/Season_" + std::to_string(code), Json::Type::kObject);
   Json node = Json::Object();
   node.Set("step", 7);
   node.Set("code", "season_" + std::to_string(code));
@@ -33,8 +34,9 @@ void Season(int code) {
   node.Set("endT", now + 20 * 86400);
   node.Set("day", 9);
   if (code % 2 == 0) {
-    node.Set("task", Json::Array({Json::Object({{"value", 850}, {"step", 2}}), Json::Object({{"value", 20}, {"step", 0}}),
-                                  Json::Object({{"value", 6}, {"step", 0}}), Json::Object({{"value", 64}, {"step", 0}})}));
+    node.Set("task",
+             Json::Array({Json::Object({{"value", 850}, {"step", 2}}), Json::Object({{"value", 20}, {"step", 0}}),
+                          Json::Object({{"value", 6}, {"step", 0}}), Json::Object({{"value", 64}, {"step", 0}})}));
   } else {
     node.Set("total", 120);
     node.Set("daily", 14);
@@ -59,7 +61,8 @@ ui::WindowArgs Frame() {
 GALLERY_SAMPLE(SeasonPage_2, TaskSeason, {}, 1.5);
 GALLERY_SAMPLE(SeasonPage_3, RankingSeason, {}, 1.5);
 GALLERY_SAMPLE(SeasonNoticePage_2, TaskSeason, [] { return ui::WindowArgs{true}; });
-GALLERY_SAMPLE(SeasonUnlockPage_2, TaskSeason, [] { return ui::WindowArgs{1}; }, 1.5);
+GALLERY_SAMPLE(
+    SeasonUnlockPage_2, TaskSeason, [] { return ui::WindowArgs{1}; }, 1.5);
 GALLERY_SAMPLE(SeasonCompletePage_2, TaskSeason, [] { return ui::WindowArgs{true}; });
 GALLERY_SAMPLE(SeasonRankPage_3, RankingSeason, {}, 1.5);
 GALLERY_SAMPLE(SeasonFinalChoicePage, TaskSeason, {});

@@ -49,8 +49,8 @@ const char* const kRulesPictures[] = {"Season/rules_top", "Season/rules_mid", "S
 
 /// How far an unbought unlock button leans over the wobble's five seconds: still, a quick shake, still again.
 const engine::Curve& WobbleCurve() {
-  static const engine::Curve curve{{0, 0},     {0.7f, 0},  {0.74f, 9}, {0.78f, -9},
-                                   {0.82f, 7}, {0.86f, -5}, {0.9f, 2},  {0.94f, 0}, {1, 0}};
+  static const engine::Curve curve{{0, 0},      {0.7f, 0}, {0.74f, 9}, {0.78f, -9}, {0.82f, 7},
+                                   {0.86f, -5}, {0.9f, 2}, {0.94f, 0}, {1, 0}};
   return curve;
 }
 
@@ -213,8 +213,7 @@ void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   for (const engine::Node& row : seasonTasks) {
     if (SeasonTask* task = row.Get<SeasonTask>()) task->Refresh();
   }
-  const std::vector<int> claimable =
-      SeasonRules::ClaimableTasks(SeasonRules::Node(), GameConfig::Table().seasonTable);
+  const std::vector<int> claimable = SeasonRules::ClaimableTasks(SeasonRules::Node(), GameConfig::Table().seasonTable);
   if (!claimable.empty()) {
     PopManager::PopWindowImmediate("SeasonCompletePage_" + Code(), {false, claimable});
   }
@@ -273,7 +272,8 @@ void SeasonPassPage::RefreshWindow() {
   const engine::Node board = UIManager::HudParts().cookArea;
   const Vec2 from = board ? board.WorldPosition() : engine::kScreenSize / 2;
   const engine::Sprite point = "Season/point_" + Code();
-  for (int i = 0; i < kPointFlights; ++i) GameUtil::ShowCollectAni(point, from, passportProgressPoint, i, kPointFlightScale);
+  for (int i = 0; i < kPointFlights; ++i)
+    GameUtil::ShowCollectAni(point, from, passportProgressPoint, i, kPointFlightScale);
   for (const engine::Node& row : seasonTasks) {
     if (SeasonTask* task = row.Get<SeasonTask>()) task->Refresh();
   }

@@ -125,8 +125,10 @@ class SeasonFinalChoicePage final : public ui::BaseWindow {
     Json shown = Json::Array();
     for (const Json& reward : merged.Items()) {
       const int id = reward["id"].Int();
-      if (id >= 3600 && id <= 3699) shown.Insert(0, reward);
-      else shown.Push(reward);
+      if (id >= 3600 && id <= 3699)
+        shown.Insert(0, reward);
+      else
+        shown.Push(reward);
     }
     const std::vector<engine::Node> cells = seasonFinalChoicePanel.Children();
     for (size_t k = 0; k < cells.size(); ++k) {

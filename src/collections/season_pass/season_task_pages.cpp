@@ -131,7 +131,8 @@ class SeasonCompletePage final : public ui::BaseWindow {
     // The claims are the player's from here on, whatever the rows show.
     for (const int id : ids) {
       if (id == SeasonRules::kMergeTaskId) {
-        GameData::PassportTaskCompleted(3, SeasonRules::Node()["task"][3]["value"].Int() % SeasonRules::kMergesPerClaim);
+        GameData::PassportTaskCompleted(3,
+                                        SeasonRules::Node()["task"][3]["value"].Int() % SeasonRules::kMergesPerClaim);
       } else {
         GameData::SeasonTaskNextStep(std::max(id - 6, 0));
       }

@@ -97,7 +97,7 @@ Item {
             height: 120
             key: "Hud/loading"
 
-            RotationAnimation on rotation {
+            RotationAnimation on rotation  {
                 from: 0
                 to: 360
                 duration: 1200
