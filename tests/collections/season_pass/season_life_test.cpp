@@ -19,8 +19,8 @@
 #include "support/feature_run.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
-#include "ui/main_screen/side_entries.h"
 #include "ui/base_window.h"
+#include "ui/main_screen/side_entries.h"
 #include "ui/window_registry.h"
 
 namespace {

@@ -61,8 +61,8 @@ TEST(SeasonTasks, PayByTheTierOfTheDayTheLastTierBeyond) {
   struct Case {
     int day, id, points;
   };
-  const Case cases[] = {{0, 0, 1},  {3, 6, 7},  {4, 0, 11},  {8, 2, 23},  {40, 0, 21},
-                        {9, 7, 32}, {1, 8, 40}, {5, 8, 41},  {1, 9, 100}, {1, 10, 0}};
+  const Case cases[] = {{0, 0, 1},  {3, 6, 7},  {4, 0, 11}, {8, 2, 23},  {40, 0, 21},
+                        {9, 7, 32}, {1, 8, 40}, {5, 8, 41}, {1, 9, 100}, {1, 10, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(SeasonRules::TaskPoints(Node(c.day, slots), Table(), c.id), c.points) << c.day << " " << c.id;
   }
