@@ -34,6 +34,8 @@ TEST(Records, ScoresDrawsAndTheirReadsGoThroughTheBackend) {
   test::Harness harness;
   harness.NewSave();
   ASSERT_TRUE(harness.Start());
+  // After the calendar's answer, which sets the running season's own id.
+  harness.Wait(2);
   GameConfig::Season().id = 7;
   engine::Start(TimerManager::Scope(), QVInterface::SaveRankInfoByEncrypt("total", 7, 345));
   engine::Start(TimerManager::Scope(),

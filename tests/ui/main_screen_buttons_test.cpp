@@ -25,7 +25,11 @@ class MainScreenButtons : public UiTest {
 };
 
 TEST_F(MainScreenButtons, EachButtonOpensItsWindow) {
-  StartGame([](test::Harness& harness) { harness.SetDocument("player", "/Level", 6); });
+  StartGame([](test::Harness& harness) {
+    harness.SetDocument("player", "/Level", 6);
+    // Without the season pass, whose notice would follow the shopping pack.
+    harness.Server(Json::Parse(R"({"calendar": {"built": ["ladder", "bake", "fishing", "race", "keyTreasure"]}})"));
+  });
   // From level 5 a start offers the shopping pack; the player closes it.
   harness.Tap("ShoppingPage/closeBtn");
   harness.Wait(0.5);

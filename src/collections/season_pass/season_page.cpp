@@ -342,6 +342,11 @@ void SeasonPassPage::ShowDetailBubble(const Json& reward, Vec2 pos) {
   }
 }
 
+void SeasonPassPage::SeasonUpdateTask(int i) {
+  if (i < 0 || i >= static_cast<int>(seasonTasks.size())) return;
+  if (SeasonTask* task = seasonTasks[static_cast<size_t>(i)].Get<SeasonTask>()) task->Init(i);
+}
+
 void SeasonPassPage::HideStepOffer() { passportUpgradeBtn.Parent().SetActive(false); }
 
 void SeasonPassPage::OfferStep() {

@@ -56,6 +56,8 @@ class SeasonPassPage final : public ui::BaseWindow {
   /// A bought line arrives: its button goes and every row unlocks it.
   void BuySeasonPack(int index);
   void ShowDetailBubble(const Json& reward, Vec2 pos);
+  /// Sets task row `i` up again.
+  void SeasonUpdateTask(int i);
   /// The last step is reached: no step is left to buy.
   void HideStepOffer();
 

@@ -91,10 +91,17 @@ TEST_F(ShopWindow, TheMonthlyCardsDaysShowOnlyWhileTheCardRuns) {
 }
 
 TEST_F(ShopWindow, TheSeasonEntryWaitsForARunningSeasonAndTheDailyPacksForTheirLevel) {
+  // The stand-in's calendar runs a season at this date: its first line is sold until it is bought.
   UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
   harness.Wait(1);
-  EXPECT_FALSE(Shown("seasonPanel")) << "no season pass runs";
+  EXPECT_TRUE(Shown("seasonPanel")) << "a season pass runs";
   EXPECT_TRUE(Shown("specialPanel"));
+  UIManager::CloseIfOpen("ShopPage");
+  harness.Wait(1);
+  GameData::PlayerData()["Season"]["unlock"].Set(0, true);
+  UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
+  harness.Wait(1);
+  EXPECT_FALSE(Shown("seasonPanel")) << "the line is bought";
   UIManager::CloseIfOpen("ShopPage");
   harness.Wait(1);
   GameData::PlayerData().Set("Level", 3);

@@ -360,7 +360,9 @@ TEST_F(TierPacks, ThePagesDrawTheirOwnMarksAndTheLevelPackRisesOnlyBelowItsTop) 
 }
 
 TEST_F(TierPacks, BuyingTheShoppingPackByTapsPaysAndOffersTheNextPackOfTheDay) {
-  // Below the decoration event's level, whose notice would come first.
+  // Below the decoration event's level, whose notice would come first, and without the season pass, whose notice
+  // would come between the offers.
+  harness.Server(Json::Parse(R"({"calendar": {"built": ["ladder", "bake", "fishing", "race", "keyTreasure"]}})"));
   StartWith(6);
   harness.Server(Json::Object({{"pay", "ask"}}));
   harness.Wait(2);

@@ -191,7 +191,7 @@ Item {
             }
             Item {
                 width: 660
-                height: taskBox.visible ? 410 : 690
+                height: taskBox.visible ? 390 : 670
                 clip: true
 
                 ScrollList {
@@ -358,9 +358,8 @@ Item {
                         Caption {
                             objectName: "num"
                             visible: false
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8
-                            y: 52
+                            x: 8
+                            y: 4
                             text: "x1"
                             fontSize: Theme.fontMin
                         }

@@ -1,0 +1,112 @@
+// A ranking season: its points uploaded as two scores (but not in the first minutes of a day), its rankings window
+// over good, failed and hostile answers, and a line bought while the season page is open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "collections/season_pass/season_pass_calls.h"
+#include "core/rewards/add_reward.h"
+#include "core/save/game_data.h"
+#include "engine/base/calendar.h"
+#include "support/feature_run.h"
+#include "support/harness.h"
+#include "ui/base_window.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+using test::kDay;
+using test::kHour;
+
+class SeasonRankingTest : public ::testing::Test {
+ protected:
+  void Enter(int64_t at) {
+    run.Calendar({{.id = 55, .code = "season_3", .startT = start, .endT = start + 28 * kDay}});
+    ASSERT_TRUE(run.EnterMain(10, at));
+    harness.Requests();
+  }
+  int Uploads() {
+    int count = 0;
+    for (const Json& request : harness.Requests().Items()) {
+      count += request["path"].String().find("saveRankInfoByEncrypt") != std::string::npos;
+    }
+    return count;
+  }
+  engine::Node Page(const char* name) const {
+    const ui::BaseWindow* page = UIManager::FindWindow(name);
+    return page ? page->Root() : engine::Node();
+  }
+
+  const int64_t start = engine::FromLocalTime({.year = 2028, .month = 5, .day = 1});
+  test::Harness harness;
+  test::FeatureRun run{harness};
+};
+
+TEST_F(SeasonRankingTest, PointsUploadBothScoresButNotJustAfterMidnight) {
+  Enter(start + 2 * kDay + 10 * kHour);
+  GameData::GetSeasonPoint(3, true);
+  harness.Wait(1);
+  EXPECT_EQ(Uploads(), 2);
+  const Json node = harness.Get("player", "/Season");
+  EXPECT_EQ(node["total"].Int(), 3);
+  EXPECT_EQ(node["daily"].Int(), 3);
+  // Points bought for gems are no score.
+  GameData::GetSeasonPoint(5, false);
+  harness.Wait(1);
+  EXPECT_EQ(Uploads(), 0);
+  EXPECT_EQ(harness.Get("player", "/Season/total").Int(), 3);
+  // At 00:02 the points count but wait for a later gain to travel.
+  ASSERT_TRUE(run.ComeBackAt(start + 3 * kDay + 2 * 60));
+  harness.Requests();
+  GameData::GetSeasonPoint(1, true);
+  harness.Wait(1);
+  EXPECT_EQ(Uploads(), 0);
+  EXPECT_EQ(harness.Get("player", "/Season/total").Int(), 4);
+}
+
+TEST_F(SeasonRankingTest, TheRankingsShowTheListAndGiveTheControlsBackOnAFailure) {
+  Enter(start + 2 * kDay + 10 * kHour);
+  harness.Server(Json::Parse(R"({"faults": [{"path": "group/info", "body":
+      "{\"code\":200,\"data\":{\"userRankList\":[{\"rank\":1,\"channelUid\":9,\"nickname\":\"<color=#ff0000>红</color>\",\"score\":50,\"appIcon\":0}],\"userRankInfo\":{\"rank\":0,\"channelUid\":5,\"nickname\":\"\",\"score\":0}}}"}]})"));
+  PopManager::PopWindowImmediate("SeasonRankPage_3");
+  harness.Wait(2);
+  const std::string texts = harness.Screen()["texts"].Dump();
+  // A name from outside shows as it stands; the player without a rank is "not ranked", named by the uid.
+  EXPECT_NE(texts.find("<color=#ff0000>红</color>"), std::string::npos);
+  EXPECT_NE(texts.find("暂未上榜"), std::string::npos);
+  EXPECT_NE(texts.find("用户5"), std::string::npos);
+  harness.Server(Json::Parse(R"({"faults": [{"path": "rank", "status": 500}]})"));
+  harness.Tap("seasonRankToggles#1");
+  harness.Wait(2);
+  const engine::Node page = Page("SeasonRankPage_3");
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page.Find("seasonRankLoading").Active());
+  EXPECT_TRUE(engine::Button(page.Find("yesterdayRankBtn")).Interactable());
+  for (const engine::Node& toggle : page.FindAll("seasonRankToggles")) {
+    EXPECT_TRUE(engine::Button(toggle).Interactable());
+  }
+}
+
+TEST_F(SeasonRankingTest, ALineBoughtWhileThePageIsOpenOpensItsRewardsAtOnce) {
+  Enter(start + 2 * kDay + 10 * kHour);
+  harness.Tap("seasonBtn");
+  harness.Wait(1);
+  const engine::Node page = Page("SeasonPage_3");
+  ASSERT_TRUE(page);
+  GameData::AddReward(Json::Parse(R"([{"id": 3607, "count": 1}])"), "", GameData::kGrantSource);
+  harness.Wait(1);
+  EXPECT_FALSE(page.FindAll("passportUnlockBtn")[0].Active());
+  EXPECT_TRUE(page.FindAll("passportUnlockBtn")[1].Active());
+  // Step 0 is reached: its free and first bought line offer their claims; the luxury line stays locked.
+  const engine::Node row = page.FindAll("line")[0].Parent();
+  const std::vector<engine::Node> lines = row.FindAll("line");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[0].Find("receiveBtn").Active());
+  EXPECT_TRUE(lines[1].Find("receiveBtn").Active());
+  EXPECT_FALSE(lines[1].Find("lockIcon").Active());
+  EXPECT_FALSE(lines[2].Find("receiveBtn").Active());
+  EXPECT_TRUE(lines[2].Find("lockIcon").Active());
+}
+
+}  // namespace
