@@ -146,8 +146,7 @@ void GewlController::SetLevelEndState(bool) {
 }
 
 bool GewlController::HasLevel() const {
-  return saveData && saveData->state != 1 && GetLevelConfig(saveData->level) && saveData->grid &&
-         saveData->gewlBricks;
+  return saveData && saveData->state != 1 && GetLevelConfig(saveData->level) && saveData->grid && saveData->gewlBricks;
 }
 
 void GewlController::RandomGrid(int level) {

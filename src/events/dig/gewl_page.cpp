@@ -105,8 +105,7 @@ void GewlBrickItem::OnPointerDown() {
 
 // ---- A treat's picture ----
 
-void GewlItem::Init(const GewlController::BrickItem& brick, const std::string& picture, Vec2 position,
-                    float cellSize) {
+void GewlItem::Init(const GewlController::BrickItem& brick, const std::string& picture, Vec2 position, float cellSize) {
   Root().SetSize({brick.width * cellSize, brick.height * cellSize});
   Root().SetWorldPosition(position);
   img_icon.SetSprite(picture);
@@ -210,6 +209,8 @@ GewlPage::GewlPage(engine::Node root) : BaseWindow(std::move(root)) {
   for (const engine::Node& slot : tran_crown.Children()) crownGewls.push_back(&slot.Ensure<dig::GewlCrown>());
   go_extraPage.Ensure<dig::GewlExtraShop>();
   go_rewardTip.SetScale(0);
+  // The tip shows over the field for a moment; the field still takes taps through it.
+  go_rewardTip.SetTouchable(false);
   const GewlSaveData* save = Dig().SaveData();
   tmp_time.SetText(TimerManager::RefreshTimer(save ? save->endT - TimerManager::NowT() : 0));
   // The countdown follows the event's own, which stops at its end: the text then keeps its last value.
@@ -264,8 +265,8 @@ void GewlPage::RefreshData() { btn_addCount.SetActive(!Dig().CheckGiftShopBuy())
 void GewlPage::UpdatePickaxes() { tmp_pickaxeNum.SetText(Pickaxes()); }
 
 int GewlPage::ShownCells() const {
-  return static_cast<int>(
-      std::count_if(brickItems.begin(), brickItems.end(), [](const dig::GewlBrickItem* cell) { return cell->Root().Active(); }));
+  return static_cast<int>(std::count_if(brickItems.begin(), brickItems.end(),
+                                        [](const dig::GewlBrickItem* cell) { return cell->Root().Active(); }));
 }
 
 void GewlPage::RefreshLevel() {
@@ -300,9 +301,8 @@ void GewlPage::RefreshLevel() {
       continue;
     }
     const dig::VectorInt at = dig::Index2VectorInt(i, side);
-    const int value = at.x < static_cast<int>(dug.size()) && at.y < static_cast<int>(dug[at.x].size())
-                          ? dug[at.x][at.y]
-                          : 0;
+    const int value =
+        at.x < static_cast<int>(dug.size()) && at.y < static_cast<int>(dug[at.x].size()) ? dug[at.x][at.y] : 0;
     brickItems[i]->Init(i, value, this, cell);
   }
   grid.ForceLayout();
@@ -335,25 +335,26 @@ engine::Routine GewlPage::InitGewl() {
     }
     const GewlController::BrickItem box = *brick;
     const dig::VectorInt anchor = dig::Index2VectorInt(treat.pos, std::max(side, 1));
-    const int last = std::min(anchor.x + box.width - 1, side - 1) + std::min(anchor.y + box.height - 1, side - 1) * side;
+    const int last =
+        std::min(anchor.x + box.width - 1, side - 1) + std::min(anchor.y + box.height - 1, side - 1) * side;
     dig.LoadAddrssObject(TreatPath(brick->prefabId), [this, root, made, i, box, cell, first = treat.pos,
                                                       last](const dig::GewlAsset& asset) {
       if (!root || made != build) return;
-      ObjectPool::GetFromPool(asset.layout, rect_gewl, [this, root, made, i, box, cell, first, last,
-                                                        asset](engine::Node copy) {
-        if (!root || made != build || first >= static_cast<int>(brickItems.size()) ||
-            last >= static_cast<int>(brickItems.size())) {
-          ObjectPool::PushToPoll(copy);
-          return;
-        }
-        dig::GewlItem& item = copy.Ensure<dig::GewlItem>();
-        existBrickItems[i + 1] = static_cast<int>(gewlItems.size());
-        gewlItems.push_back(&item);
-        // Over the whole box: halfway between its first cell and its last.
-        const Vec2 from = brickItems[first]->Root().WorldPosition();
-        const Vec2 to = brickItems[last]->Root().WorldPosition();
-        item.Init(box, asset.picture, (from + to) * 0.5f, cell);
-      });
+      ObjectPool::GetFromPool(asset.layout, rect_gewl,
+                              [this, root, made, i, box, cell, first, last, asset](engine::Node copy) {
+                                if (!root || made != build || first >= static_cast<int>(brickItems.size()) ||
+                                    last >= static_cast<int>(brickItems.size())) {
+                                  ObjectPool::PushToPoll(copy);
+                                  return;
+                                }
+                                dig::GewlItem& item = copy.Ensure<dig::GewlItem>();
+                                existBrickItems[i + 1] = static_cast<int>(gewlItems.size());
+                                gewlItems.push_back(&item);
+                                // Over the whole box: halfway between its first cell and its last.
+                                const Vec2 from = brickItems[first]->Root().WorldPosition();
+                                const Vec2 to = brickItems[last]->Root().WorldPosition();
+                                item.Init(box, asset.picture, (from + to) * 0.5f, cell);
+                              });
     });
   }
   UpdateProgress(0);

@@ -75,8 +75,8 @@ class GewlRecordPage final : public ui::BaseWindow {
  private:
   void OnFinalDetailClick() {
     const GameUtil::AvatarFrame* frame = GameUtil::GetAvatarFrame(kFinalFrame);
-    PopManager::PopWindowImmediate(kFramePage, {frame ? *frame : GameUtil::AvatarFrame{}, icon.GetSprite(),
-                                                std::string(kFrameText)});
+    PopManager::PopWindowImmediate(
+        kFramePage, {frame ? *frame : GameUtil::AvatarFrame{}, icon.GetSprite(), std::string(kFrameText)});
   }
 
   engine::Template prefab_recordItem = Find("prefab_recordItem");

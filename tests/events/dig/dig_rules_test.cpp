@@ -8,9 +8,9 @@
 #include "core/rewards/reward_ids.h"
 #include "engine/assets/assets.h"
 #include "engine/base/calendar.h"
+#include "events/dig/dig_fixture.h"
 #include "events/dig/gewl_widget.h"
 #include "events/framework/event_bar.h"
-#include "events/dig/dig_fixture.h"
 #include "ui/base_window.h"
 
 namespace dig_test {

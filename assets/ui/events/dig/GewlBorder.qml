@@ -17,8 +17,7 @@ Item {
             anchors.centerIn: parent
             width: 64
             height: 64
-            opacity: 0.35
-            grey: true
+            opacity: 0.45
             key: "Dig/crown_biscuits"
         }
     }

@@ -336,453 +336,453 @@ Item {
             y: 210
             spacing: 12
 
-                Card {
-                    objectName: "goods0"
-                    width: 600
-                    height: 190
-                    tone: "cream"
+            Card {
+                objectName: "goods0"
+                width: 600
+                height: 190
+                tone: "cream"
 
-                    Row {
-                        objectName: "goodsPanel"
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
+                Row {
+                    objectName: "goodsPanel"
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
 
-                        Item {
-                            objectName: "cell0"
-                            width: 112
-                            height: 160
+                    Item {
+                        objectName: "cell0"
+                        width: 112
+                        height: 160
 
-                            RewardSlot {
-                                anchors.centerIn: parent
-                                iconSize: 64
-                                amountSize: Theme.fontSmall
-                                picture: "Icon/pickaxe"
-                                amount: "x3"
-                            }
-                            TapArea {
-                                objectName: "info"
-                                visible: false
-                                anchors.right: parent.right
-                                y: 0
-                                width: 64
-                                height: 64
-
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: Theme.blue.face
-                                    border.color: Theme.white
-                                    border.width: 3
-
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "i"
-                                        fontSize: Theme.fontMin
-                                        color: Theme.white
-                                        bold: true
-                                    }
-                                }
-                            }
+                        RewardSlot {
+                            anchors.centerIn: parent
+                            iconSize: 64
+                            amountSize: Theme.fontSmall
+                            picture: "Icon/pickaxe"
+                            amount: "x3"
                         }
-                        Item {
-                            objectName: "cell1"
-                            width: 112
-                            height: 160
+                        TapArea {
+                            objectName: "info"
+                            visible: false
+                            anchors.right: parent.right
+                            y: 0
+                            width: 64
+                            height: 64
 
-                            RewardSlot {
+                            Rectangle {
                                 anchors.centerIn: parent
-                                iconSize: 64
-                                amountSize: Theme.fontSmall
-                                picture: "Icon/pickaxe"
-                                amount: "x3"
-                            }
-                            TapArea {
-                                objectName: "info"
-                                visible: false
-                                anchors.right: parent.right
-                                y: 0
-                                width: 64
-                                height: 64
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: Theme.blue.face
+                                border.color: Theme.white
+                                border.width: 3
 
-                                Rectangle {
+                                Label {
                                     anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: Theme.blue.face
-                                    border.color: Theme.white
-                                    border.width: 3
-
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "i"
-                                        fontSize: Theme.fontMin
-                                        color: Theme.white
-                                        bold: true
-                                    }
-                                }
-                            }
-                        }
-                        Item {
-                            objectName: "cell2"
-                            width: 112
-                            height: 160
-
-                            RewardSlot {
-                                anchors.centerIn: parent
-                                iconSize: 64
-                                amountSize: Theme.fontSmall
-                                picture: "Icon/pickaxe"
-                                amount: "x3"
-                            }
-                            TapArea {
-                                objectName: "info"
-                                visible: false
-                                anchors.right: parent.right
-                                y: 0
-                                width: 64
-                                height: 64
-
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: Theme.blue.face
-                                    border.color: Theme.white
-                                    border.width: 3
-
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "i"
-                                        fontSize: Theme.fontMin
-                                        color: Theme.white
-                                        bold: true
-                                    }
+                                    text: "i"
+                                    fontSize: Theme.fontMin
+                                    color: Theme.white
+                                    bold: true
                                 }
                             }
                         }
                     }
-                    Column {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 8
+                    Item {
+                        objectName: "cell1"
+                        width: 112
+                        height: 160
 
-                        PriceTag {
-                            objectName: "price"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: "￥6"
+                        RewardSlot {
+                            anchors.centerIn: parent
+                            iconSize: 64
+                            amountSize: Theme.fontSmall
+                            picture: "Icon/pickaxe"
+                            amount: "x3"
                         }
-                        GlossButton {
-                            objectName: "payBtn"
-                            width: 180
-                            height: 80
-                            text: "购买"
-                        }
-                    }
-                }
-                Card {
-                    objectName: "goods1"
-                    width: 600
-                    height: 190
-                    tone: "cream"
+                        TapArea {
+                            objectName: "info"
+                            visible: false
+                            anchors.right: parent.right
+                            y: 0
+                            width: 64
+                            height: 64
 
-                    Row {
-                        objectName: "goodsPanel"
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
-
-                        Item {
-                            objectName: "cell0"
-                            width: 112
-                            height: 160
-
-                            RewardSlot {
+                            Rectangle {
                                 anchors.centerIn: parent
-                                iconSize: 64
-                                amountSize: Theme.fontSmall
-                                picture: "Icon/pickaxe"
-                                amount: "x3"
-                            }
-                            TapArea {
-                                objectName: "info"
-                                visible: false
-                                anchors.right: parent.right
-                                y: 0
-                                width: 64
-                                height: 64
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: Theme.blue.face
+                                border.color: Theme.white
+                                border.width: 3
 
-                                Rectangle {
+                                Label {
                                     anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: Theme.blue.face
-                                    border.color: Theme.white
-                                    border.width: 3
-
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "i"
-                                        fontSize: Theme.fontMin
-                                        color: Theme.white
-                                        bold: true
-                                    }
-                                }
-                            }
-                        }
-                        Item {
-                            objectName: "cell1"
-                            width: 112
-                            height: 160
-
-                            RewardSlot {
-                                anchors.centerIn: parent
-                                iconSize: 64
-                                amountSize: Theme.fontSmall
-                                picture: "Icon/pickaxe"
-                                amount: "x3"
-                            }
-                            TapArea {
-                                objectName: "info"
-                                visible: false
-                                anchors.right: parent.right
-                                y: 0
-                                width: 64
-                                height: 64
-
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: Theme.blue.face
-                                    border.color: Theme.white
-                                    border.width: 3
-
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "i"
-                                        fontSize: Theme.fontMin
-                                        color: Theme.white
-                                        bold: true
-                                    }
-                                }
-                            }
-                        }
-                        Item {
-                            objectName: "cell2"
-                            width: 112
-                            height: 160
-
-                            RewardSlot {
-                                anchors.centerIn: parent
-                                iconSize: 64
-                                amountSize: Theme.fontSmall
-                                picture: "Icon/pickaxe"
-                                amount: "x3"
-                            }
-                            TapArea {
-                                objectName: "info"
-                                visible: false
-                                anchors.right: parent.right
-                                y: 0
-                                width: 64
-                                height: 64
-
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: Theme.blue.face
-                                    border.color: Theme.white
-                                    border.width: 3
-
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "i"
-                                        fontSize: Theme.fontMin
-                                        color: Theme.white
-                                        bold: true
-                                    }
+                                    text: "i"
+                                    fontSize: Theme.fontMin
+                                    color: Theme.white
+                                    bold: true
                                 }
                             }
                         }
                     }
-                    Column {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 8
+                    Item {
+                        objectName: "cell2"
+                        width: 112
+                        height: 160
 
-                        PriceTag {
-                            objectName: "price"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: "￥6"
+                        RewardSlot {
+                            anchors.centerIn: parent
+                            iconSize: 64
+                            amountSize: Theme.fontSmall
+                            picture: "Icon/pickaxe"
+                            amount: "x3"
                         }
-                        GlossButton {
-                            objectName: "payBtn"
-                            width: 180
-                            height: 80
-                            text: "购买"
-                        }
-                    }
-                }
-                Card {
-                    objectName: "goods2"
-                    width: 600
-                    height: 190
-                    tone: "blue"
+                        TapArea {
+                            objectName: "info"
+                            visible: false
+                            anchors.right: parent.right
+                            y: 0
+                            width: 64
+                            height: 64
 
-                    Row {
-                        objectName: "goodsPanel"
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
-
-                        Item {
-                            objectName: "cell0"
-                            width: 112
-                            height: 160
-
-                            RewardSlot {
+                            Rectangle {
                                 anchors.centerIn: parent
-                                iconSize: 64
-                                amountSize: Theme.fontSmall
-                                picture: "Icon/pickaxe"
-                                amount: "x3"
-                            }
-                            TapArea {
-                                objectName: "info"
-                                visible: false
-                                anchors.right: parent.right
-                                y: 0
-                                width: 64
-                                height: 64
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: Theme.blue.face
+                                border.color: Theme.white
+                                border.width: 3
 
-                                Rectangle {
+                                Label {
                                     anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: Theme.blue.face
-                                    border.color: Theme.white
-                                    border.width: 3
-
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "i"
-                                        fontSize: Theme.fontMin
-                                        color: Theme.white
-                                        bold: true
-                                    }
+                                    text: "i"
+                                    fontSize: Theme.fontMin
+                                    color: Theme.white
+                                    bold: true
                                 }
                             }
-                        }
-                        Item {
-                            objectName: "cell1"
-                            width: 112
-                            height: 160
-
-                            RewardSlot {
-                                anchors.centerIn: parent
-                                iconSize: 64
-                                amountSize: Theme.fontSmall
-                                picture: "Icon/pickaxe"
-                                amount: "x3"
-                            }
-                            TapArea {
-                                objectName: "info"
-                                visible: false
-                                anchors.right: parent.right
-                                y: 0
-                                width: 64
-                                height: 64
-
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: Theme.blue.face
-                                    border.color: Theme.white
-                                    border.width: 3
-
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "i"
-                                        fontSize: Theme.fontMin
-                                        color: Theme.white
-                                        bold: true
-                                    }
-                                }
-                            }
-                        }
-                        Item {
-                            objectName: "cell2"
-                            width: 112
-                            height: 160
-
-                            RewardSlot {
-                                anchors.centerIn: parent
-                                iconSize: 64
-                                amountSize: Theme.fontSmall
-                                picture: "Icon/pickaxe"
-                                amount: "x3"
-                            }
-                            TapArea {
-                                objectName: "info"
-                                visible: false
-                                anchors.right: parent.right
-                                y: 0
-                                width: 64
-                                height: 64
-
-                                Rectangle {
-                                    anchors.centerIn: parent
-                                    width: 36
-                                    height: 36
-                                    radius: 18
-                                    color: Theme.blue.face
-                                    border.color: Theme.white
-                                    border.width: 3
-
-                                    Label {
-                                        anchors.centerIn: parent
-                                        text: "i"
-                                        fontSize: Theme.fontMin
-                                        color: Theme.white
-                                        bold: true
-                                    }
-                                }
-                            }
-                        }
-                    }
-                    Column {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 18
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 8
-
-                        PriceTag {
-                            objectName: "price"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: "￥6"
-                        }
-                        GlossButton {
-                            objectName: "payBtn"
-                            width: 180
-                            height: 80
-                            text: "购买"
                         }
                     }
                 }
+                Column {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+
+                    PriceTag {
+                        objectName: "price"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "￥6"
+                    }
+                    GlossButton {
+                        objectName: "payBtn"
+                        width: 180
+                        height: 80
+                        text: "购买"
+                    }
+                }
+            }
+            Card {
+                objectName: "goods1"
+                width: 600
+                height: 190
+                tone: "cream"
+
+                Row {
+                    objectName: "goodsPanel"
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+
+                    Item {
+                        objectName: "cell0"
+                        width: 112
+                        height: 160
+
+                        RewardSlot {
+                            anchors.centerIn: parent
+                            iconSize: 64
+                            amountSize: Theme.fontSmall
+                            picture: "Icon/pickaxe"
+                            amount: "x3"
+                        }
+                        TapArea {
+                            objectName: "info"
+                            visible: false
+                            anchors.right: parent.right
+                            y: 0
+                            width: 64
+                            height: 64
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: Theme.blue.face
+                                border.color: Theme.white
+                                border.width: 3
+
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "i"
+                                    fontSize: Theme.fontMin
+                                    color: Theme.white
+                                    bold: true
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        objectName: "cell1"
+                        width: 112
+                        height: 160
+
+                        RewardSlot {
+                            anchors.centerIn: parent
+                            iconSize: 64
+                            amountSize: Theme.fontSmall
+                            picture: "Icon/pickaxe"
+                            amount: "x3"
+                        }
+                        TapArea {
+                            objectName: "info"
+                            visible: false
+                            anchors.right: parent.right
+                            y: 0
+                            width: 64
+                            height: 64
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: Theme.blue.face
+                                border.color: Theme.white
+                                border.width: 3
+
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "i"
+                                    fontSize: Theme.fontMin
+                                    color: Theme.white
+                                    bold: true
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        objectName: "cell2"
+                        width: 112
+                        height: 160
+
+                        RewardSlot {
+                            anchors.centerIn: parent
+                            iconSize: 64
+                            amountSize: Theme.fontSmall
+                            picture: "Icon/pickaxe"
+                            amount: "x3"
+                        }
+                        TapArea {
+                            objectName: "info"
+                            visible: false
+                            anchors.right: parent.right
+                            y: 0
+                            width: 64
+                            height: 64
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: Theme.blue.face
+                                border.color: Theme.white
+                                border.width: 3
+
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "i"
+                                    fontSize: Theme.fontMin
+                                    color: Theme.white
+                                    bold: true
+                                }
+                            }
+                        }
+                    }
+                }
+                Column {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+
+                    PriceTag {
+                        objectName: "price"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "￥6"
+                    }
+                    GlossButton {
+                        objectName: "payBtn"
+                        width: 180
+                        height: 80
+                        text: "购买"
+                    }
+                }
+            }
+            Card {
+                objectName: "goods2"
+                width: 600
+                height: 190
+                tone: "blue"
+
+                Row {
+                    objectName: "goodsPanel"
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+
+                    Item {
+                        objectName: "cell0"
+                        width: 112
+                        height: 160
+
+                        RewardSlot {
+                            anchors.centerIn: parent
+                            iconSize: 64
+                            amountSize: Theme.fontSmall
+                            picture: "Icon/pickaxe"
+                            amount: "x3"
+                        }
+                        TapArea {
+                            objectName: "info"
+                            visible: false
+                            anchors.right: parent.right
+                            y: 0
+                            width: 64
+                            height: 64
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: Theme.blue.face
+                                border.color: Theme.white
+                                border.width: 3
+
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "i"
+                                    fontSize: Theme.fontMin
+                                    color: Theme.white
+                                    bold: true
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        objectName: "cell1"
+                        width: 112
+                        height: 160
+
+                        RewardSlot {
+                            anchors.centerIn: parent
+                            iconSize: 64
+                            amountSize: Theme.fontSmall
+                            picture: "Icon/pickaxe"
+                            amount: "x3"
+                        }
+                        TapArea {
+                            objectName: "info"
+                            visible: false
+                            anchors.right: parent.right
+                            y: 0
+                            width: 64
+                            height: 64
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: Theme.blue.face
+                                border.color: Theme.white
+                                border.width: 3
+
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "i"
+                                    fontSize: Theme.fontMin
+                                    color: Theme.white
+                                    bold: true
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        objectName: "cell2"
+                        width: 112
+                        height: 160
+
+                        RewardSlot {
+                            anchors.centerIn: parent
+                            iconSize: 64
+                            amountSize: Theme.fontSmall
+                            picture: "Icon/pickaxe"
+                            amount: "x3"
+                        }
+                        TapArea {
+                            objectName: "info"
+                            visible: false
+                            anchors.right: parent.right
+                            y: 0
+                            width: 64
+                            height: 64
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 36
+                                height: 36
+                                radius: 18
+                                color: Theme.blue.face
+                                border.color: Theme.white
+                                border.width: 3
+
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: "i"
+                                    fontSize: Theme.fontMin
+                                    color: Theme.white
+                                    bold: true
+                                }
+                            }
+                        }
+                    }
+                }
+                Column {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+
+                    PriceTag {
+                        objectName: "price"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: "￥6"
+                    }
+                    GlossButton {
+                        objectName: "payBtn"
+                        width: 180
+                        height: 80
+                        text: "购买"
+                    }
+                }
+            }
         }
     }
     RulesPanel {
