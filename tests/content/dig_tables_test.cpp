@@ -77,7 +77,8 @@ TEST(DigTables, BricksAndLayoutsStandAtTheirIdsAndEveryKindHasABrickWithItsCells
 
 TEST(DigTables, EveryDrawOfEveryLevelFitsItsFieldInPlentyOfWays) {
   std::map<int, std::vector<cfg::Gewl::BrickItem>> byKind;
-  for (const Json& row : Read("config/tables/gewlbrick.json").Items()) byKind[row["type"].Int()].push_back(BrickOf(row));
+  for (const Json& row : Read("config/tables/gewlbrick.json").Items())
+    byKind[row["type"].Int()].push_back(BrickOf(row));
   const Json shapes = Read("config/tables/gewlbordershape.json");
   const Json levels = Read("config/tables/gewllevel.json");
   ASSERT_GE(levels.Size(), 2) << "the record shows every level but the last";

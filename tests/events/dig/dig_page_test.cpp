@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/rewards/reward_ids.h"
-#include "events/dig/gewl_page.h"
-#include "events/dig/gewl_widget.h"
 #include "engine/assets/assets.h"
 #include "events/dig/dig_fixture.h"
+#include "events/dig/gewl_page.h"
+#include "events/dig/gewl_widget.h"
 
 namespace dig_test {
 namespace {
