@@ -44,6 +44,8 @@ void GewlCookSlider::RefreshAddProgress(int price) {
     save->point = total;
   }
   dig.Save();
+  slider_progress.SetActive(true);
+  tmp_progress.SetActive(true);
   btn_activty.SetInteractable(false);
   GameUtil::PlayProgressAnim(
       slider_progress, tmp_rank, tmp_progress, total, dig::kPickaxePoint, oldPickaxes, INT_MAX,

@@ -1,5 +1,5 @@
-// The dig's widget on the board's event bar: its pickaxes on a badge that shows while any is held, the points bar
-// towards the next pickaxe, and the countdown.
+// The dig's widget on the board's event bar: its pickaxes on a badge that shows while any is held, and the countdown.
+// Its points bar towards the next pickaxe shows once points come in, which nothing in the game sends yet.
 #pragma once
 
 #include "events/framework/cook_slider.h"

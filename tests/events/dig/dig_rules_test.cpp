@@ -91,6 +91,43 @@ TEST_F(DigTest, PickaxesComeFromDropsAndRewardsOnlyWhileTheDigRuns) {
   EXPECT_EQ(Pickaxes(), 10);
 }
 
+TEST_F(DigTest, PaidProductionsDropAPickaxeOntoTheShownWidgetAndFreeOnesNothing) {
+  constexpr int kBag = 3;
+  constexpr int kProductions = 3;
+  for (const int64_t stopwatch : {int64_t{0}, kNow + test::kHour}) {
+    SCOPED_TRACE(stopwatch ? "in the stopwatch's free time" : "paid");
+    run.Calendar({{.id = 64001, .code = dig::kCalendarCode, .startT = startT, .endT = endT}});
+    harness.NewSave();
+    harness.SetDocument("player", "/Level", 8);
+    harness.SetDocument("player", "/Energy", 100);
+    harness.SetDocument("player", "/GewlSaveData", Saved(Json::Object({{"pickaxeCount", 0}})));
+    Json slots = Json::Array();
+    for (int cell = 0; cell < 63; ++cell) {
+      slots.Push(cell == 24 ? Json::Object(
+                                  {{"id", kBag}, {"mask", 0}, {"cdT", -1}, {"total", 0}, {"round", -1}, {"pt", false}})
+                            : Json::Object());
+    }
+    harness.SetDocument("board", "/Slot", slots);
+    harness.SetDocument("board", "/Stopwatch", stopwatch);
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(3);
+    test::CloseStartWindows(harness);
+    harness.Tap("enterCookBtn");
+    harness.Wait(3);
+    test::CloseStartWindows(harness);
+    Dig().InitConfig(startT, endT, 8, 100);
+    dig::Widget()->Refresh(false);
+    harness.Tap("cell:24");
+    for (int i = 0; i < kProductions; ++i) {
+      harness.Tap("cell:24");
+      harness.Frames(40);
+    }
+    EXPECT_EQ(Pickaxes(), stopwatch ? 0 : kProductions);
+    EXPECT_EQ(dig::Widget()->Shown(), stopwatch == 0);
+    harness.Stop();
+  }
+}
+
 TEST_F(DigTest, TheShopOffersTheBandsPacksAndABuyHidesItUntilTheNextDay) {
   Enter(Saved(Json::Object({{"rechargeLevel", 2}})));
   std::vector<int> ids;

@@ -3,7 +3,7 @@ import engine
 import kit
 
 // The dig's widget on the board's event bar: the pickaxe on a sandy tile with the count badge that shows while any
-// pickaxe is held, the points bar towards the next one, and the countdown. The whole widget is the button.
+// pickaxe is held, and the countdown; the points bar towards the next pickaxe shows while points come in. The whole widget is the button.
 Item {
     id: root
 
@@ -74,8 +74,10 @@ Item {
                 border.width: 3
             }
         }
+        // The points towards a pickaxe, shown only while points come in.
         KitBar {
             objectName: "slider_progress"
+            visible: false
             anchors.horizontalCenter: parent.horizontalCenter
             y: tile.y + tile.height + 4
             width: 124
@@ -85,6 +87,7 @@ Item {
         }
         Caption {
             objectName: "tmp_progress"
+            visible: false
             anchors.horizontalCenter: parent.horizontalCenter
             y: tile.y + tile.height + 3
             text: "0/22"
