@@ -138,7 +138,7 @@ TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndTheFramePageIsSkippedUntilI
   EXPECT_TRUE(UIManager::IsWindowOpen(dig::kRecordPage));
 }
 
-TEST_F(DigPageTest, TheWidgetShowsItsBadgeWhileAPickaxeIsHeld) {
+TEST_F(DigPageTest, TheWidgetShowsItsBadgeWhileAPickaxeIsHeldAndOpensThePage) {
   for (const int held : {0, 1}) {
     SCOPED_TRACE(held);
     Enter(Saved(Json::Object({{"pickaxeCount", held}})));
@@ -147,6 +147,14 @@ TEST_F(DigPageTest, TheWidgetShowsItsBadgeWhileAPickaxeIsHeld) {
     widget->Refresh(true);
     EXPECT_EQ(widget->Root().Find("badge").Active(), held > 0);
     EXPECT_EQ(engine::Label(widget->Root().Find("tmp_rank")).GetString("text"), std::to_string(held));
+    if (held > 0) {
+      harness.Tap("enterCookBtn");
+      harness.Wait(3);
+      test::CloseStartWindows(harness);
+      harness.Tap("cookSlider_gewl/btn_activty");
+      harness.Wait(2);
+      EXPECT_TRUE(UIManager::IsWindowOpen(dig::kPage)) << "the widget opens the page";
+    }
     harness.Stop();
   }
 }
