@@ -1,5 +1,5 @@
 // Sample state for the dig's windows: a dig loaded at its third level with a dozen pickaxes and a few cells dug, one
-// treat among them found, and its first two levels cleared in the record.
+// treat among them found and another begun, and its first two levels cleared in the record.
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
@@ -31,6 +31,10 @@ void LoadDig() {
     if (dig.BrickGrid().At(cell % side, cell / side) == 1) dig.TryUsePickaxe(cell, found);
   }
   for (int cell = side * side - 2; cell < side * side; ++cell) dig.TryUsePickaxe(cell, found);
+  // And one cell of the second treat, which then shows through.
+  for (int cell = 0; cell < side * side; ++cell) {
+    if (dig.BrickGrid().At(cell % side, cell / side) == 2 && dig.TryUsePickaxe(cell, found)) break;
+  }
 }
 
 }  // namespace
