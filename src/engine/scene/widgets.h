@@ -133,6 +133,17 @@ class ScrollView : public Node {
   void OnDragEnd(Action listener) const;
 };
 
+/// A `Grid`: lays its children out in rows of `columns`, in sibling order, so that child i stands in column
+/// i % columns and row i / columns.
+class GridLayout : public Node {
+ public:
+  GridLayout(Node node = {}) : Node(std::move(node)) {}
+
+  int Columns() const { return static_cast<int>(GetNumber("columns")); }
+  /// Lays the children out anew before the next drawing, or at once with `ForceLayout`.
+  void SetColumns(int columns) const { SetNumber("columns", columns); }
+};
+
 /// A `Template { Row { ... } }` in a layout: a part that is built on demand.
 class Template : public Node {
  public:

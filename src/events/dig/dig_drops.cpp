@@ -6,13 +6,16 @@
 #include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
 #include "events/dig/gewl_controller.h"
+#include "events/dig/gewl_widget.h"
 
 namespace {
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankDig, [](const BoardHooks::PaidProduction& made) {
-  if (GewlController::RandomGetGewlPoint() < 1) return;
-  GewlCookSlider::Refresh(true);
-  ChessBoard::FlyToWidget(BoardArt::PieceSprite(RewardId::kPickaxe), made.source.Position(), GewlCookSlider::Widget());
+  if (GewlController::Instance().RandomGetGewlPoint() < 1) return;
+  GewlCookSlider* widget = dig::Widget();
+  if (!widget) return;
+  widget->Refresh(true);
+  ChessBoard::FlyToWidget(BoardArt::PieceSprite(RewardId::kPickaxe), made.source.Position(), widget->Root());
 });
 
 }  // namespace

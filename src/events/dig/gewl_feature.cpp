@@ -1,26 +1,37 @@
-// The treasure dig takes its window from the calendar while it is announced or running.
+// The treasure dig takes its window from the calendar while it is announced or running, and loads only while it is
+// open: its end settles nothing. Pickaxes granted as a reward go to its save; the board reaches it through its hook
+// (dig_drops.cpp).
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
 #include "events/dig/gewl_controller.h"
+#include "events/dig/gewl_widget.h"
+#include "events/framework/timed_event_feature.h"
+#include "ui/pop_manager.h"
 
 /// Where the feature stands among the others (the bands are in core/features/feature_registry.h).
 constexpr int kRankDig = 500;
 
-namespace {
-
-void Configure(const features::CalendarEntry& entry) {
-  const GameConfig::Values& config = GameConfig::Get();
-  GewlController::InitConfig(entry.startT, entry.endT, config.weekActivityUnlockLevel, config.per_gewl);
-}
-
-}  // namespace
-
-SHELLBAY_FEATURE(Dig, {
-                          .rank = kRankDig,
-                          .calendar = {{.code = "DigSandTwo_0",
-                                        .inWindow = [](const features::CalendarEntry& entry,
-                                                       int64_t) { Configure(entry); }}},
-                          .rewards = {{RewardId::kPickaxe, RewardId::kPickaxe,
-                                       [](int, int count, int) { GewlController::AddPickaxeCount(count); }}},
-                      });
+SHELLBAY_TIMED_EVENT(Dig, GewlController,
+                     {
+                         .rank = kRankDig,
+                         .code = dig::kCalendarCode,
+                         .dropRate = &GameConfig::Values::per_gewl,
+                         .loadWhileOpen = true,
+                         .entries = {.page = dig::kPage,
+                                     .button = dig::kButton,
+                                     .widget = dig::kWidget,
+                                     .icon = "Hud/dig",
+                                     .findWidget = [] { return dig::Widget(); },
+                                     // Past the last level there is nothing to show.
+                                     .tap =
+                                         [] {
+                                           if (GewlController::Instance().HasLevel()) PopManager::PopWindow(dig::kPage);
+                                         }},
+                         .extend =
+                             [](features::Feature& feature) {
+                               feature.rewards = {{RewardId::kPickaxe, RewardId::kPickaxe, [](int, int count, int) {
+                                                     GewlController::Instance().AddPickaxeCount(count);
+                                                   }}};
+                             },
+                     });
