@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a part of the game reaches a part that must stay out of it, directly or through the headers it includes:
 # the core's rules (rewards, goods, currencies, saves, renewals) reach nothing of the interface, which hears them
-# through core/views; the board reaches nothing of the town.
+# through core/views; the board reaches nothing of the town. It also fails when a feature that plugs in through the
+# seams is named outside its own folders: the shared game then knows it, and a seam is missing.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # Each rule: the folders it holds for, then the folder they must not reach.
@@ -39,7 +40,32 @@ for rule in "${rules[@]}"; do
 done
 if [ $status -ne 0 ]; then
   echo "a part of the game reaches one that must stay out of it" >&2
-else
-  echo "the core's rules reach nothing of the interface, the board nothing of the town"
+fi
+
+# Each rule: the names of a feature (an extended pattern, case aside), then the places below src/ and assets/ui/ that
+# may hold them: its folders, its layouts and its typed tables.
+features=(
+  'saltfish|salt_fish|slatfish:src/events/key_treasure/ assets/ui/events/key_treasure/ src/config_tables/'
+  'maindecor|main_decor|month_?event|\["Event"\]|Ensure\("Event"\):src/town/decoration_events/ assets/ui/town/decoration_events/'
+)
+named=0
+for rule in "${features[@]}"; do
+  pattern=${rule%%:*}
+  read -r -a own <<<"${rule#*:}"
+  while IFS= read -r file; do
+    inside=0
+    for place in "${own[@]}"; do [[ $file == "$place"* ]] && inside=1; done
+    if [ $inside -eq 0 ]; then
+      echo "$file names a feature outside its folders ($pattern)" >&2
+      named=1
+    fi
+  done < <(git grep -ilE "$pattern" -- src assets/ui)
+done
+if [ $named -ne 0 ]; then
+  echo "a feature is named outside its folders: a seam is missing" >&2
+  status=1
+fi
+if [ $status -eq 0 ]; then
+  echo "the core's rules reach nothing of the interface, the board nothing of the town, no feature is named outside"
 fi
 exit $status

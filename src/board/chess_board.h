@@ -52,7 +52,6 @@ struct Parts {
   engine::Button taskBtn;  ///< The story task; the main screen binds it.
   /// The board bar's: null here, so that the main screen keeps its own.
   engine::Button specialBtn;
-  engine::Button mainDecorMultiple;
   engine::Label piggyAmount;
   engine::Slider piggySlider;
   engine::Node seasonBtn;  ///< Where season points fly.

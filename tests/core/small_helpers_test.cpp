@@ -9,6 +9,7 @@
 #include "core/shared/utility.h"
 #include "core_fixture.h"
 #include "engine/base/random.h"
+#include "town/decoration_events/decoration_guides.h"
 
 namespace core_test {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "ui/base_window.h"
+#include "ui/level/level_unlocks.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
@@ -15,6 +16,18 @@
 
 namespace ui_test {
 namespace {
+
+// Two rows of a feature: one at a level of its own, one behind the game's own empty row of level 11.
+int& OwnRowRuns() {
+  static int runs = 0;
+  return runs;
+}
+int& ShadowedRowRuns() {
+  static int runs = 0;
+  return runs;
+}
+SHELLBAY_LEVEL_UNLOCK(TestOwnLevel, {.order = 1000, .level = [] { return 77; }, .run = [] { ++OwnRowRuns(); }});
+SHELLBAY_LEVEL_UNLOCK(TestShadowed, {.order = 105, .level = [] { return 11; }, .run = [] { ++ShadowedRowRuns(); }});
 
 class LevelUp : public UiTest {
  protected:
@@ -78,6 +91,16 @@ TEST_F(LevelUp, ALevelWithoutARowOpensNothingButStillReleasesTheHold) {
   EXPECT_FALSE(GameData::Run().waitAct);
   EXPECT_FALSE(ui::Scene().growthFundBtn.Active());
   EXPECT_FALSE(ui::Scene().communityBtn.Active());
+}
+
+TEST_F(LevelUp, AFeaturesRowRunsAtItsLevelUnlessAnEarlierRowMatchesFirst) {
+  OwnRowRuns() = ShadowedRowRuns() = 0;
+  ui::RunLevelUnlocks(77);
+  ui::RunLevelUnlocks(76);
+  EXPECT_EQ(OwnRowRuns(), 1);
+  // The game's own empty row of level 11 (order 100) comes first and ends the search.
+  ui::RunLevelUnlocks(11);
+  EXPECT_EQ(ShadowedRowRuns(), 0);
 }
 
 TEST_F(LevelUp, TheBoostWindowComesOnceAndLevelFiftyChoosesTheBoostOfTwo) {

@@ -43,6 +43,16 @@ SHELLBAY_SIDE_ENTRY(TestEnding, {
                                     .endTime = [] { return TestProbe().endT; },
                                     .hideAtEnd = true,
                                 });
+SHELLBAY_SIDE_ENTRY(TestAhead, {
+                                   .name = "btn_testAhead",
+                                   .icon = "Hud/boost",
+                                   .bar = ui::SideBar::kNone,
+                                   .order = -3,
+                                   .boardName = "testAheadBtn",
+                                   .boardExtra = "MainDecorTitle",
+                                   .boardExtraName = "testAheadTitle",
+                                   .boardAhead = true,
+                               });
 
 class SideEntries : public UiTest {
  protected:
@@ -65,6 +75,16 @@ TEST_F(SideEntries, EachEntryIsBuiltHiddenInItsBarWithItsNames) {
   // The bar's own buttons come first, the entries after them in order.
   EXPECT_LT(scene.leftUI.Find("levelPackBtn").SiblingIndex(), timed.SiblingIndex());
   EXPECT_FALSE(ui::SideEntryButton("btn_nothing"));
+
+  // A copy marked ahead heads the column under the widget panel, before the bar's own buttons, with its layout in.
+  const engine::Button ahead = ui::SideEntryBoardCopy("btn_testAhead");
+  ASSERT_TRUE(ahead);
+  EXPECT_FALSE(ui::SideEntryButton("btn_testAhead")) << "only the board's copy";
+  const engine::Node column = ahead.Parent();
+  EXPECT_LT(column.Find("weeklyActivityPanel").SiblingIndex(), ahead.SiblingIndex());
+  EXPECT_LT(ahead.SiblingIndex(), column.Find("specialBtn").SiblingIndex());
+  EXPECT_LT(column.Find("specialBtn").SiblingIndex(), column.Find("testTimedBtn").SiblingIndex());
+  EXPECT_TRUE(ahead.TryFind("testAheadTitle"));
 }
 
 TEST_F(SideEntries, TheTickWritesTheCountdownAndTheDotOfAShownEntryOnly) {

@@ -93,7 +93,7 @@ void CalendarEvent() {
   player["Event"].Set("step", 2);
   player["Event"].Set("startT", 0);
   const int64_t now = TimerManager::NowT();
-  GameConfig::SetActivity(GameConfig::kMainDecorActivitySlot,
+  GameConfig::SetActivity(decoration_events::kCalendarSlot,
                           {30003, "MainDecorActivity_3", now - 86400, now - 3600, now + 86400 * 10});
   player.Set("MainDecorActivity", Json::Parse(R"({"id": 30003, "code": "MainDecorActivity_3", "mulStartT": 0,
       "mulEndT": 0, "step": 1, "point": 520, "exchange": [7, 2, 0, 0], "extend": -1, "startT": 0, "endT": 0})"));

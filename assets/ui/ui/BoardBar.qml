@@ -20,7 +20,7 @@ Item {
         spacing: 4
 
         // The events' board widgets, built in by the features that own them, one under the other at the head of the
-        // column; the panel shows while any of them does.
+        // column; the panel shows while any of them does. The features' button copies that stand ahead come next.
         Column {
             objectName: "weeklyActivityPanel"
             visible: false
@@ -29,52 +29,6 @@ Item {
             spacing: 4
         }
 
-        HudButton {
-            objectName: "eventBtn"
-            visible: false
-            tileSize: 58
-            icon: "Hud/decor"
-            captionName: "eventCountDown"
-            caption: "1日1时"
-
-            // The decoration event's points held, with its token, across the foot of the picture.
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 34
-                width: 104
-                height: 32
-                radius: 16
-                color: Theme.chipFace
-                border.color: Theme.chipEdge
-                border.width: 2
-
-                Picture {
-                    objectName: "eventPointBar"
-                    x: 1
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 30
-                    height: 30
-                    key: "Piece/2901"
-                }
-                Label {
-                    objectName: "eventPoint"
-                    x: 33
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "0"
-                    fontSize: Theme.fontMin
-                    bold: true
-                    color: Theme.text
-                }
-            }
-        }
-        HudButton {
-            objectName: "mainDecorMultiple"
-            visible: false
-            tileSize: 58
-            icon: "Hud/boost"
-            captionName: "mainDecorMultipleCountDown"
-            caption: "1时1分"
-        }
         HudButton {
             objectName: "specialBtn"
             visible: false

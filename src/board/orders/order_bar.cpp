@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "board/orders/order.h"
 #include "core/clock/time_helpers.h"
@@ -18,10 +19,16 @@
 namespace orders {
 namespace {
 
-/// The monthly event doubles its points on Saturday evenings, 18:00 to 19:59.
-constexpr int kSaturday = 6;
-constexpr int kDoubleFromHour = 18;
-constexpr int kDoubleToHour = 20;
+struct Registered {
+  CardPoints points;
+  bool set = false;
+};
+
+// Registered at static initialisation, before any run, and never changed afterwards: not run state.
+Registered& Registry() {
+  static Registered registered;
+  return registered;
+}
 
 }  // namespace
 
@@ -69,23 +76,22 @@ std::string EventIcon() {
   return icon.empty() ? "Icon/token" : icon;
 }
 
+bool RegisterCardPoints(CardPoints points) {
+  Registered& registered = Registry();
+  if (registered.set) throw std::logic_error("the order cards' points are registered twice");
+  registered.points = std::move(points);
+  registered.set = true;
+  return true;
+}
+
 EventPoints CurrentEventPoints() {
-  const Json player = GameData::PlayerData();
-  const int64_t now = TimerManager::NowT();
-  EventPoints points;
-  const Json decoration = player["MainDecorActivity"];
-  if (decoration.IsObject()) {
-    points.decoration = true;
-    points.shown = decoration["startT"].Long() <= now && now < decoration["endT"].Long();
-    // A serve tests the end alone, so points still count before a late start.
-    points.counts = now < decoration["endT"].Long();
-    points.doubled = decoration["mulStartT"].Long() <= now && now < decoration["mulEndT"].Long();
-    return points;
-  }
-  points.shown = points.counts = now < player["Event"]["endT"].Long();
-  const engine::DateTime local = TimerManager::ToDateTime(now);
-  points.doubled = local.weekday == kSaturday && local.hour >= kDoubleFromHour && local.hour < kDoubleToHour;
-  return points;
+  const CardPoints& points = Registry().points;
+  return points.now ? points.now() : EventPoints();
+}
+
+int EventPointFlights() {
+  const CardPoints& points = Registry().points;
+  return points.flights ? points.flights() : 0;
 }
 
 std::optional<std::string> RunningActivity() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,18 +53,28 @@ std::string PieceSprite(int id);
 /// Shows the piece's level in the goods icon's readable badge, over the one drawn on its picture; hides the badge for
 /// a piece that has no level to show.
 void ShowLevelBadge(const engine::Node& goodsIcon, int id);
-/// The picture of the decoration event's points.
+/// The picture of the badge's points.
 std::string EventIcon();
 
-/// Whether the decoration event, or the monthly event in its place, counts served orders now, and whether its
-/// points count double.
+/// What the cards' points badge shows now: whether a card shows it, whether a serve adds points, and whether they count
+/// double.
 struct EventPoints {
-  bool decoration = false;  ///< The decoration event's node is there: its window decides, not the monthly event's.
-  bool shown = false;       ///< The card shows the badge.
-  bool counts = false;      ///< A serve adds points.
+  bool shown = false;
+  bool counts = false;
   bool doubled = false;
 };
+/// The feature whose points the cards' badge shows, registered from its folder with `SHELLBAY_CARD_POINTS`; adding
+/// the points at a serve is its own, through the order-served hook.
+struct CardPoints {
+  std::function<EventPoints()> now;
+  /// How many tokens a serve flies to the feature's counter.
+  std::function<int()> flights;
+};
+/// Sets the badge's feature; a second one is a programming error and throws. True, for a static.
+bool RegisterCardPoints(CardPoints points);
+/// Nothing shows or counts while no feature is registered.
 EventPoints CurrentEventPoints();
+int EventPointFlights();
 
 /// Whether the board activity runs a stage now, and its type.
 std::optional<std::string> RunningActivity();
@@ -73,3 +84,9 @@ std::optional<std::string> RunningActivity();
 void Navigate(int index, float seconds, engine::Action then = {});
 
 }  // namespace orders
+
+#define SHELLBAY_CARD_POINTS(...)                                                              \
+  [[maybe_unused]] static const bool kCardPointsRegistered = ::orders::RegisterCardPoints([] { \
+    ::orders::CardPoints points __VA_ARGS__;                                                   \
+    return points;                                                                             \
+  }())

@@ -32,7 +32,6 @@ namespace {
 
 constexpr float kGoodsFlightSize = 1.2f;
 constexpr int kPayoutIcons = 9;
-constexpr int kEventIcons = 5;
 constexpr float kTokenSize = 1.25f;
 /// The bar's child that the bottle and surfing tokens fly past.
 constexpr int kActivityTokenChild = 6;
@@ -88,11 +87,7 @@ void FlyActivityTokens(Vec2 from) {
 }
 
 void FlyEventIcons(Vec2 from) {
-  const Json player = GameData::PlayerData();
-  const int64_t now = TimerManager::NowT();
-  int icons = 0;
-  if (player["Event"]["endT"].Long() > now) icons += kEventIcons;
-  if (player["MainDecorActivity"].IsObject() && player["MainDecorActivity"]["endT"].Long() > now) icons += kEventIcons;
+  const int icons = orders::EventPointFlights();
   const engine::Node bar = EventPointBar();
   if (!bar) return;
   for (int i = 0; i < icons; ++i) GameUtil::ShowCollectAni(orders::EventIcon(), from, bar, i, 1);

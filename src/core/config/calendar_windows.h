@@ -16,15 +16,14 @@ namespace GameConfig {
 /// One calendar entry of a live event, kept under its slot name.
 struct Activity {
   int id = 0;  ///< The backend's entry id.
-  /// "WeekActivity": the activity's name, "_" and a number; "MainDecorActivity": "MainDecorActivity_" and a number.
+  /// "WeekActivity": the activity's name, "_" and a number; a feature's own slot: its prefix, "_" and a number.
   std::string code;
-  int64_t noticeT = 0;  ///< Only the "MainDecorActivity" slot has one; the start when the calendar gives none.
+  int64_t noticeT = 0;  ///< Kept where a feature's slot takes it; the start when the calendar gives none.
   int64_t startT = 0;
   int64_t endT = 0;
 };
 
-/// The slot names of the calendar.
-inline constexpr const char* kMainDecorActivitySlot = "MainDecorActivity";
+/// The calendar's week slot; features keep slots of their own names beside it.
 inline constexpr const char* kWeekActivitySlot = "WeekActivity";
 
 /// The calendar's slot of that name; null when the calendar has none.

@@ -30,7 +30,6 @@ struct Values {
   int dailyUnlockLevel = 4;
   int specialUnlockLevel = 5;
   int activityUnlockLevel = 6;
-  int mainDecorActivityUnlockLevel = 7;
   int weekActivityUnlockLevel = 8;
   int illustratUnlockLevel = 9;
   int memoirUnlockLevel = 10;
@@ -105,8 +104,6 @@ struct Tables {
   Json chestActivityTable;
   Json monopolyTable;
   Json seasonTable;
-  Json eventTable;
-  Json mainDecorActivityTable;
   Json floorTable;
   Json weekActivityTable;
   Json plotTable;

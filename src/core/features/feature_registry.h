@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/json.h"
+
 namespace features {
 
 /// One entry of the live-event calendar, its times in Unix seconds. A missing notice time is the start.
@@ -86,6 +88,9 @@ struct Feature {
   std::function<void()> weeklyReset;
   /// Once a second on the main screen, after the shared countdowns: the feature's own ends and expiries.
   std::function<void()> tick;
+  /// When a save too old to migrate begins again from the templates, for a player who keeps their progress: what the
+  /// feature carries over from the old player document (`oldPlayer`, of version `oldVersion`) into the new one.
+  std::function<void(const Json& oldPlayer, const Json& player, const std::string& oldVersion)> keepFromOldSave;
 };
 
 /// Adds a feature; a second feature of the same name is a programming error and throws. Returns true, for a static.

@@ -1,6 +1,7 @@
 // Saves older than the form that every later step builds on begin again from the new-player templates. A player who
 // had reached level 4 keeps level, experience, currencies, story position, board, storage, reward queue and town.
 #include "core/clock/time_helpers.h"
+#include "core/features/feature_registry.h"
 #include "core/migration/migration_steps.h"
 #include "core/save/game_data.h"
 
@@ -29,12 +30,10 @@ void RebuildOldSave() {
 
   const Json player = PlayerData();
   const Json board = ChessBoard();
-  if (oldVersion >= "1.2.5") {
-    const Json event = player.Ensure("Event");
-    Carry(event, "step", oldPlayer["Event"]["step"]);
-    Carry(event, "renovate", oldPlayer["Event"]["renovate"]);
-    Carry(player, "Unlock", oldPlayer["Unlock"]);
+  for (const features::Feature& feature : features::AllFeatures()) {
+    if (feature.keepFromOldSave) feature.keepFromOldSave(oldPlayer, player, oldVersion);
   }
+  if (oldVersion >= "1.2.5") Carry(player, "Unlock", oldPlayer["Unlock"]);
   if (oldVersion >= "1.7.5") Carry(player, "AvatarFrame", oldPlayer["AvatarFrame"]);
   for (const char* key : {"Level", "Exp", "Coin", "Gem", "Energy", "Day", "Task"})
     player.Set(key, oldPlayer[key].Int());

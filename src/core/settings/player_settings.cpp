@@ -33,11 +33,6 @@ void ExcuteGuideStep(int step) {
   SavePlayer();
 }
 
-void ExcuteEventGuideStep(int step) {
-  PlayerData().Ensure("Event").Set("guide", step);
-  SavePlayer();
-}
-
 void AddCount(std::string_view key) {
   PlayerData().Add(key, 1);
   SavePlayer();

@@ -36,8 +36,6 @@ void GuideStart(int bit);
 bool GuideStarted(int bit);
 /// The main tutorial's step; -1 when none is pending.
 void ExcuteGuideStep(int step);
-/// The monthly event's tutorial step.
-void ExcuteEventGuideStep(int step);
 /// Adds one to a counter of the player document; a counter never counted begins at 0.
 void AddCount(std::string_view key);
 

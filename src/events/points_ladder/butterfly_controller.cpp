@@ -23,6 +23,7 @@
 #include "engine/motion/routine.h"
 #include "events/points_ladder/butterfly_cook_slider.h"
 #include "events/points_ladder/butterfly_save.h"
+#include "town/decoration_events/decoration_events.h"
 
 namespace ButterFlyController {
 namespace {
@@ -30,7 +31,8 @@ namespace {
 /// The card pack that the title counts in the normal lists, and the decoration point that it counts in the special.
 constexpr int kCardBagReward = 7204;
 constexpr int kDecorPointReward = 2905;
-constexpr const char* kExtraActivityCode = "MainDecorActivity_5";
+/// The calendar decoration event whose run pays the special lists.
+constexpr int kExtraActivityNumber = 5;
 /// A merge earns at most this.
 constexpr int kMaxMergePoints = 5;
 
@@ -250,12 +252,7 @@ void InitSave(events::EventEntryHandlers handlers) {
 
 bool CheckActiviyOpen() { return Climbing(); }
 
-bool CheckExtraActivityOpen() {
-  const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
-  if (!slot || slot->code != kExtraActivityCode) return false;
-  const Json node = GameData::PlayerData()["MainDecorActivity"];
-  return node.IsObject() && node["code"].String() == kExtraActivityCode;
-}
+bool CheckExtraActivityOpen() { return decoration_events::CalendarEventRuns(kExtraActivityNumber); }
 
 std::vector<NetApis::Reward> GetLevelRewards(int step) {
   const std::vector<cfg::Activity_ButterFlyItem>& rows = State().table_ButterFlyList;

@@ -33,7 +33,7 @@ void InitSave(events::EventEntryHandlers handlers);
 
 /// While the event is open and today's ladder is climbing.
 bool CheckActiviyOpen();
-/// The decoration event "MainDecorActivity_5" runs, by the calendar and by its save: the steps pay their special
+/// The fifth calendar decoration event runs, by the calendar and by its save: the steps pay their special
 /// lists then.
 bool CheckExtraActivityOpen();
 /// What passing `step` pays; empty for a step outside the ladder.

@@ -9,16 +9,27 @@
 #include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
+#include "engine/base/run_state.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_window_parts.h"
+#include "town/decoration_events/main_decor_activity.h"
+#include "ui/level/level_unlocks.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 
 namespace {
 
 constexpr const char* kDecorationButton = "mainDecorBtn";
+/// The board's button of the calendar event's double-points hour; it has no main-screen button.
+constexpr const char* kBonusButton = "mainDecorMultiple";
 /// After the activities' checks, before the season's end.
 constexpr int kDecorationEventsRank = 620;
+
+/// The tables of the running cycle and of the running calendar event.
+struct Tables {
+  Json month;
+  Json calendar;
+};
 
 /// The part of a calendar code after its first "_": "MainDecorActivity_3" gives "3".
 std::string CodeNumber(const std::string& code) {
@@ -28,7 +39,7 @@ std::string CodeNumber(const std::string& code) {
 
 /// The calendar's decoration entry, notice time included, goes to the slot that both decoration events read.
 void SetDecorSlot(const features::CalendarEntry& entry, int64_t) {
-  GameConfig::SetActivity(GameConfig::kMainDecorActivitySlot,
+  GameConfig::SetActivity(decoration_events::kCalendarSlot,
                           {entry.id, entry.code, entry.noticeT, entry.startT, entry.endT});
 }
 
@@ -36,8 +47,23 @@ void SetDecorSlot(const features::CalendarEntry& entry, int64_t) {
 
 namespace decoration_events {
 
+Json& MonthTable() { return engine::RunState<Tables>().month; }
+Json& CalendarTable() { return engine::RunState<Tables>().calendar; }
+
+bool CalendarEventRuns(int n) {
+  const std::string code = std::string(kCalendarSlot) + "_" + std::to_string(n);
+  const GameConfig::Activity* slot = GameConfig::FindActivity(kCalendarSlot);
+  if (!slot || slot->code != code) return false;
+  const Json node = main_decor::Node();
+  return node.IsObject() && node["code"].String() == code;
+}
+
 engine::Button DecorationButton() { return ui::SideEntryButton(kDecorationButton); }
 engine::Label DecorationCountDown() { return ui::SideEntryCountdown(kDecorationButton); }
+engine::Button BoardButton() { return ui::SideEntryBoardCopy(kDecorationButton); }
+engine::Label BoardCountDown() { return ui::SideEntryBoardCountdown(kDecorationButton); }
+engine::Button BonusButton() { return ui::SideEntryBoardCopy(kBonusButton); }
+engine::Label BonusCountDown() { return ui::SideEntryBoardCountdown(kBonusButton); }
 
 }  // namespace decoration_events
 
@@ -47,13 +73,13 @@ void OnDecorationButton() {
   const Json player = GameData::PlayerData();
   const Json event = player["Event"];
   const int64_t now = TimerManager::NowT();
-  if (player["Level"].Int() < GameConfig::Get().mainDecorActivityUnlockLevel) {
+  if (player["Level"].Int() < decoration_events::kUnlockLevel) {
     PopManager::PopWindow("MonthEventNoticePage_1");
   } else if (event["startT"].Long() != 0) {
     PopManager::PopWindow(fmt::format("MonthEventPage_{}", event["step"].Int()));
   } else if (event["step"].Int() < 2) {
     // No decoration event runs yet.
-  } else if (const GameConfig::Activity* calendar = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+  } else if (const GameConfig::Activity* calendar = GameConfig::FindActivity(decoration_events::kCalendarSlot);
              calendar && calendar->noticeT <= now && now < calendar->startT) {
     PopManager::PopWindow("MainDecorActivityNoticeWindow_" + CodeNumber(calendar->code));
   } else if (player.Has("MainDecorActivity")) {
@@ -72,22 +98,56 @@ SHELLBAY_SIDE_ENTRY(DecorationEvents, {
                                           .order = 40,
                                           .extra = "MainDecorTitle",
                                           .extraName = "mainDecorTitle",
+                                          .boardName = "eventBtn",
+                                          .boardCountdownName = "eventCountDown",
+                                          .boardExtra = "DecorPointsChip",
+                                          .boardExtraName = "eventPointChip",
+                                          .boardAhead = true,
                                           .onTap = [] { UIManager::OnDecorationButton(); },
                                       });
 
+SHELLBAY_SIDE_ENTRY(DecorationBonusHour, {
+                                             .name = kBonusButton,
+                                             .icon = "Hud/boost",
+                                             .bar = ui::SideBar::kNone,
+                                             .boardName = kBonusButton,
+                                             .boardCountdownName = "mainDecorMultipleCountDown",
+                                             .boardCaption = "1时1分",
+                                             .boardAhead = true,
+                                             .onTap =
+                                                 [] {
+                                                   const Json node = GameData::PlayerData()["MainDecorActivity"];
+                                                   PopManager::PopWindow("MainDecorActivityMultipleWindow_" +
+                                                                         CodeNumber(node["code"].String()));
+                                                 },
+                                         });
+
+// Between the activities' unlock and the weekly events'.
+SHELLBAY_LEVEL_UNLOCK(DecorationEvents, {.order = 60,
+                                         .level = [] { return decoration_events::kUnlockLevel; },
+                                         .run = [] { UIManager::CheckMainDecorActivityActive(); }});
+
 // Both events in one registration: they share the button, the tick and the points.
-SHELLBAY_FEATURE(
-    DecorationEvents,
-    {
-        .rank = kDecorationEventsRank,
-        .calendar = {{.code = GameConfig::kMainDecorActivitySlot, .prefix = true, .inWindow = SetDecorSlot}},
-        .afterEntries = [] { UIManager::CheckMainDecorActivityActive(); },
-        .rewards = {{RewardId::kEventPointsFirst, RewardId::kEventPointsLast, decoration_events::GrantEventPoints,
-                     decoration_events::EventPointsShownAs}},
-        .dailyReset =
-            [] {
-              decoration_events::RenewBonusHour();
-              decoration_events::ReopenShop();
-            },
-        .tick = [] { UIManager::CheckMonthEventEverySecond(); },
-    });
+SHELLBAY_FEATURE(DecorationEvents,
+                 {
+                     .rank = kDecorationEventsRank,
+                     .calendar = {{.code = decoration_events::kCalendarSlot, .prefix = true, .inWindow = SetDecorSlot}},
+                     .afterEntries = [] { UIManager::CheckMainDecorActivityActive(); },
+                     .rewards = {{RewardId::kEventPointsFirst, RewardId::kEventPointsLast,
+                                  decoration_events::GrantEventPoints, decoration_events::EventPointsShownAs}},
+                     .dailyReset =
+                         [] {
+                           decoration_events::RenewBonusHour();
+                           decoration_events::ReopenShop();
+                         },
+                     .tick = [] { UIManager::CheckMonthEventEverySecond(); },
+                     .keepFromOldSave =
+                         [](const Json& oldPlayer, const Json& player, const std::string& oldVersion) {
+                           // From 1.2.5 on the cycle's number and the town's slots stay.
+                           if (oldVersion < "1.2.5") return;
+                           const Json event = player.Ensure("Event");
+                           for (const char* key : {"step", "renovate"}) {
+                             if (const Json old = oldPlayer["Event"][key]; old.Exists()) event.Set(key, old.Clone());
+                           }
+                         },
+                 });

@@ -1,6 +1,8 @@
 // The two decoration events, as the main screen reaches them.
 #pragma once
 
+#include "engine/json/json.h"
+
 namespace UIManager {
 
 /// The life cycle of both decoration events, for the player's level.
@@ -14,6 +16,18 @@ void OnDecorationButton();
 }  // namespace UIManager
 
 namespace decoration_events {
+
+/// Both events open from this player level on.
+inline constexpr int kUnlockLevel = 7;
+/// The calendar's slot of the calendar event, and the prefix of its codes.
+inline constexpr const char* kCalendarSlot = "MainDecorActivity";
+
+/// The running monthly cycle's table, and the running calendar event's, as loaded; empty before.
+Json& MonthTable();
+Json& CalendarTable();
+
+/// Whether calendar event `n` runs, by the calendar and by its save (the points ladder pays its special lists then).
+bool CalendarEventRuns(int n);
 
 // ---- The pieces of the events' one registration ----
 

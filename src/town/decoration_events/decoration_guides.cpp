@@ -142,3 +142,12 @@ SHELLBAY_FEATURE_GUIDE(mainDecorActivity,
                                  return true;
                                },
                        });
+
+namespace GameData {
+
+void ExcuteEventGuideStep(int step) {
+  PlayerData().Ensure("Event").Set("guide", step);
+  SavePlayer();
+}
+
+}  // namespace GameData

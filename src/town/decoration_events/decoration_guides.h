@@ -12,3 +12,10 @@ void CheckEventGuide(int step);
 void CheckMainDecorActivityGuide(int step);
 
 }  // namespace decoration_events
+
+namespace GameData {
+
+/// The monthly event's tutorial step, kept in its node, and saved.
+void ExcuteEventGuideStep(int step);
+
+}  // namespace GameData

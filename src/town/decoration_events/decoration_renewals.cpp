@@ -8,7 +8,7 @@ namespace decoration_events {
 
 void RenewBonusHour() {
   const Json player = GameData::PlayerData();
-  if (player["Level"].Int() < GameConfig::Get().mainDecorActivityUnlockLevel) return;
+  if (player["Level"].Int() < decoration_events::kUnlockLevel) return;
   const Json node = player["MainDecorActivity"];
   if (!node.IsObject()) return;
   node.Set("mulStartT", 0);

@@ -6,9 +6,9 @@
 #include "core/rewards/reward_ids.h"
 #include "engine/art/picture.h"
 #include "engine/assets/assets.h"
+#include "engine/base/run_state.h"
 #include "engine/scene/widgets.h"
 #include "town/map/map_manager.h"
-#include "ui/main_screen/main_scene.h"
 
 namespace decoration_events {
 namespace {
@@ -20,17 +20,29 @@ void SetIcon(const engine::Node& button, const std::string& key) {
 
 }  // namespace
 
+Shown& TickState() { return engine::RunState<Shown>(); }
+
+engine::Label BoardPoints() {
+  const engine::Button button = BoardButton();
+  return button ? button.TryFind("eventPoint") : engine::Node{};
+}
+
+engine::Image BoardPointsToken() {
+  const engine::Button button = BoardButton();
+  return button ? button.TryFind("eventPointBar") : engine::Node{};
+}
+
 void ShowEventLook(int n, const std::string& title) {
-  ui::MainScene& scene = ui::Scene();
   const std::string folder = "MonthEVent/" + std::to_string(n) + "/";
   SetIcon(DecorationButton(), folder + "buildIcon");
   if (const engine::Label titleLabel = DecorationButton().TryFind("mainDecorTitle")) titleLabel.SetText(title);
-  SetIcon(scene.board.eventBtn, folder + "cookIcon");
+  SetIcon(BoardButton(), folder + "cookIcon");
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
   if (!catalogue.Has(RewardId::kEventPointsFirst + n)) return;
   GameUtil::Values().eventIcon = catalogue.GetInfo(RewardId::kEventPointsFirst + n).sprite;
-  if (scene.board.eventPointBar)
-    scene.board.eventPointBar.SetSprite(catalogue.GetInfo(RewardId::kEventPointsFirst + n).sprite);
+  if (const engine::Image token = BoardPointsToken()) {
+    token.SetSprite(catalogue.GetInfo(RewardId::kEventPointsFirst + n).sprite);
+  }
 }
 
 void ShowEventPicture(const engine::Node& window, int n) {

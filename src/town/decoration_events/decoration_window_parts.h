@@ -12,6 +12,23 @@ namespace decoration_events {
 /// The decoration events' button on the main screen's left bar and its countdown; null before the screen is built.
 engine::Button DecorationButton();
 engine::Label DecorationCountDown();
+/// Its copy on the board, with its countdown and the points held across its foot.
+engine::Button BoardButton();
+engine::Label BoardCountDown();
+engine::Label BoardPoints();
+engine::Image BoardPointsToken();
+/// The board's button of the double-points hour, and its countdown.
+engine::Button BonusButton();
+engine::Label BonusCountDown();
+
+/// What both events' ticks keep between seconds in a run.
+struct Shown {
+  /// The double points shown at the last second.
+  bool lastMultipleCheck = false;
+  /// Both events' end pop-ups queue at most once per run.
+  bool eventInQueue = false;
+};
+Shown& TickState();
 
 /// The decoration button, its title, the board's event button and the point token take event `n`'s look.
 void ShowEventLook(int n, const std::string& title);

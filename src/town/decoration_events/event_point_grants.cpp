@@ -10,7 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "town/decoration_events/decoration_events.h"
-#include "town/events/event_points.h"
+#include "town/decoration_events/event_points.h"
 #include "ui/base_window.h"
 #include "ui/window_registry.h"
 

@@ -15,11 +15,13 @@
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_guides.h"
 #include "town/decoration_events/decoration_window_parts.h"
+#include "town/decoration_events/event_points.h"
 #include "town/decoration_events/main_decor_window.h"
 #include "town/decoration_events/month_event.h"
-#include "town/events/event_points.h"
+#include "town/map/town_pieces.h"
 #include "town/story/plot_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
@@ -34,7 +36,6 @@ constexpr int kGemSource = 3;
 constexpr int kPaySourceExtend = 4;
 constexpr int kEnergy = 3602;
 constexpr int kExtendEnergy = 200;
-constexpr int kMaskBits = 32;
 
 /// Which event numbers have a packaged table with steps, as far as asked.
 struct TablesWithSteps {
@@ -68,27 +69,15 @@ void OpenBonusWhenDue(int64_t now) {
 
 /// The running event shows on the main screen, on the board and on the order cards.
 void ShowRunning() {
-  ui::MainScene& scene = ui::Scene();
   decoration_events::DecorationButton().SetActive(true);
-  scene.board.eventBtn.SetActive(true);
+  decoration_events::BoardButton().SetActive(true);
   GameData::ShowEventPointLabel(Node()["point"].Int());
   OrderController::ShowHideEventPoint(true);
 }
 
 }  // namespace
 
-std::optional<int> CodeNumber(const std::string& code) {
-  const size_t cut = code.find('_');
-  if (cut == std::string::npos || cut + 1 >= code.size()) return std::nullopt;
-  int n = 0;
-  const char* first = code.data() + cut + 1;
-  const char* last = code.data() + code.size();
-  const auto [ptr, ec] = std::from_chars(first, last, n);
-  if (ec != std::errc() || ptr != last || *first == '+' || *first == '-' || n < 0 || n >= kMaskBits) {
-    return std::nullopt;
-  }
-  return n;
-}
+std::optional<int> CodeNumber(const std::string& code) { return town::SetNumber(code); }
 
 std::optional<int> EventNumber(const std::string& code) {
   const std::optional<int> n = CodeNumber(code);
@@ -109,7 +98,7 @@ Json Node() { return GameData::PlayerData()[kNode]; }
 bool LoadResources() {
   const Json table = TableOf(NumberOfNode());
   if (!table.IsObject()) return false;
-  GameConfig::Table().mainDecorActivityTable = table;
+  decoration_events::CalendarTable() = table;
   decoration_events::ShowEventLook(NumberOfNode(), table["Title"].String());
   return true;
 }
@@ -146,7 +135,7 @@ bool BuyExtension(int64_t now) {
 
 void MainDecorActivityExchanged(int group, int index) {
   const Json node = Node();
-  const Json steps = GameConfig::Table().mainDecorActivityTable["Step"];
+  const Json steps = decoration_events::CalendarTable()["Step"];
   if (!node.IsObject() || group < 0 || group >= std::min(kGroups, steps.Size())) return;
   if (index < 0 || index >= steps[group]["exchange"].Size()) return;
   const Json exchange = node["exchange"];
@@ -163,7 +152,7 @@ void MainDecorActivityExchanged(int group, int index) {
     if (group + 1 < steps.Size()) {
       MainDecorActivityWindow::UnlockNextStep(group + 1);
     } else {
-      reward.Push(GameConfig::Table().mainDecorActivityTable["FinalReward"][0]);
+      reward.Push(decoration_events::CalendarTable()["FinalReward"][0]);
     }
     GameData::AddReward(reward, "lingquchenggong", kGemSource);
   }
@@ -177,12 +166,11 @@ int SlotOf(const Json& steps, int group, int index) {
 }
 
 void Check(int64_t now) {
-  const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+  const GameConfig::Activity* slot = GameConfig::FindActivity(decoration_events::kCalendarSlot);
   const std::optional<int> n = slot ? EventNumber(slot->code) : std::nullopt;
-  ui::MainScene& scene = ui::Scene();
   if (n && slot->noticeT <= now && now < slot->startT) {
-    GameConfig::Table().mainDecorActivityTable = TableOf(*n);
-    decoration_events::ShowEventLook(*n, GameConfig::Table().mainDecorActivityTable["Title"].String());
+    decoration_events::CalendarTable() = TableOf(*n);
+    decoration_events::ShowEventLook(*n, decoration_events::CalendarTable()["Title"].String());
     decoration_events::DecorationButton().SetActive(true);
     return;
   }
@@ -190,7 +178,7 @@ void Check(int64_t now) {
     if (Node().IsObject() && Node()["id"].Int() != slot->id) {
       // The old event is settled once its redeem plot has paid.
       if (PlotManager::RedeemPlotRunning()) return;
-      scene.eventInQueue = true;
+      decoration_events::TickState().eventInQueue = true;
       Settle();
     }
     if (!Node().IsObject()) {
@@ -220,14 +208,14 @@ void Check(int64_t now) {
   const int64_t past = now - node["endT"].Long();
   const int extend = node["extend"].Int();
   if (extend <= 0 && past <= month_event::kGraceSeconds - 1) {
-    scene.eventInQueue = true;
+    decoration_events::TickState().eventInQueue = true;
     decoration_events::DecorationButton().SetActive(true);
     if (extend == -1) PopManager::PopWindow(Window("MainDecorActivityExtendWindow_", NumberOfNode()));
     return;
   }
   if (extend != 1) return;
   if (past > month_event::kGraceSeconds - 1) {
-    scene.eventInQueue = true;
+    decoration_events::TickState().eventInQueue = true;
     Settle();
     decoration_events::DecorationButton().SetActive(false);
     return;
@@ -237,8 +225,7 @@ void Check(int64_t now) {
 }
 
 void Tick(int64_t now) {
-  ui::MainScene& scene = ui::Scene();
-  const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+  const GameConfig::Activity* slot = GameConfig::FindActivity(decoration_events::kCalendarSlot);
   if (slot && EventNumber(slot->code) && slot->noticeT <= now && now < slot->startT) {
     decoration_events::DecorationCountDown().SetText(TimerManager::RefreshTimer(slot->startT - now));
     return;
@@ -249,14 +236,14 @@ void Tick(int64_t now) {
   if (left >= 1) {
     const std::string text = TimerManager::RefreshTimer(left);
     decoration_events::DecorationCountDown().SetText(text);
-    scene.board.eventCountDown.SetText(text);
+    decoration_events::BoardCountDown().SetText(text);
     const bool bonus = node["mulStartT"].Long() <= now && now < node["mulEndT"].Long();
-    if (bonus != scene.lastMultipleCheck) {
+    if (bonus != decoration_events::TickState().lastMultipleCheck) {
       OrderController::ShowHideEventMultiple(bonus);
-      scene.board.mainDecorMultiple.SetActive(bonus);
+      decoration_events::BonusButton().SetActive(bonus);
     }
-    if (bonus) scene.board.mainDecorMultipleCountDown.SetText(TimerManager::FormatTime(node["mulEndT"].Long() - now));
-    scene.lastMultipleCheck = bonus;
+    if (bonus) decoration_events::BonusCountDown().SetText(TimerManager::FormatTime(node["mulEndT"].Long() - now));
+    decoration_events::TickState().lastMultipleCheck = bonus;
     return;
   }
   // A redeem plot pays at its end; the event ends after it.
@@ -267,8 +254,8 @@ void Tick(int64_t now) {
     decoration_events::DecorationCountDown().SetText("活动结束");
     return;
   }
-  if (scene.eventInQueue) return;
-  scene.eventInQueue = true;
+  if (decoration_events::TickState().eventInQueue) return;
+  decoration_events::TickState().eventInQueue = true;
   if (extend == -1) {
     PopManager::PopWindow(Window("MainDecorActivityExtendWindow_", NumberOfNode()));
   } else {

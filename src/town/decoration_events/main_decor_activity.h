@@ -8,11 +8,14 @@
 #include <string>
 
 #include "engine/json/json.h"
+#include "town/story/plot_manager.h"
 
 namespace main_decor {
 
 inline constexpr int kGroups = 4;
 inline constexpr int64_t kBonusSeconds = 3600;
+/// The story's kind of the plot that redeems one of the event's decorations.
+inline constexpr PlotManager::PlotType kRedeemPlot{4};
 
 /// The number after the "_" of a calendar code (or of a window's name): a plain decimal number below 32, since it
 /// names a bit of a slot's mask. Anything else reads as none.

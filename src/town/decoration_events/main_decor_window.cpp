@@ -19,6 +19,7 @@
 #include "core/save/game_data.h"
 #include "core/shared/utility.h"
 #include "online/backend/qv_interface.h"
+#include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_guides.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/instructions.h"
@@ -36,7 +37,7 @@ namespace {
 
 int Number() { return main_decor::EventNumber(main_decor::Node()["code"].String()).value_or(0); }
 std::string WindowName() { return "MainDecorActivityWindow_" + std::to_string(Number()); }
-Json Steps() { return GameConfig::Table().mainDecorActivityTable["Step"]; }
+Json Steps() { return decoration_events::CalendarTable()["Step"]; }
 
 void SetPieceSprite(const engine::Image& image, int id) {
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
@@ -160,7 +161,7 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
   explicit MainDecorActivityWindowPage(engine::Node root) : BaseWindow(root) {
     // The window may open before the check that follows the calendar has loaded the event.
     main_decor::LoadResources();
-    const Json table = GameConfig::Table().mainDecorActivityTable;
+    const Json table = decoration_events::CalendarTable();
     Find("title").SetString("text", table["Title"].String());
     const std::string banner = "MonthEVent/" + std::to_string(Number()) + "/banner";
     if (engine::HasPicture(banner)) eventBanner.SetSprite(banner);
@@ -214,7 +215,7 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
       const int bits = node["exchange"][g].Int();
       for (int i = 0; i < steps[g]["exchange"].Size(); ++i) count += (bits >> i) & 1;
     }
-    const int total = GameConfig::Table().mainDecorActivityTable["Plot"].Size();
+    const int total = decoration_events::CalendarTable()["Plot"].Size();
     mainDecorProgress.SetValue(total > 0 ? static_cast<float>(count) / static_cast<float>(total) : 0.f);
     mainDecorProgressTxt.SetText(fmt::format("{}/{}", count, total));
   }

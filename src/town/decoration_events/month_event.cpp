@@ -17,8 +17,8 @@
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_guides.h"
 #include "town/decoration_events/decoration_window_parts.h"
+#include "town/decoration_events/event_points.h"
 #include "town/decoration_events/main_decor_activity.h"
-#include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
 #include "ui/main_screen/main_scene.h"
@@ -47,19 +47,19 @@ void BuyShopRow(int row) {
   if (row == 4) event["shop"].Set(1, false);
   GameData::SavePlayer();
   UIManager::RefreshWindow(Window("MonthEventPage_"));
-  GameData::AddReward(GameConfig::Table().eventTable["Shop"][row]["reward"], "goumaichenggong", kGemSourceEvent);
+  GameData::AddReward(decoration_events::MonthTable()["Shop"][row]["reward"], "goumaichenggong", kGemSourceEvent);
 }
 
 bool LoadResources() {
   const std::string n = std::to_string(Node()["step"].Int());
   try {
-    GameConfig::Table().eventTable = GameConfig::ReadTable("MonthEVent/" + n + "/MonthEVent_" + n);
+    decoration_events::MonthTable() = GameConfig::ReadTable("MonthEVent/" + n + "/MonthEVent_" + n);
   } catch (const engine::AssetError& error) {
     engine::LogError("The monthly event {} has no table: {}", n, error.what());
     return false;
   }
-  decoration_events::ShowEventLook(Node()["step"].Int(), GameConfig::Table().eventTable["Title"].String());
-  const Json shop = GameConfig::Table().eventTable["Shop"];
+  decoration_events::ShowEventLook(Node()["step"].Int(), decoration_events::MonthTable()["Title"].String());
+  const Json shop = decoration_events::MonthTable()["Shop"];
   for (int r = 0; r < shop.Size(); ++r) {
     GameConfig::TryAddGoods(shop[r]["id"].Int(), {shop[r]["price"].Int(), [r] { BuyShopRow(r); }});
   }
@@ -104,7 +104,7 @@ void RedeemEventReward(int index, bool redeem) {
 
 int CollectedCount() {
   const int redeem = Node()["redeem"].Int();
-  const int rows = GameConfig::Table().eventTable["Redeem"].Size();
+  const int rows = decoration_events::MonthTable()["Redeem"].Size();
   int count = 0;
   for (int i = 0; i < rows && i < kBonusSlot; ++i) count += (redeem >> i) & 1;
   return count;
@@ -135,14 +135,13 @@ constexpr int kMultiplePageLevel = 8;
 
 /// The running cycle shows on the main screen, on the board and on the order cards.
 void ShowRunningCycle() {
-  ui::MainScene& scene = ui::Scene();
   decoration_events::DecorationButton().SetActive(true);
-  scene.board.eventBtn.SetActive(true);
+  decoration_events::BoardButton().SetActive(true);
   GameData::ShowEventPointLabel(month_event::Node()["point"].Int());
 }
 
 void QueueLatched(const std::string& window) {
-  ui::Scene().eventInQueue = true;
+  decoration_events::TickState().eventInQueue = true;
   PopManager::PopWindow(window);
 }
 
@@ -150,7 +149,7 @@ void QueueLatched(const std::string& window) {
 
 void CheckMainDecorActivityActive() {
   const Json player = GameData::PlayerData();
-  if (player["Level"].Int() < GameConfig::Get().mainDecorActivityUnlockLevel) return;
+  if (player["Level"].Int() < decoration_events::kUnlockLevel) return;
   const Json event = month_event::Node();
   if (!event.IsObject()) return;
   const int64_t now = TimerManager::NowT();
@@ -202,21 +201,20 @@ void CheckMonthEventEverySecond() {
     if (event["step"].Int() >= month_event::kLastCycle) main_decor::Tick(now);
     return;
   }
-  ui::MainScene& scene = ui::Scene();
   const int64_t left = event["endT"].Long() - now;
   if (left >= 1) {
     const std::string text = TimerManager::RefreshTimer(left);
     decoration_events::DecorationCountDown().SetText(text);
-    scene.board.eventCountDown.SetText(text);
+    decoration_events::BoardCountDown().SetText(text);
     const engine::DateTime local = engine::ToLocalTime(now);
     const bool twice = local.weekday == 6 && (local.hour == 18 || local.hour == 19);
-    if (twice != scene.lastMultipleCheck) {
+    if (twice != decoration_events::TickState().lastMultipleCheck) {
       OrderController::ShowHideEventMultiple(twice);
       if (twice && GameData::PlayerData()["Level"].Int() >= kMultiplePageLevel) {
         PopManager::PopWindow(month_event::Window("MonthEventMultiplePage_"));
       }
     }
-    scene.lastMultipleCheck = twice;
+    decoration_events::TickState().lastMultipleCheck = twice;
     return;
   }
   // A redeem plot pays at its end; settling before would let it read a removed event or pay twice.
@@ -227,7 +225,7 @@ void CheckMonthEventEverySecond() {
     decoration_events::DecorationCountDown().SetText("活动结束");
     return;
   }
-  if (scene.eventInQueue) return;
+  if (decoration_events::TickState().eventInQueue) return;
   QueueLatched(month_event::Window(event["extend"].Int() == -1 ? "MonthEventExtendPage_" : "MonthEventEndPage_"));
 }
 

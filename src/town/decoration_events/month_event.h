@@ -7,6 +7,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/json/json.h"
+#include "town/story/plot_manager.h"
 
 namespace month_event {
 
@@ -17,6 +18,8 @@ inline constexpr int kExtendPrice = 500;           ///< Gems.
 inline constexpr int kPointsPerGem = 20;
 inline constexpr int kSlots = 13;  ///< 12 to redeem and the bonus for all of them.
 inline constexpr int kLastCycle = 2;
+/// The story's kind of the plot that redeems one of the cycle's decorations.
+inline constexpr PlotManager::PlotType kRedeemPlot{3};
 
 Json Node();
 /// "MonthEvent…Page_" + the running or last cycle's number.

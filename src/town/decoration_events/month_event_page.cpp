@@ -20,6 +20,7 @@
 #include "engine/motion/tween.h"
 #include "online/backend/qv_interface.h"
 #include "online/shop/vorsk_interface.h"
+#include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_guides.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/instructions.h"
@@ -101,7 +102,7 @@ class MonthEventPageWindow final : public ui::BaseWindow {
   explicit MonthEventPageWindow(engine::Node root) : BaseWindow(root) {
     // The page may open before the start-up check has loaded the cycle.
     month_event::LoadResources();
-    const Json table = GameConfig::Table().eventTable;
+    const Json table = decoration_events::MonthTable();
     Find("title").SetString("text", table["Title"].String());
     eventBanner.SetSprite("MonthEVent/" + Step() + "/banner");
     const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;

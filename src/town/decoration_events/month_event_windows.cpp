@@ -9,10 +9,11 @@
 #include "core/config/calendar_windows.h"
 #include "core/save/game_data.h"
 #include "online/backend/qv_interface.h"
+#include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_window_parts.h"
+#include "town/decoration_events/event_points.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
-#include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
@@ -68,7 +69,7 @@ class MainDecorActivityMultipleWindow final : public CloseOnlyWindow {
 
 /// Whether the calendar's decoration event is in its notice period now.
 bool InNoticePeriod() {
-  const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+  const GameConfig::Activity* slot = GameConfig::FindActivity(decoration_events::kCalendarSlot);
   const int64_t now = TimerManager::NowT();
   return slot && slot->noticeT <= now && now < slot->startT;
 }
@@ -88,7 +89,7 @@ class MainDecorActivityNoticeWindow final : public CloseOnlyWindow {
 
   void RefreshTime() override {
     if (!InNoticePeriod()) return;
-    const GameConfig::Activity* slot = GameConfig::FindActivity(GameConfig::kMainDecorActivitySlot);
+    const GameConfig::Activity* slot = GameConfig::FindActivity(decoration_events::kCalendarSlot);
     mainDecorCountDown.SetText(TimerManager::RefreshTimer(slot->startT - TimerManager::NowT()));
   }
 
@@ -110,7 +111,7 @@ class ExtendWindow : public CloseOnlyWindow {
   }
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
-    ui::Scene().board.eventBtn.SetActive(false);
+    decoration_events::BoardButton().SetActive(false);
     CloseEventWindow();
     decoration_events::LeavePreviews();
     OrderController::ShowHideEventPoint(false);
@@ -141,8 +142,7 @@ class ExtendWindow : public CloseOnlyWindow {
   void Buy() {
     if (!BuyExtension()) return;
     // The event runs again: its board button, its counter and the orders' badges come back.
-    const ui::BoardCopies& board = ui::Scene().board;
-    board.eventBtn.SetActive(true);
+    decoration_events::BoardButton().SetActive(true);
     GameData::ShowEventPointLabel(EventNode()["point"].Int());
     OrderController::ShowHideEventPoint(true);
     CloseByButton();
@@ -190,7 +190,7 @@ class EndWindow : public CloseOnlyWindow {
   /// Everything of the event steps aside: its buttons, its windows, a preview on the map and the orders' badges.
   void StepAside(const std::string& eventWindow, const std::string& extendWindow) {
     decoration_events::DecorationButton().SetActive(false);
-    ui::Scene().board.eventBtn.SetActive(false);
+    decoration_events::BoardButton().SetActive(false);
     UIManager::CloseIfOpen(eventWindow);
     UIManager::CloseIfOpen(extendWindow);
     decoration_events::LeavePreviews();

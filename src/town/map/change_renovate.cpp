@@ -10,6 +10,7 @@
 #include "core/save/game_data.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/scene.h"
+#include "town/map/event_decorations.h"
 #include "town/map/map_manager.h"
 #include "town/map/map_state.h"
 #include "town/map/town_pieces.h"
@@ -65,7 +66,7 @@ void UpdateChangeRenovateTip() {
   // A slot offers a change once it has a decoration beside its default look.
   for (const char* kind : kSlotKinds) {
     const bool week = std::string_view(kind) == "WeekActivity";
-    const Json slots = week ? player["WeekActivityRenovate"] : player["Event"]["renovate"];
+    const Json slots = week ? player["WeekActivityRenovate"] : town::EventSlots();
     for (const engine::Node& tip : Tips().Find(kind).Children()) {
       const int64_t mask = slots[std::stoi(tip.Name())][1].Long();
       tip.SetActive((mask & ~int64_t{1}) != 0);
@@ -145,7 +146,7 @@ void ChangeRenovate(const std::string& name) {
   if (variant >= 1) ui::ButtonGroup::DisableAllButtonsButThis(variant - 1, town::VariantButtons());
 }
 
-/// Reopens the choice of decorations for slot `slot` of a monthly event ("Event") or of the week activities, its
+/// Reopens the choice of decorations for slot `slot` of the event's slots ("Event") or of the week activities, its
 /// saved decoration marked.
 void ChangeDecoration(const std::string& kind, int slot) {
   MapManager::SetLastPos({0, 0});
@@ -156,7 +157,7 @@ void ChangeDecoration(const std::string& kind, int slot) {
   const bool week = kind == "WeekActivity";
   MapManager::ShowRenovate(true, kind, slot);
   const Json player = GameData::PlayerData();
-  const int code = (week ? player["WeekActivityRenovate"] : player["Event"]["renovate"])[slot][0].Int();
+  const int code = (week ? player["WeekActivityRenovate"] : town::EventSlots())[slot][0].Int();
   const std::vector<ui::ButtonGroup> buttons = town::DecorationButtons();
   if (code >= 0 && code < static_cast<int>(buttons.size())) ui::ButtonGroup::DisableAllButtonsButThis(code, buttons);
   HideOpenTip(Tips().Find(kind).TryFind(std::to_string(slot)));
@@ -207,7 +208,7 @@ void town::SetUpChangeMode() {
     const bool week = std::string_view(kind) == "WeekActivity";
     const engine::Node group = engine::Instantiate("TownGroup", tips);
     group.SetName(kind);
-    const int slots = (week ? player["WeekActivityRenovate"] : player["Event"]["renovate"]).Size();
+    const int slots = (week ? player["WeekActivityRenovate"] : town::EventSlots()).Size();
     for (int s = 0; s < slots; ++s) {
       const engine::Node tip = engine::Instantiate("ChangeRenovateTip", group);
       tip.SetName(std::to_string(s));

@@ -16,8 +16,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 #include "online/backend/qv_interface.h"
-#include "town/decoration_events/decoration_guides.h"
-#include "town/decoration_events/main_decor_activity.h"
+#include "town/map/event_decorations.h"
 #include "town/map/map_manager.h"
 #include "town/map/map_state.h"
 #include "town/map/town_pieces.h"
@@ -62,19 +61,16 @@ Preview& P() { return engine::RunState<Preview>(); }
 
 std::string Text(int number) { return std::to_string(number); }
 
-bool CalendarEvent() { return GameData::PlayerData()["MainDecorActivity"].IsObject(); }
+const town::EventDecorations& Event() { return town::TheEventDecorations(); }
 
-/// The number of the decoration set being previewed: the calendar event's, else the monthly cycle's.
-int CurrentCode() {
-  if (CalendarEvent()) return main_decor::EventNumber(main_decor::Node()["code"].String()).value_or(0);
-  return GameData::PlayerData()["Event"]["step"].Int();
-}
+/// The number of the decoration set being previewed.
+int CurrentCode() { return Event().currentSet ? Event().currentSet() : 0; }
 
 /// The week activity's code in the calendar, as its name and number; none while the slot is absent or unreadable.
 std::optional<std::pair<std::string, int>> WeekCode() {
   const GameConfig::Activity* week = GameConfig::FindActivity(GameConfig::kWeekActivitySlot);
   if (!week) return std::nullopt;
-  const std::optional<int> n = main_decor::CodeNumber(week->code);
+  const std::optional<int> n = town::SetNumber(week->code);
   if (!n) return std::nullopt;
   return std::make_pair(week->code.substr(0, week->code.find('_')), *n);
 }
@@ -85,18 +81,15 @@ engine::Node Panel(const char* name) {
 }
 
 /// The redeem plot of slot `slot` in the current event's table.
-Json RedeemPlot(int slot) {
-  const GameConfig::Tables& tables = GameConfig::Table();
-  return (CalendarEvent() ? tables.mainDecorActivityTable : tables.eventTable)["Plot"][slot];
-}
+Json RedeemPlot(int slot) { return Event().redeemPlot ? Event().redeemPlot(slot) : Json(); }
 
 /// The event's window is opened again only while the event still runs; a settled one has nothing to show.
 void ReopenEventWindow() {
-  if (CalendarEvent()) {
-    PopManager::PopWindow("MainDecorActivityWindow_" + Text(CurrentCode()));
-  } else if (GameData::PlayerData()["Event"]["startT"].Long() != 0) {
-    PopManager::PopWindow("MonthEventPage_" + Text(CurrentCode()));
-  }
+  if (Event().reopenWindow) Event().reopenWindow();
+}
+
+void Guide(int step) {
+  if (Event().guide) Event().guide(step);
 }
 
 void SlidePanel(float y) {
@@ -152,7 +145,7 @@ void OnConfirm() {
   p.singleOpen = false;
   const int slot = PlotSources::curEventPreId();
   QVInterface::PushEvent("EventRedeem", CurrentCode() + slot * kRedeemEventSlotFactor, -1);
-  PlotManager::ShowStoryMask(CalendarEvent() ? PlotManager::PlotType::MainDecorActivity : PlotManager::PlotType::EVENT);
+  if (Event().redeemKind) PlotManager::ShowStoryMask(Event().redeemKind());
 }
 
 /// One decoration of a batch: loads it under `panel`, and once the whole batch is there, gives the map back.
@@ -218,10 +211,10 @@ void MapManager::ShowPreview(const std::string& name, int point, int preId) {
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
   if (catalogue.Has(RewardId::kEventPointsFirst + code))
     p.eventPreviewCurrency.SetSprite(catalogue.GetInfo(RewardId::kEventPointsFirst + code).sprite);
-  engine::Start(p.layer, GameUtil::LoadPicture(p.eventPreviewIcon,
-                                               "MonthEvent/" + Text(code) + "/" + Text(preId) + "_" + Text(code)));
+  engine::Start(p.layer, GameUtil::LoadPicture(p.eventPreviewIcon, Event().artFolder + "/" + Text(code) + "/" +
+                                                                       Text(preId) + "_" + Text(code)));
   SlidePanel(kPanelShown);
-  const Json node = CalendarEvent() ? main_decor::Node() : GameData::PlayerData()["Event"];
+  const Json node = Event().points ? Event().points() : Json();
   const bool enough = node["point"].Int() >= point;
   p.eventPreviewPoint.SetColor(enough ? kPriceHeld : kPriceShort);
   p.eventPreviewConfirmBtn.SetActive(enough);
@@ -284,13 +277,7 @@ void MapManager::ShowEventAllPreview(const std::string& content) {
     P().finishCount = 0;
     for (int s = 0; s < kEventSlots; ++s) EventRedeemPreview(s, container, kEventSlots);
   });
-  if (GuidePage::isGuiding()) {
-    if (CalendarEvent()) {
-      decoration_events::CheckMainDecorActivityGuide(3);
-    } else {
-      decoration_events::CheckEventGuide(3);
-    }
-  }
+  if (GuidePage::isGuiding()) Guide(3);
 }
 
 void MapManager::ShowMonopolyAllPreview(const std::string& content) {
@@ -335,13 +322,7 @@ void MapManager::LeaveAllPreview() {
   if (const engine::World world = town::MapWorld()) {
     if (const engine::Node container = world.TryFind("PreviewPanel")) container.Destroy();
   }
-  if (GuidePage::isGuiding() && p.allBatch == Batch::kEvent) {
-    if (CalendarEvent()) {
-      decoration_events::CheckMainDecorActivityGuide(4);
-    } else {
-      decoration_events::CheckEventGuide(4);
-    }
-  }
+  if (GuidePage::isGuiding() && p.allBatch == Batch::kEvent) Guide(4);
 }
 
 engine::Node MapManager::OriginEventObj() { return P().originEventObj; }

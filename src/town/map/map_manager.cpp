@@ -16,6 +16,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "town/map/event_decorations.h"
 #include "town/map/map_camera.h"
 #include "town/map/map_state.h"
 #include "town/map/sharp_pictures.h"
@@ -190,7 +191,7 @@ void BuildFirstView(int day, int count, const Json& taskRow) {
     }
     MapManager::CreateCharacter(taskRow["ani"], true);
   }
-  const Json slots = player["Event"]["renovate"];
+  const Json slots = town::EventSlots();
   for (int s = 0; s < slots.Size(); ++s) {
     const int code = slots[s][0].Int();
     ahead(state.root.Find("eventPanel"), town::EventDecorationKey(s, code), Text(s) + "_" + Text(code),
@@ -258,7 +259,7 @@ engine::Routine MapManager::LoadRenovate() {
     co_await current;
   }
   const engine::Node eventPanel = state.root.Find("eventPanel");
-  const Json slots = player["Event"]["renovate"];
+  const Json slots = town::EventSlots();
   for (int s = 0; s < slots.Size(); ++s) {
     const int code = slots[s][0].Int();
     if (AddInTurn(eventPanel, town::EventDecorationKey(s, code), Text(s) + "_" + Text(code), town::EventSlotPlace(s)) &&
@@ -328,7 +329,7 @@ void MapManager::ReCoverRenovate() {
     }
     state.renovateId = -1;
   }
-  // A monthly slot and a week-activity slot are put back alike.
+  // An event slot and a week-activity slot are put back alike.
   auto restoreSlot = [&](int& slot, const Json& slots, const char* panelName) {
     if (slot == -1) return;
     const std::string saved = Text(slot) + "_" + Text(slots[slot][0].Int());
@@ -343,7 +344,7 @@ void MapManager::ReCoverRenovate() {
     }
     slot = -1;
   };
-  restoreSlot(state.renovateEventId, player["Event"]["renovate"], "eventPanel");
+  restoreSlot(state.renovateEventId, town::EventSlots(), "eventPanel");
   restoreSlot(state.renovateWeekActivityId, player["WeekActivityRenovate"], "weekActivityPanel");
 }
 

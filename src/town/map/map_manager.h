@@ -54,7 +54,7 @@ class MapManager {
 
   /// One flag per story day, set when the day's pieces are on the map; none before loading and once it is complete.
   static const std::optional<std::vector<bool>>& RenovateLoaded();
-  /// The decoration slots of the monthly event are on the map.
+  /// The event's decoration slots are on the map.
   static bool EventRenovateLoaded();
   /// Every piece and person that the camera's first view of the load shows is on the map.
   static bool FirstViewBuilt();
@@ -67,7 +67,7 @@ class MapManager {
   /// of looks when the operation offers one, then the build's animation; `next` runs when the animation has ended.
   static void StartBuild(const Json& operation, int plotType, std::function<void()> next);
   /// Opens or closes the choice of looks: a story spot (parent "Normal", url d * 10000 + t), a week-activity slot
-  /// ("WeekActivity", url the slot) or a monthly-event slot (any other parent).
+  /// ("WeekActivity", url the slot) or an event slot (any other parent).
   static void ShowRenovate(bool show, const std::string& parent, int url);
   /// Plays an "animation" operation: its cast, then its camera steps one after another; `next` runs after the last.
   static void StartAnimation(const Json& operation, std::function<void()> next);

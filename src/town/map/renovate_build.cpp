@@ -20,10 +20,11 @@
 #include "engine/scene/scene.h"
 #include "online/backend/qv_interface.h"
 #include "town/community/community.h"
-#include "town/decoration_events/main_decor_activity.h"
+#include "town/map/event_decorations.h"
 #include "town/map/map_manager.h"
 #include "town/map/map_state.h"
 #include "town/map/town_pieces.h"
+#include "town/story/plot_kinds.h"
 #include "town/story/plot_manager.h"
 #include "ui/widgets/button_group.h"
 
@@ -32,9 +33,8 @@ namespace {
 using town::MapState;
 using town::State;
 
-// The plot kinds that build here, by their numbers.
-constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kEvent = 3, kMainDecorActivity = 4, kCommunity = 6, kMonopoly = 7,
-              kWeekActivity = 8;
+// The plot kinds that build here, by their numbers; the features' redeeming kinds build their previews.
+constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kCommunity = 6, kMonopoly = 7, kWeekActivity = 8;
 
 constexpr int kVariants = 3;
 constexpr int kDecorations = 6;
@@ -63,7 +63,7 @@ void Confirm();
 /// unless it is a plain decimal number that fits the slots' masks.
 std::optional<int> WeekCode() {
   const GameConfig::Activity* week = GameConfig::FindActivity("WeekActivity");
-  return week ? main_decor::CodeNumber(week->code) : std::nullopt;
+  return week ? town::SetNumber(week->code) : std::nullopt;
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ namespace {
 using town::DecorationButtons;
 using town::VariantButtons;
 
-/// The slot whose decoration is being chosen: a monthly-event slot first, else a week-activity slot.
+/// The slot whose decoration is being chosen: an event slot first, else a week-activity slot.
 struct SlotBeingChanged {
   engine::Node panel;
   int slot = -1;
@@ -290,8 +290,7 @@ void Confirm() {
   if (state.renovateId == -1) {
     const SlotBeingChanged changed = ChangedSlot();
     if (changed.slot != -1) {
-      const Json pair =
-          changed.week ? player["WeekActivityRenovate"][changed.slot] : player["Event"]["renovate"][changed.slot];
+      const Json pair = changed.week ? player["WeekActivityRenovate"][changed.slot] : town::EventSlots()[changed.slot];
       const std::vector<ui::ButtonGroup> buttons = DecorationButtons();
       for (int i = 0; i < kDecorations; ++i) {
         if (buttons[i].CheckToggleState()) {
@@ -373,15 +372,15 @@ void MapManager::ShowRenovate(bool show, const std::string& parent, int url) {
   panel.Find("renovateEventPanel").SetActive(true);
   (week ? state.renovateWeekActivityId : state.renovateEventId) = url;
   const Json player = GameData::PlayerData();
-  const int64_t mask = (week ? player["WeekActivityRenovate"] : player["Event"]["renovate"])[url][1].Long();
+  const int64_t mask = (week ? player["WeekActivityRenovate"] : town::EventSlots())[url][1].Long();
   const std::vector<ui::ButtonGroup> buttons = town::DecorationButtons();
   for (int i = 0; i < kDecorations; ++i) {
     const bool unlocked = i == 0 || ((mask >> i) & 1);
     buttons[i].toggle.SetActive(unlocked);
     if (!unlocked) continue;
-    const std::string key = i == 0
-                                ? std::string("Town/defaultDecoration")
-                                : (week ? "WeekActivity/" : "MonthEvent/") + Text(i) + "/" + Text(url) + "_" + Text(i);
+    const std::string key = i == 0 ? std::string("Town/defaultDecoration")
+                                   : (week ? std::string("WeekActivity") : town::TheEventDecorations().artFolder) +
+                                         "/" + Text(i) + "/" + Text(url) + "_" + Text(i);
     buttons[i].icon.SetSprite(engine::HasPicture(key) ? key : std::string());
   }
 }
@@ -464,8 +463,9 @@ void MapManager::StartBuild(const Json& operation, int plotType, std::function<v
         town::AddPiece(panel, town::WeekDecorationKey(s, *c), prefix + Text(*c), town::WeekSlotPlace(s));
     return StartBuildAni(origin, piece, operation);
   }
-  // A decoration event's build turns the redeem preview into the slot's decoration.
-  if (plotType == kEvent || plotType == kMainDecorActivity) {
+  // A redeem's build turns the preview into the slot's decoration.
+  if (const town::PlotKind* kind = town::FindPlotKind(static_cast<PlotManager::PlotType>(plotType));
+      kind && kind->redeem) {
     return StartBuildAni(OriginEventObj(), PreviewEventObj(), operation);
   }
   Done();

@@ -18,6 +18,7 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
+#include "town/map/event_decorations.h"
 #include "town/map/map_camera.h"
 #include "town/map/map_state.h"
 #include "town/map/sharp_pictures.h"
@@ -119,8 +120,23 @@ std::string PieceKey(std::string_view pieceName) {
   return "Build/Day" + std::to_string(n.empty() ? 0 : n[0]) + "/" + std::string(pieceName);
 }
 
+std::optional<int> SetNumber(const std::string& code) {
+  constexpr int kMaskBits = 32;
+  const size_t cut = code.find('_');
+  if (cut == std::string::npos || cut + 1 >= code.size()) return std::nullopt;
+  int n = 0;
+  const char* first = code.data() + cut + 1;
+  const char* last = code.data() + code.size();
+  const auto [ptr, ec] = std::from_chars(first, last, n);
+  if (ec != std::errc() || ptr != last || *first == '+' || *first == '-' || n < 0 || n >= kMaskBits) {
+    return std::nullopt;
+  }
+  return n;
+}
+
 std::string EventDecorationKey(int slot, int code) {
-  return "Build/MonthEvent/" + std::to_string(code) + "/" + std::to_string(slot) + "_" + std::to_string(code);
+  return "Build/" + TheEventDecorations().artFolder + "/" + std::to_string(code) + "/" + std::to_string(slot) + "_" +
+         std::to_string(code);
 }
 
 std::string WeekDecorationKey(int slot, int code) {

@@ -2,6 +2,7 @@
 // and placing pieces and people, and the ground's strips.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -38,7 +39,12 @@ Json TaskRow(int day, int task);
 
 // ---- Picture keys ----
 
+/// The number after the "_" of a calendar code that names a decoration set: a plain decimal number below 32, since it
+/// names a bit of a slot's mask. Anything else reads as none.
+std::optional<int> SetNumber(const std::string& code);
+
 std::string PieceKey(std::string_view pieceName);
+/// The pieces of the event's decoration set `code` stand in the art folder that the event names (event_decorations.h).
 std::string EventDecorationKey(int slot, int code);
 std::string WeekDecorationKey(int slot, int code);
 std::string MonopolyDecorationKey(int slot, int code);

@@ -27,13 +27,10 @@
 #include "online/backend/qv_interface.h"
 #include "town/community/community.h"
 #include "town/community/community_page.h"
-#include "town/decoration_events/main_decor_activity.h"
-#include "town/decoration_events/month_event.h"
-#include "town/decoration_events/month_event_page.h"
-#include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "town/story/dialogue_page.h"
 #include "town/story/memoir_page.h"
+#include "town/story/plot_kinds.h"
 #include "town/story/story_tasks.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
@@ -309,53 +306,13 @@ engine::Routine PlotFinishMask() {
       FlyTaskRewards(day, task);
       break;
     }
-    case Type::EVENT: {
-      const int slot = p.curEventPreId;
-      const int cost = GameConfig::Table().eventTable["Redeem"][slot]["point"].Int();
-      GameData::ChangeEventPoint(-cost);
-      month_event::RedeemEventReward(slot, true);
-      MonthEventPage::RefreshRedeemList(true);
-      PopManager::PopWindow(fmt::format("MonthEventPage_{}", Player()["Event"]["step"].Int()));
-      break;
-    }
-    case Type::MainDecorActivity: {
-      const Json groups = GameConfig::Table().mainDecorActivityTable["Step"];
-      // The slot counts the exchanges across the groups in order; an unknown one stands for the first.
-      int counted = 0;
-      int group = 0;
-      int entry = 0;
-      bool found = false;
-      for (int g = 0; g < groups.Size() && !found; ++g) {
-        const Json exchange = groups[g]["exchange"];
-        for (int i = 0; i < exchange.Size(); ++i, ++counted) {
-          if (counted == p.curEventPreId) {
-            group = g;
-            entry = i;
-            found = true;
-            break;
-          }
-        }
-      }
-      GameData::ChangeMainDecorActivityPoint(-groups[group]["exchange"][entry]["point"].Int());
-      main_decor::MainDecorActivityExchanged(group, entry);
-      const int n = main_decor::EventNumber(Player()["MainDecorActivity"]["code"].String()).value_or(-1);
-      if (n >= 0 && n < 32) {
-        const Json pair = Player()["Event"]["renovate"][p.curEventPreId];
-        if (pair.IsArray() && pair.Size() >= 2) {
-          pair.Set(1, pair[1].Long() | (int64_t{1} << n));
-          pair.Set(0, n);
-        }
-        GameData::SavePlayer();
-        PopManager::PopWindow(fmt::format("MainDecorActivityWindow_{}", n));
-      }
-      break;
-    }
     case Type::Community: {
       const ui::BaseWindow* page = UIManager::FindWindow("CommunityPage");
       if (!page || !page->IsOpen()) PopManager::PopWindow("CommunityPage");
       break;
     }
     default:
+      if (const town::PlotKind* kind = town::FindPlotKind(type); kind && kind->settle) kind->settle();
       break;
   }
   p.isPlot = false;
@@ -372,10 +329,6 @@ Json TableOf(Type type) {
       const int stage = std::clamp(special["stage"].Int(), 0, 1);
       return tables.specialTable[special["step"].Int()]["plot"][stage];
     }
-    case Type::EVENT:
-      return tables.eventTable["Plot"][p.curEventPreId];
-    case Type::MainDecorActivity:
-      return tables.mainDecorActivityTable["Plot"][p.curEventPreId];
     case Type::MEMOIR:
       return p.plotTable[StoryTasks::ParseSceneId(MemoirPage::SceneId()).second];
     case Type::Community:
@@ -385,6 +338,7 @@ Json TableOf(Type type) {
     case Type::WeekActivity:
       return tables.weekActivityTable["Plot"][p.weekActivityPlot];
     default:
+      if (const town::PlotKind* kind = town::FindPlotKind(type); kind && kind->plot) return kind->plot();
       return p.plotTable[Player()["Task"].Int()];
   }
 }
@@ -399,7 +353,8 @@ PlotManager::PlotType PlotManager::plotType() { return P().plotType; }
 int PlotManager::operaId() { return P().operaId; }
 bool PlotManager::isPlot() { return P().isPlot; }
 bool PlotManager::RedeemPlotRunning() {
-  return P().isPlot && (P().plotType == Type::EVENT || P().plotType == Type::MainDecorActivity);
+  const town::PlotKind* kind = town::FindPlotKind(P().plotType);
+  return P().isPlot && kind && kind->redeem;
 }
 const std::map<std::string, PlotManager::StoryChar>& PlotManager::storyCharDict() { return P().chars; }
 
@@ -504,8 +459,6 @@ void PlotManager::OnPlotFinish() {
       }
       break;
     }
-    case Type::EVENT:
-    case Type::MainDecorActivity:
     case Type::Monopoly:
     case Type::WeekActivity:
       PlaceCurrentCast(true);
@@ -533,6 +486,13 @@ void PlotManager::OnPlotFinish() {
       return;
     }
     default:
+      // A feature's kind ends as the table-driven ones do.
+      if (town::FindPlotKind(p.plotType)) {
+        PlaceCurrentCast(true);
+        MapManager::SetCameraPos({}, kTaskCameraDistance, true);
+        p.isPlot = false;
+        return;
+      }
       break;
   }
   PlaceCurrentCast(true);

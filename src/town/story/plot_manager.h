@@ -15,8 +15,7 @@ class PlotManager {
     NORMAL = 0,
     NEWDAY = 1,
     SPECIAL = 2,
-    EVENT = 3,
-    MainDecorActivity = 4,
+    // 3 and 4 are features' kinds (town/story/plot_kinds.h).
     MEMOIR = 5,
     Community = 6,
     Monopoly = 7,
@@ -55,11 +54,11 @@ class PlotManager {
   static PlotType plotType();
   /// The running operation; -1 just before the first.
   static int operaId();
-  /// From the start of a plot until it is settled and its closing steps have run. Decoration events hold their
-  /// settlement while it is true, so that a redeem's closing steps never read a settled event.
+  /// From the start of a plot until it is settled and its closing steps have run. Features hold their settlement
+  /// while it is true, so that a redeem's closing steps never read a settled event.
   static bool isPlot();
-  /// Whether a decoration event's redeem plot is playing, its closing part included: until it has paid, the event's
-  /// end must wait.
+  /// Whether a redeeming kind's plot is playing, its closing part included: until it has paid, its feature's end
+  /// must wait.
   static bool RedeemPlotRunning();
   static const std::map<std::string, StoryChar>& storyCharDict();
   /// The person of that id, or null.
@@ -73,7 +72,7 @@ class PlotManager {
 /// The indices that the starters of the table-driven kinds set before they call `ShowStoryMask`.
 namespace PlotSources {
 
-/// The decoration slot being redeemed (EVENT, MainDecorActivity).
+/// The decoration slot being redeemed, by a redeeming kind.
 int& curEventPreId();
 
 }  // namespace PlotSources

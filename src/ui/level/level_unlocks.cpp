@@ -1,5 +1,8 @@
 #include "ui/level/level_unlocks.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "activities/activity_calls.h"
 #include "board/orders/order_controller.h"
 #include "core/clock/timer_manager.h"
@@ -11,7 +14,6 @@
 #include "events/framework/event_modules.h"
 #include "online/backend/qv_interface.h"
 #include "online/shop/pay_gear_controller.h"
-#include "town/decoration_events/decoration_events.h"
 #include "town/map/map_manager.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
@@ -76,50 +78,76 @@ void ChooseBoost() {
   PopManager::PopWindow("CostMultipleWindow");
 }
 
+/// The features' rows, registered at start-up and never changed afterwards: not run state.
+std::vector<LevelUnlockRow>& Registered() {
+  static std::vector<LevelUnlockRow> rows;
+  return rows;
+}
+
+/// The game's own rows and the features', in order.
+std::vector<LevelUnlockRow> Rows() {
+  const GameConfig::Values& config = GameConfig::Get();
+  const auto at = [](int level) { return [level] { return level; }; };
+  std::vector<LevelUnlockRow> rows = {
+      {10, at(2), [] { QVInterface::PushEvent("Step", kStepLevelTwo, -1); }},
+      {20, at(config.shopUnlockLevel),
+       [] {
+         QVInterface::PushEvent("Step", kStepShopLevel, -1);
+         SavePlayer();
+         UIManager::CheckShareRedPoint();
+         UIManager::CheckShopRedPoint();
+       }},
+      {30, at(config.dailyUnlockLevel), StarterOffer},
+      {40, at(config.specialUnlockLevel), SpecialOrdersAndPacks},
+      {50, at(config.activityUnlockLevel),
+       [] {
+         UIManager::CheckActivityActive();
+         UIManager::CheckOneDayTaskActive();
+       }},
+      {70, at(config.weekActivityUnlockLevel),
+       [] {
+         UIManager::CheckChestActivityActive();
+         RequestCalendar();
+       }},
+      {80, at(config.illustratUnlockLevel),
+       [] {
+         Scene().illustratBtn.SetActive(true);
+         UIManager::CheckIllustratRedPoint();
+         GuidePage::CheckIllustratGuide(0);
+       }},
+      {90, at(config.memoirUnlockLevel),
+       [] {
+         Scene().memoirBtn.SetActive(true);
+         UIManager::CheckMemoirRedPoint();
+         GuidePage::CheckMemoirGuide(0);
+       }},
+      {100, at(11), [] {}},
+      {110, at(config.growthUnlockLevel), [] { Scene().growthFundBtn.SetActive(true); }},
+      {120, at(15), [] {}},
+      {130, at(config.cardUnlockLevel), RequestCalendar},
+      {140, at(17), [] {}},
+      {150, at(config.communityUnlockLevel), Community},
+      {190, at(kBoostLevel), ChooseBoost},
+  };
+  rows.insert(rows.end(), Registered().begin(), Registered().end());
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const LevelUnlockRow& a, const LevelUnlockRow& b) { return a.order < b.order; });
+  return rows;
+}
+
 }  // namespace
 
+bool RegisterLevelUnlock(LevelUnlockRow row) {
+  Registered().push_back(std::move(row));
+  return true;
+}
+
 void RunLevelUnlocks(int level) {
-  const GameConfig::Values& config = GameConfig::Get();
-  MainScene& scene = Scene();
-  // Tested from the top; the first level that matches runs, even when it does nothing.
-  if (level == 2) {
-    QVInterface::PushEvent("Step", kStepLevelTwo, -1);
-  } else if (level == config.shopUnlockLevel) {
-    QVInterface::PushEvent("Step", kStepShopLevel, -1);
-    SavePlayer();
-    UIManager::CheckShareRedPoint();
-    UIManager::CheckShopRedPoint();
-  } else if (level == config.dailyUnlockLevel) {
-    StarterOffer();
-  } else if (level == config.specialUnlockLevel) {
-    SpecialOrdersAndPacks();
-  } else if (level == config.activityUnlockLevel) {
-    UIManager::CheckActivityActive();
-    UIManager::CheckOneDayTaskActive();
-  } else if (level == config.mainDecorActivityUnlockLevel) {
-    UIManager::CheckMainDecorActivityActive();
-  } else if (level == config.weekActivityUnlockLevel) {
-    UIManager::CheckChestActivityActive();
-    RequestCalendar();
-  } else if (level == config.illustratUnlockLevel) {
-    scene.illustratBtn.SetActive(true);
-    UIManager::CheckIllustratRedPoint();
-    GuidePage::CheckIllustratGuide(0);
-  } else if (level == config.memoirUnlockLevel) {
-    scene.memoirBtn.SetActive(true);
-    UIManager::CheckMemoirRedPoint();
-    GuidePage::CheckMemoirGuide(0);
-  } else if (level == 11) {
-  } else if (level == config.growthUnlockLevel) {
-    scene.growthFundBtn.SetActive(true);
-  } else if (level == 15) {
-  } else if (level == config.cardUnlockLevel) {
-    RequestCalendar();
-  } else if (level == 17) {
-  } else if (level == config.communityUnlockLevel) {
-    Community();
-  } else if (level == kBoostLevel) {
-    ChooseBoost();
+  Scene();
+  for (const LevelUnlockRow& row : Rows()) {
+    if (!row.level || row.level() != level) continue;
+    if (row.run) row.run();
+    return;
   }
 }
 

@@ -45,12 +45,6 @@ BoardCopies MainScene::FindBoardCopies(const engine::Node& bar) {
   BoardCopies copies;
   const ChessBoard::Parts& own = ChessBoard::Widgets();
   copies.root = bar;
-  copies.eventBtn = bar.Find("eventBtn");
-  copies.eventCountDown = copies.eventBtn.Find("eventCountDown");
-  copies.eventPoint = copies.eventBtn.TryFind("eventPoint");
-  copies.eventPointBar = copies.eventBtn.TryFind("eventPointBar");
-  copies.mainDecorMultiple = Prefer(own.mainDecorMultiple, bar.Find("mainDecorMultiple"));
-  copies.mainDecorMultipleCountDown = copies.mainDecorMultiple.TryFind("mainDecorMultipleCountDown");
   copies.specialBtn = Prefer(own.specialBtn, bar.Find("specialBtn"));
   copies.taskBtn = Prefer(own.taskBtn, bar.Find("taskBtn"));
   copies.inventoryBtn = Prefer(own.inventoryBtn, bar.Find("inventoryBtn"));

@@ -18,12 +18,6 @@ struct TimedButton {
 /// The board bar's own buttons; the timed features' copies of their buttons are side entries (side_entries.h).
 struct BoardCopies {
   engine::Node root;
-  engine::Button eventBtn;
-  engine::Label eventCountDown;
-  engine::Label eventPoint;  ///< The decoration event's points held, on its button.
-  engine::Image eventPointBar;
-  engine::Button mainDecorMultiple;
-  engine::Label mainDecorMultipleCountDown;
   engine::Button specialBtn;
   engine::Button taskBtn;
   engine::Button inventoryBtn;
@@ -115,10 +109,6 @@ class MainScene final : public engine::Component {
 
   /// Whether the last curtain has finished; false from the start until the first one ends.
   bool isCurtainFinish = false;
-  /// The last shown state of the decoration events' multiple-points window.
-  bool lastMultipleCheck = false;
-  /// Both decoration events' end pop-ups queue at most once per run.
-  bool eventInQueue = false;
   /// The board is shown, not the town.
   bool inCook = false;
 

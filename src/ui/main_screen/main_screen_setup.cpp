@@ -25,7 +25,6 @@
 #include "online/shop/pay_gear_controller.h"
 #include "online/shop/piggy_bank_extension.h"
 #include "online/shop/vorsk_interface.h"
-#include "town/decoration_events/decoration_events.h"
 #include "town/map/map_manager.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/main_screen_parts.h"
@@ -58,12 +57,6 @@ void Bind(const engine::Button& button, engine::Action handler, const engine::Bu
 
 engine::Action Queue(std::string window, ui::WindowArgs args = {}) {
   return [window = std::move(window), args] { PopManager::PopWindow(window, args); };
-}
-
-/// The part of a calendar code after its first "_": "MainDecorActivity_3" gives "3".
-std::string CodeNumber(const std::string& code) {
-  const size_t underscore = code.find('_');
-  return underscore == std::string::npos ? std::string() : code.substr(underscore + 1);
 }
 
 void OnEnterCook() {
@@ -104,11 +97,6 @@ void BindButtons() {
   Bind(scene.noticeBtn, Queue("NoticePage"));
   Bind(scene.shopping.button, Queue("ShoppingPage"));
   board.inventoryBtn.OnClick(Queue("InventoryPage"));
-  board.eventBtn.OnClick(OnDecorationButton);
-  board.mainDecorMultiple.OnClick([] {
-    const Json node = GameData::PlayerData()["MainDecorActivity"];
-    PopManager::PopWindow("MainDecorActivityMultipleWindow_" + CodeNumber(node["code"].String()));
-  });
   Bind(
       scene.specialBtn,
       [] { PopManager::PopWindow(fmt::format("SpecialPage_{}", GameData::ChessBoard()["Special"]["step"].Int())); },

@@ -59,6 +59,12 @@ engine::Button Make(const engine::Template& pre, const engine::Node& into, const
   return button;
 }
 
+/// `layout` built into `button` under the name `name` (the layout's own name when empty).
+void AddExtra(const engine::Node& button, const std::string& layout, const std::string& name) {
+  if (!button || layout.empty()) return;
+  if (const engine::Node extra = engine::Instantiate(layout, button)) extra.SetName(name.empty() ? layout : name);
+}
+
 void Light(const engine::Node& button, bool lit) {
   if (!button) return;
   if (const engine::Node dot = button.TryFind("redPoint")) dot.SetActive(lit);
@@ -121,17 +127,17 @@ void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& 
                       const engine::Template& boardTemplate, const engine::Node& boardList) {
   Entries& state = State();
   state.built.clear();
+  // The copies that stand ahead go in order right after the column's first child, the widget panel.
+  const engine::Node column = engine::ScrollView(boardList).Content();
+  const std::vector<engine::Node> ownRows = column ? column.Children() : std::vector<engine::Node>();
+  int ahead = ownRows.empty() ? 0 : ownRows.front().SiblingIndex() + 1;
   for (const SideEntry& entry : Registry()) {
     Built built;
     if (entry.bar != SideBar::kNone) {
       const engine::Node bar = entry.bar == SideBar::kLeft ? leftBar : rightBar;
       built.button = Make(mainTemplate, bar, entry.name, entry.icon, entry.countdownName, entry.caption);
       if (built.button && !entry.countdownName.empty()) built.countDown = built.button.Find(entry.countdownName);
-      if (built.button && !entry.extra.empty()) {
-        if (const engine::Node extra = engine::Instantiate(entry.extra, built.button)) {
-          extra.SetName(entry.extraName.empty() ? entry.extra : entry.extraName);
-        }
-      }
+      AddExtra(built.button, entry.extra, entry.extraName);
     }
     if (!entry.boardName.empty()) {
       built.boardCopy =
@@ -139,6 +145,8 @@ void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& 
       if (built.boardCopy && !entry.boardCountdownName.empty()) {
         built.boardCountDown = built.boardCopy.Find(entry.boardCountdownName);
       }
+      AddExtra(built.boardCopy, entry.boardExtra, entry.boardExtraName);
+      if (built.boardCopy && entry.boardAhead) built.boardCopy.SetSiblingIndex(ahead++);
     }
     if (entry.onTap) {
       const std::function<void()>& tap = entry.onTap;

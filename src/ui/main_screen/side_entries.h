@@ -49,6 +49,12 @@ struct SideEntry {
   std::string boardName;
   std::string boardCountdownName;
   std::string boardCaption = "1日1时";
+  /// A layout built into the board's copy over its picture, renamed to `boardExtraName`.
+  std::string boardExtra;
+  std::string boardExtraName;
+  /// The copy stands at the head of the board's column, under the widget panel and before the bar's own buttons,
+  /// rather than after them.
+  bool boardAhead = false;
 
   /// The Unix second that the countdown runs to; 0 writes nothing (the feature writes its own caption).
   std::function<int64_t()> endTime;

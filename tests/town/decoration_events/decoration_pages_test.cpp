@@ -9,10 +9,11 @@
 #include "core/save/game_data.h"
 #include "support/harness.h"
 #include "town/decoration_events/decoration_events.h"
+#include "town/decoration_events/decoration_window_parts.h"
+#include "town/decoration_events/event_points.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
 #include "town/decoration_events/month_event_page.h"
-#include "town/events/event_points.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
@@ -46,7 +47,7 @@ class DecorationPagesTest : public ::testing::Test {
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
     const int64_t now = TimerManager::NowT();
-    GameConfig::SetActivity(GameConfig::kMainDecorActivitySlot,
+    GameConfig::SetActivity(decoration_events::kCalendarSlot,
                             {30003, "MainDecorActivity_3", now - 86400, now - 3600, now + 86400 * 10});
     UIManager::CheckMainDecorActivityActive();
     const Json node = main_decor::Node();
@@ -127,7 +128,7 @@ TEST_F(DecorationPagesTest, TheDailyAndTheCycleRowsOfTheShopSellOut) {
   StartCycle();
   UIManager::OpenWindow("MonthEventPage_1");
   harness.Wait(1.5);
-  const Json shop = GameConfig::Table().eventTable["Shop"];
+  const Json shop = decoration_events::MonthTable()["Shop"];
   for (const int row : {3, 4}) {
     const GameConfig::Goods* goods = GameConfig::FindGoods(shop[row]["id"].Int());
     ASSERT_NE(goods, nullptr);
@@ -163,7 +164,7 @@ TEST_F(DecorationPagesTest, TheEndPagePaysOnlyForTheEndedRunningCycleAndShowsWha
     }
     if (c.endFromNow > 0) {
       EXPECT_TRUE(ui::SideEntryShown("mainDecorBtn")) << "an early end page leaves the running cycle alone";
-      EXPECT_TRUE(ui::Scene().board.eventBtn.Active());
+      EXPECT_TRUE(decoration_events::BoardButton().Active());
     }
     CloseAll();
   }
@@ -177,7 +178,7 @@ TEST_F(DecorationPagesTest, TheBoardsCounterShowsASpendAtOnceAndCountsAGainUp) {
   Event().Set("point", 300);
   UIManager::OpenWindow("MonthEventPage_1");
   harness.Wait(1.5);
-  const engine::Label counter = ui::Scene().board.eventPoint;
+  const engine::Label counter = decoration_events::BoardPoints();
   const engine::Label page = UIManager::FindWindow("MonthEventPage_1")->Root().Find("eventPoint");
   GameData::ChangeEventPoint(-100);
   EXPECT_EQ(counter.GetString("text"), "200");
@@ -235,18 +236,18 @@ TEST_F(DecorationPagesTest, TheCalendarEndWindowShowsWhatItIsGivenAfterTheNodeIs
 TEST_F(DecorationPagesTest, AnEventsPageLoadsItsOwnTableAndTheCalendarWindowClosesAtTheSettlement) {
   // The page can open before the start-up check has read the cycle, or after it failed.
   StartCycle();
-  GameConfig::Table().eventTable = Json();
+  decoration_events::MonthTable() = Json();
   UIManager::OpenWindow("MonthEventPage_1");
   harness.Wait(1.5);
   EXPECT_TRUE(Shows("条纹沙滩伞"));
   harness.Stop();
 
   StartCalendarEvent(1);
-  GameConfig::Table().mainDecorActivityTable = Json();
+  decoration_events::CalendarTable() = Json();
   UIManager::OpenWindow("MainDecorActivityWindow_3");
   harness.Wait(1.5);
   ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityWindow_3"));
-  EXPECT_TRUE(GameConfig::Table().mainDecorActivityTable["Step"].IsArray());
+  EXPECT_TRUE(decoration_events::CalendarTable()["Step"].IsArray());
   ASSERT_TRUE(main_decor::Settle());
   harness.Wait(1.5);
   EXPECT_FALSE(UIManager::IsWindowOpen("MainDecorActivityWindow_3")) << "no window outlives its event's node";

@@ -7,6 +7,7 @@
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "support/harness.h"
+#include "town/decoration_events/decoration_events.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -20,8 +21,7 @@ class MainDecorTest : public ::testing::Test {
     harness.Wait(4);
   }
   void Calendar(int id, const std::string& code, int64_t startT) {
-    GameConfig::SetActivity(GameConfig::kMainDecorActivitySlot,
-                            {id, code, startT - 86400, startT, startT + 86400 * 13});
+    GameConfig::SetActivity(decoration_events::kCalendarSlot, {id, code, startT - 86400, startT, startT + 86400 * 13});
   }
   Json Node() { return main_decor::Node(); }
 

@@ -9,6 +9,7 @@
 #include "core/save/game_data.h"
 #include "support/harness.h"
 #include "town/decoration_events/decoration_events.h"
+#include "town/decoration_events/decoration_window_parts.h"
 #include "town/story/plot_manager.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/window_registry.h"
@@ -84,7 +85,7 @@ TEST_F(MonthEventTest, AnExtensionCostsFiveHundredGemsAndGivesTwoDays) {
 TEST_F(MonthEventTest, TheCyclesShopIsOnSaleAndItsLimitedRowsSellOut) {
   StartAt(7);
   UIManager::CheckMainDecorActivityActive();
-  const Json shop = GameConfig::Table().eventTable["Shop"];
+  const Json shop = decoration_events::MonthTable()["Shop"];
   ASSERT_GE(shop.Size(), 5);
   const GameConfig::Goods* goods = GameConfig::FindGoods(shop[4]["id"].Int());
   ASSERT_NE(goods, nullptr);
@@ -109,15 +110,15 @@ TEST_F(MonthEventTest, ACycleEndingDuringARedeemPlotWaitsUntilThePlotHasPaid) {
   StartAt(7);
   UIManager::CheckMainDecorActivityActive();
   Event().Set("point", 450);
-  ui::Scene().eventInQueue = false;  // the start's own checks may have queued a page already
+  decoration_events::TickState().eventInQueue = false;  // the start's own checks may have queued a page already
   PlotSources::curEventPreId() = 0;
-  PlotManager::ShowStoryMask(PlotManager::PlotType::EVENT);
+  PlotManager::ShowStoryMask(month_event::kRedeemPlot);
   harness.Wait(1);
   // The cycle runs out while the plot plays; neither the tick nor the check may settle it under the plot.
   Event().Set("endT", TimerManager::NowT() - 1);
   Event().Set("extend", 1);
   for (int i = 0; i < 60 && PlotManager::isPlot(); ++i) {
-    ASSERT_FALSE(ui::Scene().eventInQueue) << "the end was queued under the plot";
+    ASSERT_FALSE(decoration_events::TickState().eventInQueue) << "the end was queued under the plot";
     UIManager::CheckMainDecorActivityActive();
     bool tapped = false;
     for (const Json& control : harness.Screen()["controls"].Items()) {
@@ -134,7 +135,7 @@ TEST_F(MonthEventTest, ACycleEndingDuringARedeemPlotWaitsUntilThePlotHasPaid) {
   EXPECT_EQ(Event()["redeem"].Int() & 1, 1);
   EXPECT_EQ(Event()["point"].Int(), 250) << "the plot paid its points once";
   harness.Wait(2);
-  EXPECT_TRUE(ui::Scene().eventInQueue) << "the end comes once the plot is over";
+  EXPECT_TRUE(decoration_events::TickState().eventInQueue) << "the end comes once the plot is over";
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-#include "town/events/event_points.h"
+#include "town/decoration_events/event_points.h"
 
 #include <string>
 
 #include "core/save/game_data.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/tween.h"
+#include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
@@ -27,7 +28,7 @@ void ShowChange(const Json& node, int value, const std::string& window, const ch
   tween.Kill();
   const int64_t points = node["point"].Long();
   if (!ui::SceneBuilt()) return;
-  const engine::Label counter = ui::Scene().board.eventPoint;
+  const engine::Label counter = decoration_events::BoardPoints();
   if (value <= 0) {
     if (counter) counter.SetText(points);
     if (const ui::BaseWindow* page = UIManager::FindWindow(window)) {
@@ -66,7 +67,8 @@ void ChangeMainDecorActivityPoint(int value) {
 
 void ShowEventPointLabel(int points) {
   engine::RunState<Counting>().eventTween.Kill();
-  if (ui::SceneBuilt() && ui::Scene().board.eventPoint) ui::Scene().board.eventPoint.SetText(points);
+  if (!ui::SceneBuilt()) return;
+  if (const engine::Label counter = decoration_events::BoardPoints()) counter.SetText(points);
 }
 
 }  // namespace GameData
