@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "activities/board_activity/activity_slot.h"
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
@@ -126,7 +127,15 @@ TEST_F(LevelUp, TheBoostWindowComesOnceAndLevelFiftyChoosesTheBoostOfTwo) {
 }
 
 TEST_F(LevelUp, ALevelsTutorialKeepsItsButtonAboveTheLevelPackThatTheLevelOffers) {
-  // Level 10 begins the memoir's tutorial on a main-screen button, and is one of the level pack's levels.
+  // Level 10 begins the memoir's tutorial on a main-screen button, and is one of the level pack's levels. The week's
+  // board activity has begun already, so that its window does not join the level's.
+  const BoardActivity::Window week = BoardActivity::WindowAt(TimerManager::NowT());
+  GameData::PlayerData().Set("Activity", Json::Object({{"type", week.type},
+                                                       {"step", 0},
+                                                       {"coin", 0},
+                                                       {"startT", week.startT},
+                                                       {"endT", week.endT},
+                                                       {"pop", true}}));
   LevelUpTo(10);
   harness.Wait(1);
   EXPECT_TRUE(Open().empty()) << "no window hides the button under the tutorial's mask";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/game_data.h"
+#include "support/start_windows.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/window_registry.h"
@@ -25,13 +26,9 @@ class MainScreenButtons : public UiTest {
 };
 
 TEST_F(MainScreenButtons, EachButtonOpensItsWindow) {
-  StartGame([](test::Harness& harness) {
-    harness.SetDocument("player", "/Level", 6);
-    // Without the season pass, whose notice would follow the shopping pack.
-    harness.Server(Json::Parse(R"({"calendar": {"built": ["ladder", "bake", "fishing", "race", "keyTreasure"]}})"));
-  });
-  // From level 5 a start offers the shopping pack; the player closes it.
-  harness.Tap("ShoppingPage/closeBtn");
+  StartGame([](test::Harness& harness) { harness.SetDocument("player", "/Level", 6); });
+  // From level 5 a start offers the shopping pack, and from 6 the board activity's window; the player closes them.
+  test::CloseStartWindows(harness);
   harness.Wait(0.5);
   using Names = std::vector<std::string>;
   EXPECT_EQ(TapOpens("levelBtn"), Names{"LevelPage"});

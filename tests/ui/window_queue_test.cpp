@@ -2,6 +2,12 @@
 // the HUD and the town's input come back when the last one has gone, however it went.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/json/json.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/node.h"
 #include "town/map/map_manager.h"
@@ -16,6 +22,19 @@ namespace ui_test {
 namespace {
 
 using Names = std::vector<std::string>;
+
+/// The first window that the queue's rules name and no layout makes; empty when there is none.
+std::string ListedWindowWithoutLayout() {
+  std::set<std::string> layouts;
+  for (const std::string& path : engine::ListAssets("ui", ".qml")) {
+    layouts.insert(std::filesystem::path(path).stem().string());
+  }
+  for (const Json& rule : engine::ReadJsonAsset("tables/PopWindowDatabase.json")["popViews"].Items()) {
+    const std::string name = rule["name"].String();
+    if (!name.ends_with("_") && !layouts.contains(name)) return name;
+  }
+  return {};
+}
 
 engine::Routine CountHalfSeconds(int* steps) {
   for (;;) {
@@ -162,7 +181,11 @@ TEST_F(WindowQueue, ANameWithoutARuleWaitsBehindEveryOther) {
 // A window that cannot be loaded, or that leaves the screen without its close, must not hold the queue, and with it
 // every button that opens through it.
 TEST_F(WindowQueue, AWindowThatFailsToLoadLetsTheNextOneOpen) {
-  PopManager::PopWindow("BottlePage");  // Listed in the queue's rules, with no layout in this game yet.
+  // A window listed in the queue's rules that has no layout in this game yet; once every one has its layout, there
+  // is nothing left to try.
+  const std::string unbuilt = ListedWindowWithoutLayout();
+  if (unbuilt.empty()) GTEST_SKIP() << "every listed window has its layout";
+  PopManager::PopWindow(unbuilt);
   PopManager::PopWindow("ConfirmPage", Question("下一个"));
   harness.Wait(0.5);
   EXPECT_EQ(Open(), Names{"ConfirmPage"});

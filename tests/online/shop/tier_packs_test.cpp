@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/board_activity/activity_slot.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/goods/goods_catalogue.h"
@@ -106,6 +107,16 @@ class TierPacks : public ::testing::Test {
     if (harness.Running()) harness.Stop();
     harness.NewSave();
     harness.SetDocument("player", "/Level", level);
+    if (weeksActivityBegun) {
+      const BoardActivity::Window week = BoardActivity::WindowAt(test::kDefaultStart);
+      harness.SetDocument("player", "/Activity",
+                          Json::Object({{"type", week.type},
+                                        {"step", 0},
+                                        {"coin", 0},
+                                        {"startT", week.startT},
+                                        {"endT", week.endT},
+                                        {"pop", true}}));
+    }
     if (!entries.empty()) {
       Json datas = Json::Array();
       for (const Json& entry : entries) datas.Push(entry.Clone());
@@ -116,6 +127,10 @@ class TierPacks : public ::testing::Test {
     harness.Frames(60);
     harness.TakeErrors();
   }
+
+  /// From level 6 the week's board activity begins at the start and queues its window; a test that follows the
+  /// queue may have it begun already.
+  bool weeksActivityBegun = false;
 
   Json Saved(int pack) { return harness.Get("player", fmt::format("/PayGearSaveData/payGearDatas/{}", pack)); }
 
@@ -360,9 +375,8 @@ TEST_F(TierPacks, ThePagesDrawTheirOwnMarksAndTheLevelPackRisesOnlyBelowItsTop) 
 }
 
 TEST_F(TierPacks, BuyingTheShoppingPackByTapsPaysAndOffersTheNextPackOfTheDay) {
-  // Below the decoration event's level, whose notice would come first, and without the season pass, whose notice
-  // would come between the offers.
-  harness.Server(Json::Parse(R"({"calendar": {"built": ["ladder", "bake", "fishing", "race", "keyTreasure"]}})"));
+  // Below the decoration event's level, whose notice would come first.
+  weeksActivityBegun = true;
   StartWith(6);
   harness.Server(Json::Object({{"pay", "ask"}}));
   harness.Wait(2);

@@ -8,6 +8,7 @@
 #include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/story/plot_manager.h"
@@ -24,8 +25,8 @@ class MonthEventTest : public ::testing::Test {
     harness.SetDocument("player", "/Gem", 600);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
-    // From level 5 a start offers the shopping pack; the player closes it.
-    if (level >= 5) harness.Tap("ShoppingPage/closeBtn");
+    // From level 5 a start offers the shopping pack, and from 6 the board activity's window; the player closes them.
+    if (level >= 5) test::CloseStartWindows(harness);
     harness.Wait(0.5);
   }
   Json Event() { return GameData::PlayerData()["Event"]; }

@@ -5,6 +5,7 @@
 #include "core/save/game_data.h"
 #include "engine/base/geometry.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 #include "town/map/map_manager.h"
 #include "town/map/town_pieces.h"
 #include "town/story/plot_manager.h"
@@ -21,8 +22,8 @@ class ChangeRenovateTest : public ::testing::Test {
     harness.SetDocument("player", "/Renovate/0", Json::Parse(R"(["1_1_1", "1_2_1", "1_3_2", "1_4_1", "1_5_3"])"));
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
-    // From level 5 a start offers the shopping pack; the player closes it.
-    harness.Tap("ShoppingPage/closeBtn");
+    // From level 5 a start offers the shopping pack, and from 6 the board activity's window; the player closes them.
+    test::CloseStartWindows(harness);
     harness.Wait(0.5);
   }
   std::string Saved(int index) { return GameData::PlayerData()["Renovate"][0][index].String(); }

@@ -201,6 +201,18 @@ Item {
             }
         }
 
+        // In the notice, where the stage will show.
+        Card {
+            visible: root.beganName !== "" && !stage.visible
+            anchors.fill: stage
+
+            Caption {
+                anchors.centerIn: parent
+                text: "活动即将开始，敬请期待！"
+                fontSize: Theme.fontCaption
+            }
+        }
+
         // ---- The ladder ----
         Rectangle {
             id: ladder
