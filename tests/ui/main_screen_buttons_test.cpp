@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/game_data.h"
+#include "support/feature_run.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/window_registry.h"
@@ -28,7 +29,7 @@ TEST_F(MainScreenButtons, EachButtonOpensItsWindow) {
   StartGame([](test::Harness& harness) {
     harness.SetDocument("player", "/Level", 6);
     // Without the season pass, whose notice would follow the shopping pack.
-    harness.Server(Json::Parse(R"({"calendar": {"built": ["ladder", "bake", "fishing", "race", "keyTreasure"]}})"));
+    test::CalendarWithoutSeasonPass(harness);
   });
   // From level 5 a start offers the shopping pack; the player closes it.
   harness.Tap("ShoppingPage/closeBtn");

@@ -23,6 +23,7 @@
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/base/text.h"
+#include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
@@ -121,7 +122,7 @@ void DeliverSeasonFinalChoice() {
   // Only the steps whose second line is still unpaid: a line claimed in the season, or paid already, pays nothing.
   const Json rewards = SeasonRules::TakeUnclaimed(season, table, 2);
   GameData::SavePlayer();
-  ui::ShowSideEntry("seasonBtn", false);
+  if (ui::SceneBuilt()) ui::ShowSideEntry("seasonBtn", false);
   if (!rewards.Empty()) GameData::AddReward(rewards, "", GameData::kGrantSource);
   const engine::Node board = UIManager::HudParts().cookArea;
   GameUtil::ShowTip("奖励已放入棋盘储物栏", board ? board.WorldPosition() : engine::kScreenSize / 2,

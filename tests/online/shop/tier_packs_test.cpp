@@ -16,6 +16,7 @@
 #include "engine/json/json.h"
 #include "engine/scene/widgets.h"
 #include "online/shop/pay_gear_controller.h"
+#include "support/feature_run.h"
 #include "support/harness.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
@@ -362,7 +363,7 @@ TEST_F(TierPacks, ThePagesDrawTheirOwnMarksAndTheLevelPackRisesOnlyBelowItsTop) 
 TEST_F(TierPacks, BuyingTheShoppingPackByTapsPaysAndOffersTheNextPackOfTheDay) {
   // Below the decoration event's level, whose notice would come first, and without the season pass, whose notice
   // would come between the offers.
-  harness.Server(Json::Parse(R"({"calendar": {"built": ["ladder", "bake", "fishing", "race", "keyTreasure"]}})"));
+  test::CalendarWithoutSeasonPass(harness);
   StartWith(6);
   harness.Server(Json::Object({{"pay", "ask"}}));
   harness.Wait(2);
