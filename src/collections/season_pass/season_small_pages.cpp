@@ -82,6 +82,7 @@ class SeasonUnlockPage final : public ui::BaseWindow {
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
     const int u = std::clamp(ui::Arg<int>(args, 0), 0, 1);
     if (SeasonGuideRuns()) GuidePage::CheckFeatureGuide("season", 2, {});
+    if (title) title.SetText(u == 0 ? "解锁通行证" : "解锁豪华通行证");
     seasonUnlockPrice.SetText(fmt::format("￥{}", kLinePrice[u]));
     seasonUnlockOldPrice.SetText(fmt::format("￥{}", kLineWas[u]));
     seasonUnlockSpine.Clear();
@@ -97,6 +98,7 @@ class SeasonUnlockPage final : public ui::BaseWindow {
   }
 
  private:
+  engine::Label title = Root().TryFind("title");
   engine::Label seasonUnlockPrice = Find("seasonUnlockPrice");
   engine::Label seasonUnlockOldPrice = Find("seasonUnlockOldPrice");
   engine::Skeleton seasonUnlockSpine = Find("seasonUnlockSpine");
