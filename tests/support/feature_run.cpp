@@ -47,6 +47,11 @@ void FeatureRun::Calendar(const std::vector<CalendarWindow>& windows) {
   harness.Server(Json::Object({{"calendar", Json::Object({{"entries", entries}})}}));
 }
 
+void CalendarWithoutSeasonPass(Harness& harness) {
+  harness.Server(
+      Json::Parse(R"({"calendar": {"built": ["decoration", "ladder", "bake", "fishing", "race", "keyTreasure"]}})"));
+}
+
 void FeatureRun::RollingCalendar() {
   harness.Server(Json::Object({{"calendar", Json::Object({{"entries", Json()}})}}));
 }

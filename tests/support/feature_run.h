@@ -40,6 +40,10 @@ struct SaveMark {
   Json board;
 };
 
+/// The stand-in's own calendar without the season pass: for tests of what a start shows, whose season notice would come
+/// in between (the stand-in runs a season on every date from 2027-01-04).
+void CalendarWithoutSeasonPass(Harness& harness);
+
 class FeatureRun {
  public:
   explicit FeatureRun(Harness& harness) : harness(harness) {}

@@ -14,7 +14,6 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
-#include "core/databases/databases.h"
 #include "core/feedback/game_util.h"
 #include "core/rewards/add_reward.h"
 #include "core/rewards/reward_ids.h"
@@ -25,6 +24,7 @@
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/reward_row.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
 
@@ -57,11 +57,6 @@ const engine::Curve& WobbleCurve() {
 std::string Code() { return std::to_string(GameConfig::Season().code); }
 std::string PageName() { return "SeasonPage_" + Code(); }
 Json Steps() { return GameConfig::Table().seasonTable["Step"]; }
-
-engine::Sprite PieceSprite(int id) {
-  const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
-  return catalogue.Has(id) ? catalogue.GetInfo(id).sprite : engine::Sprite();
-}
 
 bool IsCurrency(int id) { return id >= RewardId::kTokensFirst && id <= RewardId::kTokensLast; }
 
@@ -100,7 +95,7 @@ void SeasonItem::Init(int k) {
       const bool shown = static_cast<int>(j) < line.Size();
       item.icon[j].SetActive(shown);
       if (!shown) continue;
-      item.icon[j].SetSprite(PieceSprite(line[static_cast<int>(j)]["id"].Int()));
+      item.icon[j].SetSprite(ui::RewardRow::CataloguePicture(line[static_cast<int>(j)]["id"].Int()));
       const int count = line[static_cast<int>(j)]["count"].Int();
       if (count > 1) {
         item.num.SetActive(true);
@@ -337,7 +332,7 @@ void SeasonPassPage::ShowDetailBubble(const Json& reward, Vec2 pos) {
     if (static_cast<int>(k) >= reward.Size()) continue;
     const int id = reward[static_cast<int>(k)]["id"].Int();
     icon.SetActive(true);
-    engine::Image(icon.Find("icon")).SetSprite(PieceSprite(id));
+    engine::Image(icon.Find("icon")).SetSprite(ui::RewardRow::CataloguePicture(id));
     icon.SetOnClick([id] { UIManager::ShowDetail(id, false); });
   }
 }

@@ -19,6 +19,7 @@
 #include "engine/base/scope.h"
 #include "events/board_events.h"
 #include "online/backend/qv_interface.h"
+#include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
@@ -96,6 +97,8 @@ void BuySeasonPack(int line) {
 namespace UIManager {
 
 void CheckSeasonRedPoint() {
+  // Nothing to light before the main screen stands (a purchase delivered during the load).
+  if (!ui::SceneBuilt()) return;
   int count = 0;
   if (SeasonRules::NodeRuns()) {
     count = SeasonRules::RedPointCount(SeasonRules::Node(), GameConfig::Table().seasonTable,

@@ -102,8 +102,6 @@ void UnlockLine(int id, int line) {
     if (!rewards.Empty()) GameData::AddReward(rewards, "", GameData::kGrantSource);
   }
   GameData::SavePlayer();
-  // A pass delivered before the main screen exists (at the load) has nothing on screen to redraw.
-  if (!ui::SceneBuilt()) return;
   const std::string code = std::to_string(GameConfig::Season().code);
   UIManager::CloseIfOpen("SeasonUnlockPage_" + code);
   if (UIManager::FindWindow("SeasonPage_" + code)) SeasonPage::BuySeasonPack(line);
@@ -124,9 +122,8 @@ void DeliverSeasonFinalChoice() {
   // Only the steps whose second line is still unpaid: a line claimed in the season, or paid already, pays nothing.
   const Json rewards = SeasonRules::TakeUnclaimed(season, table, 2);
   GameData::SavePlayer();
+  if (ui::SceneBuilt()) ui::ShowSideEntry("seasonBtn", false);
   if (!rewards.Empty()) GameData::AddReward(rewards, "", GameData::kGrantSource);
-  if (!ui::SceneBuilt()) return;
-  ui::ShowSideEntry("seasonBtn", false);
   const engine::Node board = UIManager::HudParts().cookArea;
   GameUtil::ShowTip("奖励已放入棋盘储物栏", board ? board.WorldPosition() : engine::kScreenSize / 2,
                     GameUtil::kTipFontSize);

@@ -13,7 +13,6 @@
 #include "core/assets/asset_loading.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
-#include "core/databases/databases.h"
 #include "core/pool/object_pool.h"
 #include "engine/base/calendar.h"
 #include "engine/base/scope.h"
@@ -24,6 +23,7 @@
 #include "online/sdk/sdk_controller.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
+#include "ui/widgets/reward_row.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -94,9 +94,8 @@ class SeasonRank final : public engine::Component {
     totalReward.SetActive(false);
     const SeasonTips::RankReward reward = SeasonTips::RewardOfRank(item.rank);
     if (daily && reward.id != 0) {
-      const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
       dailyReward.SetActive(true);
-      dailyReward.SetSprite(catalogue.Has(reward.id) ? catalogue.GetInfo(reward.id).sprite : engine::Sprite());
+      dailyReward.SetSprite(ui::RewardRow::CataloguePicture(reward.id));
       rewardNum.SetText(fmt::format("x{}", reward.count));
     }
     const int band = FrameBand(item.rank);

@@ -10,14 +10,15 @@
 #include "core/assets/asset_loading.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
-#include "core/databases/databases.h"
 #include "core/goods/goods_ids.h"
+#include "core/rewards/reward_ids.h"
 #include "engine/motion/skeleton.h"
 #include "engine/scene/widgets.h"
 #include "online/shop/vorsk_interface.h"
 #include "ui/base_window.h"
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/widgets/reward_row.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -27,11 +28,6 @@ constexpr float kLightTurn = 0.5f;
 constexpr int kLinePrice[] = {30, 68};
 constexpr int kLineWas[] = {100, 226};
 constexpr int kRigSize[] = {150, 300};
-
-engine::Sprite PieceSprite(int id) {
-  const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
-  return catalogue.Has(id) ? catalogue.GetInfo(id).sprite : engine::Sprite();
-}
 
 bool SeasonGuideRuns() { return guide::FeatureGuideRuns("season"); }
 
@@ -86,6 +82,7 @@ class SeasonUnlockPage final : public ui::BaseWindow {
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
     const int u = std::clamp(ui::Arg<int>(args, 0), 0, 1);
     if (SeasonGuideRuns()) GuidePage::CheckFeatureGuide("season", 2, {});
+    if (title) title.SetText(u == 0 ? "解锁通行证" : "解锁豪华通行证");
     seasonUnlockPrice.SetText(fmt::format("￥{}", kLinePrice[u]));
     seasonUnlockOldPrice.SetText(fmt::format("￥{}", kLineWas[u]));
     seasonUnlockSpine.Clear();
@@ -101,6 +98,7 @@ class SeasonUnlockPage final : public ui::BaseWindow {
   }
 
  private:
+  engine::Label title = Root().TryFind("title");
   engine::Label seasonUnlockPrice = Find("seasonUnlockPrice");
   engine::Label seasonUnlockOldPrice = Find("seasonUnlockOldPrice");
   engine::Skeleton seasonUnlockSpine = Find("seasonUnlockSpine");
@@ -136,7 +134,7 @@ class SeasonFinalChoicePage final : public ui::BaseWindow {
       cells[k].SetActive(used);
       if (!used) continue;
       const Json reward = shown[static_cast<int>(k)];
-      engine::Image(cells[k].Find("icon")).SetSprite(PieceSprite(reward["id"].Int()));
+      engine::Image(cells[k].Find("icon")).SetSprite(ui::RewardRow::CataloguePicture(reward["id"].Int()));
       engine::Label(cells[k].Find("count")).SetText(fmt::format("x{}", reward["count"].Int()));
     }
     seasonFinalChoicePayBtn.OnClick(
@@ -159,7 +157,7 @@ class SeasonRewardPage final : public TurningLight {
   /// [rank, id, count].
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
     seasonRewardRank.SetText(fmt::format("日榜第{}名", ui::Arg<int>(args, 0)));
-    seasonRewardIcon.SetSprite(PieceSprite(ui::Arg<int>(args, 1)));
+    seasonRewardIcon.SetSprite(ui::RewardRow::CataloguePicture(ui::Arg<int>(args, 1)));
     seasonRewardNum.SetText(fmt::format("x{}", ui::Arg<int>(args, 2)));
   }
 

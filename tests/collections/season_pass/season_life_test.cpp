@@ -111,8 +111,18 @@ TEST_F(SeasonLifeTest, AnEndWhileAwaySettlesOnceAndOpensTheDayOfGrace) {
     n["unlock"].Set(0, true);
     SeasonRules::SetClaimed(n, 0, 0);
   });
+  // A marked piece on the board; its mark ends with the season.
+  int marked = -1;
+  const Json slots = GameData::ChessBoard()["Slot"];
+  for (int cell = 0; cell < slots.Size() && marked < 0; ++cell) {
+    if (slots[cell].Has("id")) marked = cell;
+  }
+  ASSERT_GE(marked, 0);
+  slots[marked].Set("pt", true);
+  GameData::SaveBoard();
   const int before = Queued();
   ASSERT_TRUE(run.ComeBackAt(end + kHour));
+  EXPECT_FALSE(harness.Get("board", "/Slot/" + std::to_string(marked) + "/pt").Bool());
   const Json node = Node();
   EXPECT_EQ(node["state"].Int(), 1);
   // Free steps 1 and 2, bought line steps 0 to 2, all marked; the luxury line is not the player's.

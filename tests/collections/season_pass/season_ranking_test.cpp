@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "board/chess_board.h"
 #include "collections/season_pass/season_pass_calls.h"
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
@@ -63,6 +64,19 @@ TEST_F(SeasonRankingTest, PointsUploadBothScoresButNotJustAfterMidnight) {
   harness.Wait(1);
   EXPECT_EQ(Uploads(), 0);
   EXPECT_EQ(harness.Get("player", "/Season/total").Int(), 4);
+}
+
+TEST_F(SeasonRankingTest, MarkedPiecesPayOnlyIntoTheRunningSeasonsOwnNode) {
+  Enter(start + 2 * kDay + 10 * kHour);
+  EXPECT_TRUE(ChessBoard::SeasonPointsRun());
+  const Json node = GameData::PlayerData()["Season"];
+  node.Set("state", 1);
+  EXPECT_FALSE(ChessBoard::SeasonPointsRun()) << "settled";
+  node.Set("state", 0);
+  node.Set("code", "season_1");
+  EXPECT_FALSE(ChessBoard::SeasonPointsRun()) << "an older season's node";
+  GameData::GetSeasonPoint(3, true);
+  EXPECT_EQ(node["total"].Int(), 0);
 }
 
 TEST_F(SeasonRankingTest, TheRankingsShowTheListAndGiveTheControlsBackOnAFailure) {

@@ -7,6 +7,7 @@
 #include "core/config/game_config.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
+#include "support/feature_run.h"
 #include "support/harness.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_window_parts.h"
@@ -35,6 +36,7 @@ class DecorationPagesTest : public ::testing::Test {
     harness.SetDocument("player", "/Event/startT", test::kDefaultStart - 86400 * 3);
     harness.SetDocument("player", "/Event/endT", test::kDefaultStart + 86400 * 11);
     harness.SetDocument("player", "/Event/guide", -1);
+    test::CalendarWithoutSeasonPass(harness);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
   }
@@ -44,6 +46,7 @@ class DecorationPagesTest : public ::testing::Test {
     harness.SetDocument("player", "/Level", 9);
     harness.SetDocument("player", "/Guide", -1);
     harness.SetDocument("player", "/Event/step", 2);
+    test::CalendarWithoutSeasonPass(harness);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
     const int64_t now = TimerManager::NowT();

@@ -7,6 +7,7 @@
 #include "core/config/game_config.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
+#include "support/feature_run.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
 #include "town/decoration_events/decoration_events.h"
@@ -23,6 +24,7 @@ class MonthEventTest : public ::testing::Test {
     harness.NewSave();
     harness.SetDocument("player", "/Level", level);
     harness.SetDocument("player", "/Gem", 600);
+    test::CalendarWithoutSeasonPass(harness);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
     // From level 5 a start offers the shopping pack, and from 6 the board activity's window; the player closes them.

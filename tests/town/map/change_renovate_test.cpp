@@ -4,6 +4,7 @@
 
 #include "core/save/game_data.h"
 #include "engine/base/geometry.h"
+#include "support/feature_run.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
 #include "town/map/map_manager.h"
@@ -20,6 +21,7 @@ class ChangeRenovateTest : public ::testing::Test {
     harness.SetDocument("player", "/Day", 2);
     harness.SetDocument("player", "/Task", 1);
     harness.SetDocument("player", "/Renovate/0", Json::Parse(R"(["1_1_1", "1_2_1", "1_3_2", "1_4_1", "1_5_3"])"));
+    test::CalendarWithoutSeasonPass(harness);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
     // From level 5 a start offers the shopping pack, and from 6 the board activity's window; the player closes them.

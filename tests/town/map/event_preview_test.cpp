@@ -4,6 +4,7 @@
 
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
+#include "support/feature_run.h"
 #include "support/harness.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/map/map_manager.h"
@@ -26,6 +27,7 @@ class EventPreviewTest : public ::testing::Test {
     harness.SetDocument("player", "/Event/endT", test::kDefaultStart + 86400 * 11);
     harness.SetDocument("player", "/Event/guide", -1);
     harness.SetDocument("player", "/Event/point", points);
+    test::CalendarWithoutSeasonPass(harness);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
     // The offers that the level brings at the start step aside.
