@@ -72,6 +72,7 @@ Harness::Harness(Options options) : options(options) {
                                                                    .steppedAt = options.at,
                                                                    .seed = options.seed,
                                                                    .backendData = options.backendData});
+  if (!options.rollingCalendar) Server(Json::Object({{"calendar", Json::Object({{"entries", Json::Array()}})}}));
   TakeErrors();
 }
 

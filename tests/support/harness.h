@@ -37,6 +37,9 @@ class Harness {
     /// The local backend's data; empty: inside the home. Harnesses run one after another on one folder share an
     /// account, as two devices would.
     std::string backendData;
+    /// The local backend's own rolling calendar, whose running events show their notices at every start. Without it
+    /// the calendar is empty until the test hands over its own windows (`Server`, `FeatureRun::Calendar`).
+    bool rollingCalendar = false;
   };
 
   explicit Harness(Options options);
