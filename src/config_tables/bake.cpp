@@ -3,6 +3,5 @@
 namespace cfg {
 
 template class Table<Bake_ChessListItem>;
-template class Table<Bake_GiftShopItem>;
 
 }  // namespace cfg

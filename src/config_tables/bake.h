@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config_tables/event_records.h"
 #include "config_tables/schema.h"
 #include "config_tables/values.h"
 
@@ -22,26 +23,10 @@ struct Bake_ChessListItem final : RecordOf<Bake_ChessListItem> {
   void Fields(auto& f) { f("id", id)("level", level)("rewardList", rewardList)("probability", probability); }
 };
 
-struct Bake_GiftShopItem final : RecordOf<Bake_GiftShopItem> {
-  int32_t id = 0;
-  std::string key;
-  RewardItems rewardlist;
-  GoodConfig goodConfig;
-  int32_t limitTime = 0;
-  /// For a free pack, the recharge level of the tier it goes with.
-  int32_t linkId = 0;
-  /// For a tier, the total recharge in yuan from which it applies; negative after the tiers.
-  int32_t useMoney = 0;
-  void Fields(auto& f) {
-    f("id", id)("key", key)("rewardlist", rewardlist)("goodConfig", goodConfig)("limitTime", limitTime)(
-        "linkId", linkId)("useMoney", useMoney);
-  }
-};
-
 using Bake_ChessList = Table<Bake_ChessListItem>;
+using Bake_GiftShopItem = GiftShopItem;
 using Bake_GiftShop = Table<Bake_GiftShopItem>;
 
 extern template class Table<Bake_ChessListItem>;
-extern template class Table<Bake_GiftShopItem>;
 
 }  // namespace cfg

@@ -4,44 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "config_tables/event_records.h"
 #include "config_tables/schema.h"
 #include "config_tables/values.h"
 
 namespace cfg {
 namespace Fish {
 
-struct ShopItem final : RecordOf<ShopItem> {
-  int32_t id = 0;
-  std::string key;
-  RewardItems rewardlist;
-  GoodConfig goodConfig;
-  /// How often the pack can be bought; 0 or less is no limit.
-  int32_t limitTime = 0;
-  void Fields(auto& f) {
-    f("id", id)("key", key)("rewardlist", rewardlist)("goodConfig", goodConfig)("limitTime", limitTime);
-  }
-};
-
-struct PassportShopItem final : RecordOf<PassportShopItem> {
-  int32_t id = 0;
-  std::string key;
-  RewardItems rewardlist;
-  GoodConfig goodConfig;
-  void Fields(auto& f) { f("id", id)("key", key)("rewardlist", rewardlist)("goodConfig", goodConfig); }
-};
-
-struct PassportItem final : RecordOf<PassportItem> {
-  int32_t id = 0;
-  std::string key;
-  RewardItems rewardlist1;
-  RewardItems rewardlist2;
-  RewardItems rewardlist3;
-  int32_t point = 0;
-  void Fields(auto& f) {
-    f("id", id)("key", key)("rewardlist1", rewardlist1)("rewardlist2", rewardlist2)("rewardlist3", rewardlist3)("point",
-                                                                                                                point);
-  }
-};
+using ShopItem = EventShopItem;
+using PassportShopItem = cfg::PassportShopItem;
+using PassportItem = PassportStepItem;
 
 /// One kind of fish: its shown name, what a finished collection pays, and its weight in every cast.
 struct CollectAwardItem final : RecordOf<CollectAwardItem> {
@@ -59,9 +31,6 @@ using FishPassportShop = Table<Fish::PassportShopItem>;
 using FishPassport = Table<Fish::PassportItem>;
 using FishCollectAward = Table<Fish::CollectAwardItem>;
 
-extern template class Table<Fish::ShopItem>;
-extern template class Table<Fish::PassportShopItem>;
-extern template class Table<Fish::PassportItem>;
 extern template class Table<Fish::CollectAwardItem>;
 
 }  // namespace cfg

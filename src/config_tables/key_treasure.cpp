@@ -3,6 +3,5 @@
 namespace cfg {
 
 template class Table<SlatFish_GateItem>;
-template class Table<SlatFish_GiftShopItem>;
 
 }  // namespace cfg

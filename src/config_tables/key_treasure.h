@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config_tables/event_records.h"
 #include "config_tables/schema.h"
 #include "config_tables/values.h"
 
@@ -22,26 +23,10 @@ struct SlatFish_GateItem final : RecordOf<SlatFish_GateItem> {
   void Fields(auto& f) { f("id", id)("normalReward", normalReward)("specialTip", specialTip)("pointNum", pointNum); }
 };
 
-struct SlatFish_GiftShopItem final : RecordOf<SlatFish_GiftShopItem> {
-  int32_t id = 0;
-  std::string key;
-  RewardItems rewardlist;
-  GoodConfig goodConfig;
-  int32_t limitTime = 0;
-  /// Total recharge in yuan from which this row's recharge level applies.
-  int32_t useMoney = 0;
-  /// The recharge level whose shop shows this row.
-  int32_t linkId = 0;
-  void Fields(auto& f) {
-    f("id", id)("key", key)("rewardlist", rewardlist)("goodConfig", goodConfig)("limitTime", limitTime)(
-        "useMoney", useMoney)("linkId", linkId);
-  }
-};
-
 using SlatFish_Gate = Table<SlatFish_GateItem>;
+using SlatFish_GiftShopItem = GiftShopItem;
 using SlatFish_GiftShop = Table<SlatFish_GiftShopItem>;
 
 extern template class Table<SlatFish_GateItem>;
-extern template class Table<SlatFish_GiftShopItem>;
 
 }  // namespace cfg

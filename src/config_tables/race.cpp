@@ -3,6 +3,5 @@
 namespace cfg {
 
 template class Table<Puggsy::GateItem>;
-template class Table<Puggsy::ShopItem>;
 
 }  // namespace cfg

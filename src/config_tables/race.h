@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "config_tables/event_records.h"
 #include "config_tables/schema.h"
 #include "config_tables/values.h"
 
@@ -28,17 +29,7 @@ struct GateItem final : RecordOf<GateItem> {
   }
 };
 
-struct ShopItem final : RecordOf<ShopItem> {
-  int32_t id = 0;
-  std::string key;
-  RewardItems rewardlist;
-  GoodConfig goodConfig;
-  /// How often the pack can be bought; 0 or less is no limit.
-  int32_t limitTime = 0;
-  void Fields(auto& f) {
-    f("id", id)("key", key)("rewardlist", rewardlist)("goodConfig", goodConfig)("limitTime", limitTime);
-  }
-};
+using ShopItem = EventShopItem;
 
 }  // namespace Puggsy
 
@@ -46,6 +37,5 @@ using PuggsyGate = Table<Puggsy::GateItem>;
 using PuggsyShop = Table<Puggsy::ShopItem>;
 
 extern template class Table<Puggsy::GateItem>;
-extern template class Table<Puggsy::ShopItem>;
 
 }  // namespace cfg

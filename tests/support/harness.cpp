@@ -72,11 +72,7 @@ Harness::Harness(Options options) : options(options) {
                                                                    .steppedAt = options.at,
                                                                    .seed = options.seed,
                                                                    .backendData = options.backendData});
-  if (options.rollingFeatures && session->Backend().Local()) {
-    Json built = Json::Array();
-    for (const std::string& name : *options.rollingFeatures) built.Push(name);
-    Server(Json::Object({{"calendar", Json::Object({{"built", built}})}}));
-  }
+  if (!options.rollingCalendar) Server(Json::Object({{"calendar", Json::Object({{"entries", Json::Array()}})}}));
   TakeErrors();
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,10 +37,9 @@ class Harness {
     /// The local backend's data; empty: inside the home. Harnesses run one after another on one folder share an
     /// account, as two devices would.
     std::string backendData;
-    /// The features whose windows the local backend's rolling calendar hands out. A test meets only the town's
-    /// decoration events unless it asks for more (or sets its own entries), so that a live event starting on the
-    /// test's date never covers what it taps; the tools that play as a player would take the deployment's list.
-    std::optional<std::vector<std::string>> rollingFeatures = std::vector<std::string>{"decoration"};
+    /// The local backend's own rolling calendar, whose running events show their notices at every start. Without it
+    /// the calendar is empty until the test hands over its own windows (`Server`, `FeatureRun::Calendar`).
+    bool rollingCalendar = false;
   };
 
   explicit Harness(Options options);

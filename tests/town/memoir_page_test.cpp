@@ -21,8 +21,6 @@ class MemoirAlbum : public ::testing::Test {
     harness.SetDocument("player", "/Day", Json(2));
     harness.SetDocument("player", "/Task", Json(1));
     harness.SetDocument("player", "/Level", Json(10));
-    // No timed event: their notices and tutorials would stand in the queue before what is tested here.
-    harness.Server(Json::Object({{"calendar", Json::Object({{"entries", Json::Array()}})}}));
     ASSERT_TRUE(harness.Start());
     harness.Wait(3);
     test::CloseStartWindows(harness);

@@ -24,8 +24,6 @@ class StoryPlayer : public ::testing::Test {
     harness.SetDocument("player", "/Task", Json(task));
     harness.SetDocument("player", "/Coin", Json(kRichCoins));
     harness.SetDocument("player", "/Level", Json(kTopLevel));
-    // No timed event: their notices and tutorials would stand in the queue before what is tested here.
-    harness.Server(Json::Object({{"calendar", Json::Object({{"entries", Json::Array()}})}}));
     ASSERT_TRUE(harness.Start());
     harness.Wait(3);
     // What the start shows first (an event's notice and the tutorial it leads to) is put aside.

@@ -94,7 +94,7 @@ int Monkey(int argc, char** argv) {
     // Each seed starts from one of the saves in turn, so that a run over several seeds meets all three.
     const autoplay::SaveStage stage = stages[(seed - first) % stages.size()];
     const auto began = std::chrono::steady_clock::now();
-    test::Harness harness(test::Harness::Options{.seed = seed, .rollingFeatures = std::nullopt});
+    test::Harness harness(test::Harness::Options{.seed = seed, .rollingCalendar = true});
     autoplay::Actor actor(harness);
     actor.Trace(HasFlag(argc, argv, "--trace"));
     const autoplay::MonkeyResult result = autoplay::RunMonkey(actor, {.seed = seed, .steps = steps, .stage = stage});
@@ -135,9 +135,8 @@ int Play(int argc, char** argv) {
                                       .level = static_cast<int>(Number(argc, argv, "--level").value_or(0)),
                                       .progress = !HasFlag(argc, argv, "--quiet"),
                                       .shot = Word(argc, argv, "--shot").value_or("")};
-  test::Harness harness(
-      test::Harness::Options{.seed = static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1)),
-                            .rollingFeatures = std::nullopt});
+  test::Harness harness(test::Harness::Options{.seed = static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1)),
+                                               .rollingCalendar = true});
   autoplay::Actor actor(harness);
   actor.Trace(HasFlag(argc, argv, "--trace"));
   autoplay::PlayResult result;

@@ -50,7 +50,7 @@ constexpr const char* kMomentFile = "/bench-moment";
 test::Harness::Options OptionsFor(const std::string& home) {
   int64_t at = static_cast<int64_t>(std::time(nullptr));
   if (std::ifstream moment(home + kMomentFile); moment) moment >> at;
-  return {.home = home, .seed = 7, .at = at, .rollingFeatures = std::nullopt};
+  return {.home = home, .seed = 7, .at = at, .rollingCalendar = true};
 }
 
 void Answer(const Json& answer) {

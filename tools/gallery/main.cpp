@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out);
   const std::set<std::string> only(argv + 2, argv + argc);
 
-  test::Harness harness(test::Harness::Options{.strict = true});
+  test::Harness harness(test::Harness::Options{.strict = true, .rollingCalendar = true});
   harness.NewSave();
   if (!harness.Start()) {
     fmt::print(stderr, "gallery: the game did not enter\n");

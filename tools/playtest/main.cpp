@@ -102,8 +102,8 @@ std::optional<std::string> Flag(int argc, char** argv, std::string_view name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  test::Harness::Options options;
-  options.rollingFeatures.reset();  // the deployment's calendar, as the game itself runs it
+  // The game as it ships, its rolling calendar included.
+  test::Harness::Options options{.rollingCalendar = true};
   try {
     if (auto home = Flag(argc, argv, "--home")) options.home = *home;
     if (auto seed = Flag(argc, argv, "--seed")) options.seed = static_cast<uint64_t>(NeedInt(*seed, "--seed"));

@@ -18,6 +18,7 @@
 #include "events/fishing/fish_cook_slider.h"
 #include "events/fishing/fish_entries.h"
 #include "events/fishing/fish_messages.h"
+#include "events/framework/extra_shop_panel.h"
 #include "online/shop/vorsk_interface.h"
 #include "town/map/map_manager.h"
 #include "ui/pop_manager.h"
@@ -204,29 +205,14 @@ void FishRecords::OnCloseClick() {
 // ---- The extra shop ----
 
 FishExtraShop::FishExtraShop(engine::Node root) : Component(std::move(root)) {
-  shopItems = Event().GetFishShopItems();
-  const std::vector<engine::Node> cards = Root().FindAll("goods");
-  for (size_t i = 0; i < cards.size(); ++i) {
-    FishExtraGoods card{
-        .goodsPanel = cards[i].Find("goodsPanel"), .payBtn = cards[i].Find("payBtn"), .price = cards[i].Find("price")};
-    goods.push_back(card);
-    if (i >= shopItems.size()) {
-      cards[i].SetActive(false);
-      continue;
-    }
-    const cfg::Fish::ShopItem& pack = shopItems[i];
-    const std::vector<engine::Node> items = card.goodsPanel.Children();
-    for (size_t k = 0; k < items.size(); ++k) {
-      const bool shown = k < pack.rewardlist.size();
-      items[k].SetActive(shown);
-      if (!shown) continue;
-      engine::Image(items[k].Find("icon")).SetSprite(CatalogueSprite(pack.rewardlist[k].id));
-      engine::Label(items[k].Find("count")).SetText(fmt::format("x{}", pack.rewardlist[k].count));
-    }
-    card.price.SetText(fmt::format("￥{}", pack.goodConfig.price));
-    const int product = pack.goodConfig.id;
-    card.payBtn.OnClick([product] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(product)); });
+  std::vector<events::ExtraShopRow> rows;
+  for (const cfg::EventShopItem& pack : Event().GetFishShopItems()) {
+    rows.push_back({.rewards = pack.rewardlist,
+                    .goodsId = pack.goodConfig.id,
+                    .price = pack.goodConfig.price,
+                    .limit = pack.limitTime});
   }
+  Root().Add<events::ExtraShopPanel>().Fill(rows);
   btn_close.OnClick([this] { OnCloseClick(); });
 }
 

@@ -114,13 +114,6 @@ class FishExtraShop final : public engine::Component {
   void OnHidden() override;
 
  private:
-  struct FishExtraGoods {
-    engine::Node goodsPanel;
-    engine::Button payBtn;
-    engine::Label price;
-  };
-  std::vector<FishExtraGoods> goods;
-  std::vector<cfg::Fish::ShopItem> shopItems;
   engine::Button btn_close = Find("btn_close");
   engine::Label tmp_time = Find("tmp_time");
   engine::Subscription timeSubscription = 0;

@@ -42,9 +42,8 @@ Json EventSlots();
 
 }  // namespace town
 
-#define SHELLBAY_EVENT_DECORATIONS(...)                                 \
-  [[maybe_unused]] static const bool kEventDecorationsRegistered =     \
-      ::town::RegisterEventDecorations([] {                            \
-        ::town::EventDecorations decorations __VA_ARGS__;              \
-        return decorations;                                            \
-      }())
+#define SHELLBAY_EVENT_DECORATIONS(...)                                                                  \
+  [[maybe_unused]] static const bool kEventDecorationsRegistered = ::town::RegisterEventDecorations([] { \
+    ::town::EventDecorations decorations __VA_ARGS__;                                                    \
+    return decorations;                                                                                  \
+  }())

@@ -32,7 +32,7 @@ const PlotKind* FindPlotKind(PlotManager::PlotType type);
 
 }  // namespace town
 
-#define SHELLBAY_PLOT_KIND(Name, ...)                                                            \
+#define SHELLBAY_PLOT_KIND(Name, ...)                                                          \
   [[maybe_unused]] static const bool kPlotKindRegistered##Name = ::town::RegisterPlotKind([] { \
     ::town::PlotKind kind __VA_ARGS__;                                                         \
     return kind;                                                                               \

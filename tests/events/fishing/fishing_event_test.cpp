@@ -58,6 +58,29 @@ TEST_F(FishingTest, EveryDeliveredPackIsGrantedAndOnlyClosesTheOffer) {
   EXPECT_EQ(Stored()["bait"].Int(), 2 * 40);
 }
 
+TEST_F(FishingTest, TheShopShowsItsPacksAndSellsThroughThePurchaseRoadOnce) {
+  EnterRunning(0);
+  harness.Server(Json::Object({{"pay", "accept"}}));
+  harness.Open("FishPage");
+  harness.Wait(1);
+  harness.Tap("FishPage/btn_shop");
+  harness.Wait(1);
+  const std::vector<cfg::Fish::ShopItem>& packs = Event().GetFishShopItems();
+  ASSERT_FALSE(packs.empty());
+  for (const cfg::Fish::ShopItem& pack : packs) {
+    EXPECT_TRUE(Shows(fmt::format("￥{}", pack.goodConfig.price))) << pack.goodConfig.price;
+  }
+  harness.Tap("FishPage/payBtn#0");
+  harness.Wait(5);
+  EXPECT_EQ(Save().bait, 40);
+  EXPECT_TRUE(Save().buyShop);
+  EXPECT_TRUE(Stored()["buyShop"].Bool());
+  CloseAll();
+  harness.Open("FishPage");
+  harness.Wait(1);
+  EXPECT_EQ(harness.Screen()["controls"].Dump().find("btn_shop"), std::string::npos) << "bought once a window";
+}
+
 TEST_F(FishingTest, BaitWithoutASaveIsDroppedAndTheRestOfTheGrantGoesOn) {
   harness.NewSave();
   harness.SetDocument("player", "/Level", 8);

@@ -26,8 +26,6 @@ class LimitedGiftWindows : public ::testing::Test {
   void SetUp() override {
     harness.NewSave();
     harness.SetDocument("player", "/Level", Json(10));
-    // No timed event: their notices and tutorials would stand in the queue before the offers tested here.
-    harness.Server(Json::Object({{"calendar", Json::Object({{"entries", Json::Array()}})}}));
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
     online_test::CloseStartWindows(harness);

@@ -12,9 +12,7 @@ Item {
 
     Backdrop {
     }
-    WindowFrame {
-        objectName: "panel"
-        anchors.centerIn: parent
+    EventFrame {
         width: 712
         height: 1300
         title: "创意烘焙"

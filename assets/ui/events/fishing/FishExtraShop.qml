@@ -40,33 +40,67 @@ WindowFrame {
             model: 3
 
             Card {
-                objectName: "goods"
+                id: card
+
+                required property int index
+
+                objectName: "goods" + card.index
                 width: 188
                 height: 460
 
                 Column {
                     objectName: "goodsPanel"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 12
-                    spacing: 4
+                    y: 8
+                    spacing: 0
 
-                    RewardSlot {
-                        iconSize: 56
-                        amountSize: Theme.fontSmall
-                        picture: "Piece/3622"
-                        amount: "x40"
+                    Item {
+                        objectName: "cell0"
+                        width: slot0.implicitWidth
+                        height: slot0.implicitHeight
+
+                        RewardSlot {
+                            id: slot0
+
+                            iconSize: 52
+                            amountSize: Theme.fontSmall
+                            picture: "Piece/3622"
+                            amount: "x40"
+                        }
+                        InfoDot {
+                        }
                     }
-                    RewardSlot {
-                        iconSize: 56
-                        amountSize: Theme.fontSmall
-                        picture: "Piece/3602"
-                        amount: "x50"
+                    Item {
+                        objectName: "cell1"
+                        width: slot1.implicitWidth
+                        height: slot1.implicitHeight
+
+                        RewardSlot {
+                            id: slot1
+
+                            iconSize: 52
+                            amountSize: Theme.fontSmall
+                            picture: "Piece/3602"
+                            amount: "x50"
+                        }
+                        InfoDot {
+                        }
                     }
-                    RewardSlot {
-                        iconSize: 56
-                        amountSize: Theme.fontSmall
-                        picture: "Piece/3601"
-                        amount: "x60"
+                    Item {
+                        objectName: "cell2"
+                        width: slot2.implicitWidth
+                        height: slot2.implicitHeight
+
+                        RewardSlot {
+                            id: slot2
+
+                            iconSize: 52
+                            amountSize: Theme.fontSmall
+                            picture: "Piece/3601"
+                            amount: "x60"
+                        }
+                        InfoDot {
+                        }
                     }
                 }
                 GlossButton {

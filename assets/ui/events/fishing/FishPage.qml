@@ -13,20 +13,13 @@ Item {
 
     Backdrop {
     }
-    WindowFrame {
-        objectName: "panel"
-        anchors.centerIn: parent
-        width: 710
-        height: 1290
+    EventFrame {
         title: "喵喵钓鱼"
 
         // ---- The sea ----
-        Picture {
+        EventBanner {
             id: banner
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 4
-            width: 640
             height: 290
             key: "Fish/banner"
 
@@ -46,23 +39,6 @@ Item {
                 width: 140
                 height: 140
                 key: "Fish/kind_3"
-            }
-            CountdownChip {
-                objectName: "tmp_time"
-                anchors.right: parent.right
-                anchors.rightMargin: 14
-                y: 14
-                text: "2日5时"
-            }
-            GlossButton {
-                objectName: "btn_rule"
-                anchors.right: parent.right
-                anchors.rightMargin: 14
-                y: 84
-                width: 120
-                height: 72
-                tone: "blue"
-                text: "规则"
             }
         }
 

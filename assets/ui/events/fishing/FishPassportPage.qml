@@ -12,40 +12,17 @@ Item {
 
     Backdrop {
     }
-    WindowFrame {
-        objectName: "panel"
-        anchors.centerIn: parent
-        width: 710
-        height: 1290
+    EventFrame {
         title: "渔港通行证"
 
-        Picture {
+        EventBanner {
             id: banner
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 4
-            width: 640
             height: 180
             key: "Fish/pass_banner"
-
-            CountdownChip {
-                objectName: "tmp_time"
-                anchors.right: parent.right
-                anchors.rightMargin: 14
-                y: 12
-                text: "2日5时"
-            }
-            GlossButton {
-                objectName: "passportRulesBtn"
-                anchors.right: parent.right
-                anchors.rightMargin: 14
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
-                width: 120
-                height: 72
-                tone: "blue"
-                text: "规则"
-            }
+            countdownY: 12
+            ruleY: 98
+            ruleName: "passportRulesBtn"
         }
         Card {
             id: progress

@@ -13,46 +13,22 @@ Item {
 
     Backdrop {
     }
-    WindowFrame {
-        objectName: "panel"
-        anchors.centerIn: parent
-        width: 710
-        height: 1290
+    EventFrame {
         title: "海滩寻宝"
 
         // ---- The banner ----
-        Picture {
+        EventBanner {
             id: banner
 
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 4
-            width: 640
-            height: 230
             key: "SaltFish/banner"
+            ruleY: 146
+            countdownMargin: 16
 
             Caption {
                 x: 22
                 y: 16
                 text: "用钥匙打开宝箱"
                 fontSize: Theme.fontBody
-            }
-            CountdownChip {
-                objectName: "tmp_time"
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                y: 14
-                text: "2日5时"
-            }
-            GlossButton {
-                objectName: "btn_rule"
-                anchors.right: parent.right
-                anchors.rightMargin: 14
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
-                width: 120
-                height: 72
-                tone: "blue"
-                text: "规则"
             }
         }
 

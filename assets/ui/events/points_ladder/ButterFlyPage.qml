@@ -12,13 +12,10 @@ Item {
 
     Backdrop {
     }
-    WindowFrame {
+    EventFrame {
         id: frame
 
-        objectName: "panel"
-        anchors.centerIn: parent
         width: 700
-        height: 1290
         title: "彩蝶花梯"
 
         // ---- The banner ----
