@@ -118,7 +118,7 @@ TEST_F(DigPageTest, TheShopOpensByItselfOnlyAtTheFirstOpeningOfADay) {
   EXPECT_EQ(Page()->ShownLevel(), 0) << "the same level is not built again";
 }
 
-TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndTheFramePageIsSkippedUntilItExists) {
+TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndItsFrameButtonOpensTheFramePage) {
   Enter(Saved(Json::Object({{"level", 5}})));
   OpenPage();
   harness.Tap("GewlPage/btn_record");
@@ -130,11 +130,7 @@ TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndTheFramePageIsSkippedUntilI
       << "nine rows for ten levels";
   harness.Tap("GewlRecordPage/btn_finalDetail");
   harness.Wait(1);
-  bool skipped = false;
-  for (const std::string& warning : harness.TakeWarnings()) {
-    skipped |= warning.find("SeasonAvatarFramePage") != std::string::npos;
-  }
-  EXPECT_TRUE(skipped);
+  EXPECT_TRUE(UIManager::IsWindowOpen("SeasonAvatarFramePage"));
   EXPECT_TRUE(UIManager::IsWindowOpen(dig::kRecordPage));
 }
 

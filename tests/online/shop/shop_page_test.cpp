@@ -35,7 +35,8 @@ class ShopWindow : public ::testing::Test {
     return shop && shop->Root().Find(control).Active();
   }
 
-  test::Harness harness;
+  // The stand-in's own calendar, whose season pass the shop's season panel sells.
+  test::Harness harness{test::Harness::Options{.rollingCalendar = true}};
 };
 
 TEST_F(ShopWindow, TheTutorialLeadsFromTheShopButtonToTheFreeDailyPiece) {

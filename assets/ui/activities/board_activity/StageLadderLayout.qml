@@ -250,11 +250,13 @@ Item {
                 x: 8
                 y: 64
 
+                // The copies of a template are made in this file's context, so they read the layout's own
+                // properties; the linter cannot follow a template's contents there and is told so line by line.
                 Template {
                     objectName: "activityProgressItem"
 
                     LadderItem {
-                        divider: root.divider
+                        divider: root.divider // qmllint disable unqualified
                     }
                 }
             }
@@ -272,7 +274,7 @@ Item {
 
                         objectName: "progressItem"
                         number: index + 1
-                        divider: root.divider
+                        divider: root.divider // qmllint disable unqualified
                     }
                 }
             }
@@ -302,12 +304,12 @@ Item {
                             y: 10
                             width: 90
                             height: 110
-                            key: stop.index === 0 ? "Activity/balloon_goal" : root.scrolledPicture
+                            key: stop.index === 0 ? "Activity/balloon_goal" : root.scrolledPicture // qmllint disable unqualified
                         }
                         Caption {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 130
-                            text: stop.index === 0 ? "终点" : (root.scrolledItems - stop.index)
+                            text: stop.index === 0 ? "终点" : (root.scrolledItems - stop.index) // qmllint disable unqualified
                             fontSize: Theme.fontBody
                         }
                     }
