@@ -32,12 +32,6 @@ void CheckActivityActive() {
 
 }  // namespace UIManager
 
-namespace FloorPage {
-void BuyFloorPack(int) {
-  // TODO(unbuilt)
-}
-}  // namespace FloorPage
-
 namespace TreasureHuntPage {
 void BuyPassPack() {
   // TODO(unbuilt)
@@ -46,12 +40,6 @@ void BuyPassPack() {
 
 namespace GameData {
 
-void GetFloorPoint(int) {
-  // TODO(unbuilt)
-}
-void GetHamburgerPoint(int) {
-  // TODO(unbuilt)
-}
 void GetTreasureHuntCurrency(int) {
   // TODO(unbuilt)
 }
