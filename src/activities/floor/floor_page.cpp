@@ -142,7 +142,8 @@ class FloorTowerWindow final : public ui::BaseWindow {
     const Json node = Node();
     for (size_t i = 0; i < floorUnlockBtn.size() && i < std::size(kPackProducts); ++i) {
       const int product = kPackProducts[i];
-      floorUnlockBtn[i].OnClick([product] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(product)); });
+      floorUnlockBtn[i].OnClick(
+          [product] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(product)); });
       floorUnlockBtn[i].SetActive(GameConfig::Get().isPay && !node["unlock"][static_cast<int>(i)].Bool());
     }
     floorRulesBtn.OnClick([this] {

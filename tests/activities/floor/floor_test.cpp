@@ -1,9 +1,8 @@
 // The floor tower: points that climb floors, the claims of the three lines, the packs that open the paid lines (pack 0
 // line 1, pack 1 line 2), the settlement at the week's end that takes the tower's buttons, bubble and window with it;
 // and the reward bubble that it shares with the hamburger week: its rounds, its piece roll and its glide.
-#include <gtest/gtest.h>
-
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <map>
 
@@ -66,7 +65,8 @@ class FloorRunTest : public ::testing::Test {
   std::map<int, int64_t> Gains(const test::SaveMark& from) const {
     std::map<int, int64_t> gains;
     for (const Json& floor : FloorWeek::Table()["Step"].Items()) {
-      for (const Json& reward : floor["reward"].Items()) gains[reward["id"].Int()] = run.Gained(from, reward["id"].Int());
+      for (const Json& reward : floor["reward"].Items())
+        gains[reward["id"].Int()] = run.Gained(from, reward["id"].Int());
     }
     return gains;
   }
@@ -135,9 +135,9 @@ TEST_F(FloorRunTest, AClaimIsPaidOnceOnlyOnAReachedFloorOfAnOpenLine) {
     int floor, line;
     bool paid;
   };
-  const Case cases[] = {{"free line", 0, 0, true},        {"the same again", 0, 0, false},
-                        {"line 1, opened by pack 0", 2, 1, true}, {"line 2 is shut", 2, 2, false},
-                        {"floor not reached", 3, 0, false},      {"no such line", 0, 3, false}};
+  const Case cases[] = {
+      {"free line", 0, 0, true},       {"the same again", 0, 0, false},    {"line 1, opened by pack 0", 2, 1, true},
+      {"line 2 is shut", 2, 2, false}, {"floor not reached", 3, 0, false}, {"no such line", 0, 3, false}};
   for (const Case& c : cases) EXPECT_EQ(GameData::ReceiveFloorReward(c.floor, c.line), c.paid) << c.what;
   harness.Wait(1);
   EXPECT_EQ(harness.Get("player", "/WeekActivity/receive").Dump(), "[1,4,0]");
