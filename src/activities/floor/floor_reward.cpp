@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "activities/week_slot.h"
 #include "board/chess_board.h"
@@ -38,6 +39,13 @@ struct Share {
 /// Energy 5600-5602, coins 2000-2002, gems 2100-2101.
 constexpr Share kShares[] = {{30, 5600}, {55, 5601}, {65, 5602}, {80, 2000},
                              {86, 2001}, {92, 2002}, {97, 2100}, {100, 2101}};
+
+/// The letters of a text, for its width.
+int CodePoints(const std::string& text) {
+  int count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
 
 }  // namespace
 
@@ -187,8 +195,10 @@ void FloorRewardBubble::OnTap() {
   const FloorRewards::Tap tap = FloorRewards::Collect(source, at);
   if (tap == FloorRewards::Tap::kNotFull || tap == FloorRewards::Tap::kBoardFull) {
     AudioManager::PlaySound("SfxButtonClick");
-    GameUtil::ShowTip(tap == FloorRewards::Tap::kNotFull ? "请收集活动棋子" : "棋盘已满", at + Vec2{kTipRight, 0},
-                      ChessBoard::kTipSize);
+    const std::string text = tap == FloorRewards::Tap::kNotFull ? "请收集活动棋子" : "棋盘已满";
+    // The tip is centred where it shows: it starts right of the bubble, which stands by the screen's edge.
+    const float halfText = static_cast<float>(CodePoints(text) * ChessBoard::kTipSize) / 2;
+    GameUtil::ShowTip(text, at + Vec2{Root().Size().x / 2 + kTipRight + halfText, 0}, ChessBoard::kTipSize);
     return;
   }
   if (tap != FloorRewards::Tap::kPaid) return;

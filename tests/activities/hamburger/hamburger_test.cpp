@@ -1,9 +1,8 @@
 // The hamburger week: the points that hamburgers cash into and purchases spend, the pieces below the round's level
 // that wait, the exchange window's stages, the decorations that unlock a variant of their town spot and play its
 // story, and the end that pays energy and takes the exchange, its buttons and its bubble away.
-#include <gtest/gtest.h>
-
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include "activities/activity_calls.h"
 #include "activities/floor/floor_reward.h"
@@ -179,8 +178,7 @@ TEST_F(HamburgerRunTest, ADecorationUnlocksItsVariantKeepsTheEarlierOnesAndPlays
     // Stage 2: its decoration, item 3, goes to spot 4 and plays story 0; spot 4 shows variant 1 already.
     harness.SetClock(kNoon);
     Begin(HamburgerNode(1, 280, 0b0111, 0, c.code), false, c.code);
-    GameData::PlayerData().Set("WeekActivityRenovate",
-                               Json::Parse("[[0,1],[0,1],[0,1],[0,1],[1,3],[0,1],[0,1]]"));
+    GameData::PlayerData().Set("WeekActivityRenovate", Json::Parse("[[0,1],[0,1],[0,1],[0,1],[1,3],[0,1],[0,1]]"));
     OpenExchange();
     engine::Button(Place(1, 3).Find("exchangeBtn")).Click();
     harness.Wait(0.5);
