@@ -134,7 +134,7 @@ engine::Node Bubble(std::string_view widget, std::string_view name) {
   if (const engine::Node holder = EventBar::Widget(widget)) {
     if (const engine::Node found = holder.TryFind(name)) return found;
   }
-  const engine::Node board = ChessBoard::Widgets().effectPanel;
+  const engine::Node board = ChessBoard::Widgets().root;
   return board ? board.TryFind(name) : engine::Node();
 }
 
@@ -160,8 +160,8 @@ FloorRewardBubble::FloorRewardBubble(engine::Node root) : Component(std::move(ro
   button.OnPress([] { PointerSwitch::SetMouseEnable(false); });
   button.OnRelease([] { PointerSwitch::SetMouseEnable(true); });
   button.OnDragBegin([this](Vec2 pointer) {
-    // Off the event column and onto the board, where it stays.
-    if (const engine::Node board = ChessBoard::Widgets().effectPanel; board && Root().Parent() != board) {
+    // Off the event column and onto the board, over its pieces, where it stays.
+    if (const engine::Node board = ChessBoard::Widgets().root; board && Root().Parent() != board) {
       Root().SetParentInPlace(board);
     }
     Root().SetWorldPosition(pointer);

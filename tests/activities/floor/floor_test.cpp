@@ -278,4 +278,16 @@ TEST_F(FloorRunTest, TheBubblePaysFivePiecesARoundOnceFull) {
   EXPECT_EQ(FloorRewards::Collect(floor, {}), FloorRewards::Tap::kNotRunning);
 }
 
+TEST_F(FloorRunTest, ADraggedBubbleStaysOnTheBoardAndOnlyATapPays) {
+  Begin(FloorNode(0, 0, "[false,false]", "[0,0,0]", R"({"progress":30,"total":0,"round":0})"), true);
+  harness.Drag("floorRewardBtn", "cell:30");
+  harness.Wait(3);
+  EXPECT_EQ(harness.Get("player", "/WeekActivity/reward/total").Int(), 0) << "the drag's own release pays nothing";
+  const engine::Node bubble = FloorRewards::Bubble(FloorWidget::kName, FloorWidget::kBubble);
+  EXPECT_TRUE(FloorRewards::DragArea().Contains(bubble.WorldPosition()));
+  harness.Tap("floorRewardBtn");
+  harness.Wait(1);
+  EXPECT_EQ(harness.Get("player", "/WeekActivity/reward/total").Int(), 1);
+}
+
 }  // namespace
