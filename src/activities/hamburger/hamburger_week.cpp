@@ -66,8 +66,10 @@ void Close() {
 int EndEnergy(int point) { return std::max(1, point / kPointsPerEnergy); }
 
 Json Table() {
-  if (!GameConfig::Table().weekActivityTable["Exchange"].IsArray()) return WeekSlot::LoadWeekTable("Hamburger");
-  return GameConfig::Table().weekActivityTable;
+  if (GameConfig::Table().weekActivityTable["Exchange"].IsArray()) return GameConfig::Table().weekActivityTable;
+  // The week events' holder keeps the table of the event that runs; another event's stays where it is.
+  if (WeekSlot::NodeOf(kPrefix).Empty()) return GameConfig::ReadTable("Hamburger");
+  return WeekSlot::LoadWeekTable("Hamburger");
 }
 
 Json Stage(int step) { return Table()["Exchange"][step]; }

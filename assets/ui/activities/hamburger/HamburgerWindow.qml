@@ -130,6 +130,12 @@ Item {
 
             TapArea {
                 anchors.fill: parent
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: Theme.dim
+                }
             }
             Card {
                 anchors.centerIn: parent
@@ -221,6 +227,12 @@ Item {
 
             TapArea {
                 anchors.fill: parent
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: Theme.dim
+                }
             }
             Card {
                 anchors.centerIn: parent
