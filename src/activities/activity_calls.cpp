@@ -12,12 +12,6 @@ void GetMonopolyCurrency(int) {
 
 }  // namespace GameData
 
-namespace FloorPage {
-void BuyFloorPack(int) {
-  // TODO(unbuilt)
-}
-}  // namespace FloorPage
-
 namespace TreasureHuntPage {
 void BuyPassPack() {
   // TODO(unbuilt)
@@ -26,12 +20,6 @@ void BuyPassPack() {
 
 namespace GameData {
 
-void GetFloorPoint(int) {
-  // TODO(unbuilt)
-}
-void GetHamburgerPoint(int) {
-  // TODO(unbuilt)
-}
 void GetTreasureHuntCurrency(int) {
   // TODO(unbuilt)
 }

@@ -1,6 +1,8 @@
 // The floor tower in the week slot: its opening, its end and its badge.
 #pragma once
 
+#include <string_view>
+
 #include "engine/json/json.h"
 
 namespace UIManager {
@@ -15,6 +17,20 @@ namespace FloorWeek {
 inline constexpr const char* kPrefix = "Floor";
 /// Among the week events, in the order the week switch tests their prefixes.
 inline constexpr int kRank = 2020;
+/// The free line and the two that the packs open: pack 0 opens line 1, pack 1 line 2.
+inline constexpr int kLines = 3;
+/// Points reach the board's widget this long after the tip over the bubble.
+inline constexpr float kWidgetDelay = 2;
+/// The tower, which the end takes down.
+inline constexpr std::string_view kWindows[] = {"FloorPage"};
+
+/// The floor table ("Step", "Round"), loaded on first use.
+Json Table();
+int Floors();
+/// Line 0 is always open; a paid line once its pack is bought.
+bool LineOpen(const Json& node, int line);
+/// Whether the reward of `floor` on `line` has been claimed.
+bool Claimed(const Json& node, int floor, int line);
 /// The step rewards waiting to be claimed: for every step passed, each line of the free one and the unlocked paid
 /// ones whose bit in its `receive` mask is clear.
 int UnclaimedRewards(const Json& node);
@@ -23,7 +39,10 @@ int UnclaimedRewards(const Json& node);
 
 namespace GameData {
 
-/// Pays the floor tower's unclaimed step rewards and empties its node.
+/// Claims the reward of a reached floor on an open line: marked and saved first, then granted with its window. False,
+/// and nothing changes, when the floor is not reached, the line is shut or the reward was claimed.
+bool ReceiveFloorReward(int index, int pos);
+/// Pays the floor tower's unclaimed step rewards, without a window, and empties its node.
 void ReceiveAllFloorReward();
 
 }  // namespace GameData

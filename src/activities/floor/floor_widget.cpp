@@ -10,24 +10,33 @@
 
 SHELLBAY_BOARD_WIDGET(Floor, {.name = FloorWidget::kName, .layout = "FloorCookSlider", .order = 70});
 
+namespace FloorWidget {
+
+int RoundTarget(int round) {
+  const Json rounds = FloorWeek::Table()["Round"];
+  return rounds[FloorRewards::RoundIndex(round, rounds.Size())].Int();
+}
+
+void ShowBubble(bool shown) {
+  FloorRewards::ShowBubble(kName, kBubble, shown, {.prefix = FloorWeek::kPrefix, .target = RoundTarget});
+}
+
+}  // namespace FloorWidget
+
 namespace ChessBoard {
 
 void RefreshFloorProgress() {
   const engine::Node widget = EventBar::Widget(FloorWidget::kName);
   const Json node = WeekSlot::NodeOf(FloorWeek::kPrefix);
   if (!widget || node.Empty()) return;
-  const Json table = GameConfig::Table().floorTable;
   events::StepsOf(widget, "floorProgress", "floorProgressTxt", "floorRank")
-      .Refresh(table["Step"], node["step"].Int(), node["point"].Int());
-  const Json rounds = table["Round"];
-  const int round = FloorRewards::RoundIndex(node["reward"]["round"].Int(), rounds.Size());
-  FloorReward(widget.TryFind("floorRewardBtn")).Refresh(node["reward"]["progress"].Int(), rounds[round].Int());
+      .Refresh(FloorWeek::Table()["Step"], node["step"].Int(), node["point"].Int());
+  FloorReward(FloorRewards::Bubble(FloorWidget::kName, FloorWidget::kBubble))
+      .Refresh(node["reward"]["progress"].Int(), FloorWidget::RoundTarget(node["reward"]["round"].Int()));
 }
 
 void ShowFloorRewardTip(int value) {
-  if (const engine::Node widget = EventBar::Widget(FloorWidget::kName)) {
-    FloorReward(widget.TryFind("floorRewardBtn")).ShowTip(value);
-  }
+  FloorReward(FloorRewards::Bubble(FloorWidget::kName, FloorWidget::kBubble)).ShowTip(value);
 }
 
 }  // namespace ChessBoard

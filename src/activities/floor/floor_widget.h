@@ -3,6 +3,12 @@
 
 namespace FloorWidget {
 inline constexpr const char* kName = "floorWidget";
+/// The reward bubble under the widget.
+inline constexpr const char* kBubble = "floorRewardBtn";
+/// The points that round `round` of the bubble takes.
+int RoundTarget(int round);
+/// Shows the bubble, serving the floor, or hides it.
+void ShowBubble(bool shown);
 }  // namespace FloorWidget
 
 namespace ChessBoard {

@@ -9,6 +9,19 @@
 
 SHELLBAY_BOARD_WIDGET(Hamburger, {.name = HamburgerWidget::kName, .layout = "HamburgerCookSlider", .order = 140});
 
+namespace HamburgerWidget {
+
+int RoundTarget(int round) {
+  const Json rounds = HamburgerWeek::Table()["Round"];
+  return rounds[FloorRewards::RoundIndex(round, rounds.Size())]["point"].Int();
+}
+
+void ShowBubble(bool shown) {
+  FloorRewards::ShowBubble(kName, kBubble, shown, {.prefix = HamburgerWeek::kPrefix, .target = RoundTarget});
+}
+
+}  // namespace HamburgerWidget
+
 namespace ChessBoard {
 
 void RefreshHamburgProgress() {
@@ -16,16 +29,12 @@ void RefreshHamburgProgress() {
   const Json node = WeekSlot::NodeOf(HamburgerWeek::kPrefix);
   if (!widget || node.Empty()) return;
   if (const engine::Label point = widget.TryFind("hamburgPoint")) point.SetText(node["point"].Int());
-  const Json rounds = GameConfig::Table().weekActivityTable["Round"];
-  const int round = FloorRewards::RoundIndex(node["reward"]["round"].Int(), rounds.Size());
-  FloorReward(widget.TryFind("hamburgRewardBtn"))
-      .Refresh(node["reward"]["progress"].Int(), rounds[round]["point"].Int());
+  FloorReward(FloorRewards::Bubble(HamburgerWidget::kName, HamburgerWidget::kBubble))
+      .Refresh(node["reward"]["progress"].Int(), HamburgerWidget::RoundTarget(node["reward"]["round"].Int()));
 }
 
 void ShowHamburgRewardTip(int value) {
-  if (const engine::Node widget = EventBar::Widget(HamburgerWidget::kName)) {
-    FloorReward(widget.TryFind("hamburgRewardBtn")).ShowTip(value);
-  }
+  FloorReward(FloorRewards::Bubble(HamburgerWidget::kName, HamburgerWidget::kBubble)).ShowTip(value);
 }
 
 }  // namespace ChessBoard

@@ -3,6 +3,12 @@
 
 namespace HamburgerWidget {
 inline constexpr const char* kName = "hamburgWidget";
+/// The reward bubble under the widget.
+inline constexpr const char* kBubble = "hamburgRewardBtn";
+/// The points that round `round` of the bubble takes.
+int RoundTarget(int round);
+/// Shows the bubble, serving the hamburger week, or hides it.
+void ShowBubble(bool shown);
 }  // namespace HamburgerWidget
 
 namespace ChessBoard {

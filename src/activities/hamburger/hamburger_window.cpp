@@ -1,0 +1,283 @@
+// The hamburger exchange's window: one row a stage with its items, the confirmation of a purchase, the rules, the
+// hint and the way to the town's decorations; and the notice of the week's start and end. The purchase itself is
+// hamburger_week.cpp's; the window shows the node and forwards the taps.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "activities/hamburger/hamburger_week.h"
+#include "activities/week_slot.h"
+#include "board/chess_board.h"
+#include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
+#include "core/config/game_config.h"
+#include "core/databases/databases.h"
+#include "core/feedback/game_util.h"
+#include "core/shared/utility.h"
+#include "engine/scene/component.h"
+#include "engine/scene/widgets.h"
+#include "town/map/map_manager.h"
+#include "ui/base_window.h"
+#include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/side_entries.h"
+#include "ui/tutorial/feature_guide.h"
+#include "ui/tutorial/guide_page.h"
+#include "ui/widgets/reward_row.h"
+#include "ui/window_registry.h"
+
+namespace {
+
+const char* const kGuide = "hamburger";
+/// The decorations' pictures, by the item's "index".
+constexpr const char* kDecorationSprites[] = {"Hamburger/deco_0", "Hamburger/deco_1", "Hamburger/deco_2"};
+
+Json Node() { return WeekSlot::NodeOf(HamburgerWeek::kPrefix); }
+
+engine::Sprite DecorationSprite(int index) {
+  return index >= 0 && index < static_cast<int>(std::size(kDecorationSprites)) ? kDecorationSprites[index]
+                                                                               : kDecorationSprites[0];
+}
+
+/// The first child of `parent` of that name: a row and its item places share the name of their locks.
+engine::Node ChildNamed(const engine::Node& parent, std::string_view name) {
+  for (const engine::Node& child : parent.Children()) {
+    if (child.Name() == name) return child;
+  }
+  return {};
+}
+
+/// One stage of the exchange.
+class HamburgerItem final : public engine::Component {
+ public:
+  struct ExChangeItem {
+    engine::Node place;
+    engine::Button exchangeBtn;
+    engine::Image icon;
+    engine::Label count;
+    engine::Label price;
+    engine::Node frame;
+    engine::Node check;
+    engine::Node _lock;
+  };
+
+  explicit HamburgerItem(engine::Node root) : Component(std::move(root)) {
+    for (const engine::Node& place : Root().FindAll("item")) {
+      const engine::Button button = place.Find("exchangeBtn");
+      items.push_back({.place = place,
+                       .exchangeBtn = button,
+                       .icon = button.Find("icon"),
+                       .count = button.Find("count"),
+                       .price = button.Find("price"),
+                       .frame = button.Find("frame"),
+                       .check = button.Find("check"),
+                       ._lock = button.Find("_lock")});
+    }
+    // The stage's cover only shows; the items beneath take the taps and say that the stage is shut.
+    _lock.SetTouchable(false);
+  }
+
+  void Init(int stageRow) {
+    row = stageRow;
+    title.SetText(fmt::format("阶段{}", row + 1));
+    const Json node = Node();
+    const int step = node["step"].Int();
+    const Json stage = HamburgerWeek::Stage(row);
+    Unlock();
+    for (int column = 0; column < static_cast<int>(items.size()); ++column) {
+      const Json item = stage[column];
+      if (!item.IsObject()) continue;
+      const bool bought = row < step || (row == step && HamburgerWeek::Bought(node, column));
+      Exchange(column, bought);
+      const ExChangeItem& place = items[static_cast<size_t>(column)];
+      if (item.Has("renovate")) {
+        place.icon.SetSprite(DecorationSprite(item["index"].Int()));
+        place.count.SetActive(false);
+      } else {
+        const Json first = item["reward"][0];
+        place.icon.SetSprite(ui::RewardRow::CataloguePicture(first["id"].Int()));
+        place.count.SetText(fmt::format("x{}", first["count"].Int()));
+        place.count.SetActive(true);
+      }
+      place.price.SetText(item["price"].Int());
+    }
+    if (step < row) Lock();
+  }
+
+  /// Bought items show their mark and take no taps; the rest show their price.
+  void Exchange(int column, bool exchanged) {
+    if (column < 0 || column >= static_cast<int>(items.size())) return;
+    const ExChangeItem& place = items[static_cast<size_t>(column)];
+    place.frame.SetActive(!exchanged);
+    place.check.SetActive(exchanged);
+    place.exchangeBtn.SetInteractable(!exchanged);
+  }
+
+  void Lock() {
+    _lock.SetActive(true);
+    for (const ExChangeItem& place : items) {
+      place.frame.SetActive(false);
+      place.check.SetActive(false);
+      place._lock.SetActive(true);
+    }
+  }
+
+  void Unlock() {
+    _lock.SetActive(false);
+    for (const ExChangeItem& place : items) {
+      place.frame.SetActive(true);
+      place._lock.SetActive(false);
+      place.check.SetActive(false);
+    }
+  }
+
+  std::vector<ExChangeItem> items;
+  int row = -1;
+
+ private:
+  engine::Label title = Find("title");
+  engine::Node _lock = ChildNamed(Root(), "_lock");
+};
+
+class HamburgerWindow final : public ui::BaseWindow {
+ public:
+  explicit HamburgerWindow(engine::Node root) : BaseWindow(std::move(root)) {
+    const Json stages = HamburgerWeek::Table()["Exchange"];
+    for (int row = 0; row < stages.Size(); ++row) {
+      HamburgerItem& item = hamburgItem.Spawn(hamburgPanel).Add<HamburgerItem>();
+      item.Init(row);
+      list.push_back(&item);
+      for (int i = 0; i < static_cast<int>(item.items.size()); ++i) {
+        const HamburgerItem::ExChangeItem& place = item.items[static_cast<size_t>(i)];
+        if (i < stages[row].Size()) {
+          place.exchangeBtn.OnClick([this, row, i] { Request(row, i); });
+        } else {
+          place.place.SetActive(false);
+        }
+      }
+    }
+    hamburgTipBtn.OnClick([this] { UIManager::ChangePage(hamburgTipWindow, true); });
+    hamburgTipCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgTipWindow, false); });
+    hamburgConfirmCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgConfirmPage, false); });
+    hamburgRulesBtn.OnClick([this] {
+      MyExtensionMethod::ResetCanvasSort(hamburgRulesBtn);
+      UIManager::ChangePage(hamburgRulesPage, true);
+      if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});
+    });
+    hamburgRulesCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgRulesPage, false); });
+    hamburgDetailBtn.OnClick([this] {
+      CloseWindow();
+      MapManager::ShowHamburgAllPreview("收集活动代币获得装饰");
+    });
+    hamburgerStartBtn.OnClick([this] {
+      if (ui::SceneBuilt() && ui::Scene().buildArea.Active()) ui::Scene().enterCookBtn.Click();
+      CloseWindow();
+    });
+    for (const engine::Node& page : {hamburgConfirmPage, hamburgRulesPage, hamburgTipWindow}) page.SetActive(false);
+  }
+
+  void ActionWhenOpenWindow(const ui::WindowArgs&) override {
+    MyExtensionMethod::ResetCanvasSort(ui::SideEntryButton("hamburgBtn"));
+    if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 1, hamburgRulesBtn);
+    RefreshWindow();
+  }
+
+  void RefreshWindow() override { hamburgPointNum.SetText(Node()["point"].Int()); }
+
+  void RefreshTime() override {
+    if (WeekSlot::EndT() == 0) return;
+    hamburgCountDown.SetText(TimerManager::RefreshTimer(WeekSlot::EndT() - TimerManager::NowT()));
+  }
+
+  /// Buys item `column` of the current stage and marks it; a stage bought out opens the next row at once.
+  void GetExchangeReward(int column) {
+    const int step = Node()["step"].Int();
+    if (!GameData::GetHamburgReward(column)) return;
+    if (step >= 0 && step < static_cast<int>(list.size())) list[static_cast<size_t>(step)]->Exchange(column, true);
+    RefreshWindow();
+    if (HamburgerWeek::AdvanceStage() && step + 1 < static_cast<int>(list.size())) {
+      list[static_cast<size_t>(step) + 1]->Unlock();
+    }
+  }
+
+ private:
+  void Request(int row, int column) {
+    const Json node = Node();
+    if (node.Empty()) return;
+    const HamburgerItem::ExChangeItem& place = list[static_cast<size_t>(row)]->items[static_cast<size_t>(column)];
+    if (node["step"].Int() < row) {
+      GameUtil::ShowTip("尚未解锁", place.exchangeBtn.WorldPosition(), ChessBoard::kTipSize);
+      return;
+    }
+    const Json item = HamburgerWeek::Stage(row)[column];
+    UIManager::ChangePage(hamburgConfirmPage, true);
+    if (item.Has("renovate")) {
+      hamburgConfirmTitle.SetText(item["name"].String());
+      hamburgConfirmIcon.SetSprite(DecorationSprite(item["index"].Int()));
+      hamburgConfirmNum.SetActive(false);
+    } else {
+      const Json first = item["reward"][0];
+      const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+      const int id = first["id"].Int();
+      hamburgConfirmTitle.SetText(catalogue.Has(id) ? catalogue.GetInfo(id).name : std::string());
+      hamburgConfirmIcon.SetSprite(ui::RewardRow::CataloguePicture(id));
+      hamburgConfirmNum.SetText(fmt::format("x{}", first["count"].Int()));
+      hamburgConfirmNum.SetActive(true);
+    }
+    const int price = item["price"].Int();
+    hamburgConfirmPrice.SetText(price);
+    hamburgConfirmBtn.SetActive(node["point"].Int() >= price);
+    hamburgConfirmBtn.SetOnClick([this, row, column] {
+      // The stage may have moved on meanwhile: only the current stage's items are sold.
+      const Json now = Node();
+      if (!now.Empty() && now["step"].Int() == row && !HamburgerWeek::Bought(now, column)) GetExchangeReward(column);
+      hamburgConfirmCloseBtn.Click();
+    });
+  }
+
+  engine::ScrollView hamburgScroll = Find("hamburgScroll");
+  engine::Node hamburgPanel = hamburgScroll.Content();
+  engine::Template hamburgItem = Find("hamburgItem");
+  std::vector<HamburgerItem*> list;
+  engine::Label hamburgPointNum = Find("hamburgPointNum");
+  engine::Label hamburgCountDown = Find("hamburgCountDown");
+  engine::Button hamburgerStartBtn = Find("hamburgerStartBtn");
+  engine::Node hamburgConfirmPage = Find("hamburgConfirmPage");
+  engine::Button hamburgConfirmBtn = Find("hamburgConfirmBtn");
+  engine::Button hamburgConfirmCloseBtn = Find("hamburgConfirmCloseBtn");
+  engine::Label hamburgConfirmTitle = Find("hamburgConfirmTitle");
+  engine::Label hamburgConfirmNum = Find("hamburgConfirmNum");
+  engine::Image hamburgConfirmIcon = Find("hamburgConfirmIcon");
+  engine::Label hamburgConfirmPrice = Find("hamburgConfirmPrice");
+  engine::Button hamburgDetailBtn = Find("hamburgDetailBtn");
+  engine::Button hamburgRulesBtn = Find("hamburgRulesBtn");
+  engine::Node hamburgRulesPage = Find("hamburgRulesPage");
+  engine::Button hamburgRulesCloseBtn = Find("hamburgRulesCloseBtn");
+  engine::Button hamburgTipBtn = Find("hamburgTipBtn");
+  engine::Node hamburgTipWindow = Find("hamburgTipWindow");
+  engine::Button hamburgTipCloseBtn = Find("hamburgTipCloseBtn");
+};
+
+/// The notice as the week begins ([true]) and after it has ended ([false]), when the points left became energy.
+class HamburgerNoticeWindow final : public ui::BaseWindow {
+ public:
+  explicit HamburgerNoticeWindow(engine::Node root) : BaseWindow(std::move(root)) {
+    startBtn.OnClick([this] { CloseWindow(); });
+  }
+
+  void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
+    const bool start = ui::Arg<bool>(args, 0, true);
+    chestActivityNoticeContent.SetText(start ? "在有限的时间内尽可能获得更多的奖励！"
+                                             : "活动已结束，未使用的活动积分已转换成体力发放。");
+    startBtn.SetText(start ? "开始" : "继续");
+  }
+
+ private:
+  engine::Button startBtn = Find("startBtn");
+  engine::Label chestActivityNoticeContent = Find("chestActivityNoticeContent");
+};
+
+}  // namespace
+
+SHELLBAY_WINDOW(HamburgerWindow);
+SHELLBAY_WINDOW(HamburgerNoticeWindow);
