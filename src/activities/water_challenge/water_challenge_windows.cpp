@@ -241,8 +241,7 @@ class WaterChallengeFinishWindow final : public ui::BaseWindow {
   void ActionWhenCloseWindow() override {
     // The last served order has granted the packs already: this only shows them.
     if (isSuccess) {
-      PopManager::PopWindowImmediate("ReceivedPage",
-                                     {WaterChallenge::Prize(), std::string(GameData::kClaimedBanner)});
+      PopManager::PopWindowImmediate("ReceivedPage", {WaterChallenge::Prize(), std::string(GameData::kClaimedBanner)});
     }
   }
 
