@@ -1,5 +1,7 @@
 // The water challenge played on the board: the day's opening, the match, six served orders to the win, a missed
 // deadline and the restart, the end at midnight, and the serve button that pays nothing unless the round may be served.
+#include "activities/water_challenge/water_challenge.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "activities/water_challenge/order_volcano.h"
-#include "activities/water_challenge/water_challenge.h"
 #include "board/chess_board.h"
 #include "board/orders/order_bar_slots.h"
 #include "board/orders/taking_goods.h"
@@ -98,7 +99,7 @@ TEST_F(WaterChallengeTest, TheDayOpensOnTuesdaysAndWednesdaysFromTenUntilMidnigh
     bool opens;
   };
   const Case cases[] = {
-      {At(5, 9, 59), false}, {At(5, 10), true}, {At(5, 15), true},  {At(6, 10), true},
+      {At(5, 9, 59), false}, {At(5, 10), true},  {At(5, 15), true},  {At(6, 10), true},
       {At(6, 9), false},     {At(7, 12), false}, {At(4, 12), false}, {At(10, 11), false},
   };
   for (const Case& c : cases) {
