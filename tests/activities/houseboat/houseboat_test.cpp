@@ -1,9 +1,8 @@
 // The houseboat race: its weekend start windows, the rivals on spent energy and on the timer, the lanes' places and
 // ranks, a race served and settled once, a late settlement that counts the timed rival only to the finish, and a race
 // dropped a day after its start.
-#include <gtest/gtest.h>
-
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <string>
@@ -97,7 +96,7 @@ TEST_F(HouseboatTest, ARaceStartsOnlyInsideTheWeekendWindowsBothEndsIncluded) {
     bool race;
   };
   const Case cases[] = {
-      {At(9, 9, 59, 59), false}, {kSaturday, true},  {At(9, 23), true},  {At(9, 23, 0, 1), false},
+      {At(9, 9, 59, 59), false}, {kSaturday, true},  {At(9, 23), true},      {At(9, 23, 0, 1), false},
       {At(10, 10), true},        {At(10, 23), true}, {At(10, 23, 1), false}, {At(8, 12), false},
   };
   for (const Case& c : cases) {
@@ -149,7 +148,7 @@ TEST_F(HouseboatTest, PlacesAndRanksFollowThePoints) {
     int rank;
   };
   const Case cases[] = {
-      {"[0, 0, 0, 0, 0]", {0, 0, 0, 0, 0}, 2, 0},     // no points: the player leads
+      {"[0, 0, 0, 0, 0]", {0, 0, 0, 0, 0}, 2, 0},            // no points: the player leads
       {"[10, 20, 20, 5, 0]", {0.5f, 1, 1, 0.25f, 0}, 2, 0},  // a tie goes to the player
       {"[30, 20, 10, 40, 0]", {0.75f, 0.5f, 0.25f, 1, 0}, 3, 3},
   };
@@ -177,7 +176,8 @@ TEST_F(HouseboatTest, AServedRaceIsSettledOnceAndAWinQueuesThePieces) {
   SpecialOrder* card = OrderController::HouseboatCard();
   ASSERT_NE(card, nullptr);
   const std::vector<int> goods = HouseBoatController::OrderList();
-  for (size_t i = 0; i < goods.size(); ++i) ChessBoard::SlotAt(kFirstFreeCell + static_cast<int>(i))->PlaceElement(goods[i]);
+  for (size_t i = 0; i < goods.size(); ++i)
+    ChessBoard::SlotAt(kFirstFreeCell + static_cast<int>(i))->PlaceElement(goods[i]);
   ChessBoard::RefreshTaskList();
   harness.Wait(0.5);
   ASSERT_TRUE(card->completed);

@@ -39,7 +39,8 @@ Item {
                     x: 0
                     y: -82
                     width: 620
-                    height: 1064
+                    // A little taller than the step between the layers, so that no seam shows where they meet.
+                    height: 1068
                     key: "HouseBoat/water"
                 }
                 Picture {
@@ -47,7 +48,8 @@ Item {
                     x: 0
                     y: -82 - 1064
                     width: 620
-                    height: 1064
+                    // A little taller than the step between the layers, so that no seam shows where they meet.
+                    height: 1068
                     key: "HouseBoat/water"
                 }
                 Picture {
@@ -92,10 +94,11 @@ Item {
                                 anchors.fill: parent
                                 skeleton: "HouseBoat"
                             }
+                            // Below the boat, clear of the winner's crown above the leader.
                             Rectangle {
                                 objectName: "tran_grade"
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: -30
+                                y: 100
                                 width: 76
                                 height: 38
                                 radius: 19
@@ -118,7 +121,7 @@ Item {
                 Item {
                     objectName: "tran_nameParent"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: 830
+                    y: 856
                     width: 0
                     height: 0
 
@@ -137,7 +140,7 @@ Item {
                 }
                 // The winner's crown hangs above the finish, over the leading lane.
                 Item {
-                    y: -750
+                    y: -840
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 0
                     height: 900
@@ -145,10 +148,10 @@ Item {
                     Skeleton {
                         objectName: "spine_win"
                         visible: false
-                        x: -80
-                        y: 370
-                        width: 160
-                        height: 160
+                        x: -55
+                        y: 395
+                        width: 110
+                        height: 110
                         skeleton: "HouseBoatWin"
                     }
                 }
