@@ -231,13 +231,13 @@ void HouseBoatPage::SettleGame(bool isWin) {
 
 void HouseBoatPage::ScrollBg() {
   const float step = speed * engine::kFrameSeconds;
-  const auto scroll = [this, step](const engine::Node& layer, const engine::Node& other) {
+  for (const engine::Node& layer : {tran_water1, tran_water2}) {
     const Vec2 at = layer.Position();
     layer.SetPosition({at.x, at.y - step});
-    if (layer.Position().y <= -bgHeight) layer.SetPosition({0, other.Position().y + bgHeight});
-  };
-  scroll(tran_water1, tran_water2);
-  scroll(tran_water2, tran_water1);
+  }
+  // Both have moved before either wraps, so that the one put on top meets the other without a gap.
+  if (tran_water1.Position().y <= -bgHeight) tran_water1.SetPosition({0, tran_water2.Position().y + bgHeight});
+  if (tran_water2.Position().y <= -bgHeight) tran_water2.SetPosition({0, tran_water1.Position().y + bgHeight});
 }
 
 void HouseBoatPage::OnOpenClick() {
