@@ -273,4 +273,17 @@ TEST(OrderTables, HouseboatOrdersFitTheCard) {
   for (const Json& goods : lists.Items()) EXPECT_EQ(CheckOrder(goods, 12, true), "");
 }
 
+TEST(OrderTables, WaterChallengeRowsServeSixRoundsInTwoBands) {
+  // Round r reads row 2r below level 20 and row 2r + 1 above; each round's order is one piece of its row.
+  const Json rows = Table("Order_Special")["WaterChallenge"];
+  ASSERT_EQ(rows.Size(), 12);
+  for (int row = 0; row < rows.Size(); ++row) {
+    ASSERT_FALSE(rows[row].Empty()) << "row " << row;
+    const int level = row % 2 == 0 ? 12 : 20;
+    for (const int id : rows[row].Ints()) {
+      EXPECT_EQ(CheckOrder(Json::Array({id}), level, false), "") << "row " << row;
+    }
+  }
+}
+
 }  // namespace

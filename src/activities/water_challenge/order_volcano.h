@@ -1,9 +1,22 @@
-// The water challenge's order on the board, as the board's orders reach it.
+// The water challenge's order on the board: a card at its own place of the order bar with a start button before the
+// match, and during a round the round's goods, their coins, the round and its countdown, and a serve button once the
+// board holds every good.
 #pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/motion/skeleton.h"
+#include "engine/scene/component.h"
+#include "engine/scene/widgets.h"
 
 namespace OrderVolcano {
 
-/// Whether its widget is on the board now: while the challenge window is open.
+inline constexpr int kOrderBarPlace = 8;
+inline constexpr const char* kName = "volcanoOrder";
+
+/// Whether its widget is on the board now.
 bool Active();
 /// Whether the board holds every good of its order.
 bool Completed();
@@ -11,12 +24,70 @@ bool Completed();
 bool CheckChessExistOrderList(int id);
 /// Re-checks the board and switches the widget between waiting and ready to serve.
 void CheckOrderVolcanoState();
+/// The round's order, from the save.
+void UpdateOrderGoods();
+/// The start button alone.
+void BeforeStart();
+/// The widget hides.
+void OrderEnd();
 
 }  // namespace OrderVolcano
 
+class OrderVolcanoWidget final : public engine::Component {
+ public:
+  static constexpr int kGoodsSlots = 2;
+
+  explicit OrderVolcanoWidget(engine::Node root);
+
+  bool CheckOrderComplete();
+  void OnOrderStateChange(bool isCompleted, bool firstLoad);
+  void UpdateOrderGoods();
+  void BeforeStart();
+  void CustomerFinishAni();
+  /// The serve button: only for a round that runs before its deadline and whose goods are all on the board.
+  void OrderServeBegin();
+  /// The last good has arrived.
+  void OrderServeFinish();
+  void OrderEnd();
+  void RefreshTime();
+
+  bool completed = false;
+  int price = 0;
+  /// The goods of the order being served, kept while the next round's are already drawn.
+  std::vector<int> servedGoods;
+
+  Vec2 GoodsPosition() const { return goodss[0].icon.WorldPosition(); }
+
+ protected:
+  void OnTick() override { RefreshTime(); }
+
+ private:
+  struct Goods {
+    engine::Node holder;
+    engine::Image icon;
+    engine::Node sell;
+    engine::Image sellIcon;
+    engine::Node check;
+  };
+
+  std::array<Goods, kGoodsSlots> goodss;
+  engine::Button serveButton = Find("serveButton");
+  engine::Button startButton = Find("startButton");
+  engine::Label cdText = Find("cdText");
+  engine::Label progress = Find("progress");
+  engine::Skeleton completeSpine = Find("completeSpine");
+  engine::Node beginPanel = Find("beginPanel");
+  engine::Label priceTxt = Find("priceTxt");
+  engine::Node highLight = Find("highLight");
+  engine::Skeleton flower = Find("flower");
+  bool serving = false;
+};
+
 namespace ChessBoard {
 
-/// Shows the challenge's widget and its main-screen button while the challenge's window is open.
+/// Shows the challenge's widget and its main-screen button inside the day's window and draws the state of "step".
 void CheckVolcanoOrderState();
+/// The board gives up the served order's goods; the last flight finishes the hand-in.
+void CollectChess(OrderVolcanoWidget& order);
 
 }  // namespace ChessBoard

@@ -78,8 +78,7 @@ void OrderController::Init() {
     }
   }
 
-  bar.specialOrder = HouseBoatController::InitOrder(bar.houseboatCard.Get());
-  if (SpecialOrder* race = bar.specialOrder.Get()) race->Init();
+  RefreshSpecialOrder();
 
   const Json volcano = player["volcano"];
   const int64_t now = TimerManager::NowT();
@@ -100,6 +99,13 @@ Order* OrderController::CardOf(int index) {
 }
 
 SpecialOrder* OrderController::HouseboatCard() { return orders::Bar().specialOrder.Get(); }
+
+void OrderController::RefreshSpecialOrder() {
+  orders::BarState& bar = orders::Bar();
+  if (!bar.loadFinished || bar.specialOrder) return;
+  bar.specialOrder = HouseBoatController::InitOrder(bar.houseboatCard.Get());
+  if (SpecialOrder* race = bar.specialOrder.Get()) race->Init();
+}
 
 ui::ScrollViewNevigation* OrderController::Scroll() { return orders::Bar().nav.Get(); }
 

@@ -46,6 +46,8 @@ class OrderController {
   static Order* CardOf(int index);
   /// The houseboat card while a race runs.
   static SpecialOrder* HouseboatCard();
+  /// Asks the race for its card again once the bar stands: a race that began after the bar was built shows its card.
+  static void RefreshSpecialOrder();
   /// The bar's scroller; null until the bar is built.
   static ui::ScrollViewNevigation* Scroll();
   /// The cards' parent, and the number of its children that stand ahead of the cards.

@@ -177,6 +177,12 @@ void CollectSpecialOrderChess(const std::vector<int>& goods, SpecialOrder& order
   FlyGoodsAndFinish(flights, lastFound, order.GoodsPosition(), finish);
 }
 
+void CollectGoods(const std::vector<int>& goods, Vec2 target, engine::Action finish) {
+  std::vector<std::pair<engine::Sprite, Vec2>> flights;
+  const bool lastFound = TakeGoods(goods, flights);
+  FlyGoodsAndFinish(flights, lastFound, target, finish);
+}
+
 void CollectSpecialChess(Order& order, const std::vector<int>& group) {
   const int slot = order.index;
   const int wanted = GameData::OrderRecord(slot)["goods"].Size();

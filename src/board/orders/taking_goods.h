@@ -6,6 +6,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/base/geometry.h"
+#include "engine/base/scope.h"
+
 class Order;
 class Slot;
 class SpecialOrder;
@@ -16,6 +19,9 @@ namespace ChessBoard {
 void CollectChess(Order& order);
 /// The houseboat order's goods, from the race's list.
 void CollectSpecialOrderChess(const std::vector<int>& goods, SpecialOrder& order);
+/// Any other widget's goods: each from the first unlocked cell that holds it, its picture flying to `target`. The
+/// last good's flight runs `finish`; when that good was not on the board, `finish` runs at once.
+void CollectGoods(const std::vector<int>& goods, Vec2 target, engine::Action finish);
 /// The story order takes every piece of its chains, from the board and from storage.
 void CollectSpecialChess(Order& order, const std::vector<int>& group);
 
