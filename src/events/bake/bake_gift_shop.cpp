@@ -7,50 +7,41 @@
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "events/bake/bake_controller.h"
-#include "online/shop/vorsk_interface.h"
+#include "events/framework/extra_shop_panel.h"
 
 namespace {
 
 /// The free pack of tier t is the row t + 3.
 constexpr int kFreePackOffset = 3;
-constexpr int kShownRewards = 3;
 
 }  // namespace
 
-BakeGiftShop::BakeGiftShop(engine::Node root) : Component(std::move(root)) {
+BakeGiftShop::BakeGiftShop(engine::Node root)
+    : Component(std::move(root)), panel(Root().Add<events::ExtraShopPanel>()) {
   btn_closeGift.OnClick([this] { OnCloseClick(); });
-  btn_pay1.OnClick([] {
-    const std::vector<const cfg::Bake_GiftShopItem*> packs = BakeController::Instance().GetGiftShops();
-    if (packs.empty()) return;
-    engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(packs[0]->goodConfig.id));
-  });
-  btn_pay2.OnClick([] {
-    BakeController& bake = BakeController::Instance();
-    const BakeSaveData* save = bake.SaveData();
-    if (!save) return;
-    bake.GainGiftShopAward(save->rechargeLevel + kFreePackOffset, 1);
-  });
+  // The packs hold bake pieces, drawn as the tray draws them, and no detail.
+  panel.SetRewardLook([](int id) { return BakeController::Instance().GetChessSprite(id); }, [](int) { return false; });
 }
 
 void BakeGiftShop::Fill() {
-  const std::vector<const cfg::Bake_GiftShopItem*> packs = BakeController::Instance().GetGiftShops();
-  const std::vector<engine::Node> shown = tran_rewards.Children();
-  for (size_t k = 0; k < shown.size(); ++k) {
-    const engine::Node pack = shown[k];
-    pack.SetActive(k < packs.size());
-    if (k >= packs.size()) continue;
-    const cfg::Bake_GiftShopItem& row = *packs[k];
-    for (int r = 0; r < kShownRewards; ++r) {
-      const engine::Node cell = pack.Find(fmt::format("reward{}", r));
-      const bool has = r < static_cast<int>(row.rewardlist.size());
-      cell.SetActive(has);
-      if (!has) continue;
-      engine::Image(cell.Find("icon")).SetSprite(BakeController::Instance().GetChessSprite(row.rewardlist[r].id));
-      engine::Label(cell.Find("count")).SetText(fmt::format("x{}", row.rewardlist[r].count));
+  std::vector<events::ExtraShopRow> rows;
+  for (const cfg::Bake_GiftShopItem* pack : BakeController::Instance().GetGiftShops()) {
+    events::ExtraShopRow row{
+        .rewards = pack->rewardlist, .goodsId = pack->goodConfig.id, .price = pack->goodConfig.price};
+    // The free pack of the player's tier, once its paid pack is bought.
+    if (row.price <= 0) {
+      row.claim = [] {
+        BakeController& bake = BakeController::Instance();
+        const BakeSaveData* save = bake.SaveData();
+        if (!save) return;
+        bake.GainGiftShopAward(save->rechargeLevel + kFreePackOffset, 1);
+      };
     }
-    const int price = row.goodConfig.price;
-    engine::Label(pack.Find("price/tmp_price")).SetText(price <= 0 ? std::string("免费") : fmt::format("￥{}", price));
-    pack.Find("price/go_free").SetActive(price == 0);
+    rows.push_back(std::move(row));
+  }
+  panel.Fill(rows);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (const engine::Node free = Root().TryFind(fmt::format("goods{}/go_free", k))) free.SetActive(rows[k].price == 0);
   }
   filled = true;
 }
@@ -82,6 +73,8 @@ void BakeGiftShop::Hide() {
 void BakeGiftShop::OnDestroy() { BakeController::Instance().activityUpdateEvent.Remove(timeSubscription); }
 
 void BakeGiftShop::OnExtraShopBuyEvent() {
+  const engine::Button btn_pay1 = panel.PayButton(0);
+  const engine::Button btn_pay2 = panel.PayButton(1);
   btn_pay2.SetInteractable(false);
   btn_pay1.SetInteractable(true);
   go_lock.SetActive(true);

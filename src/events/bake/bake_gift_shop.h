@@ -1,4 +1,5 @@
-// The bake page's gift shop: the pack of the player's recharge tier and the free pack that buying it unlocks. Bake
+// The bake page's gift shop: the pack of the player's recharge tier and the free pack that buying it unlocks, on the
+// events' shared shop panel. Bake
 // pieces in a pack go onto the gain stack, the rest is granted at once; once the free pack is taken the panel closes
 // and the shop is gone for the rest of the event.
 #pragma once
@@ -9,6 +10,10 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
+
+namespace events {
+class ExtraShopPanel;
+}  // namespace events
 
 class BakeGiftShop final : public engine::Component {
  public:
@@ -27,11 +32,10 @@ class BakeGiftShop final : public engine::Component {
   void OnExtraShopBuyEvent();
   void OnCloseClick();
 
+  /// The packs' cards, on the events' shared shop panel.
+  events::ExtraShopPanel& panel;
   engine::Label tmp_giftTime = Find("tmp_giftTime");
   engine::Button btn_closeGift = Find("btn_closeGift");
-  engine::Node tran_rewards = Find("tran_rewards");
-  engine::Button btn_pay1 = Find("btn_pay1");
-  engine::Button btn_pay2 = Find("btn_pay2");
   engine::Node go_lock = Find("go_lock");
   std::function<void()> hidden;
   engine::Subscription timeSubscription = 0;

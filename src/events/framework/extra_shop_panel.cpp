@@ -19,6 +19,11 @@ constexpr int kLastCurrency = 3699;
 
 bool IsBoardPiece(int id) { return id < kFirstCurrency || id > kLastCurrency; }
 
+void ExtraShopPanel::SetRewardLook(std::function<engine::Sprite(int id)> sprite, std::function<bool(int id)> detail) {
+  spriteOf = std::move(sprite);
+  hasDetail = std::move(detail);
+}
+
 void ExtraShopPanel::Fill(const std::vector<ExtraShopRow>& rows) {
   filled = true;
   shown = rows;
@@ -35,15 +40,19 @@ void ExtraShopPanel::Fill(const std::vector<ExtraShopRow>& rows) {
       cells[j].SetActive(j < row.rewards.size());
       if (j >= row.rewards.size()) continue;
       const int id = row.rewards[j].id;
-      engine::Image(cells[j].Find("icon")).SetSprite(catalogue.GetInfo(id).sprite);
+      engine::Image(cells[j].Find("icon")).SetSprite(spriteOf ? spriteOf(id) : catalogue.GetInfo(id).sprite);
       engine::Label(cells[j].Find("count")).SetText(fmt::format("x{}", row.rewards[j].count));
       const engine::Button info = cells[j].Find("info");
-      info.SetActive(IsBoardPiece(id));
+      info.SetActive(hasDetail ? hasDetail(id) : IsBoardPiece(id));
       info.SetOnClick([id] { UIManager::ShowDetail(id, false); });
     }
-    engine::Label(card.Find("price")).SetText(fmt::format("￥{}", row.price));
-    PayButton(i).SetOnClick(
-        [id = row.goodsId] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(id)); });
+    engine::Label(card.Find("price")).SetText(row.claim ? std::string("免费") : fmt::format("￥{}", row.price));
+    if (row.claim) {
+      PayButton(i).SetOnClick(row.claim);
+    } else {
+      PayButton(i).SetOnClick(
+          [id = row.goodsId] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(id)); });
+    }
   }
 }
 

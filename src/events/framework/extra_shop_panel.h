@@ -1,9 +1,11 @@
 // An event's extra shop, a panel inside its page: the packs of the player's recharge band, each a card of catalogue
 // rewards (board pieces with a button to their detail), its price and its buy button, which greys once the pack's
-// purchase limit is reached. The layout names each card "goods0", "goods1", ..., with its reward cells "cell0", ...
-// (each "icon", "count" and "info") in "goodsPanel", its "price" and its "payBtn".
+// purchase limit is reached; a free pack's button claims it instead. The layout names each card "goods0", "goods1",
+// ..., with its reward cells "cell0", ... (each "icon", "count" and "info") in "goodsPanel", its "price" and its
+// "payBtn".
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "config_tables/rewards.h"
@@ -18,12 +20,17 @@ struct ExtraShopRow {
   int price = 0;
   /// How often it may be bought in the event; 0 or less for no limit.
   int limit = 0;
+  /// A free pack: its button runs this instead of a purchase, and its price reads "免费".
+  std::function<void()> claim;
 };
 
 class ExtraShopPanel final : public engine::Component {
  public:
   using Component::Component;
 
+  /// How the cards draw a reward and whether it gets a detail button, for an event whose packs hold its own pieces;
+  /// by default the catalogue's picture, and the detail of a board piece. Before `Fill`.
+  void SetRewardLook(std::function<engine::Sprite(int id)> sprite, std::function<bool(int id)> detail);
   /// Fills the cards once; those past the rows hide. The buy buttons start the purchase of their goods.
   void Fill(const std::vector<ExtraShopRow>& rows);
   bool Filled() const { return filled; }
@@ -33,6 +40,8 @@ class ExtraShopPanel final : public engine::Component {
 
  private:
   std::vector<ExtraShopRow> shown;
+  std::function<engine::Sprite(int id)> spriteOf;
+  std::function<bool(int id)> hasDetail;
   bool filled = false;
 };
 

@@ -212,6 +212,36 @@ TEST_F(BakeRules, TheTrayTakesNoTouchUnderTheGiftShopThatOpensByItself) {
   EXPECT_TRUE(page->MouseEnable());
 }
 
+TEST_F(BakeRules, TheShopSellsItsTierThroughThePurchaseRoadThenGivesTheFreePackAndCloses) {
+  BakeSaveData& save = *Bake().SaveData();
+  save.milestone = 7;
+  save.gainSlots.clear();
+  Bake().Save();
+  harness.Server(Json::Object({{"pay", "accept"}}));
+  harness.Frames(2);
+  harness.Open("BakePage");
+  harness.Wait(1);
+  // Only the paid pack's button takes a tap; the free pack waits for it.
+  EXPECT_EQ(harness.Screen()["controls"].Dump(), R"(["MainScene/BakePage/payBtn","MainScene/BakePage/btn_closeGift"])");
+  harness.Tap("BakePage/payBtn#0");
+  harness.Wait(5);
+  EXPECT_EQ(Bake().GainCount(), 2) << "the paid pack's two bake pieces";
+  // What the purchase shows first closes; the shop then offers the free pack alone.
+  for (const std::string& name : UIManager::OpenWindowNames()) {
+    if (name != "BakePage") UIManager::FindWindow(name)->CloseWindow();
+  }
+  harness.Wait(1);
+  EXPECT_EQ(harness.Screen()["controls"].Dump(), R"(["MainScene/BakePage/payBtn","MainScene/BakePage/btn_closeGift"])")
+      << "the free pack's alone";
+  harness.Tap("BakePage/payBtn#1");
+  harness.Wait(2);
+  EXPECT_EQ(Bake().GainCount(), 7) << "and the free pack's five";
+  EXPECT_FALSE(Bake().CheckGiftTimeOpen());
+  auto* page = dynamic_cast<BakePage*>(UIManager::FindWindow("BakePage"));
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->Root().Find("go_giftPage").Active()) << "the shop is gone";
+}
+
 TEST_F(BakeRules, TheEndPaysTheCurrencyPiecesOnceAndDropsTheSave) {
   Board({{3, kCoin}, {4, kCoin}, {5, kGem}, {6, 4}});
   harness.Frames(2);

@@ -3,7 +3,7 @@ import engine
 import kit
 
 // The bake page's gift shop: the pack of the player's tier with its price, and beneath it the free pack that the paid
-// one unlocks. Each pack shows three rewards and, as its fourth child, its price and its free marker.
+// one unlocks. Each pack shows three rewards, its price and its free marker.
 Item {
     id: root
 
@@ -28,14 +28,14 @@ Item {
             spacing: Theme.spacing
 
             BakeGiftPack {
+                objectName: "goods0"
                 tone: "blue"
-                buttonName: "btn_pay1"
                 buttonTone: "green"
                 buttonText: "购买"
             }
             BakeGiftPack {
+                objectName: "goods1"
                 tone: "cream"
-                buttonName: "btn_pay2"
                 buttonTone: "orange"
                 buttonText: "领取"
 
