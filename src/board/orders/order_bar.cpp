@@ -94,6 +94,11 @@ int EventPointFlights() {
   return points.flights ? points.flights() : 0;
 }
 
+engine::Node EventPointTarget() {
+  const CardPoints& points = Registry().points;
+  return points.target ? points.target() : engine::Node{};
+}
+
 std::optional<std::string> RunningActivity() {
   const Json activity = GameData::PlayerData()["Activity"];
   const std::string type = activity["type"].String();

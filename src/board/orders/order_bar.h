@@ -69,12 +69,16 @@ struct CardPoints {
   std::function<EventPoints()> now;
   /// How many tokens a serve flies to the feature's counter.
   std::function<int()> flights;
+  /// The counter on the board that the tokens fly to; a null node flies none.
+  std::function<engine::Node()> target;
 };
 /// Sets the badge's feature; a second one is a programming error and throws. True, for a static.
 bool RegisterCardPoints(CardPoints points);
 /// Nothing shows or counts while no feature is registered.
 EventPoints CurrentEventPoints();
 int EventPointFlights();
+/// Where the served order's tokens fly: the registered feature's counter, or a null node.
+engine::Node EventPointTarget();
 
 /// Whether the board activity runs a stage now, and its type.
 std::optional<std::string> RunningActivity();

@@ -88,7 +88,7 @@ void FlyActivityTokens(Vec2 from) {
 
 void FlyEventIcons(Vec2 from) {
   const int icons = orders::EventPointFlights();
-  const engine::Node bar = EventPointBar();
+  const engine::Node bar = orders::EventPointTarget();
   if (!bar) return;
   for (int i = 0; i < icons; ++i) GameUtil::ShowCollectAni(orders::EventIcon(), from, bar, i, 1);
 }

@@ -15,7 +15,5 @@ void PiggyBankCollect(const engine::Node& from);
 /// The community tip: the gift's picture flies from `position` to it, which pulses and goes after 2 s. The
 /// community's own, in town/community.
 void ShowCommunityTip(const engine::Sprite& picture, Vec2 position);
-/// The bar of the decoration event's points; a null node while the event shows none.
-engine::Node EventPointBar();
 
 }  // namespace ChessBoard

@@ -5,6 +5,7 @@
 #include "board/orders/order_bar.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
+#include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/event_points.h"
 #include "town/decoration_events/main_decor_activity.h"
 #include "town/decoration_events/month_event.h"
@@ -61,4 +62,6 @@ SHELLBAY_HOOK(BoardHooks::OnOrderServed(), BoardHooks::kRankServedEventPoints,
 
 }  // namespace
 
-SHELLBAY_CARD_POINTS({.now = Current, .flights = Flights});
+SHELLBAY_CARD_POINTS({.now = Current, .flights = Flights, .target = [] {
+                        return engine::Node(decoration_events::BoardPointsToken());
+                      }});
