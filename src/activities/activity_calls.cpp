@@ -38,21 +38,12 @@ void BuyFloorPack(int) {
 }
 }  // namespace FloorPage
 
-namespace TreasureHuntPage {
-void BuyPassPack() {
-  // TODO(unbuilt)
-}
-}  // namespace TreasureHuntPage
-
 namespace GameData {
 
 void GetFloorPoint(int) {
   // TODO(unbuilt)
 }
 void GetHamburgerPoint(int) {
-  // TODO(unbuilt)
-}
-void GetTreasureHuntCurrency(int) {
   // TODO(unbuilt)
 }
 void ActivityNextStep() {
