@@ -72,8 +72,8 @@ bool IsMaxId(int id) {
 bool IsCurrency(int id) {
   if (IsHuntPiece(id)) return false;
   const int chain = id / 100;
-  return chain < Catalogue().ChainCount() && Catalogue().itemsDatabases[static_cast<size_t>(chain)].type ==
-                                                 ItemDatabase::Type::Currency;
+  return chain < Catalogue().ChainCount() &&
+         Catalogue().itemsDatabases[static_cast<size_t>(chain)].type == ItemDatabase::Type::Currency;
 }
 
 int PieceAt(int cell) {
@@ -91,8 +91,7 @@ int GetNearSlot(const Json& slots, int centre) {
   }
   int column = centre % kColumns;
   int row = centre / kColumns;
-  const int turns =
-      2 * std::max(std::max(kColumns - column, column - 1), std::max(kRows - row, row - 1)) + 3;
+  const int turns = 2 * std::max(std::max(kColumns - column, column - 1), std::max(kRows - row, row - 1)) + 3;
   int direction = -1;  // up first: toward row 0
   for (int run = 1; run <= turns; ++run) {
     for (int leg = 0; leg < 2; ++leg) {
@@ -123,9 +122,9 @@ int MergeBonus(int level, int roll) {
     int id;
   };
   static constexpr Band kBands[kHuntLevels][2] = {
-      {{0, 0}, {0, 0}},          {{0, 0}, {0, 0}},          {{30, 2200}, {0, 0}},
-      {{20, 2200}, {40, 2000}},  {{30, 2000}, {60, 2200}},  {{30, 2000}, {60, 2001}},
-      {{40, 2200}, {70, 2100}},  {{40, 2201}, {80, 2101}},  {{50, 2202}, {90, 2101}},
+      {{0, 0}, {0, 0}},         {{0, 0}, {0, 0}},         {{30, 2200}, {0, 0}},
+      {{20, 2200}, {40, 2000}}, {{30, 2000}, {60, 2200}}, {{30, 2000}, {60, 2001}},
+      {{40, 2200}, {70, 2100}}, {{40, 2201}, {80, 2101}}, {{50, 2202}, {90, 2101}},
   };
   if (level < 0 || level >= kHuntLevels) return 0;
   for (const Band& band : kBands[level]) {
@@ -244,8 +243,7 @@ bool ClaimPassReward(int rank, int line) {
   const Json pass = Node()["pass"];
   if (!pass.IsObject() || !CanClaim(pass, rank, line)) return false;
   GameData::ReceiveTreasureHuntPassReward(rank, line);
-  GameData::AddReward(Json::Array({PassReward(rank, line).Clone()}), GameData::kClaimedBanner,
-                      GameData::kGrantSource);
+  GameData::AddReward(Json::Array({PassReward(rank, line).Clone()}), GameData::kClaimedBanner, GameData::kGrantSource);
   return true;
 }
 

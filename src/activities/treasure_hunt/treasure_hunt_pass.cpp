@@ -27,9 +27,7 @@ bool HasDetail(int id) { return id < RewardId::kCoin || id >= RewardId::kCoin + 
 
 Json Pass() { return TreasureHunt::Node()["pass"]; }
 
-Json RankReward(int rank, int line) {
-  return GameConfig::Table().treasureHuntTable["Rank"][rank]["reward"][line];
-}
+Json RankReward(int rank, int line) { return GameConfig::Table().treasureHuntTable["Rank"][rank]["reward"][line]; }
 
 }  // namespace
 

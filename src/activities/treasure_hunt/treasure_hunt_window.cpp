@@ -136,7 +136,7 @@ void TreasureHuntWindow::FlyIn(int index, Vec2 from) {
   ShowCell(index);
   const Cell& cell = cells[static_cast<size_t>(index)];
   engine::KillTweens(cell.piece);
-  cell.piece.LiftInto(chessPanel);
+  cell.piece.LiftInto(pieceLayer);
   cell.piece.SetWorldPosition(from);
   // The flight stops short of the cell, lifted, then settles onto it.
   const Vec2 toward = cell.home - from;
@@ -151,11 +151,20 @@ void TreasureHuntWindow::FlyIn(int index, Vec2 from) {
 }
 
 int TreasureHuntWindow::HitCell(Vec2 position) const {
+  // A page over the board takes the touch; a dragged piece, drawn on top inside its own cell, does not.
   const engine::Node control = engine::ControlAt(position);
-  for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-    if (control == cells[static_cast<size_t>(i)].area) return i;
+  const bool onBoard = std::any_of(cells.begin(), cells.end(), [&](const Cell& cell) { return control == cell.area; });
+  if (!onBoard) return -1;
+  // The cell panel's corners and side: the gaps between cells belong to the cell above and left of them.
+  const engine::Rect board = slotPanel.WorldRect();
+  if (!(board.min.x < position.x && position.x < board.max.x && board.min.y < position.y && position.y < board.max.y)) {
+    return -1;
   }
-  return -1;
+  const float sideLen = (board.max.y - board.min.y) / TreasureHunt::kRows;
+  const int column = static_cast<int>((position.x - board.min.x) / sideLen);
+  const int row = static_cast<int>((board.max.y - position.y) / sideLen);
+  if (column < 0 || column >= TreasureHunt::kColumns || row < 0 || row >= TreasureHunt::kRows) return -1;
+  return column + TreasureHunt::kColumns * row;
 }
 
 void TreasureHuntWindow::Select(int index, bool pulse) {
@@ -200,7 +209,7 @@ void TreasureHuntWindow::OnFrame() {
       isDrag = true;
       engine::KillTweens(cell.piece);
       cell.piece.SetScale(1);
-      cell.piece.LiftInto(chessPanel);
+      cell.piece.LiftInto(pieceLayer);
       selectedBox.SetActive(false);
     }
     if (isDrag) cell.piece.SetWorldPosition(pointer.position);
@@ -239,8 +248,7 @@ void TreasureHuntWindow::Release(Vec2 position) {
 }
 
 void TreasureHuntWindow::Drop(int source, Vec2 position) {
-  const engine::Rect board = chessPanel.WorldRect();
-  const int target = board.Contains(position) ? HitCell(position) : -1;
+  const int target = HitCell(position);
   if (target < 0 || target == source) {
     Snap(source, true);
     return Select(source, false);

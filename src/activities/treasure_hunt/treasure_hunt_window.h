@@ -95,7 +95,10 @@ class TreasureHuntWindow final : public ui::BaseWindow {
   engine::Routine PlayUpgrade(int level);
   engine::Routine PlayPassAdvance(int originStep, int nowStep);
 
+  engine::Node slotPanel = Find("slotPanel");
   engine::Node chessPanel = Find("chessPanel");
+  /// Where a flying or dragged piece is drawn, above every cell.
+  engine::Node pieceLayer = Find("pieceLayer");
   std::vector<Cell> cells;
   engine::Image selectedBox = Find("selectedBox");
   engine::Button bubble = Find("bubble");

@@ -66,9 +66,9 @@ TEST(TreasureHuntRules, BonusesProductionsAndTopsOfChain) {
     int roll;
     int id;
   };
-  const Bonus bonuses[] = {{1, 0, 0},     {2, 29, 2200}, {2, 30, 0},    {3, 19, 2200}, {3, 39, 2000}, {3, 40, 0},
-                           {4, 59, 2200}, {5, 30, 2001}, {6, 69, 2100}, {7, 79, 2101}, {8, 49, 2202}, {8, 89, 2101},
-                           {8, 90, 0},    {8, 99, 0}};
+  const Bonus bonuses[] = {{1, 0, 0},     {2, 29, 2200}, {2, 30, 0},    {3, 19, 2200}, {3, 39, 2000},
+                           {3, 40, 0},    {4, 59, 2200}, {5, 30, 2001}, {6, 69, 2100}, {7, 79, 2101},
+                           {8, 49, 2202}, {8, 89, 2101}, {8, 90, 0},    {8, 99, 0}};
   for (const Bonus& b : bonuses) EXPECT_EQ(TreasureHunt::MergeBonus(b.level, b.roll), b.id) << b.level << "/" << b.roll;
   const std::pair<int, int> made[] = {{39, 2202}, {40, 2002}, {69, 2003}, {84, 2101}, {85, 2102}, {99, 2102}};
   for (const auto& [roll, id] : made) EXPECT_EQ(TreasureHunt::ProducedPiece(roll), id) << roll;
@@ -267,6 +267,27 @@ TEST_F(TreasureHuntRunTest, TheEndTakesDownTheWindowAndItsButtonsAndTellsItIsOve
     harness.Tap("TreasureHuntNoticeWindow/treasureHuntNoticeStartBtn");
     harness.Wait(1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreasureHuntRunTest, TheWindowMergesByDragAndProducesBySecondTap) {
+  test::CloseStartWindows(harness);
+  SetBoard(Board({{0, 2}, {2, 2}, {12, 8}}));
+  Node().Set("milestone", 8);
+  PopManager::PopWindowImmediate("TreasureHuntWindow");
+  harness.Wait(1);
+  harness.Drag("TreasureHuntWindow/huntCell0", "TreasureHuntWindow/huntCell2");
+  harness.Wait(1);
+  EXPECT_EQ(At(0), -1);
+  EXPECT_EQ(At(2), 3);
+  harness.Tap("TreasureHuntWindow/huntCell12");
+  harness.Tap("TreasureHuntWindow/huntCell12");
+  harness.Wait(1);
+  EXPECT_EQ(Node()["slot"][12][1].Int(), 1);
+  EXPECT_GT(At(7), 100) << "the product lands above the producer";
 }
 
 }  // namespace

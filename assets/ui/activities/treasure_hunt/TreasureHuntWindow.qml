@@ -16,7 +16,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 710
-        height: 1300
+        height: 1320
         title: "海湾寻宝"
 
         // ---- The banner ----
@@ -26,18 +26,18 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 4
             width: 650
-            height: 170
+            height: 190
             key: "TreasureHunt/banner"
 
             Caption {
                 x: 22
-                y: 18
+                y: 14
                 text: "放下寻到的宝物，两两合成"
                 fontSize: Theme.fontBody
             }
             Caption {
                 x: 22
-                y: 60
+                y: 54
                 text: "合出藏宝罐，挖出金币和钻石"
                 fontSize: Theme.fontSmall
             }
@@ -45,9 +45,9 @@ Item {
                 objectName: "treasureHuntPassBtn"
                 x: 16
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
+                anchors.bottomMargin: 10
                 width: 170
-                height: 72
+                height: 66
                 tone: "orange"
                 text: "通行证"
                 fontSize: Theme.fontBody
@@ -61,9 +61,9 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: 16
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
+                anchors.bottomMargin: 10
                 width: 124
-                height: 72
+                height: 66
                 tone: "blue"
                 text: "规则"
                 fontSize: Theme.fontBody
@@ -88,9 +88,9 @@ Item {
             }
             Row {
                 objectName: "milestonePanel"
-                x: 8
+                anchors.horizontalCenter: parent.horizontalCenter
                 y: 10
-                spacing: 8
+                spacing: 6
 
                 Repeater {
                     model: 9
@@ -100,13 +100,13 @@ Item {
 
                         required property int index
 
-                        width: 64
+                        width: 62
                         height: 110
 
                         Picture {
                             objectName: "milestoneIcon"
-                            width: 64
-                            height: 64
+                            width: 62
+                            height: 62
                             key: "Hud/treasure_hunt_" + level.index
                             tint: "#737373"
                         }
@@ -225,6 +225,11 @@ Item {
                         }
                     }
                 }
+            }
+            // Flying and dragged pieces are drawn here, above every cell.
+            Item {
+                objectName: "pieceLayer"
+                anchors.fill: parent
             }
         }
 
