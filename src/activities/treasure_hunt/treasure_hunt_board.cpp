@@ -7,6 +7,8 @@
 #include "activities/treasure_hunt/treasure_hunt_week.h"
 #include "activities/treasure_hunt/treasure_hunt_widget.h"
 #include "activities/week_slot.h"
+#include "board/collecting.h"
+#include "collections/card_album/card_album_calls.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
@@ -228,6 +230,16 @@ bool CollectCurrency(int cell) {
       break;
   }
   return true;
+}
+
+std::optional<Card> CollectCard(int cell) {
+  if (Node().Empty() || PieceAt(cell) != kCardChest) return std::nullopt;
+  const std::optional<std::array<int, 3>> card = ChessBoard::DrawAlbumCard();
+  if (!card) return std::nullopt;
+  GameData::ChangeTreasureHuntChess(cell, kEmpty);
+  const auto [season, group, index] = *card;
+  GameData::CollectCard(season, group, index);
+  return Card{season, group, index};
 }
 
 int UnclaimedPassRewards() {

@@ -89,6 +89,17 @@ std::optional<Produced> Produce(int cell);
 /// A second tap on a currency piece: the currency is paid and the cell emptied. False when nothing is there.
 bool CollectCurrency(int cell);
 
+/// The album's card chest. Nothing puts one on this board today; a second tap would open it as on the main board.
+inline constexpr int kCardChest = 6103;
+struct Card {
+  int season = 0;
+  int group = 0;
+  int index = 0;
+};
+/// A second tap on a card chest: the album draws a card and keeps it, and the cell empties; none when the album has
+/// no card to give, and the chest stays.
+std::optional<Card> CollectCard(int cell);
+
 // ---- The pass ----
 
 /// The unclaimed pass rewards of the ranks reached: the free line, and the paid one once bought.

@@ -19,6 +19,7 @@
 #include "engine/scene/input.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/widgets/reward_row.h"
@@ -308,6 +309,15 @@ void TreasureHuntWindow::SecondTap(int index) {
       GameUtil::PlaySandBreak(at);
       ClearSelection();
     }
+    return;
+  }
+  if (id == TreasureHunt::kCardChest) {
+    const std::optional<TreasureHunt::Card> card = TreasureHunt::CollectCard(index);
+    if (!card) return;
+    ShowCell(index);
+    GameUtil::PlaySandBreak(at);
+    ClearSelection();
+    PopManager::PopWindowImmediate("CardRewardPage", {card->season, card->group, card->index});
     return;
   }
   if (TreasureHunt::IsCurrency(id)) {

@@ -291,3 +291,31 @@ TEST_F(TreasureHuntRunTest, TheWindowMergesByDragAndProducesBySecondTap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreasureHuntRunTest, ThePassBoughtLaterOpensTheRanksAlreadyReached) {
+  test::CloseStartWindows(harness);
+  Node()["pass"].Set("step", 3);
+  PopManager::PopWindowImmediate("TreasureHuntWindow");
+  harness.Wait(1);
+  EXPECT_FALSE(TreasureHunt::ClaimPassReward(0, 1));
+  EXPECT_EQ(TreasureHunt::UnclaimedPassRewards(), 3);
+  GameData::AddReward(Json::Parse(R"([{"id":3615,"count":1}])"), "", GameData::kGrantSource);
+  harness.Wait(1);
+  EXPECT_TRUE(Node()["pass"]["unlock"].Bool());
+  EXPECT_EQ(TreasureHunt::UnclaimedPassRewards(), 6);
+  const engine::Node window = UIManager::FindWindow("TreasureHuntWindow")->Root();
+  EXPECT_FALSE(window.Find("treasureHuntUnlockBtn").Active());
+  // The row's claim button records, pays and shows its check.
+  harness.Tap("TreasureHuntWindow/treasureHuntPassBtn");
+  harness.Wait(1);
+  const int64_t coins = GameData::PlayerData()["Coin"].Int();
+  harness.Tap("TreasureHuntWindow/receiveBtn");
+  harness.Wait(1);
+  EXPECT_EQ(Node()["pass"]["receive"][0].Int(), 1);
+  EXPECT_GT(GameData::PlayerData()["Coin"].Int(), coins);
+  EXPECT_EQ(TreasureHunt::UnclaimedPassRewards(), 5);
+}
+
+}  // namespace
