@@ -319,3 +319,25 @@ TEST_F(TreasureHuntRunTest, ThePassBoughtLaterOpensTheRanksAlreadyReached) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TreasureHuntRunTest, APaidProductionOnTheBoardFindsAPieceAndItsPoints) {
+  GameConfig::Get().treasureHunt_per = 100;
+  const int producer = 31;
+  GameData::ChessBoard()["Slot"].Set(
+      producer, Json::Object({{"id", 3}, {"mask", 0}, {"cdT", 0}, {"total", 0}, {"round", 0}, {"pt", false}}));
+  GameData::SaveBoard();
+  test::CloseStartWindows(harness);
+  harness.Tap("enterCookBtn");
+  harness.Wait(3);
+  test::CloseStartWindows(harness);
+  harness.Tap("cell:" + std::to_string(producer));
+  harness.Tap("cell:" + std::to_string(producer));
+  harness.Wait(2);
+  GameConfig::Get().treasureHunt_per = 6;
+  EXPECT_EQ(Node()["reward"].Dump(), "[0,1,0,0]") << "no boost: a level-0 find";
+  EXPECT_EQ(Node()["pass"]["point"].Int(), 1);
+}
+
+}  // namespace
