@@ -10,91 +10,18 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/goods/goods_ids.h"
-#include "core/rewards/reward_ids.h"
 #include "engine/motion/tween.h"
 #include "online/shop/vorsk_interface.h"
-#include "ui/widgets/reward_row.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
 
 namespace {
-
-/// The number of a reached rank turns from white to the page's brown.
-constexpr engine::Color kReachedRank = engine::Color::Hex(0x854d30);
-
-/// Currencies, tokens and event points have no detail of their own.
-bool HasDetail(int id) { return id < RewardId::kCoin || id >= RewardId::kCoin + 100; }
 
 Json Pass() { return TreasureHunt::Node()["pass"]; }
 
 Json RankReward(int rank, int line) { return GameConfig::Table().treasureHuntTable["Rank"][rank]["reward"][line]; }
 
 }  // namespace
-
-// ---- A pass row ----
-
-TreasureHuntPassItem::TreasureHuntPassItem(engine::Node root) : Component(std::move(root)) {
-  const std::vector<engine::Node> lines = Root().FindAll("item");
-  for (size_t i = 0; i < lines.size() && i < 2; ++i) {
-    items.push_back({.detailBtn = lines[i].Find("detailBtn"),
-                     .icon = lines[i].Find("icon"),
-                     .num = lines[i].Find("num"),
-                     .receiveBtn = lines[i].Find("receiveBtn"),
-                     .check = lines[i].Find("check"),
-                     .lockIcon = lines[i].Find("lockIcon")});
-    const int line = static_cast<int>(i);
-    items.back().receiveBtn.OnClick([this, line] { Claim(line); });
-  }
-}
-
-void TreasureHuntPassItem::Init(int at) {
-  index = at;
-  rankTxt.SetText(at + 1);
-  for (size_t i = 0; i < items.size(); ++i) {
-    const Item& item = items[i];
-    const Json reward = RankReward(at, static_cast<int>(i));
-    const int id = reward["id"].Int();
-    item.icon.SetSprite(ui::RewardRow::CataloguePicture(id));
-    item.num.SetText(fmt::format("x{}", reward["count"].Int()));
-    item.num.SetActive(reward["count"].Int() > 1);
-    item.detailBtn.SetInteractable(HasDetail(id));
-    item.detailBtn.SetOnClick([id] {
-      if (HasDetail(id)) UIManager::ShowDetail(id, false);
-    });
-    item.receiveBtn.SetActive(false);
-    item.check.SetActive(false);
-  }
-  Refresh();
-}
-
-void TreasureHuntPassItem::Refresh() {
-  if (Pass()["unlock"].Bool()) Unlock();
-  if (index < Pass()["step"].Int()) StepCompleted();
-}
-
-void TreasureHuntPassItem::Unlock() {
-  if (items.size() > 1) items[1].lockIcon.SetActive(false);
-}
-
-void TreasureHuntPassItem::StepCompleted() {
-  rank.SetSprite(rankCompleted.GetSprite());
-  rankTxt.SetColor(kReachedRank);
-  const Json pass = Pass();
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i == 1 && !pass["unlock"].Bool()) continue;
-    const bool claimed = (static_cast<uint32_t>(pass["receive"][static_cast<int>(i)].Long()) >> index) & 1u;
-    items[i].check.SetActive(claimed);
-    items[i].receiveBtn.SetActive(!claimed);
-  }
-}
-
-void TreasureHuntPassItem::Claim(int line) {
-  if (!TreasureHunt::ClaimPassReward(index, line)) return;
-  const Item& item = items[static_cast<size_t>(line)];
-  item.check.SetActive(true);
-  item.receiveBtn.SetActive(false);
-  if (TreasureHuntWindow* window = LoadedTreasureHuntWindow()) window->CheckTreasureHuntRedPoint();
-}
 
 // ---- The window's pass ----
 
@@ -107,7 +34,10 @@ void TreasureHuntWindow::BuildPass() {
   unlockBtn.OnClick([] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(GoodsId::kHuntPass)); });
   const int ranks = TreasureHunt::Ranks();
   for (int i = 0; i < ranks; ++i) {
-    TreasureHuntPassItem& item = passItemTemplate.Spawn(passPanel).Add<TreasureHuntPassItem>();
+    ui::PassRow& item = passItemTemplate.Spawn(passPanel).Add<ui::PassRow>(ui::PassRow::Source{
+        .pass = Pass, .reward = RankReward, .claim = TreasureHunt::ClaimPassReward, .claimed = [this] {
+          CheckTreasureHuntRedPoint();
+        }});
     item.Init(i);
     passItems.push_back(&item);
   }
@@ -120,7 +50,7 @@ void TreasureHuntWindow::RefreshPassPage() {
   if (!pass.IsObject()) return;
   const int ranks = TreasureHunt::Ranks();
   const int step = pass["step"].Int();
-  for (TreasureHuntPassItem* item : passItems) item->Refresh();
+  for (ui::PassRow* item : passItems) item->Refresh();
   passScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(step + 1, 0, ranks), 0, {});
   if (step < ranks) {
     const int need = GameConfig::Table().treasureHuntTable["Rank"][step]["point"].Int();
@@ -147,7 +77,7 @@ engine::Routine TreasureHuntWindow::PlayPassAdvance(int originStep, int nowStep)
   co_await engine::Seconds(1);
   nowStep = std::clamp(nowStep, 0, ranks);
   for (int i = std::max(originStep, 0); i < nowStep; ++i) {
-    TreasureHuntPassItem* item = passItems[static_cast<size_t>(i)];
+    ui::PassRow* item = passItems[static_cast<size_t>(i)];
     item->StepCompleted();
     const engine::Node rank = item->RankImage();
     engine::ScaleTo(rank, 1.3f, 0.2f);
@@ -163,7 +93,7 @@ void TreasureHuntWindow::CheckTreasureHuntRedPoint() {
 
 void TreasureHuntWindow::BuyPassPack() {
   unlockBtn.SetActive(false);
-  for (TreasureHuntPassItem* item : passItems) item->Refresh();
+  for (ui::PassRow* item : passItems) item->Refresh();
   CheckTreasureHuntRedPoint();
   UIManager::CheckTreasureHuntRedPoint();
 }

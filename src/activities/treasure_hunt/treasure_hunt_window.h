@@ -9,35 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
-
-/// One row of the pass: its rank and its free and bought rewards.
-class TreasureHuntPassItem final : public engine::Component {
- public:
-  explicit TreasureHuntPassItem(engine::Node root);
-
-  void Init(int index);
-  void Refresh();
-  void Unlock();
-  void StepCompleted();
-  engine::Node RankImage() const { return rank; }
-
- private:
-  struct Item {
-    engine::Button detailBtn;
-    engine::Image icon;
-    engine::Label num;
-    engine::Button receiveBtn;
-    engine::Node check;
-    engine::Node lockIcon;
-  };
-  void Claim(int line);
-
-  std::vector<Item> items;
-  int index = 0;
-  engine::Image rank = Find("rank");
-  engine::Label rankTxt = Find("rankTxt");
-  engine::Image rankCompleted = Find("rankCompleted");
-};
+#include "ui/widgets/pass_row.h"
 
 class TreasureHuntWindow final : public ui::BaseWindow {
  public:
@@ -133,7 +105,7 @@ class TreasureHuntWindow final : public ui::BaseWindow {
   engine::Button passRulesBtn = Find("treasureHuntPassRulesBtn");
   engine::Node passRulesPage = Find("treasureHuntPassRulesPage");
   engine::Button passRulesCloseBtn = Find("treasureHuntPassRulesCloseBtn");
-  std::vector<TreasureHuntPassItem*> passItems;
+  std::vector<ui::PassRow*> passItems;
 
   bool mouseEnable = true;
   bool isDrag = false;
