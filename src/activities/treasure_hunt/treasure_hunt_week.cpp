@@ -108,6 +108,7 @@ void ReceiveAllTreasureHuntReward() {
   // The node goes first, in the same frame as the grants: a kill after it can pay nothing twice. The queue of found
   // pieces is not paid.
   WeekSlot::Clear();
+  TreasureHunt::PassUpgrade() = false;
   if (!rewards.Empty()) AddReward(rewards, "", kGrantSource);
   if (energy > 0) ChangeEnergy(energy, {}, false, kGrantSource);
 }

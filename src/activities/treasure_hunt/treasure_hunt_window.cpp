@@ -70,6 +70,8 @@ TreasureHuntWindow::TreasureHuntWindow(engine::Node root) : BaseWindow(std::move
 void TreasureHuntWindow::ActionWhenOpenWindow(const ui::WindowArgs&) {
   MyExtensionMethod::ResetCanvasSort(ui::SideEntryButton("treasureHuntBtn"));
   RefreshWindow();
+  spine.Play("idle2", engine::Loop::kOnce);
+  spine.Queue("idle", engine::Loop::kForever);
   if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 1, rulesBtn);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/motion/routine.h"
+#include "engine/motion/skeleton.h"
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
@@ -82,6 +83,7 @@ class TreasureHuntWindow final : public ui::BaseWindow {
   engine::Node milestonePanel = Find("milestonePanel");
   std::vector<engine::Image> milestoneIcons;
   std::vector<engine::Node> milestoneChecks;
+  engine::Skeleton spine = Find("treasureHuntSpine");
   engine::Button rulesBtn = Find("treasureHuntRulesBtn");
   engine::Node rulesPage = Find("treasureHuntRulesPage");
   engine::Button rulesCloseBtn = Find("treasureHuntRulesCloseBtn");

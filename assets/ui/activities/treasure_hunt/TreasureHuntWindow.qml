@@ -56,6 +56,15 @@ Item {
                     visible: false
                 }
             }
+            Skeleton {
+                objectName: "treasureHuntSpine"
+                anchors.right: parent.right
+                anchors.rightMargin: 150
+                y: 4
+                width: 150
+                height: 150
+                skeleton: "TreasureHuntMascot"
+            }
             GlossButton {
                 objectName: "treasureHuntRulesBtn"
                 anchors.right: parent.right
