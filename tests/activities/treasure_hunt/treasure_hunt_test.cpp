@@ -341,3 +341,29 @@ TEST_F(TreasureHuntRunTest, APaidProductionOnTheBoardFindsAPieceAndItsPoints) {
 }
 
 }  // namespace
+namespace {
+
+TEST_F(TreasureHuntRunTest, AKillRightAfterTheEndKeepsItPaidOnce) {
+  test::CloseStartWindows(harness);
+  SetBoard(Board({{7, 2003}}));
+  GameData::SavePlayer();
+  harness.Wait(1);
+  const test::SaveMark before = run.Mark();
+  // Killed within the frame of the end: the emptied node and the grants go together, so neither stays.
+  UIManager::SetTreasureHuntActive(false);
+  harness.Stop();
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  EXPECT_EQ(run.Gained(before, 2003), 0);
+  EXPECT_EQ(Node()["slot"][7][0].Int(), 2003);
+  // Killed a frame after: both stay, and the calendar's hunt starts again on a new node.
+  UIManager::SetTreasureHuntActive(false);
+  harness.Wait(0.1);
+  harness.Stop();
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  EXPECT_EQ(run.Gained(before, 2003), 1);
+  EXPECT_EQ(Node()["slot"][7][0].Int(), -1);
+}
+
+}  // namespace
