@@ -76,13 +76,7 @@ engine::Routine TreasureHuntWindow::PlayPassAdvance(int originStep, int nowStep)
   engine::SlideTo(totalProgress, ranks > 0 ? std::min(1.f, static_cast<float>(nowStep) / ranks) : 1.f, 1);
   co_await engine::Seconds(1);
   nowStep = std::clamp(nowStep, 0, ranks);
-  for (int i = std::max(originStep, 0); i < nowStep; ++i) {
-    ui::PassRow* item = passItems[static_cast<size_t>(i)];
-    item->StepCompleted();
-    const engine::Node rank = item->RankImage();
-    engine::ScaleTo(rank, 1.3f, 0.2f);
-    engine::ScaleTo(rank, 1, 0.2f).Delayed(0.2f);
-  }
+  ui::PassRow::PlayReached(passItems, originStep, nowStep);
   passScroll.Ensure<ui::ScrollViewNevigation>().Navigate(nowStep, 0.2f, {});
 }
 

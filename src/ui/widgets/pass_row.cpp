@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/rewards/reward_ids.h"
+#include "engine/motion/tween.h"
 #include "ui/widgets/reward_row.h"
 #include "ui/window_registry.h"
 
@@ -81,6 +83,15 @@ void PassRow::Claim(int line) {
   item.check.SetActive(true);
   item.receiveBtn.SetActive(false);
   if (source.claimed) source.claimed();
+}
+
+void PassRow::PlayReached(const std::vector<PassRow*>& rows, int from, int to) {
+  for (int i = std::max(from, 0); i < to && i < static_cast<int>(rows.size()); ++i) {
+    PassRow* row = rows[static_cast<size_t>(i)];
+    row->StepCompleted();
+    engine::ScaleTo(row->rank, 1.3f, 0.2f);
+    engine::ScaleTo(row->rank, 1, 0.2f).Delayed(0.2f);
+  }
 }
 
 }  // namespace ui

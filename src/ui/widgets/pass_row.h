@@ -38,7 +38,10 @@ class PassRow final : public engine::Component {
   void Unlock();
   /// The badge of a reached rank, and each open line's check or claim button.
   void StepCompleted();
-  engine::Node RankImage() const { return rank; }
+
+  /// The rows from `from` up to `to` - 1 take their reached look, each badge pulsing once: the climb that a pass page
+  /// plays after points passed ranks.
+  static void PlayReached(const std::vector<PassRow*>& rows, int from, int to);
 
  private:
   struct Item {
