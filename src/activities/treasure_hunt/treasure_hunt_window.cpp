@@ -93,7 +93,8 @@ void TreasureHuntWindow::BuildBoard() {
                      .piece = piece,
                      .icon = piece.Find("icon"),
                      .crown = piece.Find("crown"),
-                     .produceTip = piece.Find("produceTip")});
+                     .produceTip = piece.Find("produceTip"),
+                     .createTip = piece.Find("createTip")});
   }
   for (const engine::Node& icon : milestonePanel.FindAll("milestoneIcon")) milestoneIcons.emplace_back(icon);
   for (const engine::Node& check : Root().FindAll("milestoneCheck")) milestoneChecks.push_back(check);
@@ -150,7 +151,14 @@ void TreasureHuntWindow::FlyIn(int index, Vec2 from) {
       .With(engine::ScaleTo(cell.piece, 1.4f, 0.18f).Eased(engine::Ease::kOutQuad))
       .Then(engine::MoveWorldTo(cell.piece, cell.home, 0.2f))
       .With(engine::ScaleTo(cell.piece, 1, 0.2f).Eased(engine::Ease::kInQuad))
-      .Call([piece = cell.piece] { piece.Lower(); });
+      .Call([piece = cell.piece, tip = cell.createTip] {
+        piece.Lower();
+        // The spawn sparkle, fully shown, once.
+        piece.SetOpacity(1);
+        tip.SetActive(true);
+        tip.SetOpacity(1);
+        tip.Play("CreateTip", engine::Loop::kOnce, [tip] { tip.SetActive(false); });
+      });
 }
 
 int TreasureHuntWindow::HitCell(Vec2 position) const {

@@ -43,6 +43,7 @@ class TreasureHuntWindow final : public ui::BaseWindow {
     engine::Image icon;
     engine::Node crown;
     engine::Node produceTip;
+    engine::Skeleton createTip;
     Vec2 home;
   };
 

@@ -222,6 +222,14 @@ Item {
                                 key: "TreasureHunt/crown"
                                 visible: false
                             }
+                            Skeleton {
+                                objectName: "createTip"
+                                anchors.centerIn: parent
+                                width: 90
+                                height: 90
+                                visible: false
+                                skeleton: "CreateTip"
+                            }
                             Picture {
                                 objectName: "produceTip"
                                 x: 2
