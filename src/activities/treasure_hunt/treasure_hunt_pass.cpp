@@ -51,6 +51,8 @@ void TreasureHuntWindow::RefreshPassPage() {
   const int ranks = TreasureHunt::Ranks();
   const int step = pass["step"].Int();
   for (ui::PassRow* item : passItems) item->Refresh();
+  // A window first loaded while no hunt ran learns the live pass here.
+  unlockBtn.SetActive(!pass["unlock"].Bool() && GameConfig::Get().isPay);
   passScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(step + 1, 0, ranks), 0, {});
   if (step < ranks) {
     const int need = GameConfig::Table().treasureHuntTable["Rank"][step]["point"].Int();
