@@ -11,17 +11,3 @@ void GetMonopolyCurrency(int) {
 }
 
 }  // namespace GameData
-
-namespace TreasureHuntPage {
-void BuyPassPack() {
-  // TODO(unbuilt)
-}
-}  // namespace TreasureHuntPage
-
-namespace GameData {
-
-void GetTreasureHuntCurrency(int) {
-  // TODO(unbuilt)
-}
-
-}  // namespace GameData

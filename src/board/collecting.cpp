@@ -144,6 +144,8 @@ void CollectCurrency(Slot& cell) {
   }
 }
 
+std::optional<std::array<int, 3>> DrawAlbumCard() { return DrawCard(); }
+
 void CollectCard(Slot& cell) {
   const Vec2 at = cell.Position();
   const std::optional<std::array<int, 3>> card = DrawCard();

@@ -3,6 +3,9 @@
 // book's record of the highest level reached in every chain.
 #pragma once
 
+#include <array>
+#include <optional>
+
 class Chess;
 class Slot;
 
@@ -12,6 +15,9 @@ void CollectCurrency(Slot& cell);
 void CollectCard(Slot& cell);
 void CollectHourglass(Slot& cell);
 void CollectStopwatch(Slot& cell);
+/// The card that a card chest gives, drawn by the album's rules: season, group and index; none when the album has no
+/// card to give. Other boards that open card chests draw through it too.
+std::optional<std::array<int, 3>> DrawAlbumCard();
 
 }  // namespace ChessBoard
 

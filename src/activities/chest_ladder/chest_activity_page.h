@@ -11,35 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
-
-/// One row of the pass: its number and its free and bought rewards.
-class ChestActivityPassItem final : public engine::Component {
- public:
-  explicit ChestActivityPassItem(engine::Node root);
-
-  void Init(int row);
-  void Refresh();
-  void Unlock();
-  void StepCompleted();
-  engine::Node RankImage() const { return rank; }
-
- private:
-  struct Item {
-    engine::Button detailBtn;
-    engine::Image icon;
-    engine::Label num;
-    engine::Button receiveBtn;
-    engine::Node check;
-    engine::Node lockIcon;
-  };
-  void Claim(int line);
-
-  std::vector<Item> items;
-  int index = 0;
-  engine::Image rank = Find("rank");
-  engine::Label rankTxt = Find("rankTxt");
-  engine::Image rankCompleted = Find("rankCompleted");
-};
+#include "ui/widgets/pass_row.h"
 
 class ChestActivityWindow final : public ui::BaseWindow {
  public:
@@ -125,7 +97,7 @@ class ChestActivityWindow final : public ui::BaseWindow {
   std::vector<Chest> chests;
   std::vector<Slot> pot;
   std::vector<engine::Node> markers;
-  std::vector<ChestActivityPassItem*> passItems;
+  std::vector<ui::PassRow*> passItems;
   struct Goods {
     engine::Node root;
     engine::Button payBtn;

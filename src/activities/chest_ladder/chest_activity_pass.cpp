@@ -19,80 +19,11 @@
 
 namespace {
 
-/// The number of a reached row turns from white to the page's brown.
-constexpr engine::Color kReachedRank = engine::Color::Hex(0x854d30);
 constexpr int kFirstPackLimit = 3;
-
-/// Currencies, tokens and event points have no detail of their own.
-bool HasDetail(int id) { return id < RewardId::kCoin || id >= RewardId::kCoin + 100; }
 
 Json Pass() { return ChestLadder::Node()["pass"]; }
 
 }  // namespace
-
-// ---- A pass row ----
-
-ChestActivityPassItem::ChestActivityPassItem(engine::Node root) : Component(std::move(root)) {
-  const std::vector<engine::Node> lines = Root().FindAll("item");
-  for (size_t i = 0; i < lines.size() && i < 2; ++i) {
-    items.push_back({.detailBtn = lines[i].Find("detailBtn"),
-                     .icon = lines[i].Find("icon"),
-                     .num = lines[i].Find("num"),
-                     .receiveBtn = lines[i].Find("receiveBtn"),
-                     .check = lines[i].Find("check"),
-                     .lockIcon = lines[i].Find("lockIcon")});
-    const int line = static_cast<int>(i);
-    items.back().receiveBtn.OnClick([this, line] { Claim(line); });
-  }
-}
-
-void ChestActivityPassItem::Init(int row) {
-  index = row;
-  rankTxt.SetText(row + 1);
-  for (size_t i = 0; i < items.size(); ++i) {
-    const Item& item = items[i];
-    const Json reward = ChestLadder::PassReward(row, static_cast<int>(i));
-    const int id = reward["id"].Int();
-    item.icon.SetSprite(ui::RewardRow::CataloguePicture(id));
-    item.num.SetText(fmt::format("x{}", reward["count"].Int()));
-    item.num.SetActive(reward["count"].Int() > 1);
-    item.detailBtn.SetInteractable(HasDetail(id));
-    item.detailBtn.SetOnClick([id] {
-      if (HasDetail(id)) UIManager::ShowDetail(id, false);
-    });
-    item.receiveBtn.SetActive(false);
-    item.check.SetActive(false);
-  }
-  Refresh();
-}
-
-void ChestActivityPassItem::Refresh() {
-  if (Pass()["unlock"].Bool()) Unlock();
-  if (index < Pass()["step"].Int()) StepCompleted();
-}
-
-void ChestActivityPassItem::Unlock() {
-  if (items.size() > 1) items[1].lockIcon.SetActive(false);
-}
-
-void ChestActivityPassItem::StepCompleted() {
-  rank.SetSprite(rankCompleted.GetSprite());
-  rankTxt.SetColor(kReachedRank);
-  const Json pass = Pass();
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (i == 1 && !pass["unlock"].Bool()) continue;
-    const bool claimed = (static_cast<uint32_t>(pass["receive"][static_cast<int>(i)].Long()) >> index) & 1u;
-    items[i].check.SetActive(claimed);
-    items[i].receiveBtn.SetActive(!claimed);
-  }
-}
-
-void ChestActivityPassItem::Claim(int line) {
-  if (!ChestLadder::ClaimPassReward(index, line)) return;
-  const Item& item = items[static_cast<size_t>(line)];
-  item.check.SetActive(true);
-  item.receiveBtn.SetActive(false);
-}
 
 // ---- The page's pass and shop ----
 
@@ -109,7 +40,10 @@ void ChestActivityWindow::BuildPassAndShop() {
 
   const int rows = ChestLadder::PassRows();
   for (int i = 0; i < rows; ++i) {
-    ChestActivityPassItem& item = chestActivityPassItem.Spawn(chestActivityPassPanel).Add<ChestActivityPassItem>();
+    ui::PassRow& item =
+        chestActivityPassItem.Spawn(chestActivityPassPanel)
+            .Add<ui::PassRow>(ui::PassRow::Source{
+                .pass = Pass, .reward = ChestLadder::PassReward, .claim = ChestLadder::ClaimPassReward});
     item.Init(i);
     passItems.push_back(&item);
   }
@@ -188,13 +122,7 @@ engine::Routine ChestActivityWindow::PlayPassAdvance(int originStep, int nowStep
   engine::SlideTo(chestActivityTotalProgress, rows > 0 ? std::min(1.f, static_cast<float>(nowStep) / rows) : 1, 1);
   co_await engine::Seconds(1);
   nowStep = std::clamp(nowStep, 0, rows);
-  for (int i = std::max(originStep, 0); i < nowStep; ++i) {
-    ChestActivityPassItem* item = passItems[static_cast<size_t>(i)];
-    item->StepCompleted();
-    const engine::Node rank = item->RankImage();
-    engine::ScaleTo(rank, 1.3f, 0.2f);
-    engine::ScaleTo(rank, 1, 0.2f).Delayed(0.2f);
-  }
+  ui::PassRow::PlayReached(passItems, originStep, nowStep);
   chestActivityPassScroll.Ensure<ui::ScrollViewNevigation>().Navigate(nowStep, 0.2f, {});
   co_await engine::Seconds(0.5f);
   LoadingPage::ShowBlock(false);
@@ -208,7 +136,7 @@ void ChestActivityWindow::CheckRedPoint(int value) {
 
 void ChestActivityWindow::BuyPassPack() {
   chestActivityUnlockBtn.SetActive(false);
-  for (ChestActivityPassItem* item : passItems) item->Refresh();
+  for (ui::PassRow* item : passItems) item->Refresh();
   UIManager::CheckChestActivityRedPoint();
 }
 

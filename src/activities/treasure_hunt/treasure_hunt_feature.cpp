@@ -24,8 +24,10 @@
 
 namespace {
 
-/// The hunt's currency as it flies, by the production's boost.
-engine::Sprite CurrencyIcon(int costMultiple) { return fmt::format("Board/hunt{}", std::clamp(costMultiple, 0, 2)); }
+/// The found piece as it flies: the hunt picture of its level, the production's boost.
+engine::Sprite CurrencyIcon(int costMultiple) {
+  return fmt::format("Hud/treasure_hunt_{}", std::clamp(costMultiple, 0, 2));
+}
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
   if (!WeekSlot::StepRuns(WeekSlot::kTreasureHunt)) return;
