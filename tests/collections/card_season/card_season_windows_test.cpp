@@ -49,6 +49,22 @@ TEST_F(CardSeasonTest, OneMaskTapFliesTheCardsOutAndRunsTheChainOnce) {
   EXPECT_TRUE(Open("ReceivedPage") || Queued("ReceivedPage"));
 }
 
+TEST_F(CardSeasonTest, AnEndInTheMiddleOfTheChainStillShowsTheGroupThatThePackCompleted) {
+  Enter(5, StoredSave(kSeason, 0, {{1, 1, 1, 1, 1, 1, 1, 1, 0}}));
+  const CardSeasonController::OpenedPack pack =
+      CardSeasonController::SaveGainCard(0, {card_season::GetCardId(kSeason, 0, 8)});
+  ASSERT_EQ(pack.completedGroups, (std::vector<int>{0}));
+  CardSeasonController::ShowTimeEnd();
+  harness.Wait(1);
+  test::CloseStartWindows(harness);
+  PopManager::PopWindowImmediate("CardCollectSuccessPage", {pack.completedGroups, false});
+  harness.Wait(1);
+  ASSERT_TRUE(Open("CardCollectSuccessPage"));
+  const std::string texts = harness.Screen()["texts"].Dump();
+  EXPECT_NE(texts.find("已集齐本组卡组"), std::string::npos);
+  EXPECT_EQ(texts.find("已集齐本赛季卡组"), std::string::npos) << "the season is not complete";
+}
+
 TEST_F(CardSeasonTest, TheMainButtonCountsTheAlbumBesideItsCountdown) {
   Enter(5, StoredSave(kSeason, 0, {{1, 3}, {0, 0, 1}}));
   harness.Wait(1);
