@@ -17,6 +17,7 @@ struct Probe {
   int64_t endT = 0;
   bool lit = false;
   int taps = 0;
+  int held = 0;
 };
 Probe& TestProbe() {
   static Probe probe;
@@ -31,6 +32,8 @@ SHELLBAY_SIDE_ENTRY(TestTimed, {
                                    .boardName = "testTimedBtn",
                                    .boardCountdownName = "testTimedCountDown",
                                    .endTime = [] { return TestProbe().endT; },
+                                   .count = [] { return std::to_string(TestProbe().held) + "/9"; },
+                                   .countName = "tmp_testTimedCount",
                                    .redDot = [] { return TestProbe().lit; },
                                    .onTap = [] { ++TestProbe().taps; },
                                });
@@ -118,6 +121,28 @@ TEST_F(SideEntries, TheTickWritesTheCountdownAndTheDotOfAShownEntryOnly) {
   EXPECT_TRUE(ui::SideEntryShown("btn_testTimed"));
   EXPECT_EQ(countDown.GetString("text"), "0分0秒");
   EXPECT_FALSE(ui::SideEntryShown("btn_testEnding"));
+}
+
+TEST_F(SideEntries, ACountShowsBesideTheCountdownFromTheShowAndFollowsTheTick) {
+  Probe& probe = TestProbe();
+  probe.endT = TimerManager::NowT() + 3600;
+  probe.held = 2;
+  const engine::Label count = ui::SideEntryCount("btn_testTimed");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count, ui::SideEntryButton("btn_testTimed").Find("tmp_testTimedCountChip/tmp_testTimedCount"));
+  EXPECT_FALSE(ui::SideEntryCount("btn_testEnding")) << "an entry without a count has no chip";
+  ui::ShowSideEntry("btn_testTimed", true);
+  EXPECT_EQ(count.GetString("text"), "2/9") << "written when shown, before any tick";
+  probe.held = 5;
+  harness.Wait(1);
+  EXPECT_EQ(count.GetString("text"), "5/9");
+  EXPECT_EQ(ui::SideEntryCountdown("btn_testTimed").GetString("text"),
+            TimerManager::RefreshTimer(probe.endT - TimerManager::NowT()))
+      << "the countdown stays";
+  ui::ShowSideEntry("btn_testTimed", false);
+  probe.held = 7;
+  harness.Wait(1);
+  EXPECT_EQ(count.GetString("text"), "5/9") << "a hidden entry is left as it is";
 }
 
 TEST_F(SideEntries, TheButtonAndItsBoardCopyRunTheEntrysTap) {

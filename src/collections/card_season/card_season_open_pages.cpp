@@ -166,11 +166,13 @@ class CardCollectSuccessPage final : public ui::BaseWindow {
     rewards = ui::Arg<std::vector<NetApis::Reward>>(args, 2);
     isEnd = false;
     cardGroupList = ui::Arg<std::vector<int>>(args, 0);
-    const CardSeasonItemData* entry = CardSeasonController::SeasonItem();
-    if (!cardGroupList.empty() && entry) {
+    // The chain shows what the pack completed, also when the season ends before its last page.
+    const CardSeasonSaveData* save = CardSeasonController::SaveData();
+    const CardSeasonItemData* entry = save ? save->seasonItemData : nullptr;
+    if (!cardGroupList.empty()) {
       const int g = cardGroupList.front();
       cardGroupList.erase(cardGroupList.begin());
-      const cfg::Card_GroupItem* row = g >= 0 && g < static_cast<int>(entry->cardGroupList.size())
+      const cfg::Card_GroupItem* row = entry && g >= 0 && g < static_cast<int>(entry->cardGroupList.size())
                                            ? entry->cardGroupList[static_cast<size_t>(g)].groupConfig
                                            : nullptr;
       const cfg::RewardItems list = row ? row->rewardlist : cfg::RewardItems();

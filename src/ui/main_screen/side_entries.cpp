@@ -28,6 +28,7 @@ bool Before(const SideEntry& a, const SideEntry& b) {
 struct Built {
   engine::Button button;
   engine::Label countDown;
+  engine::Label count;
   engine::Button boardCopy;
   engine::Label boardCountDown;
 };
@@ -65,6 +66,30 @@ void AddExtra(const engine::Node& button, const std::string& layout, const std::
   if (const engine::Node extra = engine::Instantiate(layout, button)) extra.SetName(name.empty() ? layout : name);
 }
 
+/// The shared chip that carries an entry's count, its label named `name`.
+constexpr std::string_view kCountChip = "SideEntryCount";
+
+engine::Label AddCount(const engine::Node& button, const std::string& name) {
+  if (!button) return {};
+  const engine::Node chip = engine::Instantiate(kCountChip, button);
+  if (!chip) return {};
+  chip.SetName(name + "Chip");
+  const engine::Label label = chip.Find("count");
+  label.SetName(name);
+  return label;
+}
+
+void WriteCount(const SideEntry& entry, const Built& built) {
+  if (entry.count && built.count) built.count.SetText(entry.count());
+}
+
+const SideEntry* EntryNamed(std::string_view name) {
+  for (const SideEntry& entry : Registry()) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
 void Light(const engine::Node& button, bool lit) {
   if (!button) return;
   if (const engine::Node dot = button.TryFind("redPoint")) dot.SetActive(lit);
@@ -96,6 +121,11 @@ engine::Label SideEntryCountdown(std::string_view name) {
   return built ? built->countDown : engine::Label();
 }
 
+engine::Label SideEntryCount(std::string_view name) {
+  const Built* built = Find(name);
+  return built ? built->count : engine::Label();
+}
+
 engine::Button SideEntryBoardCopy(std::string_view name) {
   const Built* built = Find(name);
   return built ? built->boardCopy : engine::Button();
@@ -111,6 +141,11 @@ void ShowSideEntry(std::string_view name, bool shown) {
   if (!built) return;
   if (built->button) built->button.SetActive(shown);
   if (built->boardCopy) built->boardCopy.SetActive(shown);
+  if (shown && built->button) {
+    if (const SideEntry* entry = EntryNamed(name)) {
+      engine::Guarded("side entry " + entry->name, [&] { WriteCount(*entry, *built); });
+    }
+  }
 }
 
 void ShowSideEntryBoardCopy(std::string_view name, bool shown) {
@@ -138,6 +173,8 @@ void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& 
       built.button = Make(mainTemplate, bar, entry.name, entry.icon, entry.countdownName, entry.caption);
       if (built.button && !entry.countdownName.empty()) built.countDown = built.button.Find(entry.countdownName);
       AddExtra(built.button, entry.extra, entry.extraName);
+      if (entry.count)
+        built.count = AddCount(built.button, entry.countName.empty() ? entry.name + "Count" : entry.countName);
     }
     if (!entry.boardName.empty()) {
       built.boardCopy =
@@ -178,6 +215,7 @@ void TickSideEntries(int64_t now) {
         if (mainShown && built->countDown) built->countDown.SetText(text);
         if (boardShown && built->boardCountDown) built->boardCountDown.SetText(text);
       }
+      if (mainShown) WriteCount(entry, *built);
       if (entry.redDot) {
         const bool lit = entry.redDot();
         if (mainShown) Light(built->button, lit);

@@ -60,6 +60,10 @@ struct SideEntry {
   std::function<int64_t()> endTime;
   /// The entry hides itself once its end has come, rather than showing "0分0秒".
   bool hideAtEnd = false;
+  /// A count shown on a chip over the button's picture ("3/81"), beside its countdown; the tick rewrites it. The chip's
+  /// label is named `countName`; without `count` the button has no chip.
+  std::function<std::string()> count;
+  std::string countName;
   /// Whether the red dot shows; without it the dot is the feature's own business.
   std::function<bool()> redDot;
   /// A tap on the button or on its board copy.
@@ -76,10 +80,12 @@ const std::vector<SideEntry>& AllSideEntries();
 /// The button of the entry, or a null one before the main screen is built or for an unknown name.
 engine::Button SideEntryButton(std::string_view name);
 engine::Label SideEntryCountdown(std::string_view name);
+/// The label of the button's count chip; null where the entry has no count.
+engine::Label SideEntryCount(std::string_view name);
 /// The board's copy and its countdown; null where the entry has none.
 engine::Button SideEntryBoardCopy(std::string_view name);
 engine::Label SideEntryBoardCountdown(std::string_view name);
-/// Shows or hides the button and its board copy together.
+/// Shows or hides the button and its board copy together; a shown button's count is written at once.
 void ShowSideEntry(std::string_view name, bool shown);
 /// Only the board's copy.
 void ShowSideEntryBoardCopy(std::string_view name, bool shown);
@@ -92,7 +98,7 @@ bool SideEntryShown(std::string_view name);
 /// `boardTemplate` into `boardList`, all hidden, with their taps bound. Once a run, when the screen is built.
 void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& leftBar, const engine::Node& rightBar,
                       const engine::Template& boardTemplate, const engine::Node& boardList);
-/// The countdowns and red dots of every shown entry; a hidden one is left as it is.
+/// The countdowns, counts and red dots of every shown entry; a hidden one is left as it is.
 void TickSideEntries(int64_t now);
 
 }  // namespace ui

@@ -6,9 +6,11 @@
 #include "board/chess_board.h"
 #include "card_season_fixture.h"
 #include "collections/card_season/card_season_pager.h"
+#include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "engine/scene/node.h"
 #include "ui/base_window.h"
+#include "ui/main_screen/side_entries.h"
 
 namespace card_season_test {
 namespace {
@@ -45,6 +47,35 @@ TEST_F(CardSeasonTest, OneMaskTapFliesTheCardsOutAndRunsTheChainOnce) {
   harness.Wait(2);
   EXPECT_FALSE(Open("CardCollectSuccessPage"));
   EXPECT_TRUE(Open("ReceivedPage") || Queued("ReceivedPage"));
+}
+
+TEST_F(CardSeasonTest, AnEndInTheMiddleOfTheChainStillShowsTheGroupThatThePackCompleted) {
+  Enter(5, StoredSave(kSeason, 0, {{1, 1, 1, 1, 1, 1, 1, 1, 0}}));
+  const CardSeasonController::OpenedPack pack =
+      CardSeasonController::SaveGainCard(0, {card_season::GetCardId(kSeason, 0, 8)});
+  ASSERT_EQ(pack.completedGroups, (std::vector<int>{0}));
+  CardSeasonController::ShowTimeEnd();
+  harness.Wait(1);
+  test::CloseStartWindows(harness);
+  PopManager::PopWindowImmediate("CardCollectSuccessPage", {pack.completedGroups, false});
+  harness.Wait(1);
+  ASSERT_TRUE(Open("CardCollectSuccessPage"));
+  const std::string texts = harness.Screen()["texts"].Dump();
+  EXPECT_NE(texts.find("已集齐本组卡组"), std::string::npos);
+  EXPECT_EQ(texts.find("已集齐本赛季卡组"), std::string::npos) << "the season is not complete";
+}
+
+TEST_F(CardSeasonTest, TheMainButtonCountsTheAlbumBesideItsCountdown) {
+  Enter(5, StoredSave(kSeason, 0, {{1, 3}, {0, 0, 1}}));
+  harness.Wait(1);
+  const engine::Label count = ui::SideEntryCount("btn_cardSeason");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count.GetString("text"), fmt::format("3/{}", kCards));
+  EXPECT_EQ(ui::SideEntryCountdown("btn_cardSeason").GetString("text"),
+            TimerManager::RefreshTimer(windowEnd - TimerManager::NowT()));
+  CardSeasonController::SaveGainCard(0, {card_season::GetCardId(kSeason, 4, 4), card_season::GetCardId(kSeason, 0, 1)});
+  harness.Wait(1);
+  EXPECT_EQ(count.GetString("text"), fmt::format("4/{}", kCards)) << "a duplicate adds nothing";
 }
 
 TEST_F(CardSeasonTest, TheGroupPageClearsItsNewMarksAndTheArrowsStopAtTheEnds) {
