@@ -150,6 +150,7 @@ TEST_F(SeasonLifeTest, AnEndWhileAwaySettlesOnceAndOpensTheDayOfGrace) {
   const int afterEnd = Queued();
   EXPECT_GT(afterEnd, before);
   EXPECT_TRUE(ui::SideEntryShown("seasonBtn"));
+  EXPECT_FALSE(ui::SideEntryBoardCopy("seasonBtn").Active()) << "the day of grace is the main screen's only";
   ASSERT_TRUE(run.ComeBackAt(end + 2 * kHour));
   EXPECT_EQ(Queued(), afterEnd);
   // After the day of grace the button goes.
