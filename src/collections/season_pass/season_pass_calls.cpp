@@ -68,6 +68,12 @@ void CreateNode(int64_t now) {
   GameData::SavePlayer();
 }
 
+/// The day of grace shows the main screen's button only: the board keeps no season.
+void ShowGraceButton() {
+  ui::ShowSideEntry(kSeasonButton, true);
+  ui::ShowSideEntryBoardCopy(kSeasonButton, false);
+}
+
 void ShowRedPoint(const engine::Node& button, int count) {
   if (!button) return;
   const engine::Node dot = button.TryFind("redPoint");
@@ -140,13 +146,13 @@ void CheckSeasonActive() {
     }
   } else if (now >= season.endT) {
     if (node["state"].Int() != 0) {
-      if (node["state"].Int() == 1 && InGrace(node, now)) ui::ShowSideEntry(kSeasonButton, true);
+      if (node["state"].Int() == 1 && InGrace(node, now)) ShowGraceButton();
     } else {
       const std::optional<int> ended = SeasonRules::CodeOf(node);
       GameData::ReceiveAllSeasonReward();
       PopManager::PopWindow(fmt::format("SeasonNoticePage_{}", ended.value_or(season.code)), {false});
       if (InGrace(node, now)) {
-        ui::ShowSideEntry(kSeasonButton, true);
+        ShowGraceButton();
         PopManager::PopWindow("SeasonFinalChoicePage");
       }
     }

@@ -51,11 +51,18 @@ void RenewSeason() {
   season.Set("notice", false);
 }
 
-/// The calendar's answers of this run: the node's "day" is the one of the run's first answer, so that an answer after
-/// midnight, with no daily renewal before it, does not turn today's tasks into another day's.
+/// The calendar's answers of this run: the node's "day" is the one of the run's first answer, or of the node's making
+/// in this run, so that an answer after midnight, with no daily renewal before it, does not turn today's tasks into
+/// another day's.
 struct CalendarSeen {
   bool dayWritten = false;
 };
+
+void AfterSeasonEntries() {
+  UIManager::CheckSeasonActive();
+  // Whatever node stands now took its day from this answer or was made with today's: later answers keep it.
+  engine::RunState<CalendarSeen>().dayWritten = true;
+}
 
 void SetSeason(const features::CalendarEntry& entry, int64_t now) {
   const std::optional<int> code = features::CodeNumber(entry.code);
@@ -77,10 +84,8 @@ void SetSeason(const features::CalendarEntry& entry, int64_t now) {
   const int64_t startDay = engine::LocalMidnight(entry.startT);
   season.Set("startT", startDay);
   season.Set("endT", entry.endT);
-  CalendarSeen& seen = engine::RunState<CalendarSeen>();
-  if (!seen.dayWritten) {
+  if (!engine::RunState<CalendarSeen>().dayWritten) {
     season.Set("day", static_cast<int32_t>(now - startDay) / static_cast<int32_t>(engine::kDay));
-    seen.dayWritten = true;
   }
   GameData::SavePlayer();
 }
@@ -137,7 +142,7 @@ SHELLBAY_FEATURE(
     {
         .rank = kRank,
         .calendar = {{.code = "season", .prefix = true, .inWindow = SetSeason}},
-        .afterEntries = [] { UIManager::CheckSeasonActive(); },
+        .afterEntries = AfterSeasonEntries,
         .registerGoods =
             [] {
               GameConfig::AddTokenGoods(GoodsId::kSeasonLine0, RewardId::kSeasonLine0);

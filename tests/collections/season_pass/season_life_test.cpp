@@ -9,6 +9,7 @@
 #include "board/chess_board.h"
 #include "collections/season_pass/season_pass_calls.h"
 #include "collections/season_pass/season_rules.h"
+#include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
 #include "core/goods/goods_catalogue.h"
@@ -16,6 +17,8 @@
 #include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
+#include "engine/motion/routine.h"
+#include "online/backend/qv_interface.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
@@ -104,6 +107,19 @@ TEST_F(SeasonLifeTest, AStartMakesTheNodeAndTheNextDayRenewsItsTasks) {
   EXPECT_EQ(Node()["day"].Int(), 4);
 }
 
+TEST_F(SeasonLifeTest, ACalendarAfterMidnightKeepsTheDayOfANodeMadeInTheRun) {
+  // The new save's node is no season's, so this run makes the node, on day 3, just before midnight.
+  Enter(start + 4 * kDay - 10 * 60);
+  ASSERT_EQ(Node()["day"].Int(), 3);
+  Change([](const Json& n) { n["task"][0].Set("value", 150); });
+  // A level-up after midnight asks for the calendar again; no daily renewal has run, so the tasks are still day 3's.
+  run.RunUntil(start + 4 * kDay + 10 * 60);
+  engine::Start(TimerManager::Scope(), QVInterface::GetEventList());
+  harness.Wait(1);
+  EXPECT_EQ(Node()["day"].Int(), 3);
+  EXPECT_EQ(Node()["task"][0]["value"].Int(), 150);
+}
+
 TEST_F(SeasonLifeTest, AnEndWhileAwaySettlesOnceAndOpensTheDayOfGrace) {
   Enter(start + kHour);
   Change([](const Json& n) {
@@ -134,6 +150,7 @@ TEST_F(SeasonLifeTest, AnEndWhileAwaySettlesOnceAndOpensTheDayOfGrace) {
   const int afterEnd = Queued();
   EXPECT_GT(afterEnd, before);
   EXPECT_TRUE(ui::SideEntryShown("seasonBtn"));
+  EXPECT_FALSE(ui::SideEntryBoardCopy("seasonBtn").Active()) << "the day of grace is the main screen's only";
   ASSERT_TRUE(run.ComeBackAt(end + 2 * kHour));
   EXPECT_EQ(Queued(), afterEnd);
   // After the day of grace the button goes.

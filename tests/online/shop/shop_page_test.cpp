@@ -10,6 +10,7 @@
 #include "engine/json/json.h"
 #include "online/online_fixture.h"
 #include "online/shop/pack_goods.h"
+#include "support/feature_run.h"
 #include "support/harness.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
@@ -92,7 +93,11 @@ TEST_F(ShopWindow, TheMonthlyCardsDaysShowOnlyWhileTheCardRuns) {
 }
 
 TEST_F(ShopWindow, TheSeasonEntryWaitsForARunningSeasonAndTheDailyPacksForTheirLevel) {
-  // The stand-in's calendar runs a season at this date: its first line is sold until it is bought.
+  // A season pass runs from yesterday: its first line is sold until it is bought.
+  const int64_t now = TimerManager::NowT();
+  test::FeatureRun run{harness};
+  run.Calendar({{.id = 5, .code = "season_2", .startT = now - 86400, .endT = now + 20 * 86400}});
+  ASSERT_TRUE(run.ComeBackAt(now + 60));
   UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
   harness.Wait(1);
   EXPECT_TRUE(Shown("seasonPanel")) << "a season pass runs";

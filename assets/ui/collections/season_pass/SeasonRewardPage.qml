@@ -12,7 +12,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 600
-        height: 700
+        height: 780
         title: "排行奖励"
 
         Caption {
