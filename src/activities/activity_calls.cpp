@@ -10,14 +10,6 @@ void GetActivityCurrency(int) {
   // TODO(unbuilt)
 }
 
-void GetMonopolyPoint(int) {
-  // TODO(unbuilt)
-}
-
-void GetMonopolyCurrency(int) {
-  // TODO(unbuilt)
-}
-
 }  // namespace GameData
 
 namespace UIManager {
