@@ -104,6 +104,7 @@ void MonopolyPage::BindPanels() {
     if (!DiceBoard::ClaimAlbum()) return;
     monopolyCollectReceiveBtn.SetActive(false);
     monopolyCollectTip.SetText("奖励已领取");
+    monopolyCollectTip.SetActive(true);
   });
   monopolyConfirmCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyConfirmPage, false); });
   monopolyRewardCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyRewardPage, false); });
@@ -175,11 +176,13 @@ void MonopolyPage::OpenAlbum() {
   if (node["collect"].IsObject()) node["collect"].Set("new", 0);
   GameData::SavePlayer();
   monopolyCollectReceiveBtn.SetActive(false);
+  monopolyCollectTip.SetActive(true);
   monopolyCollectTip.SetText("集齐全部拼图可领取奖励");
   if (held < DiceBoard::kPieces) return;
   if (node["collect"]["receive"].Bool()) {
     monopolyCollectTip.SetText("奖励已领取");
   } else {
+    monopolyCollectTip.SetActive(false);
     monopolyCollectReceiveBtn.SetActive(true);
   }
 }

@@ -28,10 +28,10 @@ bool IsRewardCell(int id);
 
 struct Roll {
   int roll = 0;
-  int from = 0;   ///< The cell left.
-  int cell = 0;   ///< The landing cell, already saved as "step".
-  int id = 0;     ///< The landing cell's table id.
-  int piece = -1; ///< The photo piece drawn on a puzzle cell, else -1.
+  int from = 0;    ///< The cell left.
+  int cell = 0;    ///< The landing cell, already saved as "step".
+  int id = 0;      ///< The landing cell's table id.
+  int piece = -1;  ///< The photo piece drawn on a puzzle cell, else -1.
 };
 /// Spends a die, walks `roll` cells on a ring of `cells`, pays the landing and, on a puzzle cell, draws a piece
 /// (`piece`, or at random when not given) and pays it. Nothing happens without a die or outside an edition.

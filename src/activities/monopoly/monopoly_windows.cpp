@@ -67,7 +67,9 @@ class MonopolyShopPage final : public ui::BaseWindow {
     ShowBought(ui::Arg<int>(args, 1, DiceBoard::Node()["payCount"].Int()));
   }
   void RefreshWindow() override { ShowBought(DiceBoard::Node()["payCount"].Int()); }
-  void RefreshTime() override { monopolyShopCountDown.SetText(TimerManager::RefreshTimer(endT - TimerManager::NowT())); }
+  void RefreshTime() override {
+    monopolyShopCountDown.SetText(TimerManager::RefreshTimer(endT - TimerManager::NowT()));
+  }
 
  private:
   void ShowBought(int times) {

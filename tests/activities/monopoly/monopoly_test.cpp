@@ -69,7 +69,9 @@ class DiceBoardTest : public ::testing::Test {
     harness.Wait(1);
     CloseReceived();
   }
-  bool HasControl(const std::string& name) { return harness.Screen()["controls"].Dump().find(name) != std::string::npos; }
+  bool HasControl(const std::string& name) {
+    return harness.Screen()["controls"].Dump().find(name) != std::string::npos;
+  }
 
   test::Harness harness{test::Harness::Options{.strict = true}};
 };

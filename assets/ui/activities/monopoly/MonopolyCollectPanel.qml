@@ -13,7 +13,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 650
-        height: 1040
+        height: 1110
         title: "小镇相册"
         closeName: "monopolyCollectCloseBtn"
 
@@ -102,7 +102,7 @@ Item {
         Label {
             objectName: "monopolyCollectTip"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 760
+            y: 836
             text: "集齐全部拼图可领取奖励"
             fontSize: Theme.fontBody
             bold: true

@@ -282,20 +282,38 @@ Item {
             objectName: "cellLooks"
             visible: false
 
-            Picture { key: "Monopoly/cell_start" }
-            Picture { key: "Monopoly/cell_puzzle" }
-            Picture { key: "Monopoly/cell_gold" }
-            Picture { key: "Monopoly/cell_reward" }
-            Picture { key: "Monopoly/cell_palm" }
-            Picture { key: "Monopoly/cell_shell" }
+            Picture {
+                key: "Monopoly/cell_start"
+            }
+            Picture {
+                key: "Monopoly/cell_puzzle"
+            }
+            Picture {
+                key: "Monopoly/cell_gold"
+            }
+            Picture {
+                key: "Monopoly/cell_reward"
+            }
+            Picture {
+                key: "Monopoly/cell_palm"
+            }
+            Picture {
+                key: "Monopoly/cell_shell"
+            }
         }
         Item {
             objectName: "sprites"
             visible: false
 
-            Picture { key: "Monopoly/decor_0" }
-            Picture { key: "Monopoly/decor_1" }
-            Picture { key: "Monopoly/decor_2" }
+            Picture {
+                key: "Monopoly/decor_0"
+            }
+            Picture {
+                key: "Monopoly/decor_1"
+            }
+            Picture {
+                key: "Monopoly/decor_2"
+            }
         }
     }
 
