@@ -21,6 +21,7 @@
 #include "ui/main_screen/side_entries.h"
 #include "ui/profile/avatar_lists.h"
 #include "ui/profile/personl_controller.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/reward_row.h"
@@ -33,6 +34,8 @@ struct DiceBoardChoice {
 };
 
 constexpr int kTipSize = 43;
+/// The tutorial of the dice board; another feature's that runs meanwhile is left alone.
+constexpr const char* kGuide = "monopoly";
 constexpr int kSides = 6;
 /// The reward cell at this place of the ring has the golden look.
 constexpr int kGoldenCell = 12;
@@ -148,7 +151,7 @@ void MonopolyPage::PlaceToken() {
 
 void MonopolyPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   MyExtensionMethod::ResetCanvasSort(ui::SideEntryButton("monopolyBtn"));
-  if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide("monopoly", 1, monopolyRulesBtn);
+  if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 1, monopolyRulesBtn);
   RefreshWindow();
   UIManager::ShowHideMidHud(true);
   avatar.SetSprite(ui::AvatarAt(PersonlController::SaveData().selectAvatar));
@@ -187,7 +190,7 @@ void MonopolyPage::OnDiceClick() { RollWith(engine::RandomInt(1, kSides + 1)); }
 
 void MonopolyPage::RollWith(int roll, std::optional<int> piece) {
   MyExtensionMethod::ResetCanvasSort(startBtn);
-  if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide("monopoly", 4, {});
+  if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 4, {});
   if (!DiceBoard::Running() || roll < 1 || roll > kSides) return;
   if (DiceBoard::Node()["dice"].Int() <= 0) {
     if (GameConfig::Get().isPay && ++count >= 3) {

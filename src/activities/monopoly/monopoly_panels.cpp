@@ -14,6 +14,7 @@
 #include "engine/motion/tween.h"
 #include "town/map/map_manager.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/widgets/reward_row.h"
 #include "ui/window_registry.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int kTipSize = 43;
+/// The tutorial of the dice board; another feature's that runs meanwhile is left alone.
+constexpr const char* kGuide = "monopoly";
 
 Json ExchangeEntry(int entry) { return GameConfig::Table().monopolyTable["Exchange"][entry]; }
 
@@ -116,7 +119,7 @@ void MonopolyPage::BindPanels() {
   monopolyRulesBtn.OnClick([this] { OpenRules(); });
   monopolyRulesCloseBtn.OnClick([this] {
     MyExtensionMethod::ResetCanvasSort(monopolyRulesPage);
-    if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide("monopoly", 3, startBtn);
+    if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 3, startBtn);
     UIManager::ChangePage(monopolyRulesPage, false);
   });
   monopolyCollectNew.SetActive(DiceBoard::Node()["collect"]["new"].Int() != 0);
@@ -190,7 +193,7 @@ void MonopolyPage::OpenAlbum() {
 void MonopolyPage::OpenRules() {
   MyExtensionMethod::ResetCanvasSort(monopolyRulesBtn);
   UIManager::ChangePage(monopolyRulesPage, true);
-  if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide("monopoly", 2, {});
+  if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});
   // The steps come in one after the other: the first from above, an arrow, the second, an arrow, the last grows.
   const std::vector<engine::Node> steps = monopolyRulesPage.Find("steps").Children();
   if (steps.size() < 6) return;

@@ -13,6 +13,8 @@
 #include "support/start_windows.h"
 #include "town/story/plot_manager.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/feature_guide.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -356,6 +358,30 @@ TEST_F(DiceBoardTest, TheNoticeSaysWhetherTheBoardBeginsOrHasEnded) {
   harness.Wait(1);
   EXPECT_TRUE(Shows("活动已结束，未使用的活动积分已转换成体力发放。"));
   EXPECT_TRUE(Shows("继续"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiceBoardTest, TheTutorialGoesFromTheRulesToTheFirstRoll) {
+  Enter(0, 2);
+  MonopolyPage& page = OpenPage();
+  GuidePage::CheckFeatureGuide("monopoly", 1, {});
+  harness.Wait(1);
+  ASSERT_TRUE(guide::FeatureGuideRuns("monopoly"));
+  harness.Tap("MonopolyPage/monopolyRulesBtn");
+  harness.Wait(4);
+  harness.Tap("monopolyRulesCloseBtn");
+  harness.Wait(1);
+  EXPECT_TRUE(guide::FeatureGuideRuns("monopoly"));
+  harness.Tap("MonopolyPage/startBtn");
+  harness.Wait(0.5);
+  EXPECT_FALSE(guide::FeatureGuideRuns("monopoly"));
+  EXPECT_FALSE(GuidePage::isGuiding());
+  harness.Wait(7);
+  EXPECT_EQ(Node()["dice"].Int() + (Node()["step"].Int() == 0 ? 0 : 1), 2);
+  EXPECT_EQ(page.CurStep(), Node()["step"].Int());
 }
 
 }  // namespace

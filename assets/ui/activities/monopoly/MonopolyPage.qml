@@ -193,7 +193,7 @@ Item {
                     Picture {
                         objectName: "avatar"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: -14
+                        y: -4
                         width: 78
                         height: 78
                         key: "Avatar/Mira"
@@ -202,17 +202,10 @@ Item {
                         objectName: "playerFrame"
                         visible: false
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: -22
+                        y: -12
                         width: 94
                         height: 94
                         key: "Monopoly/token_ring"
-                    }
-                    Picture {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: -50
-                        width: 36
-                        height: 36
-                        key: "Monopoly/token_pin"
                     }
                 }
             }
