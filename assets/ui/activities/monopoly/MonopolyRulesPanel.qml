@@ -13,7 +13,7 @@ Item {
     WindowFrame {
         objectName: "panel"
         anchors.centerIn: parent
-        width: 740
+        width: 700
         height: 1180
         title: "活动规则"
         closeName: "monopolyRulesCloseBtn"
