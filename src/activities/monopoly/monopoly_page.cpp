@@ -202,9 +202,11 @@ void MonopolyPage::RollWith(int roll, std::optional<int> piece) {
     return;
   }
   QVInterface::PushEvent("clickDice", 0, -1);
+  const int held = DiceBoard::Node()["dice"].Int() - 1;
   const std::optional<DiceBoard::Roll> played = DiceBoard::Play(roll, Cells(), piece);
   if (!played) return;
-  RefreshWindow();
+  // The die spent shows at once; one won on the way shows as the token reaches the start.
+  diceNum.SetText(held);
   LoadingPage::ShowBlock(true);
   if (played->piece >= 0) puzzle = played->piece;
   dice.SetActive(true);
