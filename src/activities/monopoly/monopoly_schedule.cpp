@@ -1,10 +1,14 @@
 #include "activities/monopoly/monopoly_schedule.h"
 
 #include "activities/entry_views.h"
+#include "activities/monopoly/monopoly_rules.h"
+#include "board/chess_board.h"
 #include "board/orders/order_controller.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
+#include "core/currency/currency.h"
+#include "core/rewards/add_reward.h"
 #include "core/save/game_data.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
@@ -53,7 +57,16 @@ void CheckMonopolyRedPoint() {
 namespace GameData {
 
 void ReceiveAllMonopolyReward() {
-  // TODO(unbuilt)
+  const Json dice = PlayerData()["Monopoly"];
+  if (dice["step"].Int(-1) < 0) return;
+  // The points stay in the node; only the edition ends.
+  const int energy = dice["point"].Int() / DiceBoard::kPointsPerEnergy;
+  if (energy > 0) {
+    const engine::Node board = ChessBoard::Widgets().root;
+    ChangeEnergy(energy, board ? board.WorldPosition() : Vec2{}, true, kGrantSource);
+  }
+  dice.Set("step", -1);
+  SavePlayer();
 }
 
 }  // namespace GameData

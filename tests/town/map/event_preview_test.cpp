@@ -198,10 +198,8 @@ TEST_F(EventPreviewTest, LeavingTheDiceBoardsOverviewGoesBackToTheDiceBoard) {
   const engine::Node weekPanel = engine::Node(ui::Scene().Root()).Find("weekActivityPanel");
   EXPECT_FALSE(weekPanel.Active());
   MapManager::LeaveAllPreview();
-  // The dice board's page is not built yet, so the queue's attempt to open it is what shows.
-  std::string asked;
-  for (const std::string& error : harness.TakeErrors()) asked += error + "\n";
-  EXPECT_NE(asked.find("MonopolyPage"), std::string::npos) << asked;
+  harness.Wait(1.5);
+  EXPECT_TRUE(UIManager::IsWindowOpen("MonopolyPage"));
   EXPECT_TRUE(weekPanel.Active());
   EXPECT_TRUE(EventPanel().Active()) << "the decoration event's slots were never hidden";
   EXPECT_FALSE(UIManager::IsWindowOpen("MonthEventPage_1"));

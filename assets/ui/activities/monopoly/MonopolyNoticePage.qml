@@ -1,0 +1,49 @@
+import QtQuick
+import engine
+import kit
+
+// The dice board's notice: at an edition's start it invites the player round the bay, after its end it says that
+// the points left have become energy. Its one button closes it.
+Item {
+    anchors.fill: parent
+
+    Backdrop {
+    }
+    WindowFrame {
+        objectName: "panel"
+        anchors.centerIn: parent
+        width: 640
+        height: 780
+        title: "环游小镇"
+
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            width: 560
+            height: 320
+            key: "Monopoly/notice"
+        }
+        Label {
+            objectName: "chestActivityNoticeContent"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 352
+            width: parent.width - 40
+            text: "在有限的时间内尽可能获得更多的奖励！"
+            fontSize: Theme.fontBody
+            bold: true
+            color: Theme.text
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        GlossButton {
+            objectName: "startBtn"
+            captionName: "startTxt"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10
+            width: 280
+            height: 104
+            text: "开始"
+        }
+    }
+}
