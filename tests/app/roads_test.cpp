@@ -75,7 +75,8 @@ Json At(const Json& value, const std::string& pointer) {
   std::istringstream parts(pointer.substr(1));
   for (std::string part; std::getline(parts, part, '/');) {
     if (node.IsArray()) {
-      node = part.find_first_not_of("0123456789") == std::string::npos && !part.empty() ? node[std::stoi(part)] : Json();
+      node =
+          part.find_first_not_of("0123456789") == std::string::npos && !part.empty() ? node[std::stoi(part)] : Json();
     } else {
       node = node[part];
     }
@@ -119,8 +120,7 @@ TEST_P(Road, GivesTheRecordedAnswers) {
   const std::vector<Step> steps = ReadRoad(road);
   const fs::path playtest = fs::read_symlink("/proc/self/exe").parent_path() / "playtest";
   ASSERT_TRUE(fs::exists(playtest)) << playtest;
-  const fs::path folder =
-      fs::temp_directory_path() / ("road_" + road.stem().string() + "_" + std::to_string(getpid()));
+  const fs::path folder = fs::temp_directory_path() / ("road_" + road.stem().string() + "_" + std::to_string(getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
   {
@@ -153,7 +153,8 @@ TEST_P(Road, GivesTheRecordedAnswers) {
 INSTANTIATE_TEST_SUITE_P(Recorded, Road, ::testing::ValuesIn(Roads()),
                          [](const ::testing::TestParamInfo<fs::path>& info) {
                            std::string name = info.param.stem().string();
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                           std::replace_if(
+                               name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
                            return name;
                          });
 

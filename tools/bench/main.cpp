@@ -272,8 +272,7 @@ int Main(bool check) {
   if (windows.IsObject()) {
     windowNote = fmt::format("{} ({} windows opened", slowestName, windows["opened"].Size());
     for (const auto& [name, took] : windows["readied"].Members()) {
-      windowNote +=
-          fmt::format("; {} only once its sample readied the save, {:.1f} ms the second time", name, took.Double());
+      windowNote += fmt::format("; {} first opened once its sample readied the save, {:.1f} ms", name, took.Double());
     }
     if (!windows["missing"].Empty()) windowNote += fmt::format("; not shown: {}", windows["missing"].Dump());
     windowNote += "); floor: 10 bare frames";
