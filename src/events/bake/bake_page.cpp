@@ -23,6 +23,7 @@
 #include "events/bake/bake_spiral.h"
 #include "town/map/map_manager.h"
 #include "ui/main_screen/side_entries.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 
@@ -93,7 +94,7 @@ void BakePage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   RefreshMilestone();
   // Input stays off under a panel that shows already (the gift shop that opened at the creation).
   mouseEnable = !(maskShown || rulesShown || upgradeShown);
-  if (GuidePage::isGuiding()) {
+  if (guide::FeatureGuideRuns(kGuide)) {
     mouseEnable = false;
     MyExtensionMethod::ResetCanvasSort(ui::SideEntryButton("btn_bake"));
     GuidePage::CheckFeatureGuide(kGuide, 1, btn_rule);
@@ -360,7 +361,7 @@ void BakePage::ShowSelectBox(BakeChess* piece) {
 // ---- The gain button ----
 
 void BakePage::OnCollectRewardClick() {
-  if (GuidePage::isGuiding()) {
+  if (guide::FeatureGuideRuns(kGuide)) {
     MyExtensionMethod::ResetCanvasSort(btn_bubble);
     GuidePage::CheckFeatureGuide(kGuide, 4, {});
   }
@@ -462,7 +463,7 @@ void BakePage::OnRuleClick() {
   mouseEnable = false;
   rulesShown = true;
   go_rulePage.SetActive(true);
-  if (GuidePage::isGuiding()) {
+  if (guide::FeatureGuideRuns(kGuide)) {
     MyExtensionMethod::ResetCanvasSort(btn_rule);
     GuidePage::CheckFeatureGuide(kGuide, 2, btn_closeRule);
   }
@@ -499,7 +500,7 @@ void BakePage::OnRuleCloseClick() {
   mouseEnable = !(maskShown || upgradeShown);
   go_rulePage.SetActive(false);
   AudioManager::PlaySound("SfxButtonClick");
-  if (GuidePage::isGuiding()) {
+  if (guide::FeatureGuideRuns(kGuide)) {
     MyExtensionMethod::ResetCanvasSort(btn_closeRule);
     GuidePage::CheckFeatureGuide(kGuide, 3, btn_bubble);
   }

@@ -20,6 +20,7 @@
 #include "events/framework/event_bar.h"
 #include "town/map/map_manager.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
@@ -90,12 +91,12 @@ void GewlPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
     listening = true;
   }
   MapManager::SetPreMouseEnable(true);
-  if (GuidePage::isGuiding()) {
+  if (guide::FeatureGuideRuns(dig::kGuide)) {
     if (const engine::Button button = events::EventBar::SideButton(dig::kButton)) {
       MyExtensionMethod::ResetCanvasSort(button);
     }
     GuidePage::CheckFeatureGuide(dig::kGuide, 1, btn_rule);
-    if (GuidePage::isGuiding()) {
+    if (guide::FeatureGuideRuns(dig::kGuide)) {
       RefreshData();
       return;
     }
@@ -364,7 +365,7 @@ void GewlPage::OnCollectClick() {
 }
 
 void GewlPage::OnRuleClick() {
-  if (GuidePage::isGuiding()) {
+  if (guide::FeatureGuideRuns(dig::kGuide)) {
     MyExtensionMethod::ResetCanvasSort(btn_rule);
     GuidePage::CheckFeatureGuide(dig::kGuide, 2, {});
   }

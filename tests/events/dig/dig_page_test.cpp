@@ -118,7 +118,7 @@ TEST_F(DigPageTest, TheShopOpensByItselfOnlyAtTheFirstOpeningOfADay) {
   EXPECT_EQ(Page()->ShownLevel(), 0) << "the same level is not built again";
 }
 
-TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndTheFramePageIsSkippedUntilItExists) {
+TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndPresentsTheFinalFrame) {
   Enter(Saved(Json::Object({{"level", 5}})));
   OpenPage();
   harness.Tap("GewlPage/btn_record");
@@ -130,12 +130,9 @@ TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndTheFramePageIsSkippedUntilI
       << "nine rows for ten levels";
   harness.Tap("GewlRecordPage/btn_finalDetail");
   harness.Wait(1);
-  bool skipped = false;
-  for (const std::string& warning : harness.TakeWarnings()) {
-    skipped |= warning.find("SeasonAvatarFramePage") != std::string::npos;
-  }
-  EXPECT_TRUE(skipped);
-  EXPECT_TRUE(UIManager::IsWindowOpen(dig::kRecordPage));
+  EXPECT_TRUE(UIManager::IsWindowOpen("SeasonAvatarFramePage"));
+  EXPECT_TRUE(Shows("参加第二季挖宝活动即可获得"));
+  EXPECT_TRUE(UIManager::IsWindowOpen(dig::kRecordPage)) << "the frame shows over the record";
 }
 
 TEST_F(DigPageTest, TheWidgetShowsItsBadgeWhileAPickaxeIsHeldAndOpensThePage) {
