@@ -23,7 +23,6 @@
 #include "events/bake/bake_spiral.h"
 #include "town/map/map_manager.h"
 #include "ui/main_screen/side_entries.h"
-#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 
@@ -94,7 +93,7 @@ void BakePage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   RefreshMilestone();
   // Input stays off under a panel that shows already (the gift shop that opened at the creation).
   mouseEnable = !(maskShown || rulesShown || upgradeShown);
-  if (guide::FeatureGuideRuns(kGuide)) {
+  if (GuidePage::isGuiding()) {
     mouseEnable = false;
     MyExtensionMethod::ResetCanvasSort(ui::SideEntryButton("btn_bake"));
     GuidePage::CheckFeatureGuide(kGuide, 1, btn_rule);
@@ -361,7 +360,7 @@ void BakePage::ShowSelectBox(BakeChess* piece) {
 // ---- The gain button ----
 
 void BakePage::OnCollectRewardClick() {
-  if (guide::FeatureGuideRuns(kGuide)) {
+  if (GuidePage::isGuiding()) {
     MyExtensionMethod::ResetCanvasSort(btn_bubble);
     GuidePage::CheckFeatureGuide(kGuide, 4, {});
   }
@@ -463,7 +462,7 @@ void BakePage::OnRuleClick() {
   mouseEnable = false;
   rulesShown = true;
   go_rulePage.SetActive(true);
-  if (guide::FeatureGuideRuns(kGuide)) {
+  if (GuidePage::isGuiding()) {
     MyExtensionMethod::ResetCanvasSort(btn_rule);
     GuidePage::CheckFeatureGuide(kGuide, 2, btn_closeRule);
   }
@@ -500,7 +499,7 @@ void BakePage::OnRuleCloseClick() {
   mouseEnable = !(maskShown || upgradeShown);
   go_rulePage.SetActive(false);
   AudioManager::PlaySound("SfxButtonClick");
-  if (guide::FeatureGuideRuns(kGuide)) {
+  if (GuidePage::isGuiding()) {
     MyExtensionMethod::ResetCanvasSort(btn_closeRule);
     GuidePage::CheckFeatureGuide(kGuide, 3, btn_bubble);
   }

@@ -20,7 +20,6 @@
 #include "events/framework/event_bar.h"
 #include "town/map/map_manager.h"
 #include "ui/pop_manager.h"
-#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
@@ -91,12 +90,12 @@ void GewlPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
     listening = true;
   }
   MapManager::SetPreMouseEnable(true);
-  if (guide::FeatureGuideRuns(dig::kGuide)) {
+  if (GuidePage::isGuiding()) {
     if (const engine::Button button = events::EventBar::SideButton(dig::kButton)) {
       MyExtensionMethod::ResetCanvasSort(button);
     }
     GuidePage::CheckFeatureGuide(dig::kGuide, 1, btn_rule);
-    if (guide::FeatureGuideRuns(dig::kGuide)) {
+    if (GuidePage::isGuiding()) {
       RefreshData();
       return;
     }
@@ -365,7 +364,7 @@ void GewlPage::OnCollectClick() {
 }
 
 void GewlPage::OnRuleClick() {
-  if (guide::FeatureGuideRuns(dig::kGuide)) {
+  if (GuidePage::isGuiding()) {
     MyExtensionMethod::ResetCanvasSort(btn_rule);
     GuidePage::CheckFeatureGuide(dig::kGuide, 2, {});
   }

@@ -15,7 +15,6 @@
 #include "events/race/race_art.h"
 #include "town/map/map_manager.h"
 #include "ui/pop_manager.h"
-#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 
@@ -107,7 +106,7 @@ void PuggsyInsidePage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   ChangeMaskState(false);
   rulesPage.SetActive(false);
   MapManager::SetPreMouseEnable(true);
-  if (guide::FeatureGuideRuns(race::kGuide)) {
+  if (GuidePage::isGuiding()) {
     if (const engine::Button button = events::EventBar::SideButton(race::kButton)) {
       MyExtensionMethod::ResetCanvasSort(button);
     }
@@ -211,7 +210,7 @@ void PuggsyInsidePage::OnCollectClick() {
 
 void PuggsyInsidePage::OnRuleClick() {
   ChangeMaskState(true);
-  if (guide::FeatureGuideRuns(race::kGuide)) {
+  if (GuidePage::isGuiding()) {
     MyExtensionMethod::ResetCanvasSort(btn_rule);
     GuidePage::CheckFeatureGuide(race::kGuide, 2, {});
   }
