@@ -246,6 +246,7 @@ int Windows(const std::string& home) {
     const auto took = PrepareSample(name) ? OpenWindow(harness, timer, name) : std::nullopt;
     if (took) {
       readied.Set(name, took->first);
+      drawing.Set(name, took->second);
     } else {
       missing.Push(name);
     }
