@@ -102,8 +102,10 @@ std::string FrameShares(const Json& part) {
 /// The windows whose first opening took longer than `most`, slowest first, each with the share of its drawing.
 std::string WindowsOverGoal(const Json& windows, double most) {
   std::vector<std::pair<double, std::string>> over;
-  for (const auto& [name, took] : windows["opened"].Members()) {
-    if (took.Double() > most) over.emplace_back(took.Double(), name);
+  for (const char* kind : {"opened", "readied"}) {
+    for (const auto& [name, took] : windows[kind].Members()) {
+      if (took.Double() > most) over.emplace_back(took.Double(), name);
+    }
   }
   if (over.empty()) return "";
   std::sort(over.rbegin(), over.rend());
@@ -261,10 +263,13 @@ int Main(bool check) {
   std::optional<double> slowest;
   std::string slowestName;
   if (windows.IsObject()) {
-    for (const auto& [name, took] : windows["opened"].Members()) {
-      if (!slowest || took.Double() > *slowest) {
-        slowest = took.Double();
-        slowestName = name;
+    // A window first opened once its sample readied the save is a first opening too.
+    for (const char* kind : {"opened", "readied"}) {
+      for (const auto& [name, took] : windows[kind].Members()) {
+        if (!slowest || took.Double() > *slowest) {
+          slowest = took.Double();
+          slowestName = name;
+        }
       }
     }
   }
@@ -272,8 +277,7 @@ int Main(bool check) {
   if (windows.IsObject()) {
     windowNote = fmt::format("{} ({} windows opened", slowestName, windows["opened"].Size());
     for (const auto& [name, took] : windows["readied"].Members()) {
-      windowNote +=
-          fmt::format("; {} only once its sample readied the save, {:.1f} ms the second time", name, took.Double());
+      windowNote += fmt::format("; {} first opened once its sample readied the save, {:.1f} ms", name, took.Double());
     }
     if (!windows["missing"].Empty()) windowNote += fmt::format("; not shown: {}", windows["missing"].Dump());
     windowNote += "); floor: 10 bare frames";

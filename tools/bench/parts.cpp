@@ -233,14 +233,20 @@ int Windows(const std::string& home) {
   }
   // Once every window has opened on the late save as it stands, those that closed themselves are opened again with
   // the save readied as their samples ready it, so that the memory holds them too. Each sample readies only its own
-  // offer, and only now, so that no window before it shows a save changed for another. Their times are a second
-  // opening and are kept apart.
+  // offer, and only now, so that no window before it shows a save changed for another. Their times are kept apart.
   Json readied = Json::Object();
   Json missing = Json::Array();
   for (const std::string& name : closedThemselves) {
+    // A window that closed itself was built all the same and is kept: it goes, so that this opening builds it again
+    // and is measured as a first one.
+    if (ui::BaseWindow* kept = UIManager::FindWindow(name)) {
+      kept->Root().Destroy();
+      timer.Frame(harness);
+    }
     const auto took = PrepareSample(name) ? OpenWindow(harness, timer, name) : std::nullopt;
     if (took) {
       readied.Set(name, took->first);
+      drawing.Set(name, took->second);
     } else {
       missing.Push(name);
     }

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 
+#include "board/event_bar.h"
 #include "core/bus/message.h"
 #include "events/fishing/fish_controller.h"
 #include "events/fishing/fish_entries.h"
 #include "events/fishing/fish_messages.h"
+
+SHELLBAY_BOARD_WIDGET(Fishing, {.name = fishing::kWidget, .layout = "CookSlider", .order = 55});
 
 FishCookSlider::FishCookSlider(engine::Node root) : BaseCookAtivitySlider(std::move(root)) {
   bus::Message<fishing::ExtraShopChanged>::Subscribe(Root(),

@@ -118,7 +118,7 @@ TEST_F(DigPageTest, TheShopOpensByItselfOnlyAtTheFirstOpeningOfADay) {
   EXPECT_EQ(Page()->ShownLevel(), 0) << "the same level is not built again";
 }
 
-TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndItsFrameButtonOpensTheFramePage) {
+TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndPresentsTheFinalFrame) {
   Enter(Saved(Json::Object({{"level", 5}})));
   OpenPage();
   harness.Tap("GewlPage/btn_record");
@@ -131,7 +131,8 @@ TEST_F(DigPageTest, TheRecordMarksTheClearedLevelsAndItsFrameButtonOpensTheFrame
   harness.Tap("GewlRecordPage/btn_finalDetail");
   harness.Wait(1);
   EXPECT_TRUE(UIManager::IsWindowOpen("SeasonAvatarFramePage"));
-  EXPECT_TRUE(UIManager::IsWindowOpen(dig::kRecordPage));
+  EXPECT_TRUE(Shows("参加第二季挖宝活动即可获得"));
+  EXPECT_TRUE(UIManager::IsWindowOpen(dig::kRecordPage)) << "the frame shows over the record";
 }
 
 TEST_F(DigPageTest, TheWidgetShowsItsBadgeWhileAPickaxeIsHeldAndOpensThePage) {

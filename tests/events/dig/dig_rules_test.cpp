@@ -3,6 +3,9 @@
 // level that cannot be laid out.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/goods/goods_catalogue.h"
 #include "core/rewards/add_reward.h"
 #include "core/rewards/reward_ids.h"
@@ -210,28 +213,46 @@ TEST_F(DigTest, TheClocksEndLeavesTheDigAsItStands) {
 }
 
 TEST_F(DigTest, ALevelThatCannotBeLaidOutLogsAndChangesNothing) {
-  // Every two-treat layout asks for a kind that has no brick.
-  Json shapes = engine::ReadJsonAsset("config/tables/gewlbordershape.json");
-  for (int i = 0; i < shapes.Size(); ++i) {
-    if (shapes[i]["type"].Int() == 2) shapes[i].Set("brickTypes", Json::Array({0, 99}));
+  struct Case {
+    const char* what;
+    const char* table;
+    std::function<void(Json&)> change;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"every two-treat layout asks for a kind that has no brick", "config/tables/gewlbordershape.json",
+       [](Json& shapes) {
+         for (int i = 0; i < shapes.Size(); ++i) {
+           if (shapes[i]["type"].Int() == 2) shapes[i].Set("brickTypes", Json::Array({0, 99}));
+         }
+       },
+       "不存在该种类型的砖块99"},
+      {"two treats cannot both lie in a field of one cell", "config/tables/gewllevel.json",
+       [](Json& levels) { levels[0].Set("width", 1); }, "do not fit its field"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json table = engine::ReadJsonAsset(c.table);
+    c.change(table);
+    engine::OverrideAsset(c.table, table.Dump());
+    run.Calendar({{.id = 64001, .code = dig::kCalendarCode, .startT = startT, .endT = endT}});
+    harness.NewSave();
+    harness.SetDocument("player", "/Level", 8);
+    harness.SetDocument("player", "/GewlSaveData", Saved());
+    ASSERT_TRUE(harness.Start());
+    std::string logged;
+    try {
+      harness.Wait(2);
+    } catch (const test::HarnessError& error) {
+      logged = error.what();
+    }
+    engine::ClearAssetOverrides();
+    EXPECT_NE(logged.find(c.logged), std::string::npos) << logged;
+    EXPECT_TRUE(Stored()["grid"].IsNull());
+    EXPECT_TRUE(Stored()["gewlBricks"].IsNull());
+    EXPECT_FALSE(Dig().HasLevel());
+    harness.Stop();
   }
-  engine::OverrideAsset("config/tables/gewlbordershape.json", shapes.Dump());
-  run.Calendar({{.id = 64001, .code = dig::kCalendarCode, .startT = startT, .endT = endT}});
-  harness.NewSave();
-  harness.SetDocument("player", "/Level", 8);
-  harness.SetDocument("player", "/GewlSaveData", Saved());
-  ASSERT_TRUE(harness.Start());
-  std::string logged;
-  try {
-    harness.Wait(2);
-  } catch (const test::HarnessError& error) {
-    logged = error.what();
-  }
-  engine::ClearAssetOverrides();
-  EXPECT_NE(logged.find("不存在该种类型的砖块99"), std::string::npos) << logged;
-  EXPECT_TRUE(Stored()["grid"].IsNull());
-  EXPECT_TRUE(Stored()["gewlBricks"].IsNull());
-  EXPECT_FALSE(Dig().HasLevel());
 }
 
 }  // namespace

@@ -139,6 +139,18 @@ TEST_F(FishingTest, ThePassportButtonShowsOnlyWithAPassRecordAndItsPagesOpen) {
   EXPECT_TRUE(UIManager::IsWindowOpen("FishPassRulePage"));
 }
 
+TEST_F(FishingTest, TheBoardShowsTheWidgetWithTheBaitHeldAndItOpensThePage) {
+  EnterRunning(12);
+  harness.Tap("enterCookBtn");
+  harness.Wait(3);
+  test::CloseStartWindows(harness);
+  EXPECT_TRUE(harness.Screen()["controls"].Dump().find("cookSlider_fish/btn_activty") != std::string::npos);
+  EXPECT_TRUE(Shows("12"));
+  harness.Tap("cookSlider_fish/btn_activty");
+  harness.Wait(1);
+  EXPECT_TRUE(UIManager::IsWindowOpen("FishPage"));
+}
+
 TEST_F(FishingTest, ThePageHearsTheShopOnceHoweverOftenItOpens) {
   EnterRunning(0);
   harness.Open("FishPage");
