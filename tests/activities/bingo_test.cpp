@@ -168,6 +168,25 @@ TEST_F(BingoRunTest, AFullCardsCurtainOpensByARealTapThroughTheBlock) {
   EXPECT_EQ(BingoCard::FilledCount(Node()["state"]), 0);
 }
 
+TEST_F(BingoRunTest, AnEndBehindAFullCardsCurtainFreesTheScreen) {
+  Begin("Bingo_2");
+  test::CloseStartWindows(harness);
+  const Json state = State({});
+  for (int i = 0; i < BingoCard::kCells - 1; ++i) state.Set(i, 1);
+  Node().Set("state", state);
+  PutPiece(62, Wanted(BingoCard::kCells - 1));
+  PopManager::PopWindowImmediate("BingoPage");
+  harness.Wait(1);
+  harness.Tap("BingoPage/submitBtn");
+  harness.Wait(1);
+  harness.Tap("BingoPage/confirmStartBtn");
+  harness.Wait(3);
+  ASSERT_TRUE(LoadingPage::IsBlockShown());
+  UIManager::SetBingoActive(false);
+  EXPECT_FALSE(UIManager::FindWindow("BingoPage"));
+  EXPECT_FALSE(LoadingPage::IsBlockShown());
+}
+
 TEST_F(BingoRunTest, TheEndTakesThePageDownAndPaysNothing) {
   Begin("Bingo_2");
   test::CloseStartWindows(harness);

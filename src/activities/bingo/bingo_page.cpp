@@ -124,6 +124,8 @@ class BingoPage final : public ui::BaseWindow {
  protected:
   void OnDestroy() override {
     if (bingoCurtainBtn) bingoCurtainBtn.Lower();
+    // The week's end takes the page down while a full card may still hold every touch behind its curtain.
+    if (holdsBlock || opening) LoadingPage::ShowBlock(false);
     BaseWindow::OnDestroy();
   }
 
@@ -174,6 +176,7 @@ class BingoPage final : public ui::BaseWindow {
       chess[static_cast<size_t>(cell)]->ShowDone(true, true);
     }
     if (outcome == BingoCard::Outcome::kCardFull) {
+      holdsBlock = true;
       for (BingoChess* cell : chess) cell->ShowDone(true, true);
       engine::After(Root(), BingoCard::kCurtainDelay, [this] { LowerCurtain(true); });
       return;
@@ -233,6 +236,7 @@ class BingoPage final : public ui::BaseWindow {
     bingoCurtainTxt.SetActive(false);
     bingoCurtain.Play("kaichang", engine::Loop::kOnce, [this] {
       opening = false;
+      holdsBlock = false;
       LoadingPage::ShowBlock(false);
       HideCurtain();
     });
@@ -286,6 +290,8 @@ class BingoPage final : public ui::BaseWindow {
   engine::Button bingoDetailBtn = Find("bingoDetailBtn");
   engine::Button bingoDetailCloseBtn = Find("bingoDetailCloseBtn");
   bool opening = false;
+  /// A full card's block, held from the hand-in until the next card is open.
+  bool holdsBlock = false;
 };
 
 /// The notice as bingo begins and after it has ended.
