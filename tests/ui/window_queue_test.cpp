@@ -24,18 +24,6 @@ namespace {
 using Names = std::vector<std::string>;
 
 /// The first window that the queue's rules name and no layout makes; empty when there is none.
-std::string ListedWindowWithoutLayout() {
-  std::set<std::string> layouts;
-  for (const std::string& path : engine::ListAssets("ui", ".qml")) {
-    layouts.insert(std::filesystem::path(path).stem().string());
-  }
-  for (const Json& rule : engine::ReadJsonAsset("tables/PopWindowDatabase.json")["popViews"].Items()) {
-    const std::string name = rule["name"].String();
-    if (!name.ends_with("_") && !layouts.contains(name)) return name;
-  }
-  return {};
-}
-
 engine::Routine CountHalfSeconds(int* steps) {
   for (;;) {
     co_await engine::Seconds(0.5f);
@@ -181,12 +169,19 @@ TEST_F(WindowQueue, ANameWithoutARuleWaitsBehindEveryOther) {
 // A window that cannot be loaded, or that leaves the screen without its close, must not hold the queue, and with it
 // every button that opens through it.
 TEST_F(WindowQueue, AWindowThatFailsToLoadLetsTheNextOneOpen) {
-  // A window listed in the queue's rules that has no layout in this game yet; once every one has its layout, there
-  // is nothing left to try.
-  const std::string unbuilt = ListedWindowWithoutLayout();
-  if (unbuilt.empty()) GTEST_SKIP() << "every listed window has its layout";
-  PopManager::PopWindow(unbuilt);
+  // A listed window whose layout cannot be built: its file is broken for this test. The layout engine keeps what it
+  // failed to build for the rest of the process, so the window is one that no other test of this suite opens.
+  std::string broken;
+  for (const std::string& path : engine::ListAssets("ui", ".qml")) {
+    if (std::filesystem::path(path).stem() == "CardCountDownWindow") broken = path;
+  }
+  ASSERT_FALSE(broken.empty());
+  engine::OverrideAsset(broken, std::string("Item {"));
+  PopManager::PopWindow("CardCountDownWindow");
   PopManager::PopWindow("ConfirmPage", Question("下一个"));
+  // The wait reports the layout's error, as it reports every logged one.
+  EXPECT_THROW(harness.Wait(0.5), test::HarnessError);
+  engine::OverrideAsset(broken, std::nullopt);
   harness.Wait(0.5);
   EXPECT_EQ(Open(), Names{"ConfirmPage"});
   CloseTop();
