@@ -180,7 +180,8 @@ class SurfingPage final : public ui::BaseWindow {
     const int line = SurfingRace::Line();
     tmp_target.SetText(std::to_string(line));
     surfingStateTxt.SetText(fmt::format("阶段{}", step + 1));
-    tmp_titleTarget.SetText(fmt::format("率先赚到   x{}，赢得赛段奖励！", line));
+    // The gap in the title holds the surfing token, which is what the race counts.
+    tmp_titleTarget.SetText(fmt::format("率先赚到<sprite=Piece/3620>x{}，赢得赛段奖励！", line));
     const int own = GameData::PlayerData()["Activity"]["coin"].Int();
     for (size_t k = 0; k < surfTracks.size(); ++k) surfTracks[k].Init(static_cast<int>(k), static_cast<int>(k) == own);
     for (size_t r = 0; r < surfAwards.size(); ++r) surfAwards[r].Init(static_cast<int>(r));

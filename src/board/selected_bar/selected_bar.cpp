@@ -149,8 +149,8 @@ std::string OpeningTime(int seconds) {
 std::string CurrencyUnit(int chain) {
   static const std::map<int, std::string> kUnits = {
       {Chess::Coin, "个金币"},     {Chess::Gem, "颗宝石"},         {Chess::EnergyBottle, "点体力"},
-      {Chess::Energy, "点体力"},   {Chess::Lollipop, "个画具"},    {Chess::Balloon, "个气球"},
-      {Chess::CatToy, "个猫玩具"}, {Chess::Hamburger, "个汉堡包"}, {Chess::Bubbly, "个小麦"}};
+      {Chess::Energy, "点体力"},   {Chess::Lollipop, "根棒棒糖"},  {Chess::Balloon, "个气球"},
+      {Chess::CatToy, "个猫玩具"}, {Chess::Hamburger, "个汉堡包"}, {Chess::Bubbly, "颗泡泡"}};
   const auto unit = kUnits.find(chain);
   return unit == kUnits.end() ? std::string() : unit->second;
 }

@@ -76,7 +76,7 @@ Item {
                 x: 18
                 y: 80
                 width: 420
-                text: "率先赚到   x20，赢得赛段奖励！"
+                text: "率先赚到<sprite=Piece/3620>x20，赢得赛段奖励！"
                 wrapMode: Text.WordWrap
                 fontSize: Theme.fontBody
                 bold: true
