@@ -10,8 +10,11 @@ Item {
 
     // A column under the level badge, in the gap left of the first customer's card down to the board's top, so that
     // it covers no customer, no order and no cell; two or three entries show at once and the column scrolls when more
-    // do. As tall as what shows, so that it takes no taps from what lies beneath where it has none.
+    // do, with an arrow at the edge past which more lies. As tall as what shows, so that it takes no taps from what
+    // lies beneath where it has none.
     ScrollList {
+        id: events
+
         objectName: "boardEvents"
         x: -4
         y: 160
@@ -42,6 +45,44 @@ Item {
             tileSize: 58
             icon: "Hud/boost"
             caption: "体力加倍"
+        }
+    }
+    // The cues that more of the column lies above or below what shows, at the right of its top and bottom edges. They
+    // take no taps, so the widget beneath them still does.
+    Rectangle {
+        x: events.x + events.width - width + 2
+        y: events.y
+        width: 40
+        height: 30
+        radius: height / 2
+        color: Theme.arrow
+        border.color: Theme.arrowEdge
+        border.width: 3
+        visible: events.contentY > 2
+
+        Text {
+            anchors.centerIn: parent
+            text: "▲"
+            color: Theme.white
+            font.pixelSize: Theme.fontMin
+        }
+    }
+    Rectangle {
+        x: events.x + events.width - width + 2
+        y: events.y + events.height - height
+        width: 40
+        height: 30
+        radius: height / 2
+        color: Theme.arrow
+        border.color: Theme.arrowEdge
+        border.width: 3
+        visible: events.contentY + events.height < events.contentHeight - 2
+
+        Text {
+            anchors.centerIn: parent
+            text: "▼"
+            color: Theme.white
+            font.pixelSize: Theme.fontMin
         }
     }
     // The timed features' copies of their main-screen buttons, built into the column above after its own.
