@@ -5,9 +5,11 @@
 #include <string>
 
 #include "activities/activity_calls.h"
+#include "activities/entry_views.h"
 #include "activities/monopoly/monopoly_page.h"
 #include "activities/monopoly/monopoly_rules.h"
 #include "activities/monopoly/monopoly_schedule.h"
+#include "core/currency/currency.h"
 #include "core/save/game_data.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
@@ -199,6 +201,35 @@ TEST_F(DiceBoardTest, TheAlbumBonusWantsAllNinePiecesAndPaysOnce) {
   EXPECT_TRUE(Node()["collect"]["receive"].Bool());
 }
 
+TEST_F(DiceBoardTest, AnEditionFoundOutsideItsWindowIsSettledOnceWithTheEndNotice) {
+  // The board's window is never open, so a running edition that the check meets is over.
+  Enter(7, 4, 450);
+  const int energy = Player("Energy");
+  UIManager::CheckMonopolyActive();
+  harness.Wait(2);
+  EXPECT_EQ(Player("Energy"), energy + 2);
+  EXPECT_EQ(Node()["step"].Int(), -1);
+  EXPECT_EQ(Node()["point"].Int(), 450);
+  EXPECT_FALSE(ActivityViews::MainEntryShown("monopolyBtn"));
+  EXPECT_TRUE(Shows("活动已结束，未使用的活动积分已转换成体力发放。"));
+  harness.Tap("MonopolyNoticePage/startBtn");
+  harness.Wait(1);
+  // An idle board is left alone: no second payment, no second notice.
+  UIManager::CheckMonopolyActive();
+  harness.Wait(2);
+  EXPECT_EQ(Player("Energy"), energy + 2);
+  EXPECT_FALSE(UIManager::IsWindowOpen("MonopolyNoticePage"));
+}
+
+TEST_F(DiceBoardTest, BelowTheEventsLevelTheCheckLeavesTheEditionAlone) {
+  Enter(7, 4, 450);
+  GameData::PlayerData().Set("Level", 7);
+  UIManager::CheckMonopolyActive();
+  harness.Wait(2);
+  EXPECT_EQ(Node()["step"].Int(), 7);
+  EXPECT_FALSE(UIManager::IsWindowOpen("MonopolyNoticePage"));
+}
+
 // ---- The window ----
 
 TEST_F(DiceBoardTest, ARealRollWalksTheTokenToTheSavedLandingAndFreesTouch) {
@@ -244,6 +275,21 @@ TEST_F(DiceBoardTest, AWalkPastTheStartEndsOnItsCellAndOneEndingOnTheStartPlaysI
   harness.Wait(1);
   OpenPage();
   EXPECT_EQ(page.CurStep(), 0);
+}
+
+TEST_F(DiceBoardTest, AnEnergyLandingCountsTheHudUpOnlyWhileNoStopwatchRuns) {
+  for (const bool stopwatch : {false, true}) {
+    Enter(6, 1);
+    if (stopwatch) GameData::ChessBoard().Set("Stopwatch", kAt + 3600);
+    MonopolyPage& page = OpenPage();
+    const int energy = Player("Energy");
+    page.RollWith(3);  // cell 9: ten energy
+    harness.Wait(5);
+    EXPECT_EQ(Player("Energy"), energy + 10) << stopwatch;
+    EXPECT_EQ(GameData::CounterOf(GameData::Counter::kEnergy).Counting(), !stopwatch) << stopwatch;
+    harness.Wait(3);
+    harness.Stop();
+  }
 }
 
 TEST_F(DiceBoardTest, APuzzleLandingShowsThePieceAndItsReward) {

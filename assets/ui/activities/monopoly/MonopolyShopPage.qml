@@ -26,13 +26,13 @@ Item {
         CountdownChip {
             objectName: "monopolyShopCountDown"
             anchors.right: parent.right
-            anchors.rightMargin: 20
-            y: 8
+            anchors.rightMargin: 40
+            y: 172
             text: "6日5时"
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 176
+            y: 236
             spacing: 16
 
             Repeater {
