@@ -11,7 +11,9 @@
 #include "core/goods/cycle_pack.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
+#include "engine/base/run_state.h"
 #include "engine/base/text.h"
+#include "engine/motion/routine.h"
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tween.h"
 #include "online/shop/piggy_bank_extension.h"
@@ -19,6 +21,7 @@
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/main_screen_parts.h"
+#include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
@@ -62,6 +65,53 @@ void LightTaskDots(bool lit) {
   }
 }
 
+/// Whether the first task's tutorial step is due: day 1, its first task, and the coins to pay it.
+bool FirstTaskStepDue() {
+  const Json player = GameData::PlayerData();
+  return player["Day"].Int() == 1 && player["Task"].Int() == 1 && player["Coin"].Long() >= GameData::CurrentTaskCost();
+}
+
+/// Whether the player is free on the main screen: no window shown or queued, no other step, story scene, curtain or
+/// loading over it. The step's mask would cover anything else, and its hand would point at a button out of reach.
+bool FreeOnMainScreen() {
+  const ui::MainScene& scene = ui::Scene();
+  return OpenWindowNames().empty() && PopManager::CurrentWindow().empty() && PopManager::PendingWindows().empty() &&
+         !GuidePage::isGuiding() && scene.Hud.Active() && !scene.curtain.Active() && !LoadingPage::IsBlockShown() &&
+         !LoadingPage::IsLoadingShown();
+}
+
+/// The first task's step waits until the player is free, however long before that the coins came; it is led once a
+/// run.
+struct FirstTaskStepWait {
+  bool waiting = false;
+  bool led = false;
+};
+
+engine::Routine LeadToFirstTask() {
+  FirstTaskStepWait& wait = engine::RunState<FirstTaskStepWait>();
+  wait.waiting = true;
+  for (;;) {
+    if (!FirstTaskStepDue()) break;
+    if (GuidePage::isGuiding() && GameData::PlayerData()["Guide"].Int() == kFirstTaskGuideStep) {
+      wait.led = true;
+      break;
+    }
+    if (FreeOnMainScreen()) {
+      wait.led = true;
+      GuidePage::CheckShowGuide(false, kFirstTaskGuideStep);
+      break;
+    }
+    co_await engine::NextFrame();
+  }
+  wait.waiting = false;
+}
+
+void LeadToFirstTaskWhenFree() {
+  const FirstTaskStepWait& wait = engine::RunState<FirstTaskStepWait>();
+  if (wait.waiting || wait.led || !FirstTaskStepDue()) return;
+  engine::Start(&ui::Scene(), LeadToFirstTask());
+}
+
 /// The board's task button first shows: the order bar scrolls to its start, then its note board pops.
 void FirstShowBoardTask() {
   ui::MainScene& scene = ui::Scene();
@@ -78,8 +128,6 @@ void FirstShowBoardTask() {
   } else {
     pop();
   }
-  const Json player = GameData::PlayerData();
-  if (player["Day"].Int() == 1 && player["Task"].Int() == 1) GuidePage::CheckShowGuide(false, kFirstTaskGuideStep);
 }
 
 }  // namespace
@@ -217,10 +265,11 @@ void CheckTaskRedPoint() {
     LightTaskDots(false);
     return;
   }
-  // Whenever the task can be paid its dots light; the board's button, its scroll and the tutorial's step come only
-  // with its first showing.
+  // Whenever the task can be paid its dots light; the board's button and its scroll come only with its first showing,
+  // the first task's step once the player is free for it.
   LightTaskDots(true);
   if (!ui::Scene().board.taskBtn.Active()) FirstShowBoardTask();
+  LeadToFirstTaskWhenFree();
 }
 
 void OnCommunityStateChange(bool isShow) {

@@ -2,18 +2,24 @@
 // outlive a stopped step, and the steps that the main tutorial ignores.
 #include "ui/tutorial/guide_page.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/config/game_config.h"
+#include "core/currency/currency.h"
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
+#include "engine/platform/probe.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_state.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -176,4 +182,71 @@ TEST(MainTutorial, TheBagsToMergeAreTheFirstTwoInCellOrder) {
   EXPECT_EQ(GuidePage::allowDragStartSlot(), 5);
   EXPECT_EQ(GuidePage::allowDragEndSlot(), 9);
   GuidePage::StopStep();
+}
+
+namespace {
+
+/// "Guide" while the main tutorial leads to the first story task.
+constexpr int kFirstTaskStep = 10;
+
+bool Shows(test::Harness& harness, std::string_view control) {
+  for (const Json& shown : harness.Screen()["controls"].Items()) {
+    if (shown.String().ends_with(control)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(MainTutorial, TheFirstTasksStepWaitsForTheWindowOverTheScreenAndLeadsToAButtonThatATapReaches) {
+  // The coins of the first task come while a window is open, on the board and in the town. The step's mask covered
+  // the window, and its hand pointed at a button under it, out of reach.
+  for (const bool onBoard : {true, false}) {
+    SCOPED_TRACE(onBoard ? "on the board" : "in the town");
+    test::Harness harness;
+    harness.NewSave();
+    harness.SetDocument("player", "/Level", 8);
+    harness.SetDocument("player", "/Day", 1);
+    harness.SetDocument("player", "/Task", 1);
+    harness.SetDocument("player", "/Coin", 0);
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(2);
+    // One coin short of the first task's price.
+    GameData::PlayerData().Set("Coin", GameConfig::Table().taskTable[0][0]["coin"].Int() - 1);
+    test::CloseStartWindows(harness);
+    if (onBoard) {
+      harness.Tap("enterCookBtn");
+      harness.Wait(3);
+    }
+    ASSERT_FALSE(GuidePage::isGuiding());
+    UIManager::OpenWindow("ShopPage");
+    harness.Wait(1);
+    GameData::ChangeCoin(5);
+    harness.Wait(1);
+    EXPECT_FALSE(GuidePage::isGuiding()) << "the step started over the open window";
+    EXPECT_FALSE(GuidePage::OverlayShown());
+    ASSERT_TRUE(Shows(harness, "ShopPage/closeBtn")) << "the window can still be closed";
+    harness.Tap("ShopPage/closeBtn");
+    harness.Wait(1);
+    ASSERT_TRUE(GuidePage::isGuiding()) << "the step starts once the window has closed";
+    EXPECT_EQ(GameData::PlayerData()["Guide"].Int(), kFirstTaskStep);
+    if (onBoard) {
+      // The hand is on the board's task button, which stands above the mask and takes the tap.
+      const guide::Overlay& overlay = guide::State();
+      ASSERT_TRUE(overlay.clickPointer.Shown());
+      const Json controls = harness.Screen()["controls"];
+      ASSERT_EQ(controls.Size(), 1);
+      EXPECT_TRUE(controls[0].String().ends_with("taskBtn")) << controls[0].String();
+      const Vec2 at = engine::probe::TopLeftCenter(overlay.clickPointer);
+      harness.Tap(fmt::format("{},{}", at.x, at.y));
+    } else {
+      // In the town the step waits for the board, and the town's own task button leads to the task.
+      EXPECT_FALSE(GuidePage::OverlayShown());
+      harness.Tap("taskBtn");
+    }
+    harness.Wait(1.5);
+    EXPECT_TRUE(UIManager::IsWindowOpen("TaskPage"));
+    EXPECT_TRUE(guide::State().clickPointer.Shown()) << "the hand moves on to the task's start button";
+    EXPECT_TRUE(Shows(harness, "taskStartBtn"));
+  }
 }
