@@ -158,7 +158,8 @@ void Resume() {
   }
   queue.waitList.clear();
   SortReliable(queue.popList);
-  ShowNext();
+  // A window that the queue has open stays the current one: its close, with its close action, moves the queue on.
+  if (!queue.curPop) ShowNext();
 }
 
 void RemovePopWindow(const std::string& windowName) {

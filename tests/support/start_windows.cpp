@@ -14,7 +14,11 @@ void CloseStartWindows(Harness& harness) {
   // More than a start ever queues; a window that comes back each time it closes ends the loop.
   constexpr int kMostWindows = 10;
   for (int i = 0; i < kMostWindows; ++i) {
-    if (GuidePage::isGuiding()) GuidePage::StopStep();
+    if (GuidePage::isGuiding()) {
+      // Ending a tutorial lets out the windows that it held back.
+      GuidePage::StopStep();
+      harness.Wait(1);
+    }
     const Json windows = harness.Screen()["windows"];
     if (windows.Empty()) break;
     const std::string close = windows[windows.Size() - 1].String() + "/closeBtn";

@@ -40,6 +40,10 @@ class LevelUp : public UiTest {
     for (const std::string& window : Open()) harness.Tap(window + "/closeBtn");
     harness.Wait(0.5);
     GuidePage::StopStep();
+    // Ending the tutorial lets out what it held back.
+    harness.Wait(0.5);
+    for (const std::string& window : Open()) harness.Tap(window + "/closeBtn");
+    harness.Wait(0.5);
     GameData::PlayerData().Set("Level", level);
     GameData::Run().waitAct = true;
     PopManager::PopWindow("UpgradePage");

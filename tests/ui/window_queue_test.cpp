@@ -15,6 +15,7 @@
 #include "ui/pop_manager.h"
 #include "ui/shared_pages/confirm_page.h"
 #include "ui/shared_pages/received_page.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 #include "ui_fixture.h"
 
@@ -154,6 +155,33 @@ TEST_F(WindowQueue, ParkedWindowsWaitForTheResumeAndComeBackSortedWithNewOnes) {
   harness.Wait(0.5);
   EXPECT_EQ(Open(), Names{"ConfirmPage"});
   EXPECT_EQ(PopManager::PendingWindows(), Names{"UserWindow"});
+}
+
+TEST_F(WindowQueue, WindowsHeldBackByATutorialComeOutWhenItEnds) {
+  PopManager::PopWindow("NoticePage");
+  PopManager::PopWindow("UserWindow");
+  harness.Wait(0.5);
+  PopManager::OnSceneSwitch();
+  CloseTop();
+  ASSERT_TRUE(Open().empty());
+  GuidePage::StopStep();
+  harness.Wait(0.5);
+  EXPECT_EQ(Open(), Names{"UserWindow"}) << "a tutorial that has ended must not keep the queue parked";
+  EXPECT_TRUE(PopManager::ParkedWindows().empty());
+}
+
+TEST_F(WindowQueue, AResumeWhileAWindowIsOpenKeepsItAndItsCloseAction) {
+  bool closed = false;
+  PopManager::PopWindow("NoticePage", {}, [&closed] { closed = true; });
+  PopManager::PopWindow("UserWindow");
+  harness.Wait(0.5);
+  PopManager::OnSceneSwitch();
+  PopManager::Resume();
+  harness.Wait(0.5);
+  EXPECT_EQ(Open(), Names{"NoticePage"}) << "the next window waits for the one on screen";
+  CloseTop();
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Open(), Names{"UserWindow"});
 }
 
 TEST_F(WindowQueue, ANameWithoutARuleWaitsBehindEveryOther) {

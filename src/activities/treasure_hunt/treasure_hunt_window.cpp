@@ -10,8 +10,10 @@
 #include "activities/treasure_hunt/treasure_hunt_board.h"
 #include "activities/treasure_hunt/treasure_hunt_page.h"
 #include "activities/treasure_hunt/treasure_hunt_week.h"
+#include "board/board_art.h"
 #include "core/audio/audio_manager.h"
 #include "core/feedback/game_util.h"
+#include "core/feedback/game_util_scene.h"
 #include "core/hints/board_hints.h"
 #include "core/shared/utility.h"
 #include "engine/motion/ease.h"
@@ -31,6 +33,22 @@ const char* const kGuide = "treasureHunt";
 constexpr float kDragDistance = 30;
 constexpr engine::Color kUnreached{0.45f, 0.45f, 0.45f, 1};
 constexpr engine::Color kTopOfChain{0.8f, 0.8f, 0.8f, 1};
+// A placed or produced piece's flight.
+constexpr float kFlightSeconds = 0.45f;
+constexpr float kSwellSeconds = 0.18f;
+constexpr float kFlightSwell = 1.4f;
+constexpr float kSettleSeconds = 0.2f;
+constexpr float kLandShort = 30;
+/// How far above its place a rules step starts its slide.
+constexpr float kRulesSlide = 124;
+
+/// A scale along an authored curve over `seconds`.
+void PulseAlong(const engine::Node& node, const char* curve, float seconds) {
+  engine::KillTweens(node);
+  engine::TweenValue(node, 0, 1, seconds, [node, curve](float t) {
+    node.SetScale(engine::CurveByName(curve)(t));
+  }).Eased(engine::Ease::kLinear);
+}
 
 engine::Sprite PieceSprite(int id) {
   if (TreasureHunt::IsHuntPiece(id)) return fmt::format("Hud/treasure_hunt_{}", std::clamp(id, 0, 8));
@@ -142,15 +160,23 @@ void TreasureHuntWindow::FlyIn(int index, Vec2 from) {
   engine::KillTweens(cell.piece);
   cell.piece.LiftInto(pieceLayer);
   cell.piece.SetWorldPosition(from);
-  // The flight stops short of the cell, lifted, then settles onto it.
-  const Vec2 toward = cell.home - from;
-  const float length = toward.Length();
-  const Vec2 shortOf = length > 30 ? cell.home - toward * (30 / length) : cell.home;
+  // Straight toward a point 30 short of the cell on the side it comes from, lifted along the production curve, with
+  // a swell on the way; then it settles onto the cell.
+  const Vec2 away = from - cell.home;
+  const float length = away.Length();
+  const Vec2 shortOf = length > 0.00001f ? cell.home + away * (kLandShort / length) : cell.home;
+  const engine::Node piece = cell.piece;
   const engine::Sequence flight(cell.piece);
-  flight.Then(engine::MoveWorldThrough(cell.piece, {from, (from + shortOf) / 2 + Vec2{0, 60}, shortOf}, 0.45f))
-      .With(engine::ScaleTo(cell.piece, 1.4f, 0.18f).Eased(engine::Ease::kOutQuad))
-      .Then(engine::MoveWorldTo(cell.piece, cell.home, 0.2f))
-      .With(engine::ScaleTo(cell.piece, 1, 0.2f).Eased(engine::Ease::kInQuad))
+  flight
+      .Then(engine::TweenValue(piece, 0, 1, kFlightSeconds,
+                               [piece, from, shortOf](float t) {
+                                 const float height = engine::CurveByName(BoardArt::kProduceCurve)(t);
+                                 piece.SetWorldPosition(Lerp(from, shortOf, t) + Vec2{0, height});
+                               })
+                .Eased(engine::Ease::kLinear))
+      .At(kFlightSeconds, engine::MoveWorldTo(piece, cell.home, kSettleSeconds))
+      .At(0, engine::ScaleTo(piece, kFlightSwell, kSwellSeconds).Eased(engine::Ease::kOutQuad))
+      .At(kSwellSeconds, engine::ScaleTo(piece, 1, kFlightSeconds - kSwellSeconds).Eased(engine::Ease::kInQuad))
       .Call([piece = cell.piece, tip = cell.createTip] {
         piece.Lower();
         // The spawn sparkle, fully shown, once.
@@ -185,14 +211,8 @@ void TreasureHuntWindow::Select(int index, bool pulse) {
   selectedBox.SetActive(true);
   selectedBox.SetWorldPosition(cell.home);
   selectedBox.SetTint(TreasureHunt::IsMaxId(TreasureHunt::PieceAt(index)) ? kTopOfChain : engine::Color{});
-  engine::KillTweens(selectedBox);
-  selectedBox.SetScale(1);
-  engine::ScaleTo(selectedBox, 1.08f, 0.12f);
-  engine::ScaleTo(selectedBox, 1, 0.12f).Delayed(0.12f);
-  if (pulse) {
-    engine::ScaleTo(cell.piece, 1.15f, 0.1f);
-    engine::ScaleTo(cell.piece, 1, 0.1f).Delayed(0.1f);
-  }
+  PulseAlong(selectedBox, "selectBoxAnima", GameUtil::Values().selectBoxDuration);
+  if (pulse) PulseAlong(cell.piece, BoardArt::kScaleCurve, BoardArt::kScaleDuration);
 }
 
 void TreasureHuntWindow::ClearSelection() {
@@ -278,9 +298,7 @@ void TreasureHuntWindow::Drop(int source, Vec2 position) {
     Snap(target, false);
     const int level = id % 100;
     AudioManager::PlaySound(fmt::format("SfxMergelv{}", std::max(std::min(level, 8), 1) + 1));
-    const engine::Node piece = cells[static_cast<size_t>(target)].piece;
-    engine::ScaleTo(piece, 1.25f, 0.12f);
-    engine::ScaleTo(piece, 1, 0.15f).Delayed(0.12f);
+    PulseAlong(cells[static_cast<size_t>(target)].piece, BoardArt::kMergeCurve, BoardArt::kMergeDuration);
     if (result.bonus.cell >= 0) FlyIn(result.bonus.cell, cells[static_cast<size_t>(target)].home);
   } else {
     for (const int moved : {source, target, result.aside}) {
@@ -445,21 +463,31 @@ void TreasureHuntWindow::OpenRules() {
 
 void TreasureHuntWindow::PlayRules() {
   const engine::Node steps = rulesPage.TryFind("steps");
-  // Step, arrow, step, arrow, step: each step fades in after the one before, the last one grows.
+  // Step, arrow, step, arrow, step: the first two steps slide down onto their places as they fade in, each arrow
+  // shows when the step before it is there, and the last step grows.
   if (!steps || steps.ChildCount() < 5) return;
   const std::vector<engine::Node> part = steps.Children();
-  for (const engine::Node& node : part) engine::KillTweens(node);
+  for (const engine::Node& node : part) {
+    engine::KillTweens(node);
+    node.SetOffset({});
+  }
+  const Vec2 firstHome = part[0].Position();
+  const Vec2 secondHome = part[2].Position();
+  part[0].SetPosition(firstHome + Vec2{0, kRulesSlide});
   part[0].SetOpacity(0);
   part[1].SetActive(false);
+  part[2].SetPosition(secondHome + Vec2{0, kRulesSlide});
   part[2].SetOpacity(0);
   part[3].SetActive(false);
   part[4].SetScale(0);
   const engine::Sequence sequence(Root());
   sequence.Wait(0.5f)
-      .Then(engine::FadeTo(part[0], 1, 0.5f))
+      .Then(engine::MoveTo(part[0], firstHome, 0.5f))
+      .With(engine::FadeTo(part[0], 1, 0.5f))
       .Call([shown = part[1]] { shown.SetActive(true); })
       .Wait(0.5f)
-      .Then(engine::FadeTo(part[2], 1, 0.5f))
+      .Then(engine::MoveTo(part[2], secondHome, 0.5f))
+      .With(engine::FadeTo(part[2], 1, 0.5f))
       .Call([shown = part[3]] { shown.SetActive(true); })
       .Wait(0.5f)
       .Then(engine::ScaleTo(part[4], 1, 0.5f).Eased(engine::Ease::kOutBack));

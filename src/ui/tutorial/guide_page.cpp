@@ -17,6 +17,7 @@
 #include "engine/scene/widgets.h"
 #include "town/map/map_manager.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/pop_manager.h"
 #include "ui/tutorial/guide_state.h"
 
 namespace {
@@ -335,6 +336,8 @@ void GuidePage::StopStep() {
   guide::ClearJumpClock();
   // A step that ends early, by the skip button or a missing piece, must not leave its control drawn above everything.
   LowerLifted();
+  // The windows that the tutorial held back come out now; a window that the queue has open resumes them as it closes.
+  if (PopManager::CurrentWindow().empty() && !PopManager::ParkedWindows().empty()) PopManager::Resume();
 }
 
 void GuidePage::Lower(const engine::Node& control) {

@@ -253,7 +253,9 @@ TEST_F(TreasureHuntRunTest, TheEndTakesDownTheWindowAndItsButtonsAndTellsItIsOve
   EXPECT_FALSE(UIManager::FindWindow("TreasureHuntWindow") && UIManager::IsWindowOpen("TreasureHuntWindow"));
   const std::vector<std::string> pending = PopManager::PendingWindows();
   EXPECT_EQ(std::count(pending.begin(), pending.end(), "TreasureHuntWindow"), 0);
-  EXPECT_EQ(std::count(pending.begin(), pending.end(), "TreasureHuntNoticeWindow"), 1);
+  EXPECT_EQ(std::count(pending.begin(), pending.end(), "TreasureHuntNoticeWindow") +
+                (PopManager::CurrentWindow() == "TreasureHuntNoticeWindow" ? 1 : 0),
+            1);
   const engine::Button entry = ui::SideEntryButton("treasureHuntBtn");
   EXPECT_FALSE(entry && entry.Active());
   harness.Wait(2);
