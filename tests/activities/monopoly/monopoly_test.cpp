@@ -146,9 +146,9 @@ TEST_F(DiceBoardTest, NoDieOrNoEditionChangesNothing) {
   EXPECT_EQ(GameData::PlayerData().Dump(), before);
   GameData::PlayerData()["Monopoly"].Set("dice", 3);
   GameData::PlayerData()["Monopoly"].Set("step", -1);
+  const std::string idle = GameData::PlayerData().Dump();
   EXPECT_FALSE(DiceBoard::Play(2, kCells));
-  EXPECT_EQ(Node()["step"].Int(), -1);
-  EXPECT_EQ(Node()["dice"].Int(), 3);
+  EXPECT_EQ(GameData::PlayerData().Dump(), idle);
 }
 
 TEST_F(DiceBoardTest, TheEndPaysAnEnergyForEveryTwoHundredPointsOnce) {
