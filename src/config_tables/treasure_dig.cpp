@@ -5,7 +5,6 @@ namespace cfg {
 template class Table<Gewl::BrickItem>;
 template class Table<Gewl::AngleItem>;
 template class Table<Gewl::Level>;
-template class Table<Gewl::ShopItem>;
 template class Table<Gewl::AwardItem>;
 template class Table<Gewl::BorderShapeItem>;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config_tables/event_records.h"
 #include "config_tables/schema.h"
 #include "config_tables/values.h"
 #include "engine/base/geometry.h"
@@ -51,16 +52,7 @@ struct Level final : RecordOf<Level> {
 };
 
 /// One pack of the extra shop; rows 3k to 3k + 2 are shown at recharge level k.
-struct ShopItem final : RecordOf<ShopItem> {
-  int32_t id = 0;
-  std::string key;
-  RewardItems rewardlist;
-  GoodConfig goodConfig;
-  int32_t limitTime = 0;
-  void Fields(auto& f) {
-    f("id", id)("key", key)("rewardlist", rewardlist)("goodConfig", goodConfig)("limitTime", limitTime);
-  }
-};
+using ShopItem = EventShopItem;
 
 struct AwardItem final : RecordOf<AwardItem> {
   int32_t id = 0;
@@ -98,7 +90,6 @@ using GewlBorderShape = Table<Gewl::BorderShapeItem>;
 extern template class Table<Gewl::BrickItem>;
 extern template class Table<Gewl::AngleItem>;
 extern template class Table<Gewl::Level>;
-extern template class Table<Gewl::ShopItem>;
 extern template class Table<Gewl::AwardItem>;
 extern template class Table<Gewl::BorderShapeItem>;
 
