@@ -739,9 +739,10 @@ def decoration(s, code):
                                          {"emoji": glyph, "at": [0, 0], "scale": 0.42}]}
 
 
-# The weekly events' decorations (code 1: the bingo's lights on slot 3, the hamburger's stalls on slots 4 to 6), each a
-# small stand in the park; the other slots get a look of their own too, so that any weekly event can use them.
-WEEK_CODES = [1]
+# The weekly events' decorations (the bingo's lights on slot 3, the hamburger's stalls on slots 4 to 6), each a small
+# stand in the park; the other slots get a look of their own too, so that any weekly event can use them. Code c is the
+# edition's number in the calendar's week code ("Bingo_3"): each edition of the year repaints its stands.
+WEEK_CODES = list(range(1, 13))
 WEEK_DECOR = ["🎐", "🪀", "🎏", "🏮", "🍔", "🚚", "🍟"]
 
 

@@ -17,9 +17,27 @@ const T& Cycled(const std::vector<T>& items, int64_t index) {
 }
 
 std::string CodeOf(const CalendarRule& rule, int64_t index) {
-  if (!rule.codes.empty()) return Cycled(rule.codes, index);
+  if (!rule.codes.empty()) {
+    // Each code of the list counts its own editions: its k-th window takes the k-th number.
+    const auto size = static_cast<int64_t>(rule.codes.size());
+    const std::string& code = Cycled(rule.codes, index);
+    if (rule.numbers.empty()) return code;
+    return engine::ReplaceAll(code, "{n}", std::to_string(Cycled(rule.numbers, FloorDiv(index, size))));
+  }
   if (rule.numbers.empty()) return rule.code;
   return engine::ReplaceAll(rule.code, "{n}", std::to_string(Cycled(rule.numbers, index)));
+}
+
+/// `seconds` later, whole days counted as local days (so a window of 28 days ends at the time of day it began, across
+/// a change of summer time) and the rest as seconds.
+int64_t Later(int64_t time, int64_t seconds) {
+  constexpr int64_t kDay = 86400;
+  const int64_t days = seconds / kDay;
+  return engine::AddLocalDays(time, static_cast<int>(days)) + (seconds - days * kDay);
+}
+
+bool Exists(const CalendarRule& rule, int64_t index) {
+  return rule.editions <= 0 || (index >= 0 && index < rule.editions);
 }
 
 }  // namespace
@@ -38,14 +56,14 @@ engine::Json CalendarEntries(const std::vector<CalendarRule>& rules, const std::
     int64_t current = FloorDiv(now - rule.epoch, int64_t{rule.everyDays} * 86400);
     while (start(current + 1) <= now) ++current;
     while (start(current) > now) --current;
-    // The series runs back before its epoch as well, so that a clock set earlier still finds its windows.
+    // An endless series runs back before its epoch as well, so that a clock set earlier still finds its windows.
     std::optional<int64_t> chosen;
-    if (now < start(current) + rule.lengthSeconds) {
+    if (Exists(rule, current) && now < Later(start(current), rule.lengthSeconds)) {
       chosen = current;
-    } else if (now >= start(current + 1) - rule.noticeSeconds) {
+    } else if (Exists(rule, current + 1) && now >= Later(start(current + 1), -rule.noticeSeconds)) {
       chosen = current + 1;
-    } else if (rule.keepEnded) {
-      chosen = current;
+    } else if (rule.keepEnded && (rule.editions <= 0 || current >= 0)) {
+      chosen = rule.editions > 0 ? std::min<int64_t>(current, rule.editions - 1) : current;
     }
     if (!chosen) continue;
     const int64_t begins = start(*chosen);
@@ -53,9 +71,9 @@ engine::Json CalendarEntries(const std::vector<CalendarRule>& rules, const std::
         {"id", rule.idBase + *chosen},
         {"code", CodeOf(rule, *chosen)},
         {"startTime", WireTime(begins)},
-        {"endTime", WireTime(begins + rule.lengthSeconds)},
+        {"endTime", WireTime(Later(begins, rule.lengthSeconds))},
         {"noticeTime",
-         rule.noticeSeconds > 0 ? engine::Json(WireTime(begins - rule.noticeSeconds)) : engine::Json(nullptr)},
+         rule.noticeSeconds > 0 ? engine::Json(WireTime(Later(begins, -rule.noticeSeconds))) : engine::Json(nullptr)},
     });
     entries.Push(entry);
   }

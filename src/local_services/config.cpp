@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -63,10 +64,15 @@ CalendarRule ReadRule(const engine::Json& node, std::string_view where) {
                     .noticeSeconds = node["noticeHours"].Long() * kHour,
                     .keepEnded = node["keepEnded"].Bool(),
                     .feature = Text(node, "feature", where),
-                    .idBase = node["idBase"].Long()};
+                    .idBase = node["idBase"].Long(),
+                    .editions = node["editions"].Int()};
   if (rule.feature.empty()) Bad(fmt::format("{} needs the feature that it belongs to", where));
   if (rule.code.empty() == rule.codes.empty()) Bad(fmt::format("{} needs either a code or a list of codes", where));
-  if (rule.code.find("{n}") != std::string::npos && rule.numbers.empty()) Bad(fmt::format("{} needs numbers", where));
+  const bool numbered = rule.code.find("{n}") != std::string::npos ||
+                        std::any_of(rule.codes.begin(), rule.codes.end(),
+                                    [](const std::string& code) { return code.find("{n}") != std::string::npos; });
+  if (numbered && rule.numbers.empty()) Bad(fmt::format("{} needs numbers", where));
+  if (rule.editions < 0) Bad(fmt::format("{}: editions cannot be negative", where));
   if (rule.everyDays <= 0 || rule.lengthSeconds <= 0 || rule.lengthSeconds > rule.everyDays * kDay) {
     Bad(fmt::format("{}: a window must last from an hour up to everyDays", where));
   }

@@ -15,7 +15,9 @@ namespace local_services {
 struct CalendarRule {
   /// The entry's code; "{n}" is replaced by the window's number from `numbers`, cycled ("season_{n}").
   std::string code;
-  /// Codes cycled window by window instead of one code (week events need a new code each time).
+  /// Codes cycled window by window instead of one code (week events need a new code each time). Here "{n}" counts
+  /// the editions of each code apart: the k-th time a code comes round it takes `numbers`[k], cycled
+  /// ("Bingo_{n}": Bingo_1, then Bingo_2 when bingo's turn comes again).
   std::vector<std::string> codes;
   std::vector<int> numbers;
   /// Unix seconds of the first window's start.
@@ -31,6 +33,9 @@ struct CalendarRule {
   std::string feature;
   /// Entry ids are `idBase` plus the window's number.
   int64_t idBase = 0;
+  /// How many windows the series has, from its epoch on; 0: it runs on without end, before its epoch too. A series
+  /// with a count has nothing before its first window and keeps nothing but its last after the count.
+  int editions = 0;
 };
 
 struct MailTemplate {

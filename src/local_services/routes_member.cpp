@@ -130,7 +130,13 @@ engine::Json RedeemCode(Exchange& exchange) {
 
 engine::Json RandomNicknames(Exchange& exchange) {
   std::vector<std::string> names = exchange.backend.config.nicknames;
-  std::shuffle(names.begin(), names.end(), std::mt19937_64(std::random_device{}()));
+  // Drawn afresh each day but the same all day for one member, so that a race's rivals keep their names between
+  // sittings and a run can be played again.
+  const int64_t day = engine::LocalMidnight(exchange.backend.Now());
+  const auto member = static_cast<uint64_t>(exchange.Member());
+  const auto dayNumber = static_cast<uint64_t>(day);
+  std::seed_seq seed{member & 0xffffffffu, member >> 32, dayNumber & 0xffffffffu, dayNumber >> 32};
+  std::shuffle(names.begin(), names.end(), std::mt19937_64(seed));
   names.resize(kNicknamesPerAnswer);
   return engine::Json::ArrayOf(names);
 }

@@ -202,12 +202,20 @@ TEST(TownTables, TheWeeklyEventsAndTheDiceBoardHaveTheirDecorations) {
   const Json town = Read("tables/Town.json");
   const int weekSlots = Read("tables/PlayerData.json")["WeekActivityRenovate"].Size();
   EXPECT_EQ(town["weekActivitySlots"].Size(), weekSlots);
-  // Every weekly event of the calendar numbers its decorations 1; the default look is 0.
+  // Every edition number of the calendar's week codes has its decorations; the default look is 0.
+  std::vector<int> editions;
+  for (const Json& rule : engine::ReadJsonAsset("config/local_backend.json")["calendar"]["rules"].Items()) {
+    if (rule["feature"].String() == "week") editions = rule["numbers"].Ints();
+  }
+  ASSERT_FALSE(editions.empty());
   for (int s = 0; s < weekSlots; ++s) {
     const std::string slot = std::to_string(s);
     EXPECT_TRUE(engine::HasPicture("Build/WeekActivity/0/" + slot + "_0")) << slot;
-    EXPECT_TRUE(engine::HasPicture("Build/WeekActivity/1/" + slot + "_1")) << slot;
-    EXPECT_TRUE(engine::HasPicture("WeekActivity/1/" + slot + "_1")) << slot;
+    for (const int c : editions) {
+      const std::string key = std::to_string(c) + "/" + slot + "_" + std::to_string(c);
+      EXPECT_TRUE(engine::HasPicture("Build/WeekActivity/" + key)) << key;
+      EXPECT_TRUE(engine::HasPicture("WeekActivity/" + key)) << key;
+    }
   }
   const int diceSlots = Read("tables/Monopoly.json")["Plot"].Size();
   EXPECT_EQ(town["diceSlots"].Size(), diceSlots);

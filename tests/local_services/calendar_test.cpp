@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/base/calendar.h"
@@ -81,9 +84,10 @@ TEST(Calendar, EachRuleGivesTheRunningWindowTheAnnouncedOneOrTheLastEnded) {
   EXPECT_EQ(CalendarEntries({Week(), Fishing()}, {}, epoch + kDay).Size(), 0) << "nothing is built";
 }
 
-// The packaged rules: with every feature built, a player always finds each kind listed once, the week events change
-// code from one week to the next, and the shops of bake, key and dig have time to open.
-TEST(Calendar, ThePackagedRulesAlwaysListSomethingOfEachKind) {
+// The year that the packaged rules give a player who comes every day, feature by feature: how often each begins,
+// on which weekday, for how long, how early it is announced and how many editions the year holds. Successive editions
+// are told apart by their ids, and by their codes wherever the code carries a number.
+TEST(Calendar, ThePackagedYearGivesEveryFeatureItsWindows) {
   // In a zone with summer time, so that windows are seen to keep their time of day across the change.
   const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
   setenv("TZ", "Europe/Berlin", 1);
@@ -95,44 +99,168 @@ TEST(Calendar, ThePackagedRulesAlwaysListSomethingOfEachKind) {
       tzset();
     }
   } restore{zone};
+  constexpr int kMonday = 1;
+  constexpr int kWednesday = 3;
+  constexpr int kThursday = 4;
+  constexpr int kFriday = 5;
+  struct Expected {
+    const char* feature;
+    int everyDays;  ///< 0: a single edition.
+    int64_t length;
+    int64_t notice;
+    int weekday;
+    int editions;  ///< Beginning within the year.
+    bool keptAfterEnd;
+  };
+  const Expected year[] = {
+      {"season", 28, 28 * kDay, 0, kMonday, 13, false},
+      {"cardSeason", 0, 42 * kDay, 0, kMonday, 1, false},
+      {"decoration", 14, 13 * kDay, 24 * kHour, kMonday, 26, false},
+      {"week", 7, 6 * kDay, 0, kMonday, 52, false},
+      {"fishing", 14, 3 * kDay, 0, kMonday, 26, true},
+      {"bake", 14, 3 * kDay, 0, kMonday, 26, true},
+      {"race", 14, 2 * kDay, 0, kWednesday, 26, false},
+      {"dig", 14, 3 * kDay, 24 * kHour, kThursday, 26, false},
+      {"ladder", 14, 3 * kDay, 0, kFriday, 26, false},
+      {"keyTreasure", 14, 3 * kDay, 24 * kHour, kFriday, 26, true},
+  };
   const Config config = ReadConfig(PackagedConfigFile());
   for (const std::string& built : config.built) {
     EXPECT_TRUE(std::any_of(config.calendar.begin(), config.calendar.end(),
                             [&](const CalendarRule& rule) { return rule.feature == built; }))
         << built << " is built but has no rule";
   }
-  std::vector<std::string> everything;
+  for (const Expected& e : year) {
+    EXPECT_NE(std::find(config.built.begin(), config.built.end(), e.feature), config.built.end()) << e.feature;
+  }
+
+  struct Seen {
+    std::string feature;
+    std::string code;
+    int64_t start = 0;
+    int64_t end = 0;
+    int64_t notice = 0;
+    int64_t first = 0;
+    int64_t last = 0;
+  };
+  std::map<int64_t, Seen> seen;
+  // Hour by hour through the year, from a week before it so that what runs into the year is known.
+  const int64_t from = engine::ParseDateTime("2027-01-04 00:00").value();
+  const int64_t to = engine::AddLocalDays(from, 364);
+  for (int64_t now = from - 7 * kDay; now < to; now += kHour) {
+    std::map<std::string, int> listed;
+    for (const CalendarRule& rule : config.calendar) {
+      const engine::Json entries = CalendarEntries({rule}, config.built, now);
+      if (entries.Size() == 0) continue;
+      ASSERT_EQ(entries.Size(), 1);
+      const engine::Json entry = entries[0];
+      Seen row{.feature = rule.feature,
+               .code = entry["code"].String(),
+               .start = engine::ParseDateTime(entry["startTime"].String()).value(),
+               .end = engine::ParseDateTime(entry["endTime"].String()).value(),
+               .notice = entry["noticeTime"].IsNull() ? 0 : engine::ParseDateTime(entry["noticeTime"].String()).value(),
+               .first = now,
+               .last = now};
+      auto [at, added] = seen.emplace(entry["id"].Long(), row);
+      if (!added) {
+        ASSERT_EQ(at->second.feature, row.feature) << "two features share the id " << at->first;
+        ASSERT_EQ(at->second.code, row.code) << at->first;
+        ASSERT_EQ(at->second.start, row.start) << at->first;
+        ASSERT_EQ(at->second.end, row.end) << at->first;
+        at->second.last = now;
+      }
+      ++listed[rule.feature];
+    }
+    for (const auto& [feature, count] : listed) ASSERT_EQ(count, 1) << feature << " twice at " << now;
+  }
+
+  for (const Expected& e : year) {
+    SCOPED_TRACE(e.feature);
+    std::vector<const Seen*> editions;
+    for (const auto& [id, row] : seen) {
+      if (row.feature == e.feature && row.start >= from && row.start < to) editions.push_back(&row);
+    }
+    std::sort(editions.begin(), editions.end(), [](const Seen* a, const Seen* b) { return a->start < b->start; });
+    ASSERT_EQ(static_cast<int>(editions.size()), e.editions);
+    std::map<std::string, int> lastNumber;
+    for (size_t i = 0; i < editions.size(); ++i) {
+      const Seen& row = *editions[i];
+      SCOPED_TRACE(row.code + " from " + engine::FormatLocalTime(row.start, "yyyy-MM-dd HH:mm"));
+      const engine::DateTime local = engine::ToLocalTime(row.start);
+      EXPECT_EQ(local.weekday, e.weekday);
+      EXPECT_EQ(local.hour, 0);
+      // Whole days are local days: a window ends at the time of day it began, across a change of summer time.
+      EXPECT_EQ(row.end, engine::AddLocalDays(row.start, static_cast<int>(e.length / kDay)) + e.length % kDay);
+      const int64_t notice = engine::AddLocalDays(row.start, -static_cast<int>(e.notice / kDay));
+      EXPECT_EQ(row.notice ? row.notice : row.start, notice);
+      // A player who comes at any hour of its notice or its run finds it.
+      EXPECT_EQ(row.first, notice);
+      EXPECT_GE(row.last, row.end - kHour);
+      if (e.keptAfterEnd && i + 1 < editions.size()) {
+        EXPECT_GE(row.last, editions[i + 1]->start - editions[i + 1]->notice - kHour) << "kept until the next";
+      }
+      if (i == 0) continue;
+      const Seen& before = *editions[i - 1];
+      EXPECT_EQ(engine::ToLocalTime(before.start).weekday, local.weekday);
+      EXPECT_EQ(row.start, engine::AddLocalDays(before.start, e.everyDays));
+      // Codes without a number of their own (the board events) are told apart by their windows and ids alone.
+      const std::set<std::string> fixed = {"FishActivity_0", "BakeActivity_0", "SlatFishActivity_0",
+                                           "DigSandTwo_0",   "StarTrek_1",     "SubjectActivity_5"};
+      if (!fixed.contains(row.code)) {
+        EXPECT_NE(row.code, before.code) << "successive editions need different codes";
+      }
+    }
+    // The week events number their editions, one kind after the other: Bingo_1, then Bingo_2 when bingo comes again.
+    if (std::string(e.feature) == "week") {
+      for (const Seen* row : editions) {
+        const size_t cut = row->code.find('_');
+        const std::string kind = row->code.substr(0, cut);
+        const int number = std::stoi(row->code.substr(cut + 1));
+        EXPECT_EQ(number, lastNumber[kind] + 1) << row->code;
+        lastNumber[kind] = number;
+      }
+      EXPECT_EQ(lastNumber.size(), 5u);
+    }
+  }
+  // The shops of the bake, the key event and the dig open after two days and close two hours before the end.
   for (const CalendarRule& rule : config.calendar) {
-    everything.push_back(rule.feature);
     if (rule.code == "BakeActivity_0" || rule.code == "SlatFishActivity_0" || rule.code == "DigSandTwo_0") {
       EXPECT_GT(rule.lengthSeconds, 2 * kDay + 2 * kHour) << rule.code;
     }
   }
-  // From well before the file's epochs, which a device's clock may be set to.
-  const int64_t from = engine::ParseDateTime("2026-10-01 00:00").value();
-  std::string lastWeekCode;
-  int64_t lastWeekStart = 0;
-  for (int64_t now = from; now < from + 220 * kDay; now += 5 * kHour) {
-    const engine::Json entries = CalendarEntries(config.calendar, everything, now);
-    std::set<std::string> kinds;
-    for (const engine::Json& entry : entries.Items()) {
-      const std::string code = entry["code"].String();
-      kinds.insert(code.substr(0, code.find('_')));
-      const auto start = engine::ParseDateTime(entry["startTime"].String());
-      const auto end = engine::ParseDateTime(entry["endTime"].String());
-      ASSERT_TRUE(start && end) << entry.Dump();
-      EXPECT_EQ(engine::ToLocalTime(*start).hour, 0) << entry.Dump();
-      for (const char* week : {"Hamburger", "TreasureHunt", "Floor", "Bingo", "LotteryActivity"}) {
-        if (!code.starts_with(week) || *start == lastWeekStart) continue;
-        EXPECT_NE(code, lastWeekCode) << "successive week events need different codes";
-        lastWeekCode = code;
-        lastWeekStart = *start;
-      }
+}
+
+TEST(Calendar, ASeriesWithACountHasNothingBeforeItAndKeepsOnlyItsLast) {
+  const int64_t epoch = 1800000000;
+  CalendarRule once = Fishing();
+  once.code = "newCard_{n}";
+  once.numbers = {2, 3};
+  once.editions = 2;
+  struct Case {
+    int64_t now;
+    const char* code;  ///< None: nothing listed.
+    int64_t start;
+  };
+  const Case cases[] = {
+      {epoch - kDay, nullptr, 0},
+      {epoch, "newCard_2", epoch},
+      {epoch + 10 * kDay, "newCard_3", epoch + 7 * kDay},
+      {epoch + 15 * kDay, "newCard_3", epoch + 7 * kDay},
+      {epoch + 100 * kDay, "newCard_3", epoch + 7 * kDay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now - epoch);
+    const engine::Json entries = CalendarEntries({once}, {once.feature}, c.now);
+    if (!c.code) {
+      EXPECT_EQ(entries.Size(), 0);
+      continue;
     }
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(entries.Size())) << "one entry per kind at " << now;
-    EXPECT_GE(entries.Size(), 6) << "something of nearly every kind at " << now;
+    ASSERT_EQ(entries.Size(), 1);
+    EXPECT_EQ(entries[0]["code"].String(), c.code);
+    EXPECT_EQ(engine::ParseDateTime(entries[0]["startTime"].String()), c.start);
   }
-  EXPECT_FALSE(lastWeekCode.empty());
+  once.keepEnded = false;
+  EXPECT_EQ(CalendarEntries({once}, {once.feature}, epoch + 15 * kDay).Size(), 0) << "over, and not kept";
 }
 
 TEST(Config, MistakesInTheFileAreNamed) {

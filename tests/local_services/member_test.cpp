@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "backend_fixture.h"
 #include "push_client.h"
 
@@ -74,6 +77,14 @@ TEST_F(BackendTest, ProfileNicknamesAndShareGrants) {
   for (int i = 0; i < 4; ++i) {
     for (int j = i + 1; j < 4; ++j) EXPECT_NE(names[i].String(), names[j].String());
   }
+  // The same player on the same day meets the same rivals; the next day brings others.
+  EXPECT_EQ(Call("GET", "member/getRandomNick", "", token).Data(), names);
+  std::set<std::string> days;
+  for (int day = 0; day < 5; ++day) {
+    days.insert(Call("GET", "member/getRandomNick", "", token).Data().Dump());
+    nowSeconds += 86400;
+  }
+  EXPECT_GT(days.size(), 1u);
 
   auto grants = [&] { return Call("POST", "member/upgrade/listGrant", "", token).Data(); };
   EXPECT_EQ(grants(), engine::Json::Object({{"unGrant", 3}, {"alreadyGrant", 0}}));

@@ -1,10 +1,8 @@
-// The card season's tutorial: two steps on the controls that the season passes in, with the skip button, without
-// parking the pop-up queue.
+// The card season's tutorial: two steps on the controls that the season passes in, with the skip button.
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 
 SHELLBAY_FEATURE_GUIDE(cardSeason, {
-                                       .parksQueue = false,
                                        .steps = {guide::Given(), guide::Given()},
                                        .offersSkip = true,
                                        .beforeStep =

@@ -1,10 +1,9 @@
-// The fishing event's tutorial: two steps on the controls that the event passes in, without parking the pop-up queue.
-// The first step's hand points at the control's icon where it has one.
+// The fishing event's tutorial: two steps on the controls that the event passes in. The first step's hand points at
+// the control's icon where it has one.
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 
 SHELLBAY_FEATURE_GUIDE(fish, {
-                                 .parksQueue = false,
                                  .startsInTown = false,
                                  .steps = {guide::Given(), guide::Given()},
                                  .beforeStep =

@@ -27,7 +27,9 @@ std::string_view GroupOf(const FeatureGuide& guide) { return guide.group.empty()
 /// The walk over a tutorial's table.
 void Walk(const FeatureGuide& guide, int step, const engine::Node& given) {
   if (guide.beforeStep) guide.beforeStep(step, given);
-  if (guide.parksQueue) PopManager::OnSceneSwitch();
+  // Every step parks the pop-up queue: its mask leaves only its own control to tap, so a window opened over it could
+  // never be closed. The parked windows come out when the tutorial ends.
+  PopManager::OnSceneSwitch();
   if (guide.offersSkip) ClearJumpClock();
   const int count = static_cast<int>(guide.steps.size());
   if (step == count) {

@@ -38,8 +38,6 @@ struct FeatureGuide {
   std::string name;
   /// The guide table's group that holds the lines; the name when empty. Some features share one.
   std::string group;
-  /// Parks the pop-up queue at every step (it comes back with the next queued window).
-  bool parksQueue = true;
   /// The first step shows in the town.
   bool startsInTown = true;
   /// The control of each step; the step after the last ends the tutorial.

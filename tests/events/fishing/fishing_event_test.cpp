@@ -3,6 +3,10 @@
 // road a player takes by real taps.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "board/chess_board.h"
 #include "core/bus/message.h"
 #include "core/goods/goods_catalogue.h"
@@ -253,6 +257,34 @@ TEST_F(FishingTest, TheNoticeStartsTheTutorialAndThePageCastsAndPaysACollection)
   harness.Tap("FishPage/btn_fishOne");
   harness.Wait(1);
   EXPECT_TRUE(Shows("鱼钩不足,请前往棋盘获取鱼钩."));
+}
+
+// The notice's close starts the tutorial, whose mask leaves only the fishing button to tap: a window queued behind the
+// notice (the week event's, starting the same day) must wait for the tutorial, or it would cover the button for good.
+TEST_F(FishingTest, AWindowQueuedBehindTheNoticeWaitsForTheTutorial) {
+  const int64_t now = test::kDefaultStart;
+  windowStart = now - kDay;
+  windowEnd = now + 2 * kDay;
+  // With the monthly decoration cycles behind the player, whose tutorial would come first.
+  Enter(Json(), false, [this] {
+    harness.SetDocument("player", "/Event", Json::Parse(R"({"startT":1,"endT":2,"step":2,"extend":1,"point":0})"));
+  });
+  for (int i = 0; i < 10 && !UIManager::IsWindowOpen("FishNoticePage"); ++i) {
+    const std::string top = PopManager::CurrentWindow();
+    ASSERT_FALSE(top.empty()) << "the notice never showed: " << harness.Screen().Dump();
+    UIManager::FindWindow(top)->CloseWindow();
+    harness.Wait(1);
+  }
+  ASSERT_TRUE(UIManager::IsWindowOpen("FishNoticePage"));
+  PopManager::PopWindow("UserWindow");
+  harness.Tap("FishNoticePage/closeBtn");
+  harness.Wait(1);
+  EXPECT_FALSE(UIManager::IsWindowOpen("UserWindow"));
+  const std::vector<std::string> parked = PopManager::ParkedWindows();
+  EXPECT_NE(std::find(parked.begin(), parked.end(), "UserWindow"), parked.end());
+  harness.Tap("btn_fish");
+  harness.Wait(1);
+  EXPECT_TRUE(UIManager::IsWindowOpen("FishPage")) << "the tutorial's button takes the tap";
 }
 
 TEST_F(FishingTest, ACollectionCompletedDuringTheCatchIsPaidOnceAfterAKill) {
