@@ -21,9 +21,9 @@ using engine::Json;
 /// The words that name a count: a field whose name holds one can never be -1. Elsewhere -1 is a save's own "none yet"
 /// (a slot with no piece, a phase before the start, a lane not reached); nothing of a save goes lower, but where a new
 /// player's document starts lower itself (below).
-constexpr std::string_view kCountWords[] = {"count", "num",  "point", "coin",  "gem",    "energy", "dice",
-                                            "ticket", "score", "exp",  "star",  "key",    "bait",   "token",
-                                            "times", "left",  "amount", "free", "pay",   "progress"};
+constexpr std::string_view kCountWords[] = {"count",  "num",   "point",  "coin", "gem", "energy",  "dice",
+                                            "ticket", "score", "exp",    "star", "key", "bait",    "token",
+                                            "times",  "left",  "amount", "free", "pay", "progress"};
 
 bool IsCount(std::string_view key) {
   std::string lower(key);
@@ -129,9 +129,8 @@ std::vector<std::string> SideEntryProblems() {
       const engine::Label label = ui::SideEntryCount(entry.name);
       const std::string held = entry.count();
       if (label && label.GetString("text") != held) {
-        problems.push_back(
-            fmt::format("the side entry {} shows the count {} but its feature holds {}", entry.name,
-                        label.GetString("text"), held));
+        problems.push_back(fmt::format("the side entry {} shows the count {} but its feature holds {}", entry.name,
+                                       label.GetString("text"), held));
       }
     }
     if (entry.redDot) {

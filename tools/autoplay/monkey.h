@@ -1,7 +1,7 @@
 // The random player: seeded taps, drags, waits, restarts, backend faults and calendar faults from a chosen save, with
 // the game's promises checked after every step. It reaches the timed features through their registries (the side
-// entries and the board's widgets, and the windows behind them), so a new feature is met the day it registers. A broken promise ends the
-// run with the playtest script that repeats it.
+// entries and the board's widgets, and the windows behind them), so a new feature is met the day it registers. A broken
+// promise ends the run with the playtest script that repeats it.
 #pragma once
 
 #include <cstdint>

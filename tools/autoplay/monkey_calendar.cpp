@@ -22,9 +22,7 @@ const local_services::Config& BackendConfig() {
   return config;
 }
 
-int64_t TimeOf(const Json& entry, const char* key) {
-  return engine::ParseDateTime(entry[key].String()).value_or(0);
-}
+int64_t TimeOf(const Json& entry, const char* key) { return engine::ParseDateTime(entry[key].String()).value_or(0); }
 
 void SetTime(const Json& entry, const char* key, int64_t time) { entry.Set(key, local_services::WireTime(time)); }
 
@@ -146,7 +144,8 @@ CalendarFaultCommand SpoilCalendar(std::mt19937_64& random, int64_t now) {
       const size_t way = pick(3);
       if (way == 0 && entries.Size() > 1) {
         // Another feature's code, on this entry's id and window.
-        const int other = (index + 1 + static_cast<int>(pick(static_cast<size_t>(entries.Size() - 1)))) % entries.Size();
+        const int other =
+            (index + 1 + static_cast<int>(pick(static_cast<size_t>(entries.Size() - 1)))) % entries.Size();
         code = entries[other]["code"].String();
       } else if (way == 2) {
         code = "Unheard_1";

@@ -1,10 +1,10 @@
-// The fishing event's tutorial: two steps on the controls that the event passes in, without parking the pop-up queue.
+// The fishing event's tutorial: two steps on the controls that the event passes in. It parks the pop-up queue, so that
+// a notice queued behind its own never covers the entry that its first step waits on.
 // The first step's hand points at the control's icon where it has one.
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 
 SHELLBAY_FEATURE_GUIDE(fish, {
-                                 .parksQueue = false,
                                  .startsInTown = false,
                                  .steps = {guide::Given(), guide::Given()},
                                  .beforeStep =

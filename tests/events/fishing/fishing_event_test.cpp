@@ -11,6 +11,7 @@
 #include "engine/motion/routine.h"
 #include "events/fishing/fish_messages.h"
 #include "fishing_fixture.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 
 namespace fishing_test {
@@ -253,6 +254,34 @@ TEST_F(FishingTest, TheNoticeStartsTheTutorialAndThePageCastsAndPaysACollection)
   harness.Tap("FishPage/btn_fishOne");
   harness.Wait(1);
   EXPECT_TRUE(Shows("鱼钩不足,请前往棋盘获取鱼钩."));
+}
+
+TEST_F(FishingTest, ANoticeQueuedBehindTheOwnWaitsForTheTutorialsFirstStep) {
+  const int64_t now = test::kDefaultStart;
+  windowStart = now - kDay;
+  windowEnd = now + 2 * kDay;
+  Enter(Json(), false);
+  // The start's other windows go first, as a player closes them, until the event's notice is on top.
+  for (int i = 0; i < 10; ++i) {
+    if (GuidePage::isGuiding()) {
+      GuidePage::StopStep();
+      harness.Wait(1);
+    }
+    const Json windows = harness.Screen()["windows"];
+    if (windows.Empty() || windows[windows.Size() - 1].String() == "FishNoticePage") break;
+    harness.Tap(windows[windows.Size() - 1].String() + "/closeBtn");
+    harness.Wait(1);
+  }
+  ASSERT_EQ(harness.Screen()["windows"].Dump(), R"(["FishNoticePage"])");
+  // Another event's notice waits in the queue behind it, as on a day when two events begin.
+  PopManager::PopWindow("VipPage");
+  harness.Tap("FishNoticePage/closeBtn");
+  harness.Wait(2);
+  ASSERT_TRUE(guide::FeatureGuideRuns(fishing::kGuideGroup));
+  EXPECT_FALSE(UIManager::IsWindowOpen("VipPage")) << "the notice would cover the entry that the step waits on";
+  harness.Tap("btn_fish");
+  harness.Wait(1);
+  EXPECT_TRUE(UIManager::IsWindowOpen("FishPage"));
 }
 
 TEST_F(FishingTest, ACollectionCompletedDuringTheCatchIsPaidOnceAfterAKill) {
