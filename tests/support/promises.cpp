@@ -12,6 +12,7 @@
 #include "core/save/game_data.h"
 #include "engine/platform/probe.h"
 #include "support/board_check.h"
+#include "support/feature_promises.h"
 #include "support/game_probe.h"
 #include "ui/main_screen/main_screen_parts.h"
 #include "ui/ui_manager.h"
@@ -113,9 +114,11 @@ std::vector<std::string> PromiseProblems(const Harness& harness) {
   std::vector<std::string> problems = BoardProblems(harness);
   const Json stored = harness.Get("player");
   if (stored.IsObject()) CheckBalances(stored, "saved,", problems);
+  for (std::string& problem : FeatureSaveProblems(stored, "saved,")) problems.push_back(std::move(problem));
   if (!game::MainLoadFinished()) return problems;
   const Json player = GameData::PlayerData();
   CheckBalances(player, "in play,", problems);
+  for (std::string& problem : FeatureSaveProblems(player, "in play,")) problems.push_back(std::move(problem));
   CheckTopBar(player, problems);
   CheckOrderCards(problems);
   return problems;

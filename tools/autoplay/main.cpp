@@ -3,6 +3,7 @@
 //
 //   autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace] [--shot FILE]
 //   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all] [--trace]
+//                    [--calendar-log] [--keep-going]
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
@@ -24,7 +25,8 @@ namespace {
 
 constexpr const char* kUsage =
     "Usage: autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace] [--shot FILE]\n"
-    "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all] [--trace]\n";
+    "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all] [--trace]\n"
+    "                         [--calendar-log] [--keep-going]\n";
 
 bool HasFlag(int argc, char** argv, std::string_view name) {
   for (int i = 1; i < argc; ++i) {
@@ -83,6 +85,8 @@ int Monkey(int argc, char** argv) {
   int faults = 0;
   std::set<std::string> windows;
   std::set<std::string> areas;
+  std::set<std::string> entries;
+  std::map<std::string, int> calendarKinds;
   struct Warning {
     std::string text;
     int count = 0;
@@ -90,39 +94,59 @@ int Monkey(int argc, char** argv) {
     int firstStep = 0;
   };
   std::map<std::string, Warning> warnings;
+  // With --keep-going a broken promise ends only its round: the seed begins again from its save, on a seed of its
+  // own, until its steps are spent, so that one fault does not hide the next.
+  const bool keepGoing = HasFlag(argc, argv, "--keep-going");
   for (uint64_t seed = first; seed < first + count; ++seed) {
     // Each seed starts from one of the saves in turn, so that a run over several seeds meets all three.
     const autoplay::SaveStage stage = stages[(seed - first) % stages.size()];
-    const auto began = std::chrono::steady_clock::now();
-    test::Harness harness(test::Harness::Options{.seed = seed, .rollingCalendar = true});
-    autoplay::Actor actor(harness);
-    actor.Trace(HasFlag(argc, argv, "--trace"));
-    const autoplay::MonkeyResult result = autoplay::RunMonkey(actor, {.seed = seed, .steps = steps, .stage = stage});
-    total += result.steps;
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    fmt::print("seed {} from a {} save: {} steps, {} restarts, {} backend faults, {} windows, {:.0f} s: {}\n", seed,
-               StageName(stage), result.steps, result.restarts, result.faults, result.windows.size(), seconds,
-               result.fault.empty() ? "every promise kept" : "FAILED");
-    windows.insert(result.windows.begin(), result.windows.end());
-    areas.insert(result.areas.begin(), result.areas.end());
-    for (const auto& [kind, warning] : result.warnings) {
-      Warning& met = warnings[kind];
-      if (met.count == 0) met = {warning.text, 0, seed, warning.firstStep};
-      met.count += warning.count;
-    }
-    restarts += result.restarts;
-    faults += result.faults;
-    std::fflush(stdout);
-    if (!result.fault.empty()) {
-      ++failures;
-      // The script ends with playtest's own check of the same promises, which answers with the broken one.
-      fmt::print("  {}\n  Repeat it with: playtest --seed {} --at {} < this script\n{}check\n", result.fault, seed,
-                 test::kDefaultStart, actor.Script());
+    int left = steps;
+    for (uint64_t round = 0; left > 0; ++round) {
+      const uint64_t played = round == 0 ? seed : seed * 1000 + round;
+      const auto began = std::chrono::steady_clock::now();
+      test::Harness harness(test::Harness::Options{.seed = played, .rollingCalendar = true});
+      autoplay::Actor actor(harness);
+      actor.Trace(HasFlag(argc, argv, "--trace"));
+      const autoplay::MonkeyResult result = autoplay::RunMonkey(actor, {.seed = played, .steps = left, .stage = stage});
+      total += result.steps;
+      left = keepGoing && !result.fault.empty() ? left - result.steps : 0;
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+      int calendarFaults = 0;
+      for (const auto& [kind, count] : result.calendarFaults) calendarFaults += count;
+      fmt::print(
+          "seed {} from a {} save: {} steps, {} restarts, {} backend faults, {} calendar faults, {} windows, {} "
+          "feature "
+          "entries, {:.0f} s: {}\n",
+          played, StageName(stage), result.steps, result.restarts, result.faults, calendarFaults, result.windows.size(),
+          result.entries.size(), seconds, result.fault.empty() ? "every promise kept" : "FAILED");
+      if (HasFlag(argc, argv, "--calendar-log")) {
+        for (const std::string& line : result.calendarLog) fmt::print("  calendar, {}\n", line);
+      }
+      for (const auto& [kind, count] : result.calendarFaults) calendarKinds[kind] += count;
+      entries.insert(result.entries.begin(), result.entries.end());
+      windows.insert(result.windows.begin(), result.windows.end());
+      areas.insert(result.areas.begin(), result.areas.end());
+      for (const auto& [kind, warning] : result.warnings) {
+        Warning& met = warnings[kind];
+        if (met.count == 0) met = {warning.text, 0, played, warning.firstStep};
+        met.count += warning.count;
+      }
+      restarts += result.restarts;
+      faults += result.faults;
+      std::fflush(stdout);
+      if (!result.fault.empty()) {
+        ++failures;
+        // The script ends with playtest's own check of the same promises, which answers with the broken one.
+        fmt::print("  {}\n  Repeat it with: playtest --seed {} --at {} < this script\n{}check\n", result.fault, played,
+                   test::kDefaultStart, actor.Script());
+      }
     }
   }
   fmt::print("{} steps over {} seeds, {} restarts, {} backend faults, {} failed\n", total, count, restarts, faults,
              failures);
   fmt::print("areas met: {}\n{} windows met: {}\n", fmt::join(areas, ", "), windows.size(), fmt::join(windows, ", "));
+  fmt::print("{} feature entries and widgets tapped: {}\n", entries.size(), fmt::join(entries, ", "));
+  fmt::print("calendar faults: {}\n", fmt::join(calendarKinds, ", "));
   fmt::print("{} kinds of warning met (they fail nothing; the backend's faults bring most):\n", warnings.size());
   for (const auto& [kind, met] : warnings) {
     fmt::print("  {} x {} (first after step {} of seed {})\n", met.count, met.text, met.firstStep, met.seed);

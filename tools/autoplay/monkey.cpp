@@ -7,16 +7,21 @@
 #include <stdexcept>
 #include <vector>
 
+#include "board/event_bar.h"
 #include "engine/platform/probe.h"
+#include "monkey_calendar.h"
 #include "screen_view.h"
+#include "support/feature_promises.h"
 #include "support/game_probe.h"
 #include "support/promises.h"
 #include "support/story_save.h"
+#include "ui/main_screen/side_entries.h"
 
 namespace autoplay {
 namespace {
 
 using engine::Json;
+namespace game = test::game;
 
 /// Longer than any fade, flight or load: input held for longer than this is a fault.
 constexpr double kLongestBlock = 30;
@@ -186,12 +191,62 @@ class Monkey {
     return from[static_cast<size_t>(Pick(from.size()))];
   }
 
+  /// A shown side entry, main or board copy, or a control of a shown board widget: the ways into the timed features,
+  /// as their registries list them. Empty when none shows.
+  std::string PickFeatureControl(const ScreenView& view, bool widgets) {
+    std::vector<std::pair<std::string, std::string>> found;  // The control and what it belongs to.
+    if (!widgets) {
+      for (const ui::SideEntry& entry : ui::AllSideEntries()) {
+        for (const std::string& name : {entry.name, entry.boardName}) {
+          if (name.empty()) continue;
+          if (const auto control = view.Find(name)) found.emplace_back(*control, name);
+        }
+      }
+    } else {
+      for (const EventBar::BoardWidget& widget : EventBar::AllBoardWidgets()) {
+        const std::string inside = "/" + widget.name + "/";
+        for (const std::string& control : view.controls) {
+          if (control.find(inside) != std::string::npos || control.ends_with("/" + widget.name))
+            found.emplace_back(control, widget.name);
+        }
+      }
+    }
+    if (found.empty()) return {};
+    const auto& [control, owner] = found[static_cast<size_t>(Pick(found.size()))];
+    result.entries.insert(owner);
+    return control;
+  }
+
+  /// A calendar fault begins, or the one that runs ends. Half the time the player closes the game and comes back at
+  /// once, so that the next start asks the spoiled calendar; otherwise the next start or level-up does.
+  void CalendarStep() {
+    if (calendarSteps > 0) return;
+    CalendarFaultCommand fault = SpoilCalendar(random, actor.Now());
+    if (fault.commands.IsNull()) return;
+    ++result.calendarFaults[FaultName(fault.kind)];
+    result.calendarLog.push_back(fmt::format("step {}: {}", result.steps, fault.what));
+    actor.Server(fault.commands);
+    calendarSteps = 10 + Pick(150);
+    if (Pick(2)) Restart(0);
+  }
+
+  void Restart(int64_t after) {
+    Leave();
+    ++result.restarts;
+    if (after > 0) actor.SetClock(actor.Now() + after);
+    Enter();
+  }
+
   void Act() {
     const ScreenView view = ReadScreen();
-    const int roll = Pick(100);
-    if (roll < 40 && !view.controls.empty()) {
+    const int roll = Pick(1000);
+    // The taps into the features fall back to any control when none shows.
+    const std::string feature = roll >= 360 && roll < 470 ? PickFeatureControl(view, roll >= 430) : std::string();
+    if (!feature.empty()) {
+      actor.Tap(feature);
+    } else if (roll < 470 && !view.controls.empty()) {
       actor.Tap(PickControl(view));
-    } else if (roll < 60 && view.cells.size() >= 2) {
+    } else if (roll < 650 && view.cells.size() >= 2) {
       std::vector<int> cells;
       for (const auto& entry : view.cells) cells.push_back(entry.first);
       const int from = cells[static_cast<size_t>(Pick(cells.size()))];
@@ -204,22 +259,25 @@ class Monkey {
       const int to = !equal.empty() && Pick(3) ? equal[static_cast<size_t>(Pick(equal.size()))]
                                                : cells[static_cast<size_t>(Pick(cells.size()))];
       actor.Drag(fmt::format("cell:{}", from), fmt::format("cell:{}", to));
-    } else if (roll < 68) {
+    } else if (roll < 710) {
       actor.Tap(fmt::format("{},{}", Pick(750), Pick(1500)));
-    } else if (roll < 86) {
+    } else if (roll < 860) {
       actor.Wait(static_cast<double>(Pick(40)) / 10);
-    } else if (roll < 91) {
+    } else if (roll < 910) {
       actor.Wait(static_cast<double>(30 + Pick(300)));
-    } else if (roll < 96) {
+    } else if (roll < 960) {
       // Closing the game, at any moment, and coming back after a while.
-      Leave();
-      ++result.restarts;
-      actor.SetClock(actor.Now() + (Pick(4) ? Pick(3600) : Pick(3 * 86400)));
-      Enter();
-    } else {
+      Restart(Pick(4) ? Pick(3600) : Pick(3 * 86400));
+    } else if (roll < 985) {
       ++result.faults;
       actor.Server(RandomFault(random));
       faultSteps = 1 + Pick(8);
+    } else {
+      CalendarStep();
+    }
+    if (calendarSteps > 0 && --calendarSteps == 0) {
+      actor.Server(HealCalendar());
+      if (Pick(2)) Restart(0);
     }
     // A fault of the network lasts a few steps. A login that failed meanwhile is not tried again by the game, so the
     // player closes it and starts again once the network is back, as a person would.
@@ -260,7 +318,12 @@ class Monkey {
       if (test::InputHeld())
         return fmt::format("input held for more than {} s: a full-screen block and nothing to tap", kLongestBlock);
     }
-    const std::vector<std::string> problems = test::PromiseProblems(actor.Harness());
+    std::vector<std::string> problems = test::PromiseProblems(actor.Harness());
+    if (problems.empty() && game::MainLoadFinished() && !test::SideEntryProblems().empty()) {
+      // The entries are written once a second: a view behind its feature is given that second to catch up.
+      actor.Wait(1.1);
+      problems = test::SideEntryProblems();
+    }
     if (!problems.empty()) {
       std::string text = "broken promises:";
       for (const std::string& problem : problems) text += "\n  " + problem;
@@ -274,6 +337,8 @@ class Monkey {
   std::mt19937_64 random;
   MonkeyResult result;
   int faultSteps = 0;
+  /// Steps left of the calendar's fault; 0 while it answers by its rules.
+  int calendarSteps = 0;
 };
 
 }  // namespace

@@ -1,11 +1,14 @@
-// The random player: seeded taps, drags, waits, restarts and backend faults from a chosen save, with the game's
-// promises checked after every step. A broken promise ends the run with the playtest script that repeats it.
+// The random player: seeded taps, drags, waits, restarts, backend faults and calendar faults from a chosen save, with
+// the game's promises checked after every step. It reaches the timed features through their registries (the side
+// entries and the board's widgets, and the windows behind them), so a new feature is met the day it registers. A broken
+// promise ends the run with the playtest script that repeats it.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "actor.h"
 
@@ -25,9 +28,14 @@ struct MonkeyResult {
   std::string fault;  ///< Empty when every step kept every promise.
   int restarts = 0;
   int faults = 0;
+  /// Calendar faults by their kind ("moves"), and one line for each, with the step it began at.
+  std::map<std::string, int> calendarFaults;
+  std::vector<std::string> calendarLog;
   /// Every window that stood open after some step, and the areas met: how far the taps reached.
   std::set<std::string> windows;
   std::set<std::string> areas;
+  /// The side entries and board widgets that were tapped.
+  std::set<std::string> entries;
   /// Warnings fail no step (most come from the backend's faults), but each kind is kept with the step it first came
   /// after, so that a new one can be looked into.
   struct Warning {
