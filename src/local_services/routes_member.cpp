@@ -130,7 +130,10 @@ engine::Json RedeemCode(Exchange& exchange) {
 
 engine::Json RandomNicknames(Exchange& exchange) {
   std::vector<std::string> names = exchange.backend.config.nicknames;
-  std::shuffle(names.begin(), names.end(), std::mt19937_64(std::random_device{}()));
+  // Drawn from the moment, not from the machine, so that a play that is run again meets the same rivals: the tools
+  // that kill and replay the game compare its saves frame by frame (member ids are random, and so no help).
+  const uint64_t seed = static_cast<uint64_t>(exchange.backend.Now());
+  std::shuffle(names.begin(), names.end(), std::mt19937_64(seed));
   names.resize(kNicknamesPerAnswer);
   return engine::Json::ArrayOf(names);
 }

@@ -74,6 +74,8 @@ TEST_F(BackendTest, ProfileNicknamesAndShareGrants) {
   for (int i = 0; i < 4; ++i) {
     for (int j = i + 1; j < 4; ++j) EXPECT_NE(names[i].String(), names[j].String());
   }
+  EXPECT_EQ(Call("GET", "member/getRandomNick", "", token).Data(), names)
+      << "the same moment draws the same names, so that a play run again repeats its saves";
 
   auto grants = [&] { return Call("POST", "member/upgrade/listGrant", "", token).Data(); };
   EXPECT_EQ(grants(), engine::Json::Object({{"unGrant", 3}, {"alreadyGrant", 0}}));
