@@ -191,7 +191,7 @@ class KillRun {
 
   /// Gems change only by the purchase: the kill's save plus, if its order was paid but not yet granted, one grant.
   static void CheckGoods(const Json& before, const Json& after, bool paid) {
-    const bool granted = before["PaidOrders"].Size() > 0;
+    const bool granted = before["PaidOrders"].Int() > 0;  // the ledger is kept as its count
     if (granted && !paid) throw Fault("the save holds goods of an order that the backend never took as paid");
     const int64_t expected = before["Gem"].Long() + (paid && !granted ? kGemsBought : 0);
     if (after["Gem"].Long() != expected) {

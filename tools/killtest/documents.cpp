@@ -8,13 +8,11 @@ namespace killtest {
 
 namespace {
 
+/// The ledger of delivered orders counts for its size: its ids are random for every run, and its times are the game's
+/// clock as set against the server's answer, which may fall a second apart between two runs of the same play.
 std::string WithoutOrderIds(Json player) {
   const Json ledger = player["PaidOrders"];
-  if (ledger.IsObject()) {
-    Json times = Json::Array();
-    for (const auto& member : ledger.Members()) times.Push(member.second);
-    player.Set("PaidOrders", times);
-  }
+  if (ledger.IsObject()) player.Set("PaidOrders", Json(ledger.Size()));
   return player.Dump();
 }
 
@@ -27,14 +25,14 @@ bool LooksLikeTime(const Json& value) {
   return (n >= kFrom && n < kTo) || (n >= kFrom * 1000 && n < kTo * 1000);
 }
 
-void Flatten(const Json& node, const std::string& at, std::map<std::string, std::string>& leaves) {
+void Flatten(const Json& node, const std::string& at, std::map<std::string, std::string>& leaves, bool times) {
   if (node.IsObject()) {
-    for (const auto& [key, value] : node.Members()) Flatten(value, at + "/" + key, leaves);
+    for (const auto& [key, value] : node.Members()) Flatten(value, at + "/" + key, leaves, times);
     return;
   }
   if (node.IsArray()) {
     const std::vector<Json> items = node.Items();
-    for (size_t i = 0; i < items.size(); ++i) Flatten(items[i], fmt::format("{}/{}", at, i), leaves);
+    for (size_t i = 0; i < items.size(); ++i) Flatten(items[i], fmt::format("{}/{}", at, i), leaves, times);
     leaves[at + "/#"] = std::to_string(items.size());
     return;
   }
@@ -42,10 +40,10 @@ void Flatten(const Json& node, const std::string& at, std::map<std::string, std:
     const std::string text = node.String();
     if (!text.empty() && (text.front() == '{' || text.front() == '[')) {
       const Json inner = Json::TryParse(text);
-      if (inner.IsObject() || inner.IsArray()) return Flatten(inner, at, leaves);
+      if (inner.IsObject() || inner.IsArray()) return Flatten(inner, at, leaves, times);
     }
   }
-  if (LooksLikeTime(node)) return;
+  if (!times && LooksLikeTime(node)) return;
   leaves[at] = node.Dump();
 }
 
@@ -70,10 +68,10 @@ void CheckOneFrame(const Pair& left, const std::vector<Pair>& allowed) {
   }
   if (playerSeen && boardSeen) throw Fault("the documents left by the kill come from two different frames");
   // The leaves in which the nearest frame differs, to tell a torn write from a run that went its own way.
-  const std::map<std::string, std::string> got = Leaves(left);
+  const std::map<std::string, std::string> got = Leaves(left, true);
   std::vector<std::string> nearest;
   for (const Pair& pair : allowed) {
-    const std::map<std::string, std::string> frame = Leaves(pair);
+    const std::map<std::string, std::string> frame = Leaves(pair, true);
     std::vector<std::string> differ;
     for (const auto& [key, value] : got) {
       if (Value(frame, key) != value) differ.push_back(fmt::format("{} is {}, not {}", key, value, Value(frame, key)));
@@ -89,10 +87,10 @@ void CheckOneFrame(const Pair& left, const std::vector<Pair>& allowed) {
   throw Fault(text);
 }
 
-std::map<std::string, std::string> Leaves(const Pair& pair) {
+std::map<std::string, std::string> Leaves(const Pair& pair, bool times) {
   std::map<std::string, std::string> leaves;
-  Flatten(Json::Parse(pair.player), "player", leaves);
-  Flatten(Json::Parse(pair.board), "board", leaves);
+  Flatten(Json::Parse(pair.player), "player", leaves, times);
+  Flatten(Json::Parse(pair.board), "board", leaves, times);
   return leaves;
 }
 

@@ -25,8 +25,9 @@ Pair Documents(Game& game);
 void CheckOneFrame(const Pair& left, const std::vector<Pair>& allowed);
 
 /// Every leaf of both documents by its pointer ("player/Gem", "board/Slot/24/id"). Stored texts that hold JSON are
-/// opened, and times (whole seconds of this century) are left out: a restart stamps its own.
-std::map<std::string, std::string> Leaves(const Pair& pair);
+/// opened, and times (whole seconds or milliseconds of this century) are left out unless `times`: a restart stamps its
+/// own.
+std::map<std::string, std::string> Leaves(const Pair& pair, bool times = false);
 
 /// What a stretch of play changed, between the restart of the save before it and the restart of the save after it:
 /// the restart of a killed save must agree with one of the two on every leaf that the stretch changed, and on the rest

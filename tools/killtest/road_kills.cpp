@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -85,9 +86,20 @@ const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretc
   return restarts.emplace(key, std::move(leaves)).first->second;
 }
 
+size_t RoadKills::ChangingStretch(const Road& road, std::mt19937_64& rng) {
+  std::vector<size_t> order(road.stretches.size());
+  for (size_t s = 0; s < order.size(); ++s) order[s] = s;
+  std::shuffle(order.begin(), order.end(), rng);
+  for (const size_t s : order) {
+    if (RestartAfter(road, s) != RestartAfter(road, s + 1)) return s;
+  }
+  // A road whose play changes nothing that a restart keeps is still killed, anywhere.
+  return order.front();
+}
+
 Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
   std::mt19937_64 rng(seed);
-  const size_t stretch = std::uniform_int_distribution<size_t>(0, road.stretches.size() - 1)(rng);
+  const size_t stretch = ChangingStretch(road, rng);
   const std::vector<std::string>& lines = road.stretches[stretch];
   const size_t command = std::uniform_int_distribution<size_t>(0, lines.size() - 1)(rng);
   const std::string& cut = lines[command];
