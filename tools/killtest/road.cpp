@@ -58,7 +58,12 @@ Road ReadRoad(const fs::path& file) {
       started = line == "start";
       continue;
     }
-    if (line == "stop") break;
+    // A stop and a later start are play too: what the game settles as it starts again (an event or a week that ended
+    // while it was away) is killed like the rest.
+    if (line.starts_with("clock ")) {
+      clock = std::stoll(line.substr(6));
+      played = 0;
+    }
     stretch.push_back(line);
     const double seconds = WaitSeconds(line);
     played += seconds;
@@ -66,7 +71,7 @@ Road ReadRoad(const fs::path& file) {
   }
   if (!stretch.empty()) road.stretches.push_back(stretch);
   if (!started || road.stretches.empty()) throw Fault(fmt::format("{} starts no play", file.string()));
-  road.restartAt = clock + static_cast<int64_t>(std::ceil(played)) + 60;
+  if (clock > 0) road.restartAt = clock + static_cast<int64_t>(std::ceil(played)) + 60;
   return road;
 }
 

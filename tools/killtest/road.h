@@ -14,10 +14,11 @@ struct Road {
   std::vector<std::string> setUp;
   /// The setup's steering of the services, which a restart in a new process must repeat.
   std::vector<std::string> server;
-  /// The play after the start, up to the road's first stop, in stretches that each end in a wait of a second or
-  /// more: a claim, a draw, a settlement or a purchase and what it shows, with nothing in flight at either end.
+  /// The play after the first start, in stretches that each end in a wait of a second or more: a claim, a draw, a
+  /// settlement or a purchase and what it shows, with nothing in flight at either end. A stop, a new clock and a
+  /// start again are play as well.
   std::vector<std::vector<std::string>> stretches;
-  /// The clock of the restarts: past the end of the play.
+  /// The clock of the restarts: past the end of the play (0: the playtest's own start time).
   int64_t restartAt = 0;
 
   size_t Commands() const;

@@ -78,7 +78,7 @@ const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretc
     Game game(program, home, kPlaySeed);
     SetUp(game, road);
     for (const std::string& line : Before(road, stretches, 0)) game.Try(line);
-    game.Must("stop");
+    game.Try("stop");
     game.Quit();
   }
   Leaves leaves = StartAgain(road, home).started;
@@ -158,7 +158,9 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
 
   try {
     const Restart restart = StartAgain(road, home);
-    CheckOneFrame(restart.stored, allowed);
+    // A start runs over frames of its own that no other run can stop at; a kill inside it is held to the check that
+    // nothing was paid twice or lost.
+    if (cut != "start") CheckOneFrame(restart.stored, allowed);
     const Leaves& was = RestartAfter(road, stretch);
     const Leaves& is = RestartAfter(road, stretch + 1);
     outcome.changedStretch = was != is;
