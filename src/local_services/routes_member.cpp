@@ -130,12 +130,11 @@ engine::Json RedeemCode(Exchange& exchange) {
 
 engine::Json RandomNicknames(Exchange& exchange) {
   std::vector<std::string> names = exchange.backend.config.nicknames;
-  // Drawn afresh each day but the same all day for one member, so that a race's rivals keep their names between
-  // sittings and a run can be played again.
-  const int64_t day = engine::LocalMidnight(exchange.backend.Now());
-  const auto member = static_cast<uint64_t>(exchange.Member());
-  const auto dayNumber = static_cast<uint64_t>(day);
-  std::seed_seq seed{member & 0xffffffffu, member >> 32, dayNumber & 0xffffffffu, dayNumber >> 32};
+  // Drawn afresh each day but the same all day, so that a race's rivals keep their names between sittings and a play
+  // that is run again meets the same rivals (the tools that kill and replay the game compare its saves frame by frame,
+  // on members of their own).
+  const auto dayNumber = static_cast<uint64_t>(engine::LocalMidnight(exchange.backend.Now()));
+  std::seed_seq seed{dayNumber & 0xffffffffu, dayNumber >> 32};
   std::shuffle(names.begin(), names.end(), std::mt19937_64(seed));
   names.resize(kNicknamesPerAnswer);
   return engine::Json::ArrayOf(names);

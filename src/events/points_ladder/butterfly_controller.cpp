@@ -17,6 +17,7 @@
 #include "core/save/game_data.h"
 #include "core/shared/utility.h"
 #include "core/tables/packaged_tables.h"
+#include "core/views/core_views.h"
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
@@ -172,34 +173,33 @@ Climb Walk(ButterFlySaveData& save, int point) {
   return before;
 }
 
-/// The points of one source: the flower flies first, and only then is the ladder read, so that flowers in flight
-/// together each find the step that the one before left.
+/// The points of one source are the ladder's, and its steps' rewards the player's, in the frame that earns them, so
+/// that a game killed while the flower flies loses none; flowers in flight together each walk on from the step that
+/// the one before left. Only the widget and the received window wait for the flower to land.
 engine::Routine AddPoint(int point, bool anim, Vec2 pos) {
-  if (!Climbing() || point <= 0) co_return;
+  if (!Climbing() || point <= 0 || State().saveData->step >= StepCount()) co_return;
+  ButterFlySaveData& save = *State().saveData;
+  const Climb before = Walk(save, point);
+  const int reached = save.step;
+  std::vector<NetApis::Reward> gained;
+  for (int step = before.fromStep; step < reached; ++step) gained = Concat(std::move(gained), GetLevelRewards(step));
+  gained = Utility::CombineRewardList(gained);
+  const Json paid = ToJson(gained);
+  if (!gained.empty()) GameData::AddReward(paid, "", GameData::kGrantSource);
+  Save();
   ButterFlyCookSlider* widget = ButterFlyCookSlider::Get();
   if (anim && widget && widget->Shown()) {
     const engine::Node target = widget->Target();
     engine::Routine flight = GameUtil::ShowCollectButterFlyAni(pos, target, point, 1);
     co_await flight;
   }
-  // The ladder may have ended, or reached its top, while the flower flew.
-  if (!Climbing() || State().saveData->step >= StepCount()) co_return;
-  ButterFlySaveData& save = *State().saveData;
-  const Climb before = Walk(save, point);
-  Save();
   widget = ButterFlyCookSlider::Get();
   if (widget) {
     widget->AddPoint(before.fromStep, before.fromPoint + point);
-  } else if (save.step >= StepCount()) {
+  } else if (reached >= StepCount()) {
     SetLevelEndState();
   }
-  std::vector<NetApis::Reward> gained;
-  for (int step = before.fromStep; step < save.step; ++step) gained = Concat(std::move(gained), GetLevelRewards(step));
-  gained = Utility::CombineRewardList(gained);
-  if (!gained.empty()) {
-    GameData::AddReward(ToJson(gained), anim ? GameData::kClaimedBanner : "", GameData::kGrantSource);
-  }
-  Save();
+  if (!gained.empty() && anim) CoreViews::OnGrantShown().Raise({paid, GameData::kClaimedBanner});
 }
 
 void Points(int point, bool anim, Vec2 pos) { engine::Start(&State(), AddPoint(point, anim, pos)); }

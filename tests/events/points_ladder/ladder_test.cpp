@@ -99,9 +99,10 @@ TEST_F(Ladder, EachSourceScoresByItsOwnRule) {
   GameData::ChangeGem(-3, {}, false, {}, CurrencyHooks::kGemSourceShop);
   EXPECT_EQ(Saved()["point"].Int(), 3) << "shop goods score at once, without a flower";
 
-  // A served order's points fly first and land on the widget.
+  // A served order's points are saved in the frame that serves it, so that a kill while their flower flies to the
+  // widget loses none; the flower only shows them.
   ButterFlyController::AchieveOrder(4, {375, 300});
-  EXPECT_EQ(Saved()["point"].Int(), 3);
+  EXPECT_EQ(Saved()["point"].Int(), 7);
   harness.Wait(3);
   EXPECT_EQ(Saved()["point"].Int(), 7);
 }

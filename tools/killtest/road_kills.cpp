@@ -1,0 +1,175 @@
+#include "killtest/road_kills.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "killtest/game_process.h"
+
+namespace killtest {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's own seed for every run of a road, so that the runs of one road repeat each other.
+constexpr uint64_t kPlaySeed = 7;
+/// The seed of every restart.
+constexpr uint64_t kRestartSeed = 11;
+constexpr const char* kFrame = "wait 0.016667";
+
+int Frames(const std::string& command) {
+  if (!command.starts_with("wait ")) return 0;
+  return std::max(1, static_cast<int>(std::lround(std::stod(command.substr(5)) * 60)));
+}
+
+/// The frames that a tap or a drag steps before its last.
+int InnerFrames(const std::string& command) {
+  if (command.starts_with("tap ")) return 1;
+  if (command.starts_with("drag ")) return 13;
+  return 0;
+}
+
+void SetUp(Game& game, const Road& road) {
+  for (const std::string& line : road.setUp) game.Must(line);
+}
+
+/// The commands of the road's first `stretches` stretches, and of the next one up to `command`, left out.
+std::vector<std::string> Before(const Road& road, size_t stretches, size_t command) {
+  std::vector<std::string> lines;
+  for (size_t s = 0; s < stretches && s < road.stretches.size(); ++s) {
+    lines.insert(lines.end(), road.stretches[s].begin(), road.stretches[s].end());
+  }
+  if (stretches < road.stretches.size()) {
+    const auto& cut = road.stretches[stretches];
+    lines.insert(lines.end(), cut.begin(), cut.begin() + static_cast<long>(std::min(command, cut.size())));
+  }
+  return lines;
+}
+
+}  // namespace
+
+RoadKills::Restart RoadKills::StartAgain(const Road& road, const fs::path& home) {
+  Game game(program, home, kRestartSeed);
+  Restart restart{.stored = Documents(game)};
+  for (const std::string& line : road.server) game.Must(line);
+  if (road.restartAt > 0) game.Must(fmt::format("clock {}", road.restartAt));
+  if (!game.Must("start").Bool()) throw Fault("the start after the kill did not enter");
+  const std::string area = game.Must("screen")["area"].String();
+  if (area != "town" && area != "board") throw Fault(fmt::format("the start after the kill is in '{}'", area));
+  // Long enough for the start-up's pass over paid orders that were not delivered, and for what settles at a start.
+  game.Must("wait 5");
+  restart.started = killtest::Leaves(Documents(game));
+  game.Quit();
+  return restart;
+}
+
+const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretches) {
+  const auto key = std::make_pair(road.name, stretches);
+  if (const auto found = restarts.find(key); found != restarts.end()) return found->second;
+  const fs::path home = work / fmt::format("{}-after-{}", road.name, stretches);
+  fs::remove_all(home);
+  fs::create_directories(home);
+  {
+    Game game(program, home, kPlaySeed);
+    SetUp(game, road);
+    for (const std::string& line : Before(road, stretches, 0)) game.Try(line);
+    game.Try("stop");
+    game.Quit();
+  }
+  Leaves leaves = StartAgain(road, home).started;
+  fs::remove_all(home);
+  return restarts.emplace(key, std::move(leaves)).first->second;
+}
+
+size_t RoadKills::ChangingStretch(const Road& road, std::mt19937_64& rng) {
+  std::vector<size_t> order(road.stretches.size());
+  for (size_t s = 0; s < order.size(); ++s) order[s] = s;
+  std::shuffle(order.begin(), order.end(), rng);
+  for (const size_t s : order) {
+    if (RestartAfter(road, s) != RestartAfter(road, s + 1)) return s;
+  }
+  // A road whose play changes nothing that a restart keeps is still killed, anywhere.
+  return order.front();
+}
+
+Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
+  std::mt19937_64 rng(seed);
+  const size_t stretch = ChangingStretch(road, rng);
+  const std::vector<std::string>& lines = road.stretches[stretch];
+  const size_t command = std::uniform_int_distribution<size_t>(0, lines.size() - 1)(rng);
+  const std::string& cut = lines[command];
+  const int frames = Frames(cut);
+  // A wait is cut on one of its frames; any other command somewhere in its course.
+  const int frame = frames > 0 ? std::uniform_int_distribution<int>(0, frames - 1)(rng) : 0;
+  const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, frames > 0 ? 4000 : 40000)(rng));
+  const std::vector<std::string> before = Before(road, stretch, command);
+
+  Outcome outcome{.scenario = road.name, .cut = frames > 0 ? fmt::format("{} at frame {}", cut, frame) : cut};
+  outcome.commands = before;
+  outcome.commands.push_back(cut);
+
+  const fs::path home = work / fmt::format("{}-kill-{}", road.name, seed);
+  fs::remove_all(home);
+  fs::create_directories(home);
+  {
+    Game game(program, home, kPlaySeed);
+    SetUp(game, road);
+    for (const std::string& line : before) game.Try(line);
+    for (int i = 0; i < frame; ++i) game.Try(kFrame);
+    game.Send(frames > 0 ? kFrame : cut);
+    std::this_thread::sleep_for(delay);
+    game.Kill();
+  }
+
+  // The same play, not killed: its documents before and after the frame or the command that the kill cut. A tap or a
+  // drag runs over frames of its own, in which the save moves on as in a wait: those frames come from a second run
+  // that waits instead.
+  std::vector<Pair> allowed;
+  auto twinRun = [&](const std::function<void(Game&)>& play) {
+    const fs::path twin = home.string() + "-twin";
+    fs::remove_all(twin);
+    fs::create_directories(twin);
+    Game game(program, twin, kPlaySeed);
+    SetUp(game, road);
+    for (const std::string& line : before) game.Try(line);
+    for (int i = 0; i < frame; ++i) game.Try(kFrame);
+    allowed.push_back(Documents(game));
+    play(game);
+    game.Quit();
+    fs::remove_all(twin);
+  };
+  twinRun([&](Game& game) {
+    game.Try(frames > 0 ? kFrame : cut);
+    allowed.push_back(Documents(game));
+  });
+  if (const int inner = InnerFrames(cut); inner > 0) {
+    twinRun([&](Game& game) {
+      for (int i = 0; i < inner; ++i) {
+        game.Try(kFrame);
+        allowed.push_back(Documents(game));
+      }
+    });
+  }
+
+  try {
+    const Restart restart = StartAgain(road, home);
+    // A start runs over frames of its own that no other run can stop at; a kill inside it is held to the check that
+    // nothing was paid twice or lost.
+    if (cut != "start") CheckOneFrame(restart.stored, allowed);
+    const Leaves& was = RestartAfter(road, stretch);
+    const Leaves& is = RestartAfter(road, stretch + 1);
+    outcome.changedStretch = was != is;
+    CheckPaidOnce(restart.started, was, is);
+  } catch (const Fault& fault) {
+    throw Fault(fmt::format("killed in stretch {} at '{}': {}", stretch + 1, outcome.cut, fault.what()));
+  }
+  fs::remove_all(home);
+  return outcome;
+}
+
+}  // namespace killtest

@@ -1,0 +1,47 @@
+// Kills inside a road's play: in each stretch of it that changes the save (a claim, a draw, a settlement or a purchase
+// made and shown), the kill falls on one of its commands, on a frame of a wait. The save it leaves must be one frame of
+// the same play not killed, and its next start must hold, on every leaf that the stretch changed, the save from before
+// the stretch or the one from after it, never some of each, nor anything else.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "killtest/documents.h"
+#include "killtest/kill_outcome.h"
+#include "killtest/road.h"
+
+namespace killtest {
+
+class RoadKills {
+ public:
+  RoadKills(std::string program, std::filesystem::path work) : program(std::move(program)), work(std::move(work)) {}
+
+  /// One kill, placed by `seed`, inside this road's play.
+  Outcome Kill(const Road& road, uint64_t seed);
+
+ private:
+  using Leaves = std::map<std::string, std::string>;
+
+  /// The next start, in a new process, of the save that a run of the road's first `stretches` stretches left.
+  const Leaves& RestartAfter(const Road& road, size_t stretches);
+  /// The save at `home` as it is stored, and its next start: the same services, the restart's clock, five seconds.
+  struct Restart {
+    Pair stored;
+    Leaves started;
+  };
+  Restart StartAgain(const Road& road, const std::filesystem::path& home);
+
+  /// A stretch of the road, drawn at random among those after which a restart holds something else than before
+  /// them: a claim, a draw, a purchase or a settlement, or what play pays on the way. Kills fall only in those.
+  size_t ChangingStretch(const Road& road, std::mt19937_64& rng);
+
+  std::string program;
+  std::filesystem::path work;
+  std::map<std::pair<std::string, size_t>, Leaves> restarts;
+};
+
+}  // namespace killtest
