@@ -175,8 +175,11 @@ class FloorTowerWindow final : public ui::BaseWindow {
     if (floors > 0) {
       // The highest floor reached in the middle of the view (floor 0 before the first), once the rows are laid out.
       const int row = std::clamp(floors - step, 0, floors - 1);
-      engine::After(Root(), kLayoutSeconds,
-                    [this, row] { floorScroll.Ensure<ui::ScrollViewNevigation>().Navigate(row, kScrollSeconds, {}); });
+      engine::After(Root(), kLayoutSeconds, [this, row] {
+        // The floors built after the opening are laid out first, so that the scroll finds them placed.
+        floorItemPanel.ForceLayout();
+        floorScroll.Ensure<ui::ScrollViewNevigation>().Navigate(row, kScrollSeconds, {});
+      });
     }
     engine::KillTweens(floorProgress);
     engine::SlideTo(floorProgress, floors > 0 ? static_cast<float>(step) / static_cast<float>(floors) : 1,
