@@ -60,6 +60,9 @@ TEST(TreasureHuntTables, MilestonesRanksAndTheWindowFitEachOther) {
     EXPECT_FALSE(tint.r >= 0.99f && tint.g >= 0.99f && tint.b >= 0.99f) << "an unreached level must not be white";
   }
   EXPECT_EQ(root.FindAll("milestoneCheck").size(), 3u);
+  // The pass builds its rows when it first shows.
+  harness.Tap("TreasureHuntWindow/treasureHuntPassBtn");
+  harness.Wait(1);
   EXPECT_EQ(root.Find("treasureHuntPassScroll/content").ChildCount(), ranks);
 }
 

@@ -69,7 +69,7 @@ ChestActivityWindow::ChestActivityWindow(engine::Node root) : BaseWindow(std::mo
     UIManager::ChangePage(chestActivityRulesPage, true);
   });
   chestActivityRulesCloseBtn.OnClick([this] { UIManager::ChangePage(chestActivityRulesPage, false); });
-  chestActivityPassBtn.OnClick([this] { UIManager::ChangePage(chestActivityPassPage, true); });
+  chestActivityPassBtn.OnClick([this] { OpenPass(); });
   chestActivityPassCloseBtn.OnClick([this] { UIManager::ChangePage(chestActivityPassPage, false); });
   BuildPassAndShop();
 }

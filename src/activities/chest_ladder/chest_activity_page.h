@@ -34,6 +34,8 @@ class ChestActivityWindow final : public ui::BaseWindow {
   // ---- The pass and the shop (chest_activity_pass.cpp) ----
 
   void RefreshPassPage();
+  /// Shows the pass over the page, its rows built the first time.
+  void OpenPass();
   void CheckRedPoint(int value);
   void BuyPassPack();
   void OpenShop();
@@ -56,6 +58,8 @@ class ChestActivityWindow final : public ui::BaseWindow {
   };
 
   void BuildPassAndShop();
+  /// The pass's rows, built when the pass first shows: hidden, they were most of the page's first opening.
+  void BuildPassRows();
   void RefreshShopLimit();
   void PlayIdle(const Chest& chest, int level, bool open);
   void ShowReward(const Chest& chest, const Json& reward);

@@ -39,14 +39,6 @@ void ChestActivityWindow::BuildPassAndShop() {
       [] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(GoodsId::kChestPass)); });
 
   const int rows = ChestLadder::PassRows();
-  for (int i = 0; i < rows; ++i) {
-    ui::PassRow& item =
-        chestActivityPassItem.Spawn(chestActivityPassPanel)
-            .Add<ui::PassRow>(ui::PassRow::Source{
-                .pass = Pass, .reward = ChestLadder::PassReward, .claim = ChestLadder::ClaimPassReward});
-    item.Init(i);
-    passItems.push_back(&item);
-  }
   const int step = Pass()["step"].Int();
   shownStep = step;
   chestActivityTotalProgress.SetValue(rows > 0 ? std::min(1.f, static_cast<float>(step) / static_cast<float>(rows))
@@ -77,6 +69,26 @@ void ChestActivityWindow::BuildPassAndShop() {
     shown.payBtn.OnClick([product] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(product)); });
   }
   CheckRedPoint(ChestLadder::UnclaimedPassRewards(ChestLadder::Node()));
+}
+
+void ChestActivityWindow::BuildPassRows() {
+  if (!passItems.empty()) return;
+  const int rows = ChestLadder::PassRows();
+  for (int i = 0; i < rows; ++i) {
+    ui::PassRow& item =
+        chestActivityPassItem.Spawn(chestActivityPassPanel)
+            .Add<ui::PassRow>(ui::PassRow::Source{
+                .pass = Pass, .reward = ChestLadder::PassReward, .claim = ChestLadder::ClaimPassReward});
+    item.Init(i);
+    passItems.push_back(&item);
+  }
+  chestActivityPassScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(Pass()["step"].Int() + 1, 0, rows), 0,
+                                                                      {});
+}
+
+void ChestActivityWindow::OpenPass() {
+  BuildPassRows();
+  UIManager::ChangePage(chestActivityPassPage, true);
 }
 
 void ChestActivityWindow::OpenShop() { UIManager::ChangePage(chestActivityShopPage, true); }
@@ -118,7 +130,7 @@ void ChestActivityWindow::RefreshPassPage() {
 engine::Routine ChestActivityWindow::PlayPassAdvance(int originStep, int nowStep) {
   const int rows = static_cast<int>(passItems.size());
   LoadingPage::ShowBlock(true);
-  UIManager::ChangePage(chestActivityPassPage, true);
+  OpenPass();
   engine::SlideTo(chestActivityTotalProgress, rows > 0 ? std::min(1.f, static_cast<float>(nowStep) / rows) : 1, 1);
   co_await engine::Seconds(1);
   nowStep = std::clamp(nowStep, 0, rows);

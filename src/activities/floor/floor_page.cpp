@@ -27,6 +27,7 @@
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/widgets/reward_row.h"
+#include "ui/widgets/rows_in_turn.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
 
@@ -35,6 +36,8 @@ namespace {
 const char* const kGuide = "floor";
 constexpr float kScrollSeconds = 0.5f;
 constexpr float kLayoutSeconds = 0.05f;
+// Enough that every floor stands before the list scrolls to the highest one reached.
+constexpr int kFloorsPerFrame = 3;
 /// Pack button i sells product 1005 - i, which opens line i + 1.
 constexpr int kPackProducts[] = {GoodsId::kFloorLine0, GoodsId::kFloorLine1};
 
@@ -153,12 +156,15 @@ class FloorTowerWindow final : public ui::BaseWindow {
     });
     floorRulesCloseBtn.OnClick([this] { UIManager::ChangePage(floorRulesPage, false); });
     floorRulesPage.SetActive(false);
-    // The top floor first, so that the list reads down from the top of the tower.
-    for (int floor = FloorWeek::Floors() - 1; floor >= 0; --floor) {
+    // The top floor first, so that the list reads down from the top of the tower. The floors that fill the view are
+    // built at once and the rest while the window pops in, each as the save stands when it comes.
+    const int floors = FloorWeek::Floors();
+    ui::BuildRowsInTurn(this, floorScroll, floors, kFloorsPerFrame, [this, floors](int built) {
       FloorItem& row = floorItem.Spawn(floorItemPanel).Add<FloorItem>();
-      row.Init(floor);
+      row.Init(floors - 1 - built);
+      if (opened) row.ShowLit(row.index == Node()["step"].Int() - 1);
       rows.push_back(&row);
-    }
+    });
   }
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
@@ -169,12 +175,16 @@ class FloorTowerWindow final : public ui::BaseWindow {
     if (floors > 0) {
       // The highest floor reached in the middle of the view (floor 0 before the first), once the rows are laid out.
       const int row = std::clamp(floors - step, 0, floors - 1);
-      engine::After(Root(), kLayoutSeconds,
-                    [this, row] { floorScroll.Ensure<ui::ScrollViewNevigation>().Navigate(row, kScrollSeconds, {}); });
+      engine::After(Root(), kLayoutSeconds, [this, row] {
+        // The floors built after the opening are laid out first, so that the scroll finds them placed.
+        floorItemPanel.ForceLayout();
+        floorScroll.Ensure<ui::ScrollViewNevigation>().Navigate(row, kScrollSeconds, {});
+      });
     }
     engine::KillTweens(floorProgress);
     engine::SlideTo(floorProgress, floors > 0 ? static_cast<float>(step) / static_cast<float>(floors) : 1,
                     kScrollSeconds);
+    opened = true;
     for (FloorItem* row : rows) {
       row->ShowLit(row->index == step - 1);
       if (row->index < step) row->StepCompleted();
@@ -208,6 +218,8 @@ class FloorTowerWindow final : public ui::BaseWindow {
   engine::Node floorItemPanel = floorScroll.Content();
   engine::Template floorItem = Find("floorItem");
   std::vector<FloorItem*> rows;
+  /// Rows built after the first opening light their window as the opening did.
+  bool opened = false;
   engine::Slider floorProgress = Find("floorProgress");
   engine::Label floorCountDown = Find("floorCountDown");
   std::vector<engine::Button> floorUnlockBtn = Root().FindAll<engine::Button>("floorUnlockBtn");

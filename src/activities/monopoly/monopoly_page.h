@@ -106,6 +106,8 @@ class MonopolyPage final : public ui::BaseWindow {
 
  private:
   void BindPanels();
+  /// The exchange's stage rows, built when the exchange first shows: hidden, they were half of the page's opening.
+  void BuildExchange();
   void OpenAlbum();
   void OpenRules();
   void OpenShop();

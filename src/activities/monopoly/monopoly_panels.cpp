@@ -89,17 +89,13 @@ void MonopolyExchangeItem::Unlock() { lock.SetActive(false); }
 
 void MonopolyPage::BindPanels() {
   monopolyExchangeBtn.OnClick([this] {
+    BuildExchange();
     exchangePointNum.SetText(DiceBoard::Node()["point"].Int());
     UIManager::ChangePage(monopolyExchangePage, true);
   });
   monopolyExchangeCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyExchangePage, false); });
   monopolyShopBtn.SetActive(GameConfig::Get().isPay);
   monopolyShopBtn.OnClick([this] { OpenShop(); });
-  for (int row = 0; row < DiceBoard::kStages; ++row) {
-    MonopolyExchangeItem& item = exChangeItem.Spawn(exChangePanel).Add<MonopolyExchangeItem>(*this);
-    item.Init(row);
-    list.push_back(&item);
-  }
   for (const engine::Node& piece : monopolyCollectPage.FindAll("collect")) collect.emplace_back(piece);
   monopolyCollectBtn.OnClick([this] { OpenAlbum(); });
   monopolyCollectCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyCollectPage, false); });
@@ -123,6 +119,15 @@ void MonopolyPage::BindPanels() {
     UIManager::ChangePage(monopolyRulesPage, false);
   });
   monopolyCollectNew.SetActive(DiceBoard::Node()["collect"]["new"].Int() != 0);
+}
+
+void MonopolyPage::BuildExchange() {
+  if (!list.empty()) return;
+  for (int row = 0; row < DiceBoard::kStages; ++row) {
+    MonopolyExchangeItem& item = exChangeItem.Spawn(exChangePanel).Add<MonopolyExchangeItem>(*this);
+    item.Init(row);
+    list.push_back(&item);
+  }
 }
 
 void MonopolyPage::OpenConfirm(int row, int column) {

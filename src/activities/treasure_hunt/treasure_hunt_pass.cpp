@@ -26,12 +26,19 @@ Json RankReward(int rank, int line) { return GameConfig::Table().treasureHuntTab
 // ---- The window's pass ----
 
 void TreasureHuntWindow::BuildPass() {
-  passBtn.OnClick([this] { UIManager::ChangePage(passPage, true); });
+  passBtn.OnClick([this] { OpenPass(); });
   passCloseBtn.OnClick([this] { UIManager::ChangePage(passPage, false); });
   passRulesBtn.OnClick([this] { UIManager::ChangePage(passRulesPage, true); });
   passRulesCloseBtn.OnClick([this] { UIManager::ChangePage(passRulesPage, false); });
   unlockBtn.SetActive(!Pass()["unlock"].Bool() && GameConfig::Get().isPay);
   unlockBtn.OnClick([] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(GoodsId::kHuntPass)); });
+  const int ranks = TreasureHunt::Ranks();
+  const int step = Pass()["step"].Int();
+  totalProgress.SetValue(ranks > 0 ? std::min(1.f, static_cast<float>(step) / static_cast<float>(ranks)) : 1.f);
+}
+
+void TreasureHuntWindow::BuildPassRows() {
+  if (!passItems.empty()) return;
   const int ranks = TreasureHunt::Ranks();
   for (int i = 0; i < ranks; ++i) {
     ui::PassRow& item = passItemTemplate.Spawn(passPanel).Add<ui::PassRow>(ui::PassRow::Source{
@@ -41,8 +48,12 @@ void TreasureHuntWindow::BuildPass() {
     item.Init(i);
     passItems.push_back(&item);
   }
-  const int step = Pass()["step"].Int();
-  totalProgress.SetValue(ranks > 0 ? std::min(1.f, static_cast<float>(step) / static_cast<float>(ranks)) : 1.f);
+  passScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(Pass()["step"].Int() + 1, 0, ranks), 0, {});
+}
+
+void TreasureHuntWindow::OpenPass() {
+  BuildPassRows();
+  UIManager::ChangePage(passPage, true);
 }
 
 void TreasureHuntWindow::RefreshPassPage() {
@@ -73,8 +84,8 @@ void TreasureHuntWindow::RefreshPassPage() {
 }
 
 engine::Routine TreasureHuntWindow::PlayPassAdvance(int originStep, int nowStep) {
+  OpenPass();
   const int ranks = static_cast<int>(passItems.size());
-  UIManager::ChangePage(passPage, true);
   engine::SlideTo(totalProgress, ranks > 0 ? std::min(1.f, static_cast<float>(nowStep) / ranks) : 1.f, 1);
   co_await engine::Seconds(1);
   nowStep = std::clamp(nowStep, 0, ranks);

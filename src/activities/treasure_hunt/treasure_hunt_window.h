@@ -49,6 +49,10 @@ class TreasureHuntWindow final : public ui::BaseWindow {
 
   void BuildBoard();
   void BuildPass();
+  /// The pass's rows, built when the pass first shows: hidden, they were half of the window's first opening.
+  void BuildPassRows();
+  /// Shows the pass over the window, its rows built the first time.
+  void OpenPass();
   /// Every cell from the save.
   void RefreshBoard();
   void ShowCell(int cell);

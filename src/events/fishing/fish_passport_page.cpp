@@ -19,6 +19,7 @@
 #include "online/shop/vorsk_interface.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
+#include "ui/widgets/rows_in_turn.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
 
@@ -29,6 +30,7 @@ namespace {
 constexpr int kEarlyStepGems = 200;
 constexpr int kEarlyStepSource = 4;
 constexpr int kLines = 3;
+constexpr int kRowsPerFrame = 3;
 
 FishController& Event() { return FishController::Instance(); }
 
@@ -162,8 +164,8 @@ class FishPassportPage final : public ui::BaseWindow {
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
     RefreshPassportProgress();
-    const NetApis::MutiPassPortData* pass = Pass();
-    if (pass) passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(pass->step, 0.2f, {});
+    opened = true;
+    if (Built()) NavigateToStep();
     const FishSaveData* save = Event().SaveData();
     RefreshTime(save ? save->endT - TimerManager::NowT() : 0);
     timeSubscription = Event().activityUpdateEvent.Add(Root(), [root = Root()](int64_t leftT) {
@@ -185,10 +187,12 @@ class FishPassportPage final : public ui::BaseWindow {
  private:
   int Rows() const { return static_cast<int>(passConfigs.size()); }
 
+  /// The rows that fill the view are built at once and the rest while the window pops in, each as the save stands
+  /// when it comes; the list moves to the step reached once all of them stand.
   void GetSeasonItems() {
-    const NetApis::MutiPassPortData* pass = Pass();
-    const int step = pass ? pass->step : 0;
-    for (int k = 0; k < Rows(); ++k) {
+    ui::BuildRowsInTurn(this, passportScroll, Rows(), kRowsPerFrame, [this](int k) {
+      const NetApis::MutiPassPortData* pass = Pass();
+      const int step = pass ? pass->step : 0;
       const engine::Node row = seasonItem.Spawn(seasonItemPanel);
       FishSeasonItem& item = row.Add<FishSeasonItem>();
       item.Init(k);
@@ -198,10 +202,20 @@ class FishPassportPage final : public ui::BaseWindow {
       engine::Label(marker.Find("num")).SetText(k + 1);
       if (k < step) engine::Image(marker).SetSprite(stepCompleted.GetSprite());
       passportLevels.push_back(marker);
+      if (opened && Built()) NavigateToStep();
+    });
+  }
+
+  bool Built() const { return static_cast<int>(passportItems.size()) == Rows(); }
+
+  void NavigateToStep() {
+    if (const NetApis::MutiPassPortData* pass = Pass()) {
+      passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(pass->step, 0.2f, {});
     }
   }
 
   void MarkCompleted(int k) {
+    if (k < 0 || k >= static_cast<int>(passportItems.size())) return;
     passportItems[static_cast<size_t>(k)]->StepCompleted();
     engine::Image(passportLevels[static_cast<size_t>(k)]).SetSprite(stepCompleted.GetSprite());
   }
@@ -259,7 +273,7 @@ class FishPassportPage final : public ui::BaseWindow {
       engine::SlideTo(passportProgress, 1, 1).OnDone([this, o, s, n] {
         RefreshPassportProgress();
         engine::SlideTo(passportRewardProgress, s == 0 ? 0.5f / n : LinePosition(s, n), 1).OnDone([this, o, s] {
-          for (int k = o; k < s; ++k) {
+          for (int k = o; k < s && k < static_cast<int>(passportLevels.size()); ++k) {
             MarkCompleted(k);
             const engine::Node marker = passportLevels[static_cast<size_t>(k)];
             engine::Sequence(marker).Then(engine::ScaleTo(marker, 1.3f, 0.2f)).Then(engine::ScaleTo(marker, 1, 0.2f));
@@ -295,6 +309,8 @@ class FishPassportPage final : public ui::BaseWindow {
   engine::Node seasonItemPanel = passportScroll.Content();
   engine::Template passportStep = Find("passportStep");
   std::vector<FishSeasonItem*> passportItems;
+  /// Once opened, the last row built moves the list to the step reached.
+  bool opened = false;
   std::vector<engine::Node> passportLevels;
   engine::Image stepCompleted = Find("stepCompleted");
   engine::Button seasonFinalBtn = Find("seasonFinalBtn");

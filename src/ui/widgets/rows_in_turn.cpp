@@ -8,13 +8,32 @@
 namespace ui {
 namespace {
 
-/// Whether the built rows reach past the view's far edge, so that the opening shows the view full.
+/// Whether the built rows reach past the view's far edge, so that the opening shows the view full. It adds up the
+/// rows' own sizes: a window's first opening builds it hidden, and a hidden group lays out nothing.
 bool Filled(const engine::ScrollView& view) {
   const engine::Node content = view.Content();
-  content.ForceLayout();
+  const bool across = view.GetFlag("horizontal");
+  const int columns = across ? 0 : std::max(1, static_cast<int>(view.GetNumber("columns")));
+  const float spacing = static_cast<float>(content.GetNumber("spacing"));
+  float extent = 0;
+  float line = 0;
+  int inLine = 0;
+  for (const engine::Node& row : content.Children()) {
+    const engine::Vec2 size = row.Size();
+    if (across) {
+      extent += size.x + spacing;
+      continue;
+    }
+    line = std::max(line, size.y);
+    if (++inLine == columns) {
+      extent += line + spacing;
+      line = 0;
+      inLine = 0;
+    }
+  }
+  extent += line;
   const engine::Vec2 shown = view.Size();
-  const engine::Vec2 built = content.Size();
-  return view.GetFlag("horizontal") ? built.x > shown.x : built.y > shown.y;
+  return extent > (across ? shown.x : shown.y);
 }
 
 engine::Routine BuildRest(int from, int count, int perFrame, std::function<void(int)> build) {
