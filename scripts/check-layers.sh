@@ -43,10 +43,13 @@ if [ $status -ne 0 ]; then
 fi
 
 # Each rule: the names of a feature (an extended pattern, case aside), then the places below src/ and assets/ui/ that
-# may hold them: its folders, its layouts and its typed tables.
+# may hold them: its folders, its layouts and its typed tables. The weekly and short activities reach each other
+# through src/activities/, their shared folder; a save migration keeps the stored keys of the saves it mends.
 features=(
   'saltfish|salt_fish|slatfish:src/events/key_treasure/ assets/ui/events/key_treasure/ src/config_tables/'
   'maindecor|main_decor|month_?event|\["Event"\]|Ensure\("Event"\):src/town/decoration_events/ assets/ui/town/decoration_events/'
+  'one_?day_?task:src/activities/ assets/ui/activities/one_day_task/'
+  'volcano|water_?challenge:src/activities/ assets/ui/activities/water_challenge/ src/core/migration/'
 )
 named=0
 for rule in "${features[@]}"; do

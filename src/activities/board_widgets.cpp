@@ -5,12 +5,9 @@
 #include "activities/hamburger/hamburger_widget.h"
 #include "activities/lottery/lottery_widget.h"
 #include "activities/treasure_hunt/treasure_hunt_widget.h"
-#include "activities/water_challenge/water_challenge.h"
 #include "board/chess_board.h"
 #include "board/event_bar.h"
-#include "core/clock/timer_manager.h"
 #include "ui/main_screen/side_entries.h"
-#include "ui/ui_manager.h"
 
 namespace {
 
@@ -35,11 +32,5 @@ engine::Node lotteryActivityBtn() {
   if (const engine::Node widget = PictureOf(LotteryWidget::kName)) return widget;
   const engine::Button copy = ui::SideEntryBoardCopy("lotteryActivityBtn");
   return copy && copy.Active() ? copy : engine::Button();
-}
-
-void TickWaterChallenge() {
-  // The board ticks behind the curtain too; the challenge waits until the area switch has ended.
-  if (!UIManager::IsCurtainFinish()) return;
-  WaterChallenge::Tick(TimerManager::NowT());
 }
 }  // namespace ChessBoard

@@ -1,4 +1,4 @@
-// The activities' widgets on the board, where their tokens fly, and the water challenge's share of the board's tick.
+// The activities' widgets on the board, where their tokens fly.
 // A widget is a null node while its activity is not on the board.
 #pragma once
 
@@ -13,8 +13,5 @@ engine::Node floorCurrency();
 engine::Node lotteryActivityBtn();
 engine::Image hamburgCurrency();
 engine::Node treasureHuntCurrency();
-
-/// The water challenge, on the board's one-second tick.
-void TickWaterChallenge();
 
 }  // namespace ChessBoard

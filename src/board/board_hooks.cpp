@@ -27,5 +27,9 @@ features::Hook<LeftBoard>& OnLeftBoard() {
   static features::Hook<LeftBoard> hook;
   return hook;
 }
+features::Hook<BoardTick>& OnBoardTick() {
+  static features::Hook<BoardTick> hook;
+  return hook;
+}
 
 }  // namespace BoardHooks

@@ -1,9 +1,10 @@
 // What the merge board tells the features that listen: each hook is raised once, where its rule has run, and the
 // features subscribe from their own folders (core/features/hook.h), so that the board names none of them.
 //
-// Ranks of the paid production's drop rolls, which run in this fixed order: the treasure dig 10, fishing 20, the
-// bake 30, the key-and-treasure event 40, the week event 50; later listeners (orders, tips) from 100. A served order
-// pays its listeners in the order of the `kRankServed` ranks.
+// Ranks of the paid production's drop rolls, which run in a fixed order: the board events' own from 10 to 49 (each
+// keeps its number beside its hook, so that its place never moves), the week event 50, the board events that hear a
+// merge after the week event from 60; later listeners (orders, tips) from 100. A served order pays its listeners in
+// the order of the `kRankServed` ranks.
 #pragma once
 
 #include "core/features/hook.h"
@@ -15,12 +16,7 @@ class Slot;
 namespace BoardHooks {
 
 // The order in which features hear a hook.
-inline constexpr int kRankDig = 10;
-inline constexpr int kRankFishing = 20;
-inline constexpr int kRankBake = 30;
-inline constexpr int kRankKeyTreasure = 40;
 inline constexpr int kRankWeekEvent = 50;
-inline constexpr int kRankRace = 60;
 inline constexpr int kRankLater = 100;
 
 // The listeners of a served order, in the order in which it pays them.
@@ -51,8 +47,8 @@ struct Upgrade {
   int id = 0;              ///< The new piece.
 };
 
-/// An order served, the story's and the houseboat's too. Raised once the board has paid the coins and taken the
-/// goods.
+/// An order served, the story's and a feature's own card's too. Raised once the board has paid the coins and taken
+/// the goods.
 struct OrderServed {
   enum class Kind { kNormal, kCard, kCommunity, kStory, kHouseboat };
   Kind kind = Kind::kNormal;
@@ -67,7 +63,7 @@ struct OrderServed {
   int cardRare = -1;     ///< The card pack that the card holds, -1 for none.
   engine::Node cardBag;  ///< The card's pack badge, that the pack flies from.
 
-  /// An order of the bar, which feeds the events that count served orders; the story's and the houseboat's do not.
+  /// An order of the bar, which feeds the events that count served orders; the story's and a feature card's do not.
   bool OfTheBar() const { return kind != Kind::kStory && kind != Kind::kHouseboat; }
 };
 
@@ -82,11 +78,15 @@ struct PieceCollected {
 /// The player went from the board to the town.
 struct LeftBoard {};
 
+/// The board's own one-second tick, while the board shows (behind the area switch's curtain too).
+struct BoardTick {};
+
 features::Hook<PaidProduction>& OnPaidProduction();
 features::Hook<ProductMerge>& OnProductMerge();
 features::Hook<Upgrade>& OnUpgrade();
 features::Hook<OrderServed>& OnOrderServed();
 features::Hook<PieceCollected>& OnPieceCollected();
 features::Hook<LeftBoard>& OnLeftBoard();
+features::Hook<BoardTick>& OnBoardTick();
 
 }  // namespace BoardHooks

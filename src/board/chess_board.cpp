@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "activities/board_widgets.h"
 #include "board/board_art.h"
 #include "board/board_document.h"
 #include "board/board_hooks.h"
@@ -74,7 +73,7 @@ class BoardScene final : public engine::Component {
   void OnTick() override {
     ShowStorageLock();
     TickMergeHint();
-    TickWaterChallenge();
+    BoardHooks::OnBoardTick().Raise({});
   }
   void OnHidden() override { CancelTouch(); }
 

@@ -125,11 +125,6 @@ void SelectChess(int selectIndex);
 /// Redraws the reward-queue button; before the start, nothing is drawn.
 void RefreshRewardButton();
 
-// ---- Members that the events, the season pass and the activities give the board ----
-
-/// The one-day task widget shows the tip of that step.
-void ShowOneDayTaskTip(int step);
-
 // ---- Season markers ----
 
 /// Whether season points count now: the player's level reaches the season pass and a ranking season runs.

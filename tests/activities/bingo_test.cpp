@@ -66,6 +66,21 @@ class BingoRunTest : public ::testing::Test {
   }
 
   Json Node() const { return GameData::PlayerData()["WeekActivity"]; }
+  /// A card one cell short, its last good on the board, handed in by real taps: the full card's curtain falls.
+  void FillTheCardByTaps() {
+    Begin("Bingo_2");
+    test::CloseStartWindows(harness);
+    const Json state = State({});
+    for (int i = 0; i < BingoCard::kCells - 1; ++i) state.Set(i, 1);
+    Node().Set("state", state);
+    PutPiece(62, Wanted(BingoCard::kCells - 1));
+    PopManager::PopWindowImmediate("BingoPage");
+    harness.Wait(1);
+    harness.Tap("BingoPage/submitBtn");
+    harness.Wait(1);
+    harness.Tap("BingoPage/confirmStartBtn");
+    harness.Wait(3);
+  }
   int Wanted(int cell) const { return BingoCard::WantedPiece(Node(), cell); }
   /// A piece on board cell `at`, as the board stores it.
   void PutPiece(int at, int id, int mask = 0, int64_t cdT = 0) {
@@ -145,18 +160,7 @@ TEST_F(BingoRunTest, TheLastCardDecoratesTheTownAndTakesTheButtonsAway) {
 }
 
 TEST_F(BingoRunTest, AFullCardsCurtainOpensByARealTapThroughTheBlock) {
-  Begin("Bingo_2");
-  test::CloseStartWindows(harness);
-  const Json state = State({});
-  for (int i = 0; i < BingoCard::kCells - 1; ++i) state.Set(i, 1);
-  Node().Set("state", state);
-  PutPiece(62, Wanted(BingoCard::kCells - 1));
-  PopManager::PopWindowImmediate("BingoPage");
-  harness.Wait(1);
-  harness.Tap("BingoPage/submitBtn");
-  harness.Wait(1);
-  harness.Tap("BingoPage/confirmStartBtn");
-  harness.Wait(3);
+  FillTheCardByTaps();
   // The next card is dealt in the save, behind the curtain, with every touch blocked but the curtain's.
   EXPECT_EQ(harness.Get("player", "/WeekActivity/step").Int(), 1);
   EXPECT_TRUE(harness.Get("player", "/WeekActivity/curtain").Bool());
@@ -169,18 +173,7 @@ TEST_F(BingoRunTest, AFullCardsCurtainOpensByARealTapThroughTheBlock) {
 }
 
 TEST_F(BingoRunTest, AnEndBehindAFullCardsCurtainFreesTheScreen) {
-  Begin("Bingo_2");
-  test::CloseStartWindows(harness);
-  const Json state = State({});
-  for (int i = 0; i < BingoCard::kCells - 1; ++i) state.Set(i, 1);
-  Node().Set("state", state);
-  PutPiece(62, Wanted(BingoCard::kCells - 1));
-  PopManager::PopWindowImmediate("BingoPage");
-  harness.Wait(1);
-  harness.Tap("BingoPage/submitBtn");
-  harness.Wait(1);
-  harness.Tap("BingoPage/confirmStartBtn");
-  harness.Wait(3);
+  FillTheCardByTaps();
   ASSERT_TRUE(LoadingPage::IsBlockShown());
   UIManager::SetBingoActive(false);
   EXPECT_FALSE(UIManager::FindWindow("BingoPage"));

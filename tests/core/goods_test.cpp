@@ -2,6 +2,8 @@
 // stop the build.
 #include <gtest/gtest.h>
 
+#include "activities/floor/floor_week.h"
+#include "activities/lottery/lottery_week.h"
 #include "core/config/game_config.h"
 #include "core/databases/database_load.h"
 #include "core/goods/cycle_pack.h"

@@ -18,7 +18,8 @@
 namespace ui_test {
 namespace {
 
-// Two rows of a feature: one at a level of its own, one behind the game's own empty row of level 11.
+// Rows of a feature: one at a level of its own, one behind the game's own empty row of level 11, and one that runs
+// beside that row.
 int& OwnRowRuns() {
   static int runs = 0;
   return runs;
@@ -28,6 +29,12 @@ int& ShadowedRowRuns() {
   return runs;
 }
 SHELLBAY_LEVEL_UNLOCK(TestOwnLevel, {.order = 1000, .level = [] { return 77; }, .run = [] { ++OwnRowRuns(); }});
+int& AlongsideRowRuns() {
+  static int runs = 0;
+  return runs;
+}
+SHELLBAY_LEVEL_UNLOCK(
+    TestAlongside, {.order = 106, .level = [] { return 11; }, .run = [] { ++AlongsideRowRuns(); }, .alongside = true});
 SHELLBAY_LEVEL_UNLOCK(TestShadowed, {.order = 105, .level = [] { return 11; }, .run = [] { ++ShadowedRowRuns(); }});
 
 class LevelUp : public UiTest {
@@ -99,13 +106,15 @@ TEST_F(LevelUp, ALevelWithoutARowOpensNothingButStillReleasesTheHold) {
 }
 
 TEST_F(LevelUp, AFeaturesRowRunsAtItsLevelUnlessAnEarlierRowMatchesFirst) {
-  OwnRowRuns() = ShadowedRowRuns() = 0;
+  OwnRowRuns() = ShadowedRowRuns() = AlongsideRowRuns() = 0;
   ui::RunLevelUnlocks(77);
   ui::RunLevelUnlocks(76);
   EXPECT_EQ(OwnRowRuns(), 1);
   // The game's own empty row of level 11 (order 100) comes first and ends the search.
   ui::RunLevelUnlocks(11);
   EXPECT_EQ(ShadowedRowRuns(), 0);
+  // A row beside it runs all the same, once.
+  EXPECT_EQ(AlongsideRowRuns(), 1);
 }
 
 TEST_F(LevelUp, TheBoostWindowComesOnceAndLevelFiftyChoosesTheBoostOfTwo) {

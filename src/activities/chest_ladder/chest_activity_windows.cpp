@@ -8,6 +8,7 @@
 
 #include "activities/chest_ladder/chest_activity_page.h"
 #include "activities/chest_ladder/chest_ladder_game.h"
+#include "activities/week_notice_page.h"
 #include "core/feedback/game_util.h"
 #include "core/shared/utility.h"
 #include "engine/scene/widgets.h"
@@ -126,22 +127,10 @@ class ChestActivityRewardPage final : public ui::BaseWindow {
   std::vector<Slot> slots;
 };
 
-class ChestActivityNoticePage final : public ui::BaseWindow {
+class ChestActivityNoticePage final : public activities::WeekNoticePage {
  public:
-  explicit ChestActivityNoticePage(engine::Node root) : BaseWindow(std::move(root)) {
-    startBtn.OnClick([this] { CloseWindow(); });
-  }
-
-  void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
-    const bool start = ui::Arg<bool>(args, 0, true);
-    chestActivityNoticeContent.SetText(start ? "在有限的时间内尽可能获得更多的奖励！"
-                                             : "活动已结束，未领取的奖励已经放入棋盘储藏栏位。");
-    startBtn.SetText(start ? "开始" : "继续");
-  }
-
- private:
-  engine::Button startBtn = Find("startBtn");
-  engine::Label chestActivityNoticeContent = Find("chestActivityNoticeContent");
+  explicit ChestActivityNoticePage(engine::Node root)
+      : WeekNoticePage(std::move(root), "活动已结束，未领取的奖励已经放入棋盘储藏栏位。") {}
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The chest ladder in the grant and in the shop: its keys, its pass and its shop rows.
 #include "activities/activity_calls.h"
 #include "activities/chest_ladder/chest_ladder_game.h"
+#include "activities/chest_ladder/chest_ladder_schedule.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
 #include "core/features/feature_registry.h"
@@ -10,6 +11,7 @@
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "engine/base/log.h"
+#include "ui/level/level_unlocks.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -56,7 +58,13 @@ void RegisterGoods() {
 
 }  // namespace
 
+SHELLBAY_LEVEL_UNLOCK(ChestLadder, {.order = 69,
+                                    .level = [] { return GameConfig::Get().weekActivityUnlockLevel; },
+                                    .run = UIManager::CheckChestActivityActive,
+                                    .alongside = true});
+
 SHELLBAY_FEATURE(ChestLadder, {
+                                  .mainScreenSetup = UIManager::CheckChestActivityActive,
                                   .registerGoods = RegisterGoods,
                                   .rewards = {{RewardId::kChestKeys, RewardId::kChestKeys, GrantKeys},
                                               {RewardId::kChestPass, RewardId::kChestPass, UnlockPass}},

@@ -12,6 +12,18 @@ void SetFloorActive(bool active);
 
 }  // namespace UIManager
 
+namespace GoodsId {
+/// The two packs that open the paid lines.
+inline constexpr int kFloorLine1 = 1004;
+inline constexpr int kFloorLine0 = 1005;
+}  // namespace GoodsId
+
+namespace RewardId {
+/// What the two packs grant: the paid lines.
+inline constexpr int kFloorLine1 = 3612;
+inline constexpr int kFloorLine0 = 3613;
+}  // namespace RewardId
+
 namespace FloorWeek {
 
 inline constexpr const char* kPrefix = "Floor";

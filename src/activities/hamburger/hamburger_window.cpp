@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "activities/hamburger/hamburger_week.h"
+#include "activities/week_notice_page.h"
 #include "activities/week_slot.h"
 #include "board/chess_board.h"
 #include "core/clock/time_helpers.h"
@@ -259,22 +260,10 @@ class HamburgerWindow final : public ui::BaseWindow {
 };
 
 /// The notice as the week begins ([true]) and after it has ended ([false]), when the points left became energy.
-class HamburgerNoticeWindow final : public ui::BaseWindow {
+class HamburgerNoticeWindow final : public activities::WeekNoticePage {
  public:
-  explicit HamburgerNoticeWindow(engine::Node root) : BaseWindow(std::move(root)) {
-    startBtn.OnClick([this] { CloseWindow(); });
-  }
-
-  void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
-    const bool start = ui::Arg<bool>(args, 0, true);
-    chestActivityNoticeContent.SetText(start ? "在有限的时间内尽可能获得更多的奖励！"
-                                             : "活动已结束，未使用的活动积分已转换成体力发放。");
-    startBtn.SetText(start ? "开始" : "继续");
-  }
-
- private:
-  engine::Button startBtn = Find("startBtn");
-  engine::Label chestActivityNoticeContent = Find("chestActivityNoticeContent");
+  explicit HamburgerNoticeWindow(engine::Node root)
+      : WeekNoticePage(std::move(root), "活动已结束，未使用的活动积分已转换成体力发放。") {}
 };
 
 }  // namespace

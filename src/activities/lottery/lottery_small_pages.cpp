@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "activities/lottery/lottery_week.h"
 #include "core/clock/timer_manager.h"
 #include "core/goods/goods_ids.h"
 #include "core/tables/packaged_tables.h"

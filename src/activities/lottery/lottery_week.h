@@ -14,6 +14,16 @@ void CheckLotteryActivityRedPoint();
 
 }  // namespace UIManager
 
+namespace GoodsId {
+/// The lottery's shop: three rows from this one.
+inline constexpr int kLotteryShopFirst = 1001;
+}  // namespace GoodsId
+
+namespace RewardId {
+/// The scratch tokens.
+inline constexpr int kLotteryToken = 3610;
+}  // namespace RewardId
+
 namespace LotteryWeek {
 
 inline constexpr const char* kPrefix = "LotteryActivity";

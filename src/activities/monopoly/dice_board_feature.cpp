@@ -1,6 +1,7 @@
 // The dice board in the grant and the shop: dice and points as rewards, its shop rows, and the die that a served order
 // of the bar brings while its window runs.
 #include "activities/activity_calls.h"
+#include "activities/monopoly/monopoly_schedule.h"
 #include "board/board_hooks.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"

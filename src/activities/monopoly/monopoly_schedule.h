@@ -2,6 +2,11 @@
 // calls the check today, and nothing fills the window, so called it would only settle a board left running.
 #pragma once
 
+namespace GoodsId {
+/// The dice shop: three rows from this one.
+inline constexpr int kMonopolyShopFirst = 1012;
+}  // namespace GoodsId
+
 namespace UIManager {
 
 /// Starts the dice board within its window and settles it after; from the week events' level.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "activities/monopoly/monopoly_rules.h"
+#include "activities/monopoly/monopoly_schedule.h"
+#include "activities/week_notice_page.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
@@ -18,22 +20,10 @@
 
 namespace {
 
-class MonopolyNoticePage final : public ui::BaseWindow {
+class MonopolyNoticePage final : public activities::WeekNoticePage {
  public:
-  explicit MonopolyNoticePage(engine::Node root) : BaseWindow(std::move(root)) {
-    startBtn.OnClick([this] { CloseWindow(); });
-  }
-
-  void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
-    const bool start = ui::Arg<bool>(args, 0, true);
-    chestActivityNoticeContent.SetText(start ? "在有限的时间内尽可能获得更多的奖励！"
-                                             : "活动已结束，未使用的活动积分已转换成体力发放。");
-    startBtn.SetText(start ? "开始" : "继续");
-  }
-
- private:
-  engine::Button startBtn = Find("startBtn");
-  engine::Label chestActivityNoticeContent = Find("chestActivityNoticeContent");
+  explicit MonopolyNoticePage(engine::Node root)
+      : WeekNoticePage(std::move(root), "活动已结束，未使用的活动积分已转换成体力发放。") {}
 };
 
 /// The three packs of dice. Opened with the table's packs, the first pack's purchases and the edition's end; a

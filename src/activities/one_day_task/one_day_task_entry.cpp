@@ -4,6 +4,7 @@
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
+#include "ui/level/level_unlocks.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 
@@ -26,9 +27,15 @@ SHELLBAY_SIDE_ENTRY(OneDayTask, {
                                     .onTap = [] { PopManager::PopWindow("OneDayTaskPage"); },
                                 });
 
+SHELLBAY_LEVEL_UNLOCK(OneDayTask, {.order = 51,
+                                   .level = [] { return GameConfig::Get().activityUnlockLevel; },
+                                   .run = UIManager::CheckOneDayTaskActive,
+                                   .alongside = true});
+
 SHELLBAY_FEATURE(OneDayTask,
                  {
                      .rank = kOneDayTaskRank,
+                     .atLogin = UIManager::CheckOneDayTaskActive,
                      .tick =
                          [] {
                            if (GameData::Run().waitAct) return;

@@ -8,6 +8,8 @@ inline constexpr const char* kName = "oneDayWidget";
 namespace ChessBoard {
 
 void InitOneDayStep();
+/// The one-day task widget shows the tip of that step.
+void ShowOneDayTaskTip(int step);
 
 }  // namespace ChessBoard
 

@@ -35,6 +35,23 @@ SHELLBAY_ORDER_BAR_SLOT(WaterChallenge, {.index = OrderVolcano::kOrderBarPlace,
                                          .layout = "VolcanoOrderCard",
                                          .onBuilt = DrawWhenBuilt});
 
+SHELLBAY_ORDER_CARD(WaterChallenge,
+                    {
+                        .place = OrderVolcano::kOrderBarPlace,
+                        .recheck =
+                            [] {
+                              if (OrderVolcano::Active()) OrderVolcano::CheckOrderVolcanoState();
+                            },
+                        .wants =
+                            [](int id) { return OrderVolcano::Active() && OrderVolcano::CheckChessExistOrderList(id); },
+                        .ready = [] { return OrderVolcano::Active() && OrderVolcano::Completed(); },
+                        .readyWith =
+                            [](int id) {
+                              return OrderVolcano::Active() && OrderVolcano::Completed() &&
+                                     OrderVolcano::CheckChessExistOrderList(id);
+                            },
+                    });
+
 namespace {
 
 constexpr float kServeSwell = 1.15f;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -43,6 +44,31 @@ bool Register(BarSlot slot) {
 }
 
 const std::vector<BarSlot>& All() { return Registry(); }
+
+namespace {
+
+// Registered at static initialisation, like the widgets: not run state.
+std::vector<OrderCard>& CardRegistry() {
+  static std::vector<OrderCard> cards;
+  return cards;
+}
+
+}  // namespace
+
+bool RegisterCard(OrderCard card) {
+  std::vector<OrderCard>& cards = CardRegistry();
+  for (const OrderCard& other : cards) {
+    if (other.place == card.place) {
+      throw std::logic_error(fmt::format("the order bar's card at place {} is registered twice", card.place));
+    }
+  }
+  const auto at =
+      std::find_if(cards.begin(), cards.end(), [&](const OrderCard& other) { return other.place > card.place; });
+  cards.insert(at, std::move(card));
+  return true;
+}
+
+const std::vector<OrderCard>& Cards() { return CardRegistry(); }
 
 void Build(const engine::Node& content) {
   Built& built = State();

@@ -2,7 +2,6 @@
 #include "board/orders/order_controller.h"
 
 #include "activities/houseboat/houseboat_controller.h"
-#include "activities/water_challenge/order_volcano.h"
 #include "board/chess_board.h"
 #include "board/orders/order.h"
 #include "board/orders/order_bar.h"
@@ -79,13 +78,6 @@ void OrderController::Init() {
   }
 
   RefreshSpecialOrder();
-
-  const Json volcano = player["volcano"];
-  const int64_t now = TimerManager::NowT();
-  if (level >= GameConfig::Get().houseboatUnlockLevel && volcano["startT"].Long() <= now &&
-      now < volcano["endT"].Long()) {
-    ChessBoard::CheckVolcanoOrderState();
-  }
   ChessBoard::RefreshTaskList();
   // Last, so that a running feature draws its widget over cards that stand.
   OrderBarSlots::Build(bar.content);

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "activities/houseboat/houseboat_controller.h"
-#include "activities/water_challenge/order_volcano.h"
 #include "board/orders/order.h"
 #include "board/orders/order_bar.h"
+#include "board/orders/order_bar_slots.h"
 #include "board/orders/order_controller.h"
 #include "board/orders/order_save.h"
 #include "board/orders/special_order.h"
@@ -47,8 +46,9 @@ void OrderController::RefreshTaskList() {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (Order* card = CardOf(slot)) card->CheckOrderComplete();
   }
-  if (SpecialOrder* race = HouseboatCard()) race->OnOrderStateChange(race->CheckOrderComplete(), false);
-  if (OrderVolcano::Active()) OrderVolcano::CheckOrderVolcanoState();
+  for (const OrderBarSlots::OrderCard& own : OrderBarSlots::Cards()) {
+    if (own.recheck) own.recheck();
+  }
   SortOrder();
 }
 
@@ -86,8 +86,9 @@ bool OrderController::FirstOrderCompleted() {
 }
 
 bool OrderController::CheckChessExistOrderList(int id) {
-  if (HouseBoatController::CheckChessExistOrderList(id)) return true;
-  if (OrderVolcano::Active() && OrderVolcano::CheckChessExistOrderList(id)) return true;
+  for (const OrderBarSlots::OrderCard& own : OrderBarSlots::Cards()) {
+    if (own.wants && own.wants(id)) return true;
+  }
   const Json records = GameData::Orders();
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (MyExtensionMethod::ContainsInt(records[slot]["goods"], id)) return true;
@@ -101,12 +102,10 @@ bool OrderController::CheckChessExistCompletedOrder(int id) {
     const Order* card = CardOf(slot);
     if (card && card->completed && MyExtensionMethod::ContainsInt(records[slot]["goods"], id)) return true;
   }
-  // A race that has ended hides its card, which can be served no more.
-  if (const SpecialOrder* race = HouseboatCard(); race && race->Root().Active()) {
-    const std::vector<int>& goods = race->orderGoods;
-    if (race->completed && std::find(goods.begin(), goods.end(), id) != goods.end()) return true;
+  for (const OrderBarSlots::OrderCard& own : OrderBarSlots::Cards()) {
+    if (own.readyWith && own.readyWith(id)) return true;
   }
-  return OrderVolcano::Active() && OrderVolcano::Completed() && OrderVolcano::CheckChessExistOrderList(id);
+  return false;
 }
 
 void OrderController::RefreshReward(bool show, int id) {
@@ -166,7 +165,9 @@ void OrderController::RefreshOrderInShop() {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     if (Order* card = CardOf(slot)) card->CheckOrderInShop();
   }
-  if (SpecialOrder* race = HouseboatCard()) race->CheckOrderInShop();
+  for (const OrderBarSlots::OrderCard& own : OrderBarSlots::Cards()) {
+    if (own.checkInShop) own.checkInShop();
+  }
 }
 
 void OrderController::TryCreateCardOrder() {

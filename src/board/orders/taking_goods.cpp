@@ -5,11 +5,11 @@
 #include <string>
 
 #include "activities/board_activity/activity_widgets.h"
-#include "activities/water_challenge/order_volcano.h"
 #include "board/board_document.h"
 #include "board/chess_board.h"
 #include "board/orders/order.h"
 #include "board/orders/order_bar.h"
+#include "board/orders/order_bar_slots.h"
 #include "board/orders/order_controller.h"
 #include "board/orders/order_save.h"
 #include "board/orders/special_order.h"
@@ -243,9 +243,7 @@ std::vector<bool> Completions() {
     const Order* card = OrderController::CardOf(slot);
     complete.push_back(card && card->completed);
   }
-  const SpecialOrder* race = OrderController::HouseboatCard();
-  complete.push_back(race && race->completed);
-  complete.push_back(OrderVolcano::Active() && OrderVolcano::Completed());
+  for (const OrderBarSlots::OrderCard& own : OrderBarSlots::Cards()) complete.push_back(own.ready && own.ready());
   return complete;
 }
 

@@ -63,21 +63,27 @@ struct Feature {
   /// Order among the features for the calendar's rules, the module loader, the steps after the calendar, the
   /// renewals and the tick. Each feature keeps its own number beside its registration, in these bands: the season
   /// pass 100 and the card album 200; the card season and the board events 400-1099, in the order the module loader
-  /// takes them (card season 400, dig 500, race 600, fishing 700, bake 800, key-and-treasure 900, points ladder 1000);
+  /// takes them (each board event keeps its place in that order beside its registration);
   /// the board activities' and decoration events' ticks 600-699 (the decoration events at 620, after the activities'
   /// checks); the week events 2000-2099, in the order the week switch tests their prefixes; the activities that
   /// settle after the modules from 3000.
   int rank = 0;
   std::vector<CalendarRule> calendar;
-  /// A week event: the code prefix that the week slot's code starts with ("Floor"), and its start (true) or end.
+  /// A week event: the code prefix that the week slot's code starts with, and its start (true) or end.
   std::string weekPrefix;
   std::function<void(const std::string& code, bool active)> weekSwitch;
   /// After the calendar's entries, before the week switch (the season pass, the decoration events).
   std::function<void()> afterEntries;
   /// The main screen's module loader, after every calendar answer and every level-up.
   std::function<void()> loadModule;
-  /// After the calendar's modules have loaded (the houseboat race's first settlement).
+  /// After the calendar's modules have loaded (a race's first settlement).
   std::function<void()> afterModules;
+  /// When a returning player enters the game (not a new save's first entry), from the board activities' level on,
+  /// before the board activity's dates are worked out: the feature's own start or end of its window.
+  std::function<void()> atLogin;
+  /// When the main screen sets its buttons from the stored level at start-up, after the shop's and the special
+  /// offers' own: the feature's entry, which tests its own level and dates.
+  std::function<void()> mainScreenSetup;
   /// Once at start-up, after the fixed goods: the feature's packs, so that a purchase delivered in a later run finds
   /// its goods whether or not the feature runs then.
   std::function<void()> registerGoods;

@@ -4,8 +4,8 @@
 //
 //   // board/board_hooks.h
 //   features::Hook<PaidProduction>& OnPaidProduction();
-//   // events/dig/gewl_drops.cpp
-//   SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kDigRank, [](const BoardHooks::PaidProduction& made) { ... });
+//   // events/kite_festival/kite_drops.cpp
+//   SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kKiteRank, [](const BoardHooks::PaidProduction& made) { ... });
 #pragma once
 
 #include <functional>

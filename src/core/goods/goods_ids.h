@@ -47,13 +47,10 @@ inline constexpr int kSeasonFinalChoice = 1502;
 inline constexpr int kPiggyBankFirst = 500;
 inline constexpr int kPiggyBankCount = 4;
 inline constexpr int kGrowthFund = 701;
-/// Three rows each: the lottery's shop, the triple gift, the chest ladder's shop, the ad cards, the dice shop.
-inline constexpr int kLotteryShopFirst = 1001;
-inline constexpr int kFloorLine1 = 1004;
-inline constexpr int kFloorLine0 = 1005;
+/// Three rows each: the triple gift, the chest ladder's shop, the ad cards. The week events keep their own ids beside
+/// their code (1001 to 1005, 1012 to 1014); the catalogue refuses an id that two features take.
 inline constexpr int kTripleGiftFirst = 1006;
 inline constexpr int kChestShopFirst = 1009;
-inline constexpr int kMonopolyShopFirst = 1012;
 inline constexpr int kAdCardFirst = 1100;
 inline constexpr int kShopRows = 3;
 inline constexpr int kCardBoxPack = 1200;

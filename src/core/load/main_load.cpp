@@ -6,6 +6,7 @@
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
 #include "core/login/login.h"
 #include "core/login/role_info.h"
 #include "core/migration/update_save_data.h"
@@ -67,7 +68,7 @@ void EnterAgain(int64_t now) {
   AudioManager::Init();
   const Json player = GameData::PlayerData();
   if (player["Level"].Int() < GameConfig::Get().activityUnlockLevel) return;
-  UIManager::CheckOneDayTaskActive();
+  features::RunEach(&features::Feature::atLogin);
   if (now < player["Activity"]["endT"].Long()) {
     UIManager::CalculateActivityDate();
   } else {

@@ -15,9 +15,7 @@ inline constexpr int kWeeklyPack = 3606;
 inline constexpr int kSeasonLine0 = 3607;
 inline constexpr int kBottleToken = 3608;
 inline constexpr int kSeasonLine1 = 3609;
-inline constexpr int kLotteryToken = 3610;
-inline constexpr int kFloorLine1 = 3612;
-inline constexpr int kFloorLine0 = 3613;
+// 3610, 3612 and 3613 are the week events' own, beside their code.
 /// Sold as a card pass; granting it has no effect.
 inline constexpr int kCardPass = 3614;
 inline constexpr int kHuntPass = 3615;

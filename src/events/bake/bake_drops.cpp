@@ -8,7 +8,10 @@
 
 namespace {
 
-SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankBake, [](const BoardHooks::PaidProduction& made) {
+/// Among the board hooks' listeners: see board/board_hooks.h.
+constexpr int kBakeDropRank = 30;
+
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kBakeDropRank, [](const BoardHooks::PaidProduction& made) {
   BakeController& bake = BakeController::Instance();
   int piece = bake.RandomGetPoint();
   if (piece < 0) return;

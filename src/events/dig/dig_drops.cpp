@@ -10,7 +10,10 @@
 
 namespace {
 
-SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankDig, [](const BoardHooks::PaidProduction& made) {
+/// Among the board hooks' listeners: see board/board_hooks.h.
+constexpr int kDigDropRank = 10;
+
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kDigDropRank, [](const BoardHooks::PaidProduction& made) {
   if (GewlController::Instance().RandomGetGewlPoint() < 1) return;
   GewlCookSlider* widget = dig::Widget();
   if (!widget) return;

@@ -14,13 +14,16 @@ namespace {
 
 constexpr int kBaitIcons = 9;
 
-SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankFishing, [](const BoardHooks::PaidProduction& made) {
+/// Among the board hooks' listeners: see board/board_hooks.h.
+constexpr int kFishingDropRank = 20;
+
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kFishingDropRank, [](const BoardHooks::PaidProduction& made) {
   if (FishController::Instance().RandomGetPoint() >= 1) {
     ChessBoard::DropBeside(made.source, fishing::kFishPiece + made.costMultiple);
   }
 });
 
-SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), BoardHooks::kRankFishing, [](const BoardHooks::PieceCollected& picked) {
+SHELLBAY_HOOK(BoardHooks::OnPieceCollected(), kFishingDropRank, [](const BoardHooks::PieceCollected& picked) {
   if (picked.id / 100 != fishing::kFishChain || !FishController::Instance().CheckUnLock()) return;
   const ItemDatabase::ItemInfo* info = picked.slot.info();
   const int gem = info ? info->gem : 0;

@@ -6,7 +6,5 @@ namespace UIManager {
 /// Loads every feature whose module is due (each at most once a run, by its own test), in rank order, after every
 /// calendar answer and every level-up; nothing at all while payments are off.
 void UnLockModuleData(bool isUpgrade);
-/// The chest ladder within its dates, from the week events' level.
-void CheckChestActivityActive();
 
 }  // namespace UIManager

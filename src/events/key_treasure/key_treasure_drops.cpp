@@ -5,7 +5,10 @@
 
 namespace {
 
-SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankKeyTreasure, [](const BoardHooks::PaidProduction& made) {
+/// Among the board hooks' listeners: see board/board_hooks.h.
+constexpr int kKeyTreasureDropRank = 40;
+
+SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kKeyTreasureDropRank, [](const BoardHooks::PaidProduction& made) {
   if (SaltFishController::RandomGetPoint() == 1) {
     SaltFishCookSlider::RefreshAddProgress(made.costMultiple + 1);
   }

@@ -7,7 +7,10 @@
 
 namespace {
 
-SHELLBAY_HOOK(BoardHooks::OnProductMerge(), BoardHooks::kRankRace, [](const BoardHooks::ProductMerge&) {
+/// Among the board hooks' listeners: see board/board_hooks.h.
+constexpr int kRaceMergeRank = 60;
+
+SHELLBAY_HOOK(BoardHooks::OnProductMerge(), kRaceMergeRank, [](const BoardHooks::ProductMerge&) {
   if (PuggsyController::Instance().RandomGetPoint() < 1) return;
   PuggsyCookSlider* widget = race::Widget();
   if (!widget) return;

@@ -99,16 +99,8 @@ std::vector<LevelUnlockRow> Rows() {
        }},
       {30, at(config.dailyUnlockLevel), StarterOffer},
       {40, at(config.specialUnlockLevel), SpecialOrdersAndPacks},
-      {50, at(config.activityUnlockLevel),
-       [] {
-         UIManager::CheckActivityActive();
-         UIManager::CheckOneDayTaskActive();
-       }},
-      {70, at(config.weekActivityUnlockLevel),
-       [] {
-         UIManager::CheckChestActivityActive();
-         RequestCalendar();
-       }},
+      {50, at(config.activityUnlockLevel), UIManager::CheckActivityActive},
+      {70, at(config.weekActivityUnlockLevel), RequestCalendar},
       {80, at(config.illustratUnlockLevel),
        [] {
          Scene().illustratBtn.SetActive(true);
@@ -144,10 +136,11 @@ bool RegisterLevelUnlock(LevelUnlockRow row) {
 
 void RunLevelUnlocks(int level) {
   Scene();
+  bool ran = false;
   for (const LevelUnlockRow& row : Rows()) {
-    if (!row.level || row.level() != level) continue;
+    if (!row.level || row.level() != level || (ran && !row.alongside)) continue;
     if (row.run) row.run();
-    return;
+    ran = ran || !row.alongside;
   }
 }
 

@@ -13,11 +13,13 @@ namespace ui {
 
 /// One row of the unlocks. The rows are tested in `order`, the game's own at 10, 20, ... (2, shop, daily, special,
 /// activities 50, weekly 70, album, memoir, 11, growth fund, 15, card, 17, community, boost 190), and the first row
-/// whose level matches runs, even when it does nothing.
+/// whose level matches runs, even when it does nothing. A row `alongside` runs beside it instead: every such row of
+/// the level runs in its order, whichever row runs as the level's own.
 struct LevelUnlockRow {
   int order = 0;
   std::function<int()> level;
   std::function<void()> run;
+  bool alongside = false;
 };
 
 /// Adds a row; returns true, for a static.

@@ -9,6 +9,7 @@
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
 #include "core/experience/level_up.h"
+#include "core/features/feature_registry.h"
 #include "core/feedback/game_util.h"
 #include "core/goods/cycle_pack.h"
 #include "core/save/game_data.h"
@@ -201,7 +202,7 @@ void Init() {
     CheckBankActive();
     CheckTripleGiftActive();
   }
-  CheckChestActivityActive();
+  features::RunEach(&features::Feature::mainScreenSetup);
   if (level >= config.illustratUnlockLevel) {
     scene.illustratBtn.SetActive(true);
     CheckIllustratRedPoint();

@@ -24,7 +24,7 @@ Item {
             key: "ChestLadder/notice"
         }
         Label {
-            objectName: "chestActivityNoticeContent"
+            objectName: "weekNoticeContent"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 352
             width: parent.width - 40

@@ -24,7 +24,7 @@ Item {
             key: "Hamburger/notice"
         }
         Label {
-            objectName: "chestActivityNoticeContent"
+            objectName: "weekNoticeContent"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 360
             width: parent.width - 60

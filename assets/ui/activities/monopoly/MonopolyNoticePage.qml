@@ -24,7 +24,7 @@ Item {
             key: "Monopoly/notice"
         }
         Label {
-            objectName: "chestActivityNoticeContent"
+            objectName: "weekNoticeContent"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 352
             width: parent.width - 40
