@@ -40,8 +40,8 @@ void GrantDice(int id, int count, int) {
 }
 
 void RegisterGoods() {
-  const std::vector<Json> rows =
-      GameConfig::TableRows(GameConfig::Table().monopolyTable["Shop"], GoodsId::kShopRows, "tables/Monopoly.json Shop");
+  const std::vector<Json> rows = GameConfig::TableRows(GameConfig::FeatureTable("Monopoly")["Shop"], GoodsId::kShopRows,
+                                                       "tables/Monopoly.json Shop");
   for (int n = 0; n < GoodsId::kShopRows; ++n) {
     const Json rewards = rows[n]["reward"];
     GameConfig::AddGoods(GoodsId::kMonopolyShopFirst + n,
@@ -60,5 +60,6 @@ void RegisterGoods() {
 
 SHELLBAY_FEATURE(Monopoly, {
                                .registerGoods = RegisterGoods,
+                               .tables = {"Monopoly"},
                                .rewards = {{RewardId::kDicePoints, RewardId::kDice, GrantDice}},
                            });
