@@ -257,7 +257,7 @@ Item {
         height: 40
         key: "Icon/dice"
     }
-    // The points ladder's flowers that the order brings.
+    // The ladder points that the order brings, for the feature that registers the badge (its picture too).
     Item {
         visible: false
         x: 140
@@ -266,12 +266,13 @@ Item {
         height: 32
 
         Picture {
+            objectName: "ladderBadgeIcon"
             width: 32
             height: 32
-            key: "Hud/butterfly"
+            key: "Icon/token"
         }
         Caption {
-            objectName: "tmp_butterFly"
+            objectName: "ladderBadge"
             x: 30
             anchors.verticalCenter: parent.verticalCenter
             text: "x9"

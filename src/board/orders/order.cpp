@@ -19,7 +19,6 @@
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "engine/base/random.h"
-#include "events/points_ladder/butterfly_controller.h"
 #include "online/sdk/sdk_controller.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
@@ -39,7 +38,6 @@ constexpr int kRefreshVideoSource = 3;
 /// The dice event's badge shows on orders worth this much.
 constexpr int kDiceOrderPrice = 30;
 /// The points ladder gives four fifths of an order's price.
-constexpr float kLadderShare = 0.8f;
 constexpr float kServePulseScale = 1.15f;
 constexpr float kServePulseSeconds = 0.4f;
 constexpr float kServePulseDelay = 0.1f;
@@ -128,7 +126,7 @@ void Order::Init(int slot) {
     eventPanel.SetActive(false);
     // A pooled card must not keep the badges of the order it showed before.
     monopolyPanel.SetActive(false);
-    tmp_butterFly.Parent().SetActive(false);
+    ladderBadge.Parent().SetActive(false);
     btn_cardBag.SetActive(false);
     tray.SetSprite(kNormalTray);
     refreshButton.SetActive(false);
@@ -152,7 +150,7 @@ void Order::Init(int slot) {
     specialPanel.SetActive(false);
     pricePanel.SetActive(true);
     priceTxt.SetText(fmt::format("+{}", price));
-    CheckButterFly();
+    RefreshLadderBadge();
     CheckCardSeason();
   }
 
@@ -242,15 +240,13 @@ int Order::CalculateEventPoint(int coin) {
   return 39;
 }
 
-void Order::CheckButterFly() {
-  const engine::Node badge = tmp_butterFly.Parent();
-  if (!ButterFlyController::CheckActiviyOpen()) {
-    badge.SetActive(false);
-    return;
-  }
-  const int points = static_cast<int>(std::floor(static_cast<float>(price) * kLadderShare));
+void Order::RefreshLadderBadge() {
+  const engine::Node badge = ladderBadge.Parent();
+  const int points = orders::LadderPoints(price);
   badge.SetActive(points > 0);
-  if (points > 0) tmp_butterFly.SetText(fmt::format("x{}", points));
+  if (points <= 0) return;
+  ladderBadge.SetText(fmt::format("x{}", points));
+  ladderBadgeIcon.SetSprite(orders::LadderIcon());
 }
 
 void Order::CheckCardSeason() {

@@ -36,7 +36,8 @@ class Order final : public engine::Component {
   void ShowHideEventPoint(bool show);
   void ShowHideEventMultiple(bool show);
   void ShowHideMonopolyPoint(bool show);
-  void CheckButterFly();
+  /// The ladder badge: the points that serving the card pays the registered feature, hidden at none.
+  void RefreshLadderBadge();
   void CheckCardSeason();
   /// The decoration-event points of an order's price.
   static int CalculateEventPoint(int coin);
@@ -113,7 +114,8 @@ class Order final : public engine::Component {
   engine::Button specialRewardBtn = Find("specialRewardBtn");
   engine::Node highLight = Find("highLight");
   engine::Skeleton flower = Find("flower");
-  engine::Label tmp_butterFly = Find("tmp_butterFly");
+  engine::Label ladderBadge = Find("ladderBadge");
+  engine::Image ladderBadgeIcon = Find("ladderBadgeIcon");
   engine::Button btn_cardBag = Find("btn_cardBag");
   engine::Image cardBagIcon = Find("cardBagIcon");
 

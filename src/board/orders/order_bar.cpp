@@ -22,6 +22,8 @@ namespace {
 struct Registered {
   CardPoints points;
   bool set = false;
+  LadderBadge ladder;
+  bool ladderSet = false;
 };
 
 // Registered at static initialisation, before any run, and never changed afterwards: not run state.
@@ -93,6 +95,21 @@ int EventPointFlights() {
   const CardPoints& points = Registry().points;
   return points.flights ? points.flights() : 0;
 }
+
+bool RegisterLadderBadge(LadderBadge badge) {
+  Registered& registered = Registry();
+  if (registered.ladderSet) throw std::logic_error("the order cards' ladder badge is registered twice");
+  registered.ladder = std::move(badge);
+  registered.ladderSet = true;
+  return true;
+}
+
+int LadderPoints(int price) {
+  const LadderBadge& badge = Registry().ladder;
+  return badge.points ? badge.points(price) : 0;
+}
+
+std::string LadderIcon() { return Registry().ladder.icon; }
 
 engine::Node EventPointTarget() {
   const CardPoints& points = Registry().points;

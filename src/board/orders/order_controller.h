@@ -105,7 +105,8 @@ class OrderController {
   /// The event badges of every card but the card order's.
   static void ShowHideEventPoint(bool show);
   static void ShowHideEventMultiple(bool show);
-  static void CheckButterFly();
+  /// The ladder badges of those cards, from the registered feature.
+  static void RefreshLadderBadges();
   static void ShowHideMonopolyPoint(bool show);
   /// The customers walk in one after another (true), or leave (false).
   static void RefreshAllOrderAni(bool enter);

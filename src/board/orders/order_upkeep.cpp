@@ -135,8 +135,8 @@ void OrderController::ShowHideEventMultiple(bool show) {
   ForEachBadgedCard([show](Order& card) { card.ShowHideEventMultiple(show); });
 }
 
-void OrderController::CheckButterFly() {
-  ForEachBadgedCard([](Order& card) { card.CheckButterFly(); });
+void OrderController::RefreshLadderBadges() {
+  ForEachBadgedCard([](Order& card) { card.RefreshLadderBadge(); });
 }
 
 void OrderController::ShowHideMonopolyPoint(bool show) {
