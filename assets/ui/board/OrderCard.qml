@@ -248,14 +248,15 @@ Item {
             }
         }
     }
+    // The picture of the feature that registers the cards' price badge, on a card of its price.
     Picture {
-        objectName: "monopolyPanel"
+        objectName: "priceBadge"
         visible: false
         x: 162
         y: 2
         width: 40
         height: 40
-        key: "Icon/dice"
+        key: "Icon/token"
     }
     // The ladder points that the order brings, for the feature that registers the badge (its picture too).
     Item {

@@ -36,7 +36,6 @@ constexpr int kMostShare = 13;
 constexpr int kRefreshesADay = 10;
 constexpr int kRefreshVideoSource = 3;
 /// The dice event's badge shows on orders worth this much.
-constexpr int kDiceOrderPrice = 30;
 /// The points ladder gives four fifths of an order's price.
 constexpr float kServePulseScale = 1.15f;
 constexpr float kServePulseSeconds = 0.4f;
@@ -125,7 +124,7 @@ void Order::Init(int slot) {
     rewardPanel.SetActive(false);
     eventPanel.SetActive(false);
     // A pooled card must not keep the badges of the order it showed before.
-    monopolyPanel.SetActive(false);
+    priceBadge.SetActive(false);
     ladderBadge.Parent().SetActive(false);
     btn_cardBag.SetActive(false);
     tray.SetSprite(kNormalTray);
@@ -143,10 +142,9 @@ void Order::Init(int slot) {
       tray.SetSprite(kNormalTray);
     }
     ShowEventBadge();
-    const int64_t now = TimerManager::NowT();
-    const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
-    monopolyPanel.SetActive(GameData::PlayerData()["Level"].Int() >= GameConfig::Get().weekActivityUnlockLevel &&
-                            dice.startT <= now && now < dice.endT && price >= kDiceOrderPrice);
+    const orders::PriceBadge* badge = orders::RegisteredPriceBadge();
+    priceBadge.SetActive(badge && badge->runs && badge->runs() && price >= badge->minPrice);
+    if (badge) priceBadge.SetSprite(badge->icon);
     specialPanel.SetActive(false);
     pricePanel.SetActive(true);
     priceTxt.SetText(fmt::format("+{}", price));
@@ -222,13 +220,15 @@ void Order::ShowHideEventPoint(bool show) {
 
 void Order::ShowHideEventMultiple(bool show) { eventMultiple.SetActive(show); }
 
-void Order::ShowHideMonopolyPoint(bool show) {
-  // The dice badge, from the same price as when the card is set up.
-  if (index == OrderController::kSpecialSlot || price < kDiceOrderPrice) {
-    monopolyPanel.SetActive(false);
+void Order::ShowHidePriceBadge(bool show) {
+  // From the same price as when the card is set up.
+  const orders::PriceBadge* badge = orders::RegisteredPriceBadge();
+  if (index == OrderController::kSpecialSlot || !badge || price < badge->minPrice) {
+    priceBadge.SetActive(false);
     return;
   }
-  monopolyPanel.SetActive(show);
+  priceBadge.SetSprite(badge->icon);
+  priceBadge.SetActive(show);
 }
 
 int Order::CalculateEventPoint(int coin) {

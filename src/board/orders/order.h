@@ -35,7 +35,8 @@ class Order final : public engine::Component {
   void ShowHideReward();
   void ShowHideEventPoint(bool show);
   void ShowHideEventMultiple(bool show);
-  void ShowHideMonopolyPoint(bool show);
+  /// The registered price badge, on a card of its price.
+  void ShowHidePriceBadge(bool show);
   /// The ladder badge: the points that serving the card pays the registered feature, hidden at none.
   void RefreshLadderBadge();
   void CheckCardSeason();
@@ -109,7 +110,7 @@ class Order final : public engine::Component {
   engine::Node eventMultiple = Find("eventMultiple");
   engine::Node pricePanel = Find("pricePanel");
   engine::Label priceTxt = Find("priceTxt");
-  engine::Node monopolyPanel = Find("monopolyPanel");
+  engine::Image priceBadge = Find("priceBadge");
   engine::Node specialPanel = Find("specialPanel");
   engine::Button specialRewardBtn = Find("specialRewardBtn");
   engine::Node highLight = Find("highLight");

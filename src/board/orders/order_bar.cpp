@@ -24,6 +24,8 @@ struct Registered {
   bool set = false;
   LadderBadge ladder;
   bool ladderSet = false;
+  PriceBadge price;
+  bool priceSet = false;
 };
 
 // Registered at static initialisation, before any run, and never changed afterwards: not run state.
@@ -110,6 +112,16 @@ int LadderPoints(int price) {
 }
 
 std::string LadderIcon() { return Registry().ladder.icon; }
+
+bool RegisterPriceBadge(PriceBadge badge) {
+  Registered& registered = Registry();
+  if (registered.priceSet) throw std::logic_error("the order cards' price badge is registered twice");
+  registered.price = std::move(badge);
+  registered.priceSet = true;
+  return true;
+}
+
+const PriceBadge* RegisteredPriceBadge() { return Registry().priceSet ? &Registry().price : nullptr; }
 
 engine::Node EventPointTarget() {
   const CardPoints& points = Registry().points;

@@ -107,7 +107,8 @@ class OrderController {
   static void ShowHideEventMultiple(bool show);
   /// The ladder badges of those cards, from the registered feature.
   static void RefreshLadderBadges();
-  static void ShowHideMonopolyPoint(bool show);
+  /// Their price badges, from the registered feature, on the cards of its price.
+  static void ShowPriceBadges(bool show);
   /// The customers walk in one after another (true), or leave (false).
   static void RefreshAllOrderAni(bool enter);
   static void StopAllOrderAni();

@@ -139,8 +139,8 @@ void OrderController::RefreshLadderBadges() {
   ForEachBadgedCard([](Order& card) { card.RefreshLadderBadge(); });
 }
 
-void OrderController::ShowHideMonopolyPoint(bool show) {
-  ForEachBadgedCard([show](Order& card) { card.ShowHideMonopolyPoint(show); });
+void OrderController::ShowPriceBadges(bool show) {
+  ForEachBadgedCard([show](Order& card) { card.ShowHidePriceBadge(show); });
 }
 
 void OrderController::RefreshAllOrderAni(bool enter) {
