@@ -49,6 +49,9 @@ features=(
   'saltfish|salt_fish|slatfish:src/events/key_treasure/ assets/ui/events/key_treasure/ src/config_tables/'
   'maindecor|main_decor|month_?event|\["Event"\]|Ensure\("Event"\):src/town/decoration_events/ assets/ui/town/decoration_events/'
   'one_?day_?task:src/activities/ assets/ui/activities/one_day_task/'
+  'gewl:src/events/dig/ assets/ui/events/dig/ src/config_tables/'
+  'puggsy:src/events/race/ assets/ui/events/race/ src/config_tables/'
+  'bake_|bake(controller|activity|page|widget|feature|drops):src/events/bake/ assets/ui/events/bake/ src/config_tables/'
   'volcano|water_?challenge:src/activities/ assets/ui/activities/water_challenge/ src/core/migration/'
 )
 named=0

@@ -222,13 +222,13 @@ TEST_F(OrderBar, TheDiceBadgeFollowsItsEventFromAPriceOfThirty) {
                                    {"poolIndex", 1},
                                    {"cardBag", -1}}));  // 14 coins
   });
-  const auto dice = [](int slot) { return OrderController::CardOf(slot)->Root().Find("monopolyPanel").Active(); };
+  const auto dice = [](int slot) { return OrderController::CardOf(slot)->Root().Find("priceBadge").Active(); };
   const auto event = [](int slot) { return OrderController::CardOf(slot)->Root().Find("eventPanel").Active(); };
-  OrderController::ShowHideMonopolyPoint(true);
+  OrderController::ShowPriceBadges(true);
   EXPECT_TRUE(dice(0));
   EXPECT_FALSE(dice(1));
   EXPECT_FALSE(event(0)) << "the decoration badge is another event's";
-  OrderController::ShowHideMonopolyPoint(false);
+  OrderController::ShowPriceBadges(false);
   EXPECT_FALSE(dice(0));
 }
 
@@ -241,10 +241,10 @@ TEST_F(OrderBar, TheStoryCardShowsNoBadgesOfTheOrderItShowedBefore) {
   ASSERT_TRUE(story) << "the handed-out story order comes back at the board's start";
   EXPECT_EQ(harness.Get("board", "/Order/5/goods"), Json::Parse("[1503, 1502]"));
   // The same card once showed a dice order; set up for the story, nothing of it is left.
-  story->Root().Find("monopolyPanel").SetActive(true);
+  story->Root().Find("priceBadge").SetActive(true);
   story->Root().Find("btn_cardBag").SetActive(true);
   story->Init(OrderController::kSpecialSlot);
-  EXPECT_FALSE(story->Root().Find("monopolyPanel").Active());
+  EXPECT_FALSE(story->Root().Find("priceBadge").Active());
   EXPECT_FALSE(story->Root().Find("btn_cardBag").Active());
   EXPECT_TRUE(story->Root().Find("specialPanel").Active());
   EXPECT_FALSE(story->Root().Find("pricePanel").Active());

@@ -49,8 +49,8 @@ class GoodsCatalogue : public CoreTest {
                                         {"Track1", Track()}});
     tables.bankTable = Rows(4, 18);
     tables.shopTable = Json::Object({{"TripleGift", Rows(3, 6)}});
-    tables.chestActivityTable = Json::Object({{"Shop", Rows(3, 12)}});
-    tables.monopolyTable = Json::Object({{"Shop", Rows(3, 30)}});
+    GameConfig::FeatureTable("ChestActivity") = Json::Object({{"Shop", Rows(3, 12)}});
+    GameConfig::FeatureTable("Monopoly") = Json::Object({{"Shop", Rows(3, 30)}});
     tables.growthFundTable = Json::Array({Json::Object({{"level", 5}, {"reward", Rewards(3601, 500)}})});
     engine::OverrideAsset("tables/LotteryActivity.json", Json::Object({{"shop", Rows(3, 12)}}).Dump());
     Player().Set("Gem", 0);

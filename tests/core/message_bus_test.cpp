@@ -15,6 +15,11 @@ namespace {
 using NetApis::EventId;
 using VelFramework::EventManager;
 
+// Messages of the test's own, as a feature declares them.
+constexpr EventId kMask{8};
+constexpr EventId kShop{7};
+constexpr EventId kAdd{12};
+
 std::vector<std::string> Heard;
 
 struct Page : VelFramework::IMsgRegister, VelFramework::IMsgSender {
@@ -25,11 +30,11 @@ struct Page : VelFramework::IMsgRegister, VelFramework::IMsgSender {
   void OnOther(const EventManager::Params&) { Heard.push_back(name + "/other"); }
   void ClearSelf(const EventManager::Params&) {
     Heard.push_back(name + "/clears");
-    EventManager::ClearSingleLogicMsg(this, EventId::Fish_ChangeMask);
+    EventManager::ClearSingleLogicMsg(this, kMask);
   }
   void RegisterLate(const EventManager::Params&) {
     Heard.push_back(name + "/adds");
-    if (late) EventManager::RegisterLogicMsg(late, EventId::Fish_ChangeMask, &Page::OnMask);
+    if (late) EventManager::RegisterLogicMsg(late, kMask, &Page::OnMask);
   }
   std::string name;
   Page* late = nullptr;
@@ -59,16 +64,16 @@ class MessageBus : public testing::Test {
 };
 
 TEST_F(MessageBus, DeliversInRegistrationOrderAndOnceForEachReceiverAndMethod) {
-  EventManager::RegisterLogicMsg(&a, EventId::Fish_ChangeMask, &Page::OnMask);
-  EventManager::RegisterLogicMsg(&b, EventId::Fish_ChangeMask, &Page::OnMask);
-  EventManager::RegisterLogicMsg(&a, EventId::Fish_ChangeMask, &Page::OnMask);
-  EXPECT_EQ(Warnings(), std::vector<std::string>{"RegisterMsg:Fish_ChangeMask already Register"});
+  EventManager::RegisterLogicMsg(&a, EventId::All_ChangeMask, &Page::OnMask);
+  EventManager::RegisterLogicMsg(&b, EventId::All_ChangeMask, &Page::OnMask);
+  EventManager::RegisterLogicMsg(&a, EventId::All_ChangeMask, &Page::OnMask);
+  EXPECT_EQ(Warnings(), std::vector<std::string>{"RegisterMsg:All_ChangeMask already Register"});
   // Another method of the same receiver is a subscription of its own.
-  EventManager::RegisterLogicMsg(&a, EventId::Fish_ChangeMask, &Page::OnOther);
+  EventManager::RegisterLogicMsg(&a, EventId::All_ChangeMask, &Page::OnOther);
 
-  EventManager::SendLogicMsg(&c, EventId::Fish_ChangeMask, {7});
+  EventManager::SendLogicMsg(&c, EventId::All_ChangeMask, {7});
   EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"a:7", "b:7", "a/other"}));
-  EventManager::SendLogicMsg(&c, EventId::Fish_ExtraShop);
+  EventManager::SendLogicMsg(&c, kShop);
   EXPECT_EQ(TakeHeard(), std::vector<std::string>{});
 }
 
@@ -79,27 +84,27 @@ TEST_F(MessageBus, ABudgetEndsTheSubscriptionAfterItsCalls) {
   };
   for (const Case& with : {Case{2, 2}, Case{1, 1}, Case{0, 1}, Case{-1, 5}}) {
     engine::ResetRunState();
-    EventManager::RegisterLogicMsg(&a, EventId::Bake_AddChess, &Page::OnMask, with.budget);
-    for (int send = 0; send < 5; ++send) EventManager::SendLogicMsg(&b, EventId::Bake_AddChess);
+    EventManager::RegisterLogicMsg(&a, kAdd, &Page::OnMask, with.budget);
+    for (int send = 0; send < 5; ++send) EventManager::SendLogicMsg(&b, kAdd);
     EXPECT_EQ(TakeHeard().size(), static_cast<size_t>(with.calls)) << "budget " << with.budget;
   }
 }
 
 TEST_F(MessageBus, ASubscriberThatClearsItselfMakesNoOtherMissTheMessage) {
-  EventManager::RegisterLogicMsg(&a, EventId::Fish_ChangeMask, &Page::ClearSelf);
-  EventManager::RegisterLogicMsg(&b, EventId::Fish_ChangeMask, &Page::OnMask);
-  EventManager::RegisterLogicMsg(&c, EventId::Fish_ChangeMask, &Page::OnMask);
-  EventManager::SendLogicMsg(&c, EventId::Fish_ChangeMask);
+  EventManager::RegisterLogicMsg(&a, kMask, &Page::ClearSelf);
+  EventManager::RegisterLogicMsg(&b, kMask, &Page::OnMask);
+  EventManager::RegisterLogicMsg(&c, kMask, &Page::OnMask);
+  EventManager::SendLogicMsg(&c, kMask);
   EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"a/clears", "b", "c"}));
-  EventManager::SendLogicMsg(&c, EventId::Fish_ChangeMask);
+  EventManager::SendLogicMsg(&c, kMask);
   EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"b", "c"}));
 }
 
 TEST_F(MessageBus, ASubscriberAddedDuringASendHearsThatSendLast) {
   a.late = &c;
-  EventManager::RegisterLogicMsg(&a, EventId::Fish_ChangeMask, &Page::RegisterLate);
-  EventManager::RegisterLogicMsg(&b, EventId::Fish_ChangeMask, &Page::OnMask);
-  EventManager::SendLogicMsg(&b, EventId::Fish_ChangeMask);
+  EventManager::RegisterLogicMsg(&a, kMask, &Page::RegisterLate);
+  EventManager::RegisterLogicMsg(&b, kMask, &Page::OnMask);
+  EventManager::SendLogicMsg(&b, kMask);
   EXPECT_EQ(TakeHeard(), (std::vector<std::string>{"a/adds", "b", "c"}));
 }
 

@@ -19,7 +19,7 @@ void WeekEntry(const std::string& code) {
 
 void RunningFloor() {
   WeekEntry("Floor_1");
-  GameConfig::Table().floorTable = GameConfig::ReadTable("Floor");
+  GameConfig::FeatureTable("Floor") = GameConfig::ReadTable("Floor");
   GameData::PlayerData().Set("WeekActivity", Json::Parse(R"({"code":"Floor_1","step":5,"point":12,
       "reward":{"progress":18,"total":0,"round":1},"unlock":[true,false],"receive":[3,1,0]})"));
 }

@@ -248,16 +248,17 @@ Item {
             }
         }
     }
+    // The picture of the feature that registers the cards' price badge, on a card of its price.
     Picture {
-        objectName: "monopolyPanel"
+        objectName: "priceBadge"
         visible: false
         x: 162
         y: 2
         width: 40
         height: 40
-        key: "Icon/dice"
+        key: "Icon/token"
     }
-    // The points ladder's flowers that the order brings.
+    // The ladder points that the order brings, for the feature that registers the badge (its picture too).
     Item {
         visible: false
         x: 140
@@ -266,12 +267,13 @@ Item {
         height: 32
 
         Picture {
+            objectName: "ladderBadgeIcon"
             width: 32
             height: 32
-            key: "Hud/butterfly"
+            key: "Icon/token"
         }
         Caption {
-            objectName: "tmp_butterFly"
+            objectName: "ladderBadge"
             x: 30
             anchors.verticalCenter: parent.verticalCenter
             text: "x9"

@@ -44,7 +44,7 @@ void ChestActivityWindow::BuildPassAndShop() {
   chestActivityTotalProgress.SetValue(rows > 0 ? std::min(1.f, static_cast<float>(step) / static_cast<float>(rows))
                                                : 1.f);
 
-  const Json packs = GameConfig::Table().chestActivityTable["Shop"];
+  const Json packs = GameConfig::FeatureTable("ChestActivity")["Shop"];
   const std::vector<engine::Node> rowsOfShop = chestActivityShopPage.FindAll("goods");
   for (size_t i = 0; i < rowsOfShop.size(); ++i) {
     const engine::Node row = rowsOfShop[i];
@@ -111,7 +111,7 @@ void ChestActivityWindow::RefreshPassPage() {
   }
   chestActivityPassScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(step + 1, 0, rows), 0, {});
   if (step < rows) {
-    const int need = GameConfig::Table().chestActivityTable["Rank"][step]["point"].Int();
+    const int need = GameConfig::FeatureTable("ChestActivity")["Rank"][step]["point"].Int();
     chestActivityProgressTxt.SetText(fmt::format("{}/{}", pass["point"].Int(), need));
     chestActivityProgress.SetValue(need > 0 ? static_cast<float>(pass["point"].Int()) / static_cast<float>(need) : 1);
     chestActivityPassRank.SetText(step + 1);

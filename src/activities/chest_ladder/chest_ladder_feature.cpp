@@ -40,7 +40,7 @@ void UnlockPass(int id, int, int) {
 
 /// The shop's rows; the first one counts the ladder's purchases.
 void RegisterGoods() {
-  const std::vector<Json> rows = GameConfig::TableRows(GameConfig::Table().chestActivityTable["Shop"],
+  const std::vector<Json> rows = GameConfig::TableRows(GameConfig::FeatureTable("ChestActivity")["Shop"],
                                                        GoodsId::kShopRows, "tables/ChestActivity.json Shop");
   for (int n = 0; n < GoodsId::kShopRows; ++n) {
     const Json rewards = rows[n]["reward"];
@@ -66,6 +66,7 @@ SHELLBAY_LEVEL_UNLOCK(ChestLadder, {.order = 69,
 SHELLBAY_FEATURE(ChestLadder, {
                                   .mainScreenSetup = UIManager::CheckChestActivityActive,
                                   .registerGoods = RegisterGoods,
+                                  .tables = {"ChestActivity"},
                                   .rewards = {{RewardId::kChestKeys, RewardId::kChestKeys, GrantKeys},
                                               {RewardId::kChestPass, RewardId::kChestPass, UnlockPass}},
                               });

@@ -39,7 +39,7 @@ constexpr double kMostPrice = 200;
 
 constexpr int kGemSpendSource = -1;
 
-const Json& Table() { return GameConfig::Table().chestActivityTable; }
+const Json& Table() { return GameConfig::FeatureTable("ChestActivity"); }
 
 int PotIndexOf(const Json& pot, int id) {
   for (int i = 0; i < pot.Size(); ++i) {

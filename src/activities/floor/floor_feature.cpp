@@ -23,12 +23,15 @@
 
 namespace {
 
+/// Per cent of the paid productions that drop a token.
+constexpr int kDropPercent = 7;
+
 constexpr int kCatToyChain = Chess::CatToy;
 constexpr int kFlownIcons = 5;
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
   if (!WeekSlot::StepRuns(WeekSlot::kFloor)) return;
-  if (engine::RandomInt(0, 100) < GameConfig::Get().floor_per) {
+  if (engine::RandomInt(0, 100) < kDropPercent) {
     ChessBoard::DropBeside(made.source, kCatToyChain * 100 + made.costMultiple);
   }
 });

@@ -24,7 +24,7 @@ constexpr int kPaidLines = kLines - 1;
 
 bool Unlocked() { return GameData::PlayerData()["Level"].Int() >= GameConfig::Get().weekActivityUnlockLevel; }
 
-void LoadTable() { GameConfig::Table().floorTable = GameConfig::ReadTable("Floor"); }
+void LoadTable() { GameConfig::FeatureTable("Floor") = GameConfig::ReadTable("Floor"); }
 
 void ShowButtons(bool shown) {
   ActivityViews::ShowEntry("floorBtn", shown);
@@ -65,8 +65,8 @@ void Close() {
 }  // namespace
 
 Json Table() {
-  if (!GameConfig::Table().floorTable.IsObject()) LoadTable();
-  return GameConfig::Table().floorTable;
+  if (!GameConfig::FeatureTable("Floor").IsObject()) LoadTable();
+  return GameConfig::FeatureTable("Floor");
 }
 
 int Floors() { return Table()["Step"].Size(); }

@@ -3,6 +3,7 @@
 #include "activities/activity_calls.h"
 #include "activities/monopoly/monopoly_schedule.h"
 #include "board/board_hooks.h"
+#include "board/orders/order_bar.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
@@ -20,12 +21,17 @@ namespace {
 /// An order of at least this price brings a die.
 constexpr int kDiceOrderPrice = 30;
 
-SHELLBAY_HOOK(BoardHooks::OnOrderServed(), BoardHooks::kRankServedDice, [](const BoardHooks::OrderServed& served) {
-  if (!served.OfTheBar() || served.price < kDiceOrderPrice) return;
-  if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().weekActivityUnlockLevel) return;
+/// Whether the served orders bring dice now: the board's window runs and the player's level reaches it.
+bool Runs() {
+  if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().weekActivityUnlockLevel) return false;
   const int64_t now = TimerManager::NowT();
   const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
-  if (dice.startT <= now && now < dice.endT) GameData::GetMonopolyCurrency(1);
+  return dice.startT <= now && now < dice.endT;
+}
+
+SHELLBAY_HOOK(BoardHooks::OnOrderServed(), BoardHooks::kRankServedDice, [](const BoardHooks::OrderServed& served) {
+  if (!served.OfTheBar() || served.price < kDiceOrderPrice) return;
+  if (Runs()) GameData::GetMonopolyCurrency(1);
 });
 
 void GrantDice(int id, int count, int) {
@@ -40,8 +46,8 @@ void GrantDice(int id, int count, int) {
 }
 
 void RegisterGoods() {
-  const std::vector<Json> rows =
-      GameConfig::TableRows(GameConfig::Table().monopolyTable["Shop"], GoodsId::kShopRows, "tables/Monopoly.json Shop");
+  const std::vector<Json> rows = GameConfig::TableRows(GameConfig::FeatureTable("Monopoly")["Shop"], GoodsId::kShopRows,
+                                                       "tables/Monopoly.json Shop");
   for (int n = 0; n < GoodsId::kShopRows; ++n) {
     const Json rewards = rows[n]["reward"];
     GameConfig::AddGoods(GoodsId::kMonopolyShopFirst + n,
@@ -58,7 +64,11 @@ void RegisterGoods() {
 
 }  // namespace
 
+// The cards whose serve brings a die show it.
+SHELLBAY_PRICE_BADGE({.minPrice = kDiceOrderPrice, .icon = "Icon/dice", .runs = Runs});
+
 SHELLBAY_FEATURE(Monopoly, {
                                .registerGoods = RegisterGoods,
+                               .tables = {"Monopoly"},
                                .rewards = {{RewardId::kDicePoints, RewardId::kDice, GrantDice}},
                            });

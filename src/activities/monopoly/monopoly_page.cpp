@@ -51,11 +51,11 @@ MonopolyPage* LoadedPage() { return dynamic_cast<MonopolyPage*>(UIManager::FindW
 
 // ---- A cell ----
 
-int MonopolyCellItem::TableId() const { return GameConfig::Table().monopolyTable["Cell"][index]["id"].Int(); }
+int MonopolyCellItem::TableId() const { return GameConfig::FeatureTable("Monopoly")["Cell"][index]["id"].Int(); }
 
 void MonopolyCellItem::Refresh(int cell) {
   index = cell;
-  const Json row = GameConfig::Table().monopolyTable["Cell"][cell];
+  const Json row = GameConfig::FeatureTable("Monopoly")["Cell"][cell];
   const int id = row["id"].Int();
   if (cell == 0) {
     bg.SetSprite(page.CellLook(kStartLook));
@@ -250,7 +250,7 @@ void MonopolyPage::EndWalk() {
   MonopolyCellItem& landing = *cells[static_cast<size_t>(step)];
   landing.CheckHideShow();
   if (cells[static_cast<size_t>(curStep)]->TableId() == DiceBoard::kPuzzleId) {
-    const Json reward = GameConfig::Table().monopolyTable["Collect"][puzzle][0];
+    const Json reward = GameConfig::FeatureTable("Monopoly")["Collect"][puzzle][0];
     monopolyRewardPuzzle.SetSprite(collect[static_cast<size_t>(puzzle)].GetSprite());
     monopolyRewardPuzzleName.SetText(fmt::format("相册拼图{}", puzzle + 1));
     monopolyRewardIcon.SetSprite(ui::RewardRow::CataloguePicture(reward["id"].Int()));

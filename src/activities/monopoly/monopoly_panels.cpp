@@ -25,7 +25,7 @@ constexpr int kTipSize = 43;
 /// The tutorial of the dice board; another feature's that runs meanwhile is left alone.
 constexpr const char* kGuide = "monopoly";
 
-Json ExchangeEntry(int entry) { return GameConfig::Table().monopolyTable["Exchange"][entry]; }
+Json ExchangeEntry(int entry) { return GameConfig::FeatureTable("Monopoly")["Exchange"][entry]; }
 
 std::string RewardName(int id) {
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
@@ -141,7 +141,7 @@ void MonopolyPage::OpenConfirm(int row, int column) {
     monopolyConfirmNum.SetActive(true);
   } else {
     const int decoration = e["renovate"].Int();
-    monopolyConfirmTitle.SetText(GameConfig::Table().monopolyTable["Redeem"][decoration]["name"].String());
+    monopolyConfirmTitle.SetText(GameConfig::FeatureTable("Monopoly")["Redeem"][decoration]["name"].String());
     monopolyConfirmIcon.SetSprite(DecorationLook(decoration));
     monopolyConfirmNum.SetActive(false);
   }
@@ -226,6 +226,6 @@ void MonopolyPage::OpenRules() {
 
 void MonopolyPage::OpenShop() {
   const Json node = DiceBoard::Node();
-  PopManager::PopWindowImmediate("MonopolyShopPage", {GameConfig::Table().monopolyTable["Shop"], node["payCount"].Int(),
-                                                      GameConfig::Monopoly().endT});
+  PopManager::PopWindowImmediate("MonopolyShopPage", {GameConfig::FeatureTable("Monopoly")["Shop"],
+                                                      node["payCount"].Int(), GameConfig::Monopoly().endT});
 }

@@ -67,13 +67,13 @@ std::optional<Roll> Play(int roll, int cells, std::optional<int> piece) {
   GameData::GetMonopolyCurrency(-1);
   GameData::ChangeMonopolyStep(roll, cells);
   played.cell = node["step"].Int();
-  const Json cell = GameConfig::Table().monopolyTable["Cell"][played.cell];
+  const Json cell = GameConfig::FeatureTable("Monopoly")["Cell"][played.cell];
   played.id = cell["id"].Int();
   PayLanding(played.id, cell["count"].Int());
   if (played.id == kPuzzleId) {
     played.piece = piece ? *piece : engine::RandomInt(0, kPieces);
     GameData::CollectMonopolyPuzzle(played.piece);
-    const Json reward = GameConfig::Table().monopolyTable["Collect"][played.piece][0];
+    const Json reward = GameConfig::FeatureTable("Monopoly")["Collect"][played.piece][0];
     PayLanding(reward["id"].Int(), reward["count"].Int());
   }
   return played;
@@ -140,7 +140,7 @@ void CollectMonopolyPuzzle(int piece) {
 
 bool GetMonopolyReward(int index) {
   const Json node = DiceBoard::Node();
-  const Json entry = GameConfig::Table().monopolyTable["Exchange"][index];
+  const Json entry = GameConfig::FeatureTable("Monopoly")["Exchange"][index];
   if (!DiceBoard::Running() || !entry.IsObject() || entry["renovate"].Int() < 0 || DiceBoard::Taken(index) ||
       !DiceBoard::StageOpen(index / DiceBoard::kStageEntries) || node["point"].Int() < entry["price"].Int()) {
     return false;

@@ -25,7 +25,7 @@ void CheckMonopolyActive() {
     if (dice["step"].Int(-1) < 0) return;
     ActivityViews::ShowEntry("monopolyBtn", false);
     ActivityViews::RefreshEventBar();
-    OrderController::ShowHideMonopolyPoint(false);
+    OrderController::ShowPriceBadges(false);
     GameData::ReceiveAllMonopolyReward();
     dice.Set("step", -1);
     GameData::SavePlayer();
@@ -43,7 +43,7 @@ void CheckMonopolyActive() {
     GameData::SavePlayer();
     PopManager::PopWindow("MonopolyNoticePage", {true}, [] { GuidePage::CheckFeatureGuide("monopoly", 0, {}); });
   }
-  OrderController::ShowHideMonopolyPoint(true);
+  OrderController::ShowPriceBadges(true);
   ActivityViews::ShowBoardEntry("monopolyBtn", true);
   CheckMonopolyRedPoint();
 }

@@ -33,7 +33,7 @@ class MonopolyShopPage final : public ui::BaseWindow {
   explicit MonopolyShopPage(engine::Node root) : BaseWindow(std::move(root)) {}
 
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
-    const Json fallback = GameConfig::Table().monopolyTable["Shop"];
+    const Json fallback = GameConfig::FeatureTable("Monopoly")["Shop"];
     const Json packs = ui::Arg<Json>(args, 0, fallback);
     endT = ui::Arg<int64_t>(args, 2, GameConfig::Monopoly().endT);
     const std::vector<engine::Node> slots = Root().FindAll("goods");

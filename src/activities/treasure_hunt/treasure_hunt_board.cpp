@@ -46,7 +46,9 @@ bool CanClaim(const Json& pass, int rank, int line) {
   return (Mask(pass, line) & (1u << rank)) == 0;
 }
 
-Json PassReward(int rank, int line) { return GameConfig::Table().treasureHuntTable["Rank"][rank]["reward"][line]; }
+Json PassReward(int rank, int line) {
+  return GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Rank"][rank]["reward"][line];
+}
 
 /// A piece joins a cell; a hunt piece tells the milestones its level.
 void Put(int cell, int id) {
@@ -59,7 +61,7 @@ void Put(int cell, int id) {
 Json Node() { return WeekSlot::NodeOf(TreasureHuntWeek::kPrefix); }
 
 int Ranks() {
-  const Json ranks = GameConfig::Table().treasureHuntTable["Rank"];
+  const Json ranks = GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Rank"];
   return ranks.IsArray() ? std::min(ranks.Size(), 32) : 0;
 }
 
@@ -308,7 +310,7 @@ void UnlockTreasureHuntChess(int level) {
   const Json node = TreasureHunt::Node();
   if (node.Empty() || node["milestone"].Int(-1) >= level) return;
   node.Set("milestone", level);
-  const Json milestones = GameConfig::Table().treasureHuntTable["Milestone"];
+  const Json milestones = GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Milestone"];
   for (int i = 0; i < 3; ++i) {
     if (level == TreasureHunt::kMilestoneLevels[i] && milestones[i].IsArray()) {
       AddReward(milestones[i].Clone(), kClaimedBanner, kGrantSource);
@@ -328,7 +330,7 @@ void GetTreasureHuntCurrency(int value) {
 void GetTreasureHuntPoint(int value) {
   const Json pass = TreasureHunt::Node()["pass"];
   if (!pass.IsObject()) return;
-  const Json ranks = GameConfig::Table().treasureHuntTable["Rank"];
+  const Json ranks = GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Rank"];
   int point = pass["point"].Int() + value;
   int step = pass["step"].Int();
   while (step < TreasureHunt::Ranks() && point >= ranks[step]["point"].Int()) {

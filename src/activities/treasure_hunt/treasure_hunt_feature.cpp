@@ -20,7 +20,10 @@
 #include "core/save/game_data.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/run_state.h"
 #include "ui/window_registry.h"
+
+TreasureHuntWeek::Tuning& TreasureHuntWeek::Tune() { return engine::RunState<Tuning>(); }
 
 namespace {
 
@@ -31,7 +34,7 @@ engine::Sprite CurrencyIcon(int costMultiple) {
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
   if (!WeekSlot::StepRuns(WeekSlot::kTreasureHunt)) return;
-  if (engine::RandomInt(0, 100) >= GameConfig::Get().treasureHunt_per) return;
+  if (engine::RandomInt(0, 100) >= TreasureHuntWeek::Tune().dropPercent) return;
   GameData::GetTreasureHuntCurrency(made.costMultiple);
   AudioManager::PlaySound("SfxMergeCollectExperience");
   ChessBoard::FlyToWidget(CurrencyIcon(made.costMultiple), made.source.Position(), ChessBoard::treasureHuntCurrency());
@@ -53,5 +56,6 @@ SHELLBAY_FEATURE(TreasureHunt,
                      .weekPrefix = TreasureHuntWeek::kPrefix,
                      .weekSwitch = [](const std::string&, bool active) { UIManager::SetTreasureHuntActive(active); },
                      .registerGoods = [] { GameConfig::AddTokenGoods(GoodsId::kHuntPass, RewardId::kHuntPass); },
+                     .tables = {"TreasureHunt/TreasureHunt"},
                      .rewards = {{RewardId::kHuntPass, RewardId::kHuntPass, UnlockPass}},
                  });

@@ -19,7 +19,9 @@ namespace {
 
 Json Pass() { return TreasureHunt::Node()["pass"]; }
 
-Json RankReward(int rank, int line) { return GameConfig::Table().treasureHuntTable["Rank"][rank]["reward"][line]; }
+Json RankReward(int rank, int line) {
+  return GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Rank"][rank]["reward"][line];
+}
 
 }  // namespace
 
@@ -66,7 +68,7 @@ void TreasureHuntWindow::RefreshPassPage() {
   unlockBtn.SetActive(!pass["unlock"].Bool() && GameConfig::Get().isPay);
   passScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(step + 1, 0, ranks), 0, {});
   if (step < ranks) {
-    const int need = GameConfig::Table().treasureHuntTable["Rank"][step]["point"].Int();
+    const int need = GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Rank"][step]["point"].Int();
     passProgressTxt.SetText(fmt::format("{}/{}", pass["point"].Int(), need));
     passProgress.SetValue(need > 0 ? std::min(1.f, static_cast<float>(pass["point"].Int()) / need) : 1.f);
     passRank.SetText(step + 1);

@@ -84,8 +84,8 @@ namespace GameData {
 void ReceiveAllTreasureHuntReward() {
   const Json node = WeekSlot::NodeOf(TreasureHuntWeek::kPrefix);
   if (node.Empty()) return;
-  GameConfig::Table().treasureHuntTable = GameConfig::ReadTable("TreasureHunt/TreasureHunt");
-  const Json ranks = GameConfig::Table().treasureHuntTable["Rank"];
+  GameConfig::FeatureTable("TreasureHunt/TreasureHunt") = GameConfig::ReadTable("TreasureHunt/TreasureHunt");
+  const Json ranks = GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Rank"];
   const Json pass = node["pass"];
   const Json rewards = Json::Array();
   const int reached = std::min(pass["step"].Int(), TreasureHunt::Ranks());

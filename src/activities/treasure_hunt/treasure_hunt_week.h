@@ -16,6 +16,12 @@ inline constexpr const char* kPrefix = "TreasureHunt";
 /// Among the week events, in the order the week switch tests their prefixes.
 inline constexpr int kRank = 2010;
 
+/// The hunt's tuning, rebuilt at every run.
+struct Tuning {
+  int dropPercent = 6;  ///< Per cent of the paid productions that find a piece.
+};
+Tuning& Tune();
+
 }  // namespace TreasureHuntWeek
 
 namespace GameData {

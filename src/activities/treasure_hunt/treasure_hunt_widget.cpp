@@ -17,7 +17,8 @@ void RefreshTreasureHuntProgress() {
   const Json node = WeekSlot::NodeOf(TreasureHuntWeek::kPrefix);
   if (!widget || node.Empty()) return;
   events::StepsOf(widget, "treasureHuntProgress", "treasureHuntProgressTxt", "treasureHuntRank")
-      .Refresh(GameConfig::Table().treasureHuntTable["Rank"], node["pass"]["step"].Int(), node["pass"]["point"].Int());
+      .Refresh(GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Rank"], node["pass"]["step"].Int(),
+               node["pass"]["point"].Int());
 }
 
 }  // namespace ChessBoard

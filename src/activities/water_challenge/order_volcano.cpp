@@ -54,11 +54,6 @@ SHELLBAY_ORDER_CARD(WaterChallenge,
 
 namespace {
 
-constexpr float kServeSwell = 1.15f;
-constexpr float kServeSwellSeconds = 0.4f;
-constexpr float kServeSwellDelay = 0.1f;
-constexpr float kNavigateSeconds = 0.2f;
-
 OrderVolcanoWidget* Widget() {
   const engine::Node root = OrderBarSlots::Widget(OrderVolcano::kName);
   return root ? &root.Ensure<OrderVolcanoWidget>() : nullptr;
@@ -68,12 +63,9 @@ std::vector<int> SavedGoods() { return WaterChallenge::Node()["goods"].Ints(); }
 
 }  // namespace
 
-OrderVolcanoWidget::OrderVolcanoWidget(engine::Node root) : Component(std::move(root)) {
-  flower.SetTouchable(false);
-  completeSpine.SetTouchable(false);
+OrderVolcanoWidget::OrderVolcanoWidget(engine::Node root)
+    : OwnOrderCard(std::move(root), OrderVolcano::kOrderBarPlace, kGoodsSlots) {
   for (int i = 0; i < kGoodsSlots; ++i) {
-    const engine::Node holder = Find(fmt::format("goods{}", i));
-    goodss[i] = {holder, holder.Find("icon"), holder.Find("sell"), holder.Find("sellIcon"), holder.Find("check")};
     engine::Button(goodss[i].icon).OnClick([i] {
       const std::vector<int> goods = SavedGoods();
       if (i < static_cast<int>(goods.size())) UIManager::ShowDetail(goods[i], false);
@@ -85,40 +77,7 @@ OrderVolcanoWidget::OrderVolcanoWidget(engine::Node root) : Component(std::move(
 
 bool OrderVolcanoWidget::CheckOrderComplete() {
   if (!WaterChallenge::RoundRuns()) return false;
-  const std::vector<int> goods = SavedGoods();
-  std::map<int, int> tally;
-  int held = 0;
-  for (int i = 0; i < static_cast<int>(goods.size()); ++i) {
-    const auto [entry, first] = tally.try_emplace(goods[i], Chess::Count(goods[i]));
-    if (!first) --entry->second;
-    const bool there = entry->second >= 1;
-    if (i < kGoodsSlots) {
-      goodss[i].check.SetActive(there);
-      goodss[i].sellIcon.SetDrawn(!there);
-    }
-    if (there) ++held;
-  }
-  return held >= static_cast<int>(goods.size());
-}
-
-void OrderVolcanoWidget::OnOrderStateChange(bool isCompleted, bool firstLoad) {
-  if (serving || completed == isCompleted) return;
-  completed = isCompleted;
-  engine::KillTweens(serveButton);
-  if (completed && !firstLoad) {
-    orders::Navigate(OrderVolcano::kOrderBarPlace, kNavigateSeconds);
-    AudioManager::PlaySound("sfxOrderComplete");
-    CustomerFinishAni();
-  }
-  if (completed) {
-    serveButton.SetScale(1);
-    engine::ScaleTo(serveButton, kServeSwell, kServeSwellSeconds)
-        .Eased(engine::Ease::kOutQuad)
-        .Delayed(kServeSwellDelay)
-        .Yoyo();
-  }
-  serveButton.SetActive(completed);
-  highLight.SetActive(completed);
+  return MarkHeld(SavedGoods());
 }
 
 void OrderVolcanoWidget::UpdateOrderGoods() {
@@ -132,17 +91,7 @@ void OrderVolcanoWidget::UpdateOrderGoods() {
   completed = false;
   price = 0;
   const std::vector<int> goods = node["goods"].Ints();
-  for (int i = 0; i < kGoodsSlots; ++i) {
-    const bool used = i < static_cast<int>(goods.size());
-    goodss[i].sell.SetActive(false);
-    goodss[i].holder.SetActive(used);
-    goodss[i].icon.SetActive(false);
-    goodss[i].check.SetActive(false);
-    if (!used) continue;
-    goodss[i].icon.SetSprite(orders::PieceSprite(goods[i]));
-    orders::ShowLevelBadge(goodss[i].icon, goods[i]);
-    goodss[i].icon.SetActive(true);
-  }
+  ShowGoods(goods);
   price = orders::PriceOf(goods);
   priceTxt.SetText(fmt::format("+{}", price));
   RefreshTime();
@@ -158,12 +107,6 @@ void OrderVolcanoWidget::BeforeStart() {
   completed = false;
   serving = false;
   RefreshTime();
-}
-
-void OrderVolcanoWidget::CustomerFinishAni() {
-  flower.SetActive(true);
-  flower.Clear();
-  flower.Play("OrderFlower");
 }
 
 void OrderVolcanoWidget::OrderServeBegin() {

@@ -3,12 +3,9 @@
 // board holds every good.
 #pragma once
 
-#include <array>
 #include <vector>
 
-#include "engine/base/geometry.h"
-#include "engine/motion/skeleton.h"
-#include "engine/scene/component.h"
+#include "board/orders/own_order_card.h"
 #include "engine/scene/widgets.h"
 
 namespace OrderVolcano {
@@ -33,17 +30,15 @@ void OrderEnd();
 
 }  // namespace OrderVolcano
 
-class OrderVolcanoWidget final : public engine::Component {
+class OrderVolcanoWidget final : public orders::OwnOrderCard {
  public:
   static constexpr int kGoodsSlots = 2;
 
   explicit OrderVolcanoWidget(engine::Node root);
 
   bool CheckOrderComplete();
-  void OnOrderStateChange(bool isCompleted, bool firstLoad);
   void UpdateOrderGoods();
   void BeforeStart();
-  void CustomerFinishAni();
   /// The serve button: only for a round that runs before its deadline and whose goods are all on the board.
   void OrderServeBegin();
   /// The last good has arrived.
@@ -51,36 +46,19 @@ class OrderVolcanoWidget final : public engine::Component {
   void OrderEnd();
   void RefreshTime();
 
-  bool completed = false;
   int price = 0;
   /// The goods of the order being served, kept while the next round's are already drawn.
   std::vector<int> servedGoods;
-
-  Vec2 GoodsPosition() const { return goodss[0].icon.WorldPosition(); }
 
  protected:
   void OnTick() override { RefreshTime(); }
 
  private:
-  struct Goods {
-    engine::Node holder;
-    engine::Image icon;
-    engine::Node sell;
-    engine::Image sellIcon;
-    engine::Node check;
-  };
-
-  std::array<Goods, kGoodsSlots> goodss;
-  engine::Button serveButton = Find("serveButton");
   engine::Button startButton = Find("startButton");
   engine::Label cdText = Find("cdText");
   engine::Label progress = Find("progress");
-  engine::Skeleton completeSpine = Find("completeSpine");
   engine::Node beginPanel = Find("beginPanel");
   engine::Label priceTxt = Find("priceTxt");
-  engine::Node highLight = Find("highLight");
-  engine::Skeleton flower = Find("flower");
-  bool serving = false;
 };
 
 namespace ChessBoard {

@@ -19,7 +19,6 @@
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "engine/base/random.h"
-#include "events/points_ladder/butterfly_controller.h"
 #include "online/sdk/sdk_controller.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
@@ -37,9 +36,7 @@ constexpr int kMostShare = 13;
 constexpr int kRefreshesADay = 10;
 constexpr int kRefreshVideoSource = 3;
 /// The dice event's badge shows on orders worth this much.
-constexpr int kDiceOrderPrice = 30;
 /// The points ladder gives four fifths of an order's price.
-constexpr float kLadderShare = 0.8f;
 constexpr float kServePulseScale = 1.15f;
 constexpr float kServePulseSeconds = 0.4f;
 constexpr float kServePulseDelay = 0.1f;
@@ -127,8 +124,8 @@ void Order::Init(int slot) {
     rewardPanel.SetActive(false);
     eventPanel.SetActive(false);
     // A pooled card must not keep the badges of the order it showed before.
-    monopolyPanel.SetActive(false);
-    tmp_butterFly.Parent().SetActive(false);
+    priceBadge.SetActive(false);
+    ladderBadge.Parent().SetActive(false);
     btn_cardBag.SetActive(false);
     tray.SetSprite(kNormalTray);
     refreshButton.SetActive(false);
@@ -145,14 +142,13 @@ void Order::Init(int slot) {
       tray.SetSprite(kNormalTray);
     }
     ShowEventBadge();
-    const int64_t now = TimerManager::NowT();
-    const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
-    monopolyPanel.SetActive(GameData::PlayerData()["Level"].Int() >= GameConfig::Get().weekActivityUnlockLevel &&
-                            dice.startT <= now && now < dice.endT && price >= kDiceOrderPrice);
+    const orders::PriceBadge* badge = orders::RegisteredPriceBadge();
+    priceBadge.SetActive(badge && badge->runs && badge->runs() && price >= badge->minPrice);
+    if (badge) priceBadge.SetSprite(badge->icon);
     specialPanel.SetActive(false);
     pricePanel.SetActive(true);
     priceTxt.SetText(fmt::format("+{}", price));
-    CheckButterFly();
+    RefreshLadderBadge();
     CheckCardSeason();
   }
 
@@ -224,13 +220,15 @@ void Order::ShowHideEventPoint(bool show) {
 
 void Order::ShowHideEventMultiple(bool show) { eventMultiple.SetActive(show); }
 
-void Order::ShowHideMonopolyPoint(bool show) {
-  // The dice badge, from the same price as when the card is set up.
-  if (index == OrderController::kSpecialSlot || price < kDiceOrderPrice) {
-    monopolyPanel.SetActive(false);
+void Order::ShowHidePriceBadge(bool show) {
+  // From the same price as when the card is set up.
+  const orders::PriceBadge* badge = orders::RegisteredPriceBadge();
+  if (index == OrderController::kSpecialSlot || !badge || price < badge->minPrice) {
+    priceBadge.SetActive(false);
     return;
   }
-  monopolyPanel.SetActive(show);
+  priceBadge.SetSprite(badge->icon);
+  priceBadge.SetActive(show);
 }
 
 int Order::CalculateEventPoint(int coin) {
@@ -242,15 +240,13 @@ int Order::CalculateEventPoint(int coin) {
   return 39;
 }
 
-void Order::CheckButterFly() {
-  const engine::Node badge = tmp_butterFly.Parent();
-  if (!ButterFlyController::CheckActiviyOpen()) {
-    badge.SetActive(false);
-    return;
-  }
-  const int points = static_cast<int>(std::floor(static_cast<float>(price) * kLadderShare));
+void Order::RefreshLadderBadge() {
+  const engine::Node badge = ladderBadge.Parent();
+  const int points = orders::LadderPoints(price);
   badge.SetActive(points > 0);
-  if (points > 0) tmp_butterFly.SetText(fmt::format("x{}", points));
+  if (points <= 0) return;
+  ladderBadge.SetText(fmt::format("x{}", points));
+  ladderBadgeIcon.SetSprite(orders::LadderIcon());
 }
 
 void Order::CheckCardSeason() {

@@ -35,8 +35,10 @@ class Order final : public engine::Component {
   void ShowHideReward();
   void ShowHideEventPoint(bool show);
   void ShowHideEventMultiple(bool show);
-  void ShowHideMonopolyPoint(bool show);
-  void CheckButterFly();
+  /// The registered price badge, on a card of its price.
+  void ShowHidePriceBadge(bool show);
+  /// The ladder badge: the points that serving the card pays the registered feature, hidden at none.
+  void RefreshLadderBadge();
   void CheckCardSeason();
   /// The decoration-event points of an order's price.
   static int CalculateEventPoint(int coin);
@@ -108,12 +110,13 @@ class Order final : public engine::Component {
   engine::Node eventMultiple = Find("eventMultiple");
   engine::Node pricePanel = Find("pricePanel");
   engine::Label priceTxt = Find("priceTxt");
-  engine::Node monopolyPanel = Find("monopolyPanel");
+  engine::Image priceBadge = Find("priceBadge");
   engine::Node specialPanel = Find("specialPanel");
   engine::Button specialRewardBtn = Find("specialRewardBtn");
   engine::Node highLight = Find("highLight");
   engine::Skeleton flower = Find("flower");
-  engine::Label tmp_butterFly = Find("tmp_butterFly");
+  engine::Label ladderBadge = Find("ladderBadge");
+  engine::Image ladderBadgeIcon = Find("ladderBadgeIcon");
   engine::Button btn_cardBag = Find("btn_cardBag");
   engine::Image cardBagIcon = Find("cardBagIcon");
 

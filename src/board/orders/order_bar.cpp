@@ -22,6 +22,10 @@ namespace {
 struct Registered {
   CardPoints points;
   bool set = false;
+  LadderBadge ladder;
+  bool ladderSet = false;
+  PriceBadge price;
+  bool priceSet = false;
 };
 
 // Registered at static initialisation, before any run, and never changed afterwards: not run state.
@@ -93,6 +97,31 @@ int EventPointFlights() {
   const CardPoints& points = Registry().points;
   return points.flights ? points.flights() : 0;
 }
+
+bool RegisterLadderBadge(LadderBadge badge) {
+  Registered& registered = Registry();
+  if (registered.ladderSet) throw std::logic_error("the order cards' ladder badge is registered twice");
+  registered.ladder = std::move(badge);
+  registered.ladderSet = true;
+  return true;
+}
+
+int LadderPoints(int price) {
+  const LadderBadge& badge = Registry().ladder;
+  return badge.points ? badge.points(price) : 0;
+}
+
+std::string LadderIcon() { return Registry().ladder.icon; }
+
+bool RegisterPriceBadge(PriceBadge badge) {
+  Registered& registered = Registry();
+  if (registered.priceSet) throw std::logic_error("the order cards' price badge is registered twice");
+  registered.price = std::move(badge);
+  registered.priceSet = true;
+  return true;
+}
+
+const PriceBadge* RegisteredPriceBadge() { return Registry().priceSet ? &Registry().price : nullptr; }
 
 engine::Node EventPointTarget() {
   const CardPoints& points = Registry().points;

@@ -80,6 +80,37 @@ int EventPointFlights();
 /// Where the served order's tokens fly: the registered feature's counter, or a null node.
 engine::Node EventPointTarget();
 
+/// The cards' ladder badge: the feature that pays points for each order of the bar served, registered from its folder
+/// with `SHELLBAY_LADDER_BADGE`, shows them on the cards; paying them is its own, through the order-served hook.
+struct LadderBadge {
+  /// The points that an order of `price` coins pays now; 0 hides the badge.
+  std::function<int(int price)> points;
+  /// The badge's picture.
+  std::string icon;
+};
+/// Sets the badge's feature; a second one is a programming error and throws. True, for a static.
+bool RegisterLadderBadge(LadderBadge badge);
+/// The registered feature's points for an order of `price` coins; 0 while none is registered.
+int LadderPoints(int price);
+/// The registered badge's picture; empty while none is registered.
+std::string LadderIcon();
+
+/// The cards' price badge: the feature whose reward comes with every order from a price on, registered from its
+/// folder with `SHELLBAY_PRICE_BADGE`, marks those cards with its picture; paying is its own, through the order-served
+/// hook.
+struct PriceBadge {
+  /// The least price of a card that shows the badge.
+  int minPrice = 0;
+  /// The badge's picture.
+  std::string icon;
+  /// Whether a card that is set up now shows it (its window runs, the player's level reaches it).
+  std::function<bool()> runs;
+};
+/// Sets the badge's feature; a second one is a programming error and throws. True, for a static.
+bool RegisterPriceBadge(PriceBadge badge);
+/// The registered badge, or null.
+const PriceBadge* RegisteredPriceBadge();
+
 /// Whether the board activity runs a stage now, and its type.
 std::optional<std::string> RunningActivity();
 
@@ -93,4 +124,16 @@ void Navigate(int index, float seconds, engine::Action then = {});
   [[maybe_unused]] static const bool kCardPointsRegistered = ::orders::RegisterCardPoints([] { \
     ::orders::CardPoints points __VA_ARGS__;                                                   \
     return points;                                                                             \
+  }())
+
+#define SHELLBAY_LADDER_BADGE(...)                                                               \
+  [[maybe_unused]] static const bool kLadderBadgeRegistered = ::orders::RegisterLadderBadge([] { \
+    ::orders::LadderBadge badge __VA_ARGS__;                                                     \
+    return badge;                                                                                \
+  }())
+
+#define SHELLBAY_PRICE_BADGE(...)                                                              \
+  [[maybe_unused]] static const bool kPriceBadgeRegistered = ::orders::RegisterPriceBadge([] { \
+    ::orders::PriceBadge badge __VA_ARGS__;                                                    \
+    return badge;                                                                              \
   }())

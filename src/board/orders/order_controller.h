@@ -105,8 +105,10 @@ class OrderController {
   /// The event badges of every card but the card order's.
   static void ShowHideEventPoint(bool show);
   static void ShowHideEventMultiple(bool show);
-  static void CheckButterFly();
-  static void ShowHideMonopolyPoint(bool show);
+  /// The ladder badges of those cards, from the registered feature.
+  static void RefreshLadderBadges();
+  /// Their price badges, from the registered feature, on the cards of its price.
+  static void ShowPriceBadges(bool show);
   /// The customers walk in one after another (true), or leave (false).
   static void RefreshAllOrderAni(bool enter);
   static void StopAllOrderAni();

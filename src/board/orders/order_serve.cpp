@@ -106,7 +106,7 @@ void Order::OrderServeBegin() {
     ChessBoard::CollectSpecialChess(*this, known ? kStoryChains[step] : std::vector<int>{});
   } else {
     event.rewardFrom = rewardPanel.WorldPosition();
-    event.pointsFrom = tmp_butterFly.WorldPosition();
+    event.pointsFrom = ladderBadge.WorldPosition();
     event.cardRare = cardRare;
     event.cardBag = btn_cardBag;
     if (slot == OrderController::kCardSlot) {

@@ -135,12 +135,12 @@ void OrderController::ShowHideEventMultiple(bool show) {
   ForEachBadgedCard([show](Order& card) { card.ShowHideEventMultiple(show); });
 }
 
-void OrderController::CheckButterFly() {
-  ForEachBadgedCard([](Order& card) { card.CheckButterFly(); });
+void OrderController::RefreshLadderBadges() {
+  ForEachBadgedCard([](Order& card) { card.RefreshLadderBadge(); });
 }
 
-void OrderController::ShowHideMonopolyPoint(bool show) {
-  ForEachBadgedCard([show](Order& card) { card.ShowHideMonopolyPoint(show); });
+void OrderController::ShowPriceBadges(bool show) {
+  ForEachBadgedCard([show](Order& card) { card.ShowHidePriceBadge(show); });
 }
 
 void OrderController::RefreshAllOrderAni(bool enter) {

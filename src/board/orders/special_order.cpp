@@ -31,12 +31,9 @@ int Grades(int price) { return static_cast<int>(std::ceil(static_cast<float>(pri
 
 }  // namespace
 
-SpecialOrder::SpecialOrder(engine::Node root) : Component(std::move(root)) {
-  flower.SetTouchable(false);
-  completeSpine.SetTouchable(false);
+SpecialOrder::SpecialOrder(engine::Node root)
+    : OwnOrderCard(std::move(root), OrderBarSlots::kHouseboatPlace, kGoodsPositions) {
   for (int i = 0; i < kGoodsPositions; ++i) {
-    const engine::Node holder = Find(fmt::format("goods{}", i));
-    goodss[i] = {holder, holder.Find("icon"), holder.Find("sell"), holder.Find("sellIcon"), holder.Find("check")};
     engine::Button(goodss[i].icon).OnClick([this, i] {
       if (i < static_cast<int>(orderGoods.size())) UIManager::ShowDetail(orderGoods[i], true);
     });
@@ -57,15 +54,8 @@ void SpecialOrder::Init() {
   serving = false;
   orderGoods = HouseBoatController::OrderList();
   price = 0;
-  for (int i = 0; i < kGoodsPositions; ++i) {
-    const bool used = i < static_cast<int>(orderGoods.size());
-    goodss[i].holder.SetActive(used);
-    goodss[i].icon.SetActive(false);
-    goodss[i].check.SetActive(false);
-    if (!used) continue;
-    goodss[i].icon.SetSprite(orders::PieceSprite(orderGoods[i]));
-    orders::ShowLevelBadge(goodss[i].icon, orderGoods[i]);
-    goodss[i].icon.SetActive(true);
+  ShowGoods(orderGoods);
+  for (int i = 0; i < kGoodsPositions && i < static_cast<int>(orderGoods.size()); ++i) {
     price += orders::PriceOf(std::vector<int>{orderGoods[i]});
   }
   CheckOrderInShop();
@@ -73,42 +63,7 @@ void SpecialOrder::Init() {
   ChessBoard::RefreshTaskList();
 }
 
-bool SpecialOrder::CheckOrderComplete() {
-  std::map<int, int> budget;
-  int present = 0;
-  for (int i = 0; i < static_cast<int>(orderGoods.size()) && i < kGoodsPositions; ++i) {
-    const auto [entry, first] = budget.try_emplace(orderGoods[i], Chess::Count(orderGoods[i]));
-    if (!first) --entry->second;
-    const bool there = entry->second > 0;
-    goodss[i].check.SetActive(there);
-    goodss[i].sellIcon.SetDrawn(!there);
-    if (there) ++present;
-  }
-  return present == static_cast<int>(orderGoods.size());
-}
-
-void SpecialOrder::OnOrderStateChange(bool isCompleted, bool firstLoad) {
-  if (serving || completed == isCompleted) return;
-  completed = isCompleted;
-  engine::KillTweens(serveButton);
-  if (completed && !firstLoad) {
-    orders::Navigate(OrderBarSlots::kHouseboatPlace, 0.2f);
-    AudioManager::PlaySound("sfxOrderComplete");
-    CustomerFinishAni();
-  }
-  if (completed) {
-    serveButton.SetScale(1);
-    engine::ScaleTo(serveButton, 1.15f, 0.4f).Eased(engine::Ease::kOutQuad).Delayed(0.1f).Yoyo();
-  }
-  serveButton.SetActive(completed);
-  highLight.SetActive(completed);
-}
-
-void SpecialOrder::CustomerFinishAni() {
-  flower.SetActive(true);
-  flower.Clear();
-  flower.Play("OrderFlower");
-}
+bool SpecialOrder::CheckOrderComplete() { return MarkHeld(orderGoods); }
 
 void SpecialOrder::RefreshReward() {
   tmp_coin.SetText(fmt::format("+{}", price));
@@ -147,15 +102,4 @@ void SpecialOrder::OrderServeFinish() {
   completeSpine.Play("OrderComplete");
 }
 
-void SpecialOrder::CheckOrderInShop() {
-  const Json hotSale = GameData::ChessBoard()["Shop"][1];
-  const bool shopOpen = GameData::PlayerData()["Level"].Int() >= orders::kShopBadgeLevel;
-  for (int i = 0; i < kGoodsPositions; ++i) {
-    goodss[i].sell.SetActive(false);
-    goodss[i].sellIcon.SetDrawn(true);
-    if (i >= static_cast<int>(orderGoods.size()) || goodss[i].check.Active() || !shopOpen) continue;
-    for (const Json& entry : hotSale.Items()) {
-      if (entry["id"].Int() == orderGoods[i] && entry["count"].Int() > 0) goodss[i].sell.SetActive(true);
-    }
-  }
-}
+void SpecialOrder::CheckOrderInShop() { MarkShopGoods(orderGoods); }

@@ -18,7 +18,7 @@ namespace {
 
 /// The analytics page number of the step's introduction.
 constexpr int kSpecialPageNumber = 111;
-/// Step 2's order is baked: its confirmation brings the oven that makes its goods.
+/// Step 2's order comes from the oven: its confirmation brings the oven that makes its goods.
 constexpr int kOvenStep = 2;
 constexpr int kOvenPiece = 6600;
 

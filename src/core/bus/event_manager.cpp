@@ -45,34 +45,14 @@ bool Gone(const LogicMsgHandler& handler) { return !handler.life.Alive(); }
 std::string EventName(NetApis::EventId id) {
   using NetApis::EventId;
   switch (id) {
-    case EventId::Gewl_ChangeMask:
-      return "Gewl_ChangeMask";
-    case EventId::Gewl_ExtraShopBuy:
-      return "Gewl_ExtraShopBuy";
     case EventId::All_ExtraShopBuy:
       return "All_ExtraShopBuy";
     case EventId::All_ChangeMask:
       return "All_ChangeMask";
-    case EventId::Puggsy_SettleGate:
-      return "Puggsy_SettleGate";
     case EventId::Personal_UpdateBottom:
       return "Personal_UpdateBottom";
-    case EventId::Fish_PassportBuy:
-      return "Fish_PassportBuy";
-    case EventId::Fish_ExtraShop:
-      return "Fish_ExtraShop";
-    case EventId::Fish_ChangeMask:
-      return "Fish_ChangeMask";
-    case EventId::Fish_PageRedPoint:
-      return "Fish_PageRedPoint";
-    case EventId::Fish_ShowRewardDetail:
-      return "Fish_ShowRewardDetail";
     case EventId::BuyEndPassSucess:
       return "BuyEndPassSucess";
-    case EventId::Bake_AddChess:
-      return "Bake_AddChess";
-    case EventId::Bake_RefreshGainSlot:
-      return "Bake_RefreshGainSlot";
     case EventId::Card_RefreshGroup:
       return "Card_RefreshGroup";
   }

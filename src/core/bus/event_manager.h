@@ -2,11 +2,11 @@
 // for a message when it opens and clears it when it closes; controllers and sub-windows send the message with
 // positional arguments, delivered at once, in registration order.
 //
-//   class FishPage final : public ui::BaseWindow, public VelFramework::IMsgRegister {
+//   class KitePage final : public ui::BaseWindow, public VelFramework::IMsgRegister {
 //     void OnChangeMask(const VelFramework::EventManager::Params& param);
 //   };
-//   VelFramework::EventManager::RegisterLogicMsg(this, NetApis::EventId::Fish_ChangeMask, &FishPage::OnChangeMask);
-//   VelFramework::EventManager::SendLogicMsg(this, NetApis::EventId::Fish_ChangeMask);
+//   VelFramework::EventManager::RegisterLogicMsg(this, NetApis::EventId::All_ChangeMask, &KitePage::OnChangeMask);
+//   VelFramework::EventManager::SendLogicMsg(this, NetApis::EventId::All_ChangeMask);
 #pragma once
 
 #include <any>

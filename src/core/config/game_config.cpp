@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/assets/assets.h"
@@ -68,6 +69,21 @@ SeasonWindow& Season() { return engine::RunState<Windows>().season; }
 SeasonWindow& Card() { return engine::RunState<Windows>().card; }
 
 Tables& Table() { return engine::RunState<Tables>(); }
+
+namespace {
+
+struct FeatureTables {
+  std::map<std::string, Json, std::less<>> byPath;
+};
+
+}  // namespace
+
+Json& FeatureTable(std::string_view path) {
+  auto& tables = engine::RunState<FeatureTables>().byPath;
+  const auto at = tables.find(path);
+  if (at != tables.end()) return at->second;
+  return tables.emplace(std::string(path), Json()).first->second;
+}
 
 Json ReadTable(std::string_view path) { return engine::ReadJsonAsset("tables/" + std::string(path) + ".json"); }
 

@@ -18,11 +18,7 @@ struct Values {
   int merge_reward_level = 7;
   int bubble_duration = 60;  ///< Seconds.
   int balloon_per = 8;       ///< Per cent, per merge of a product.
-  int lottery_per = 5;       ///< Per cent, per production that costs energy.
-  int floor_per = 7;
-  int treasureHunt_per = 6;
-  int chestActivity_per = 6;
-  int enery_cd = 120;  ///< Seconds per energy point.
+  int enery_cd = 120;        ///< Seconds per energy point.
   int eneryLimit = 100;
   int order_cd = 900;
   int maxOrderCount = 5;
@@ -45,10 +41,6 @@ struct Values {
   int orderStorageLimit = 100;
   int gemForStrength = 0;
   int bubbly_per = 20;
-  int per_gewl = 3;
-  int per_puggsy = 100;
-  int per_fish = 7;
-  int per_bake = 6;
 
   bool isPay = true;
   bool isVideo = true;
@@ -100,16 +92,17 @@ struct Tables {
   Json bankTable;
   Json growthFundTable;
   Json shopTable;
-  Json treasureHuntTable;
-  Json chestActivityTable;
-  Json monopolyTable;
   Json seasonTable;
-  Json floorTable;
   Json weekActivityTable;
   Json plotTable;
 };
 
 Tables& Table();
+
+/// A feature's own packaged table, by its path below assets/tables without ".json" ("Monopoly"): what the main load
+/// read for the features that list it (`features::Feature::tables`), or what the feature put there itself. An empty
+/// node until then; rebuilt at every run.
+Json& FeatureTable(std::string_view path);
 
 /// The packaged JSON table at `path` below assets/tables, without ".json" ("Order/Order_3"). Throws
 /// `engine::AssetError` naming it when it is missing or no JSON.

@@ -87,6 +87,9 @@ struct Feature {
   /// Once at start-up, after the fixed goods: the feature's packs, so that a purchase delivered in a later run finds
   /// its goods whether or not the feature runs then.
   std::function<void()> registerGoods;
+  /// The packaged tables (JSON objects) that the main load reads for the feature into `GameConfig::FeatureTable`,
+  /// before the goods catalogue is built.
+  std::vector<std::string> tables;
   std::vector<RewardRange> rewards;
   /// The renewals at the first start of a new day and of a new week; they change the player document and leave the
   /// writing to the renewal.

@@ -52,22 +52,14 @@ struct MutiPassPortData : PassPortData {
   }
 };
 
-/// The messages of the bus. The numbers are part of no save, but keep them stable anyway.
-enum class EventId {
-  Gewl_ChangeMask = 0,
-  Gewl_ExtraShopBuy = 1,
+/// The messages of the bus. The numbers are part of no save, but keep them stable anyway. These are the shared
+/// game's; a feature declares its own beside its code as `NetApis::EventId{n}`, with a number that no other message
+/// takes (0 and 1 are the dig's; 4, 6 to 10, 12 and 13 are free since their messages went).
+enum class EventId : int {
   All_ExtraShopBuy = 2,
   All_ChangeMask = 3,
-  Puggsy_SettleGate = 4,
   Personal_UpdateBottom = 5,
-  Fish_PassportBuy = 6,
-  Fish_ExtraShop = 7,
-  Fish_ChangeMask = 8,
-  Fish_PageRedPoint = 9,
-  Fish_ShowRewardDetail = 10,
   BuyEndPassSucess = 11,
-  Bake_AddChess = 12,
-  Bake_RefreshGainSlot = 13,
   Card_RefreshGroup = 14,
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/config/game_config.h"
 #include "core/databases/database_load.h"
+#include "core/features/feature_registry.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
 #include "core/tables/packaged_tables.h"
@@ -48,9 +49,9 @@ void Init() {
   tables.bankTable = ReadTableOf("PiggyBank", kArray);
   const bool fundChanged = PrepareGrowthFund();
   tables.shopTable = ReadTableOf("Shop", kObject);
-  tables.treasureHuntTable = ReadTableOf("TreasureHunt/TreasureHunt", kObject);
-  tables.chestActivityTable = ReadTableOf("ChestActivity", kObject);
-  tables.monopolyTable = ReadTableOf("Monopoly", kObject);
+  for (const features::Feature& feature : features::AllFeatures()) {
+    for (const std::string& path : feature.tables) FeatureTable(path) = ReadTableOf(path, kObject);
+  }
 
   SetJsonTables(std::make_unique<cfg::Tables>(cfg::ReadTableAsset));
 

@@ -12,7 +12,7 @@ SHELLBAY_TIMED_EVENT(Bake, BakeController,
                      {
                          .rank = kRankBake,
                          .code = "BakeActivity_0",
-                         .dropRate = &GameConfig::Values::per_bake,
+                         .dropRate = 6,
                          .configureAlways = true,
                          .entries = {.page = "BakePage",
                                      .button = "btn_bake",

@@ -11,6 +11,7 @@
 #include "engine/json/mapping.h"
 #include "engine/motion/routine.h"
 #include "engine/scene/scene.h"
+#include "events/dig/gewl_shop.h"
 #include "events/dig/gewl_widget.h"
 #include "events/framework/event_bar.h"
 #include "events/framework/event_entries.h"
@@ -345,7 +346,7 @@ void GewlController::SuccessBuyExtraShop(int index) {
   if (index >= 0 && index < static_cast<int>(shopItems.size())) {
     GameData::AddReward(engine::ToJson(shopItems[index].rewardlist), GameData::kClaimedBanner, GameData::kGrantSource);
   }
-  VelFramework::EventManager::SendLogicMsg(nullptr, NetApis::EventId::Gewl_ExtraShopBuy);
+  VelFramework::EventManager::SendLogicMsg(nullptr, dig::kExtraShopBuy);
 }
 
 void GewlController::GrantLatePack(int index) {

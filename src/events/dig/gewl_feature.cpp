@@ -16,7 +16,7 @@ SHELLBAY_TIMED_EVENT(Dig, GewlController,
                      {
                          .rank = kRankDig,
                          .code = dig::kCalendarCode,
-                         .dropRate = &GameConfig::Values::per_gewl,
+                         .dropRate = 3,
                          .loadWhileOpen = true,
                          .entries = {.page = dig::kPage,
                                      .button = dig::kButton,

@@ -86,7 +86,7 @@ void GewlPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   }
   RefreshLevel();
   if (!listening) {
-    VelFramework::EventManager::RegisterLogicMsg(this, NetApis::EventId::Gewl_ChangeMask, &GewlPage::ChangeMaskState);
+    VelFramework::EventManager::RegisterLogicMsg(this, dig::kChangeMask, &GewlPage::ChangeMaskState);
     listening = true;
   }
   MapManager::SetPreMouseEnable(true);
@@ -110,7 +110,7 @@ void GewlPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
 }
 
 void GewlPage::ActionWhenCloseWindow() {
-  if (listening) VelFramework::EventManager::ClearSingleLogicMsg(this, NetApis::EventId::Gewl_ChangeMask);
+  if (listening) VelFramework::EventManager::ClearSingleLogicMsg(this, dig::kChangeMask);
   listening = false;
   MapManager::SetPreMouseEnable(false);
   UpdatePickaxes();

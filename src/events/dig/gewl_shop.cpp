@@ -25,21 +25,20 @@ void GewlExtraShop::OnShown() {
   const engine::Label time = tmp_time;
   timeSubscription =
       dig.activityUpdateEvent.Add(Root(), [time](int64_t left) { time.SetText(TimerManager::RefreshTimer(left)); });
-  VelFramework::EventManager::RegisterLogicMsg(this, NetApis::EventId::Gewl_ExtraShopBuy,
-                                               &GewlExtraShop::UpdateBuyState);
+  VelFramework::EventManager::RegisterLogicMsg(this, dig::kExtraShopBuy, &GewlExtraShop::UpdateBuyState);
 }
 
 void GewlExtraShop::OnHidden() {
   GewlController::Instance().activityUpdateEvent.Remove(timeSubscription);
   timeSubscription = 0;
-  VelFramework::EventManager::ClearSingleLogicMsg(this, NetApis::EventId::Gewl_ExtraShopBuy);
+  VelFramework::EventManager::ClearSingleLogicMsg(this, dig::kExtraShopBuy);
 }
 
 void GewlExtraShop::OnCloseClick() {
   Root().SetActive(false);
   if (action) action();
   Root().SetScale(0);
-  VelFramework::EventManager::SendLogicMsg(nullptr, NetApis::EventId::Gewl_ChangeMask, {false});
+  VelFramework::EventManager::SendLogicMsg(nullptr, dig::kChangeMask, {false});
 }
 
 void GewlExtraShop::UpdateBuyState(const VelFramework::EventManager::Params&) { OnCloseClick(); }

@@ -10,6 +10,10 @@
 
 namespace dig {
 
+/// The dig's own messages on the bus: its page's dimmer, and a pack of its extra shop delivered.
+inline constexpr NetApis::EventId kChangeMask{0};
+inline constexpr NetApis::EventId kExtraShopBuy{1};
+
 class GewlExtraShop final : public engine::Component, public VelFramework::IMsgRegister {
  public:
   explicit GewlExtraShop(engine::Node root);

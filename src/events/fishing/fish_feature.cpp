@@ -14,7 +14,7 @@ SHELLBAY_TIMED_EVENT(Fishing, FishController,
                      {
                          .rank = kRankFishing,
                          .code = fishing::kCalendarCode,
-                         .dropRate = &GameConfig::Values::per_fish,
+                         .dropRate = 7,
                          .configureAlways = true,
                          .entries = fishing::Entries(),
                          .extend =

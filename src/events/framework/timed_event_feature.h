@@ -6,7 +6,7 @@
 //   SHELLBAY_TIMED_EVENT(Fishing, FishController, {
 //       .rank = 700,
 //       .code = "FishActivity_0",
-//       .dropRate = &GameConfig::Values::per_fish,
+//       .dropRate = 7,
 //       .entries = {.page = "FishPage", .button = "btn_fish", .widget = "cookSlider_fish", .icon = "Hud/fishing"},
 //   });
 #pragma once
@@ -26,8 +26,8 @@ inline constexpr int kFullDropRate = 100;
 struct TimedEvent {
   int rank = 0;
   std::string code;
-  /// The configuration's drop rate in per cent; `kFullDropRate` when null.
-  int GameConfig::Values::*dropRate = nullptr;
+  /// The drop rate in per cent.
+  int dropRate = kFullDropRate;
   /// The calendar hands over the window whatever it is (the events that settle after their end, and the points
   /// ladder), rather than only while it is announced or running.
   bool configureAlways = false;
@@ -43,8 +43,7 @@ template <class Controller>
 features::Feature TimedEventFeature(TimedEvent event) {
   const auto configure = [dropRate = event.dropRate](const features::CalendarEntry& entry) {
     const GameConfig::Values& config = GameConfig::Get();
-    Controller::Instance().InitConfig(entry.startT, entry.endT, config.weekActivityUnlockLevel,
-                                      dropRate ? config.*dropRate : kFullDropRate);
+    Controller::Instance().InitConfig(entry.startT, entry.endT, config.weekActivityUnlockLevel, dropRate);
   };
   features::CalendarRule rule{.code = event.code};
   if (event.configureAlways) {

@@ -294,7 +294,7 @@ void SetLevelEndState() {
   ladder.saveData->state = 1;
   ladder.activityEndEvent.Raise();
   Save();
-  OrderController::CheckButterFly();
+  OrderController::RefreshLadderBadges();
 }
 
 }  // namespace ButterFlyController

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/board_hooks.h"
+#include "board/orders/order_bar.h"
 #include "board/slot.h"
 #include "core/currency/currency_hooks.h"
 #include "events/points_ladder/butterfly_controller.h"
@@ -12,6 +13,8 @@ namespace {
 
 /// The share of a served order's coins that the ladder counts.
 constexpr float kLadderShare = 0.8f;
+
+int OrderPoints(int price) { return static_cast<int>(std::floor(static_cast<float>(price) * kLadderShare)); }
 
 bool Scores(int source) {
   return source == CurrencyHooks::kGemSourceBubble || source == CurrencyHooks::kGemSourceDetail ||
@@ -29,8 +32,15 @@ SHELLBAY_HOOK(CurrencyHooks::OnGemsSpent(), BoardHooks::kRankLater, [](const Cur
 
 SHELLBAY_HOOK(BoardHooks::OnOrderServed(), BoardHooks::kRankServedLadder, [](const BoardHooks::OrderServed& served) {
   if (!served.OfTheBar()) return;
-  ButterFlyController::AchieveOrder(static_cast<int>(std::floor(static_cast<float>(served.price) * kLadderShare)),
-                                    served.pointsFrom);
+  ButterFlyController::AchieveOrder(OrderPoints(served.price), served.pointsFrom);
 });
 
 }  // namespace
+
+// The cards show what a serve pays while the ladder is open.
+SHELLBAY_LADDER_BADGE({
+    .points = [](int price) { return ButterFlyController::CheckActiviyOpen() ? OrderPoints(price) : 0; },
+    .icon = "Hud/butterfly",
+});
+
+namespace {}  // namespace

@@ -11,7 +11,7 @@ constexpr int kRankRace = 600;
 SHELLBAY_TIMED_EVENT(Race, PuggsyController,
                      {.rank = kRankRace,
                       .code = "StarTrek_1",
-                      .dropRate = &GameConfig::Values::per_puggsy,
+                      .dropRate = 100,
                       .loadWhileOpen = true,
                       .entries = {.page = race::kStandingsPage,
                                   .button = race::kButton,

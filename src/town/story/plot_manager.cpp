@@ -334,7 +334,7 @@ Json TableOf(Type type) {
     case Type::Community:
       return tables.communityTable[CommunityPage::index()]["level"][CommunityPage::level()]["reward"]["plot"];
     case Type::Monopoly:
-      return tables.monopolyTable["Plot"][MonopolyPage::index()];
+      return GameConfig::FeatureTable("Monopoly")["Plot"][MonopolyPage::index()];
     case Type::WeekActivity:
       return tables.weekActivityTable["Plot"][p.weekActivityPlot];
     default:

@@ -120,7 +120,7 @@ TEST_F(TreasureHuntRunTest, TheBubblePlacesTheNewestFindFirstAndTheFirstArrivalP
 }
 
 TEST_F(TreasureHuntRunTest, MergesClimbTheMilestonesOncePerLevel) {
-  const Json milestone = GameConfig::Table().treasureHuntTable["Milestone"][0];
+  const Json milestone = GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Milestone"][0];
   const test::SaveMark before = run.Mark();
   SetBoard(Board({{0, 3}, {1, 3}, {5, 3}, {6, 3}, {10, 2002}, {11, 2002}, {20, 8}, {21, 8}}));
   TreasureHunt::DragResult merged = TreasureHunt::Drag(0, 1);
@@ -183,7 +183,7 @@ TEST_F(TreasureHuntRunTest, AProducerGivesTenPiecesAndAFullBoardCountsNoUse) {
 }
 
 TEST_F(TreasureHuntRunTest, DropsFeedTheQueueAndClimbEveryRankTheyPass) {
-  const Json ranks = GameConfig::Table().treasureHuntTable["Rank"];
+  const Json ranks = GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Rank"];
   GameData::GetTreasureHuntCurrency(2);
   EXPECT_EQ(Node()["reward"].Dump(), "[0,1,0,2]");
   EXPECT_EQ(Node()["pass"]["point"].Int(), 3);
@@ -211,7 +211,7 @@ TEST_F(TreasureHuntRunTest, WritersLeaveAnotherEventsNodeAlone) {
 
 TEST_F(TreasureHuntRunTest, TheEndPaysUnclaimedRanksAndTheBoardButNotTheQueue) {
   test::CloseStartWindows(harness);
-  const Json ranks = GameConfig::Table().treasureHuntTable["Rank"];
+  const Json ranks = GameConfig::FeatureTable("TreasureHunt/TreasureHunt")["Rank"];
   ASSERT_EQ(ranks[0]["reward"][0]["id"].Int(), RewardId::kCoin);
   ASSERT_EQ(ranks[1]["reward"][0]["id"].Int(), RewardId::kEnergy);
   const int paidPiece = ranks[1]["reward"][1]["id"].Int();
@@ -325,7 +325,7 @@ TEST_F(TreasureHuntRunTest, ThePassBoughtLaterOpensTheRanksAlreadyReached) {
 namespace {
 
 TEST_F(TreasureHuntRunTest, APaidProductionOnTheBoardFindsAPieceAndItsPoints) {
-  GameConfig::Get().treasureHunt_per = 100;
+  TreasureHuntWeek::Tune().dropPercent = 100;
   const int producer = 31;
   GameData::ChessBoard()["Slot"].Set(
       producer, Json::Object({{"id", 3}, {"mask", 0}, {"cdT", 0}, {"total", 0}, {"round", 0}, {"pt", false}}));
@@ -337,7 +337,7 @@ TEST_F(TreasureHuntRunTest, APaidProductionOnTheBoardFindsAPieceAndItsPoints) {
   harness.Tap("cell:" + std::to_string(producer));
   harness.Tap("cell:" + std::to_string(producer));
   harness.Wait(2);
-  GameConfig::Get().treasureHunt_per = 6;
+  TreasureHuntWeek::Tune().dropPercent = 6;
   EXPECT_EQ(Node()["reward"].Dump(), "[0,1,0,0]") << "no boost: a level-0 find";
   EXPECT_EQ(Node()["pass"]["point"].Int(), 1);
 }

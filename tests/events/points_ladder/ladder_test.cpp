@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "board/orders/order.h"
+#include "board/orders/order_controller.h"
 #include "core/clock/timer_manager.h"
 #include "core/currency/currency.h"
 #include "core/currency/currency_hooks.h"
@@ -105,6 +107,37 @@ TEST_F(Ladder, EachSourceScoresByItsOwnRule) {
   EXPECT_EQ(Saved()["point"].Int(), 7);
   harness.Wait(3);
   EXPECT_EQ(Saved()["point"].Int(), 7);
+}
+
+TEST_F(Ladder, TheCardsShowWhatAServePaysOnlyWhileTheLadderIsOpen) {
+  // Each bar card's badge: its price's share while the ladder is open, nothing before it opens.
+  const auto badges = [] {
+    std::vector<std::pair<bool, std::string>> shown;
+    for (int slot = 0; slot <= OrderController::kLastNormalSlot; ++slot) {
+      const Order* card = OrderController::CardOf(slot);
+      if (!card) continue;
+      const engine::Node badge = card->Root().Find("ladderBadge");
+      shown.emplace_back(badge.Parent().Active(), badge.Parent().Active() ? badge.GetString("text") : "");
+    }
+    return shown;
+  };
+  Enter(kStart - test::kHour);
+  ASSERT_FALSE(ButterFlyController::CheckActiviyOpen());
+  ASSERT_FALSE(badges().empty());
+  for (const auto& [active, text] : badges()) EXPECT_FALSE(active);
+
+  harness.Stop();
+  Enter(kStart + 10 * test::kHour);
+  ASSERT_TRUE(ButterFlyController::CheckActiviyOpen());
+  int slot = 0;
+  for (const auto& [active, text] : badges()) {
+    while (!OrderController::CardOf(slot)) ++slot;
+    const int points = OrderController::CardOf(slot++)->price * 4 / 5;
+    EXPECT_EQ(active, points > 0);
+    if (points > 0) {
+      EXPECT_EQ(text, "x" + std::to_string(points));
+    }
+  }
 }
 
 TEST_F(Ladder, ARealMergeClimbsAndAGainOverSeveralStepsPaysThemTogether) {
