@@ -129,6 +129,8 @@ Item {
             }
             Column {
                 objectName: "specialPage"
+                // Hidden until its tab is chosen.
+                visible: false
                 width: 632
                 spacing: Theme.spacing
 

@@ -46,6 +46,7 @@ ChestActivityWindow::ChestActivityWindow(engine::Node root) : BaseWindow(std::mo
     pot.push_back({.root = slot, .icon = icon, .count = icon.Find("count")});
   }
   markers = levelPanel.Children();
+  for (const engine::Node& marker : markers) faces.push_back(marker.Find("face"));
 
   RefreshReward();
   WritePotCounts();
@@ -79,6 +80,16 @@ void ChestActivityWindow::ActionWhenOpenWindow(const ui::WindowArgs&) {
   if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide("chestActivity", 1, chestActivityRulesBtn);
   RefreshWindow();
   RefreshPassPage();
+  ShowMarkersNearView();
+}
+
+void ChestActivityWindow::ShowMarkersNearView() {
+  const engine::Rect view = scrollRect.WorldRect();
+  const float reach = (view.max.x - view.min.x) / 4;
+  for (size_t i = 0; i < markers.size() && i < faces.size(); ++i) {
+    const engine::Rect rect = markers[i].WorldRect();
+    faces[i].SetActive(rect.max.x >= view.min.x - reach && rect.min.x <= view.max.x + reach);
+  }
 }
 
 void ChestActivityWindow::RefreshWindow() {

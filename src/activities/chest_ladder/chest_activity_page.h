@@ -20,6 +20,7 @@ class ChestActivityWindow final : public ui::BaseWindow {
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
   void RefreshWindow() override;
   void RefreshTime() override;
+  void OnFrame() override { ShowMarkersNearView(); }
 
   /// The row markers, the four chests closed again and the pot's pictures.
   void RefreshReward();
@@ -58,6 +59,9 @@ class ChestActivityWindow final : public ui::BaseWindow {
   };
 
   void BuildPassAndShop();
+  /// Only the rows in the ladder's view and just past it show: thirty drawn and lettered at once made the page's
+  /// opening slow.
+  void ShowMarkersNearView();
   /// The pass's rows, built when the pass first shows: hidden, they were most of the page's first opening.
   void BuildPassRows();
   void RefreshShopLimit();
@@ -101,6 +105,8 @@ class ChestActivityWindow final : public ui::BaseWindow {
   std::vector<Chest> chests;
   std::vector<Slot> pot;
   std::vector<engine::Node> markers;
+  /// What each row shows, hidden while the row is far from the ladder's view.
+  std::vector<engine::Node> faces;
   std::vector<ui::PassRow*> passItems;
   struct Goods {
     engine::Node root;

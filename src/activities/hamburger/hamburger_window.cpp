@@ -25,11 +25,13 @@
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/widgets/reward_row.h"
+#include "ui/widgets/rows_in_turn.h"
 #include "ui/window_registry.h"
 
 namespace {
 
 const char* const kGuide = "hamburger";
+constexpr int kRowsPerFrame = 1;
 /// The decorations' pictures, by the item's "index".
 constexpr const char* kDecorationSprites[] = {"Hamburger/deco_0", "Hamburger/deco_1", "Hamburger/deco_2"};
 
@@ -143,8 +145,10 @@ class HamburgerItem final : public engine::Component {
 class HamburgerWindow final : public ui::BaseWindow {
  public:
   explicit HamburgerWindow(engine::Node root) : BaseWindow(std::move(root)) {
+    // The stages that fill the view are built at once and the rest while the window pops in, each as the save
+    // stands when it comes.
     const Json stages = HamburgerWeek::Table()["Exchange"];
-    for (int row = 0; row < stages.Size(); ++row) {
+    ui::BuildRowsInTurn(this, hamburgScroll, stages.Size(), kRowsPerFrame, [this, stages](int row) {
       HamburgerItem& item = hamburgItem.Spawn(hamburgPanel).Add<HamburgerItem>();
       item.Init(row);
       list.push_back(&item);
@@ -156,7 +160,7 @@ class HamburgerWindow final : public ui::BaseWindow {
           place.place.SetActive(false);
         }
       }
-    }
+    });
     hamburgTipBtn.OnClick([this] { UIManager::ChangePage(hamburgTipWindow, true); });
     hamburgTipCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgTipWindow, false); });
     hamburgConfirmCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgConfirmPage, false); });
@@ -205,6 +209,7 @@ class HamburgerWindow final : public ui::BaseWindow {
   void Request(int row, int column) {
     const Json node = Node();
     if (node.Empty()) return;
+    if (row < 0 || row >= static_cast<int>(list.size())) return;
     const HamburgerItem::ExChangeItem& place = list[static_cast<size_t>(row)]->items[static_cast<size_t>(column)];
     if (node["step"].Int() < row) {
       GameUtil::ShowTip("尚未解锁", place.exchangeBtn.WorldPosition(), ChessBoard::kTipSize);

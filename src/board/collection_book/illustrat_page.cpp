@@ -159,7 +159,8 @@ void IllustratPage::ShowTitle(const engine::Node& panel, int chain) {
 void IllustratPage::BuildTilesNearView(bool ahead) {
   if (unbuilt.empty()) return;
   const engine::Rect view = scroll.WorldRect();
-  const float reach = view.Size().y / 4;
+  // The opening builds only what shows; the panels just past the view follow a frame at a time.
+  const float reach = ahead ? view.Size().y / 4 : 0;
   bool built = false;
   bool builtAhead = !ahead;
   std::erase_if(unbuilt, [&](const std::pair<engine::Node, int>& each) {

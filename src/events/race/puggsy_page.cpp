@@ -88,6 +88,16 @@ void PuggsyPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   VelFramework::EventManager::RegisterLogicMsg(this, NetApis::EventId::All_ChangeMask, &PuggsyPage::ChangeMaskState);
   engine::Start(Root(), RefreshContent());
   MoveToIsland();
+  ShowIslandsNearView();
+}
+
+void PuggsyPage::ShowIslandsNearView() {
+  const engine::Rect view = tran_islandContent.Parent().WorldRect();
+  const float reach = (view.max.y - view.min.y) / 4;
+  for (race::PuggsyIsland* island : islands) {
+    const engine::Rect rect = island->Root().WorldRect();
+    island->Root().SetActive(rect.max.y >= view.min.y - reach && rect.min.y <= view.max.y + reach);
+  }
 }
 
 void PuggsyPage::ActionWhenCloseWindow() {

@@ -41,6 +41,7 @@ class PuggsyPage final : public ui::BaseWindow, public VelFramework::IMsgRegiste
 
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
   void ActionWhenCloseWindow() override;
+  void OnFrame() override { ShowIslandsNearView(); }
   void RefreshTime() override;
   void ChangeMaskState(const VelFramework::EventManager::Params& param);
 
@@ -55,6 +56,9 @@ class PuggsyPage final : public ui::BaseWindow, public VelFramework::IMsgRegiste
   engine::Routine RefreshContent();
   engine::Routine PlayBoatMoveAnim(int level);
   void MoveToIsland();
+  /// Only the islands in the map's view and just past it show: every island drawn and lettered at once made the
+  /// page's opening slow, and the others come in as the map moves.
+  void ShowIslandsNearView();
   void SetMask(bool shown, bool dark);
   void ShowExtraShop(bool shown);
   void UpdateBuyState(const VelFramework::EventManager::Params& param);

@@ -108,6 +108,8 @@ Item {
             id: sea
 
             objectName: "surfingBegin"
+            // Hidden until the page finds the race running.
+            visible: false
             anchors.horizontalCenter: parent.horizontalCenter
             y: head.y + head.height + 14
             width: 630

@@ -59,6 +59,8 @@ Item {
 
                 Item {
                     objectName: "island0"
+                    // Each island waits hidden: the page shows those in the map's view, the others as the map moves.
+                    visible: false
                     x: 70
                     y: 2900
                     width: 240
@@ -110,6 +112,7 @@ Item {
                 }
                 Item {
                     objectName: "island1"
+                    visible: false
                     x: 360
                     y: 2644
                     width: 240
@@ -161,6 +164,7 @@ Item {
                 }
                 Item {
                     objectName: "island2"
+                    visible: false
                     x: 70
                     y: 2388
                     width: 240
@@ -212,6 +216,7 @@ Item {
                 }
                 Item {
                     objectName: "island3"
+                    visible: false
                     x: 360
                     y: 2132
                     width: 240
@@ -263,6 +268,7 @@ Item {
                 }
                 Item {
                     objectName: "island4"
+                    visible: false
                     x: 70
                     y: 1876
                     width: 240
@@ -314,6 +320,7 @@ Item {
                 }
                 Item {
                     objectName: "island5"
+                    visible: false
                     x: 360
                     y: 1620
                     width: 240
@@ -365,6 +372,7 @@ Item {
                 }
                 Item {
                     objectName: "island6"
+                    visible: false
                     x: 70
                     y: 1364
                     width: 240
@@ -416,6 +424,7 @@ Item {
                 }
                 Item {
                     objectName: "island7"
+                    visible: false
                     x: 360
                     y: 1108
                     width: 240
@@ -467,6 +476,7 @@ Item {
                 }
                 Item {
                     objectName: "island8"
+                    visible: false
                     x: 70
                     y: 852
                     width: 240
@@ -518,6 +528,7 @@ Item {
                 }
                 Item {
                     objectName: "island9"
+                    visible: false
                     x: 360
                     y: 596
                     width: 240
@@ -569,6 +580,7 @@ Item {
                 }
                 Item {
                     objectName: "island10"
+                    visible: false
                     x: 70
                     y: 340
                     width: 240
@@ -620,6 +632,7 @@ Item {
                 }
                 Item {
                     objectName: "island11"
+                    visible: false
                     x: 360
                     y: 84
                     width: 240
