@@ -24,6 +24,8 @@ constexpr uint64_t kPlaySeed = 7;
 /// The seed of every restart.
 constexpr uint64_t kRestartSeed = 11;
 constexpr const char* kFrame = "wait 0.016667";
+/// How many frames apart two runs of one play may meet a push of the services.
+constexpr int kSlackFrames = 30;
 
 /// A wait of exactly this many frames: the harness rounds a wait to whole frames.
 std::string Frames(int count) { return fmt::format("wait {:.6f}", count / 60.0); }
@@ -151,6 +153,11 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
   // The same play, not killed: its documents before and after the frame or the command that the kill cut. A tap or a
   // drag runs over frames of its own, in which the save moves on as in a wait: those frames come from a second run
   // that waits instead.
+  // In a wait, the frames a little before and after the cut one are allowed too: what a paid order brings reaches
+  // the game over the services' push, which the stepped clock does not wait for, so two runs of one play may meet it
+  // some frames apart. Both documents must still come from one frame.
+  const int from = frames > 0 ? std::max(0, frame - kSlackFrames) : 0;
+  const int to = frames > 0 ? std::min(frames, frame + 1 + kSlackFrames) : 0;
   std::vector<Pair> allowed;
   auto twinRun = [&](const std::function<void(Game&)>& play) {
     const fs::path twin = home.string() + "-twin";
@@ -159,15 +166,21 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
     Game game(program, twin, kPlaySeed);
     SetUp(game, road);
     for (const std::string& line : before) game.Try(line);
-    if (frame > 0) game.Try(Frames(frame));
+    if (from > 0) game.Try(Frames(from));
     allowed.push_back(Documents(game));
     play(game);
     game.Quit();
     fs::remove_all(twin);
   };
   twinRun([&](Game& game) {
-    game.Try(frames > 0 ? kFrame : cut);
-    allowed.push_back(Documents(game));
+    if (frames == 0) {
+      game.Try(cut);
+      return allowed.push_back(Documents(game));
+    }
+    for (int f = from; f < to; ++f) {
+      game.Try(kFrame);
+      allowed.push_back(Documents(game));
+    }
   });
   if (const int inner = InnerFrames(cut); inner > 0) {
     twinRun([&](Game& game) {
