@@ -60,6 +60,11 @@ void CheckOneFrame(const Pair& left, const std::vector<Pair>& allowed) {
   for (const Pair& pair : allowed) {
     if (pair == left) return;
   }
+  // The same members in another order are the same documents: the order of keys is not the game's.
+  const std::map<std::string, std::string> got = Leaves(left, true);
+  for (const Pair& pair : allowed) {
+    if (Leaves(pair, true) == got) return;
+  }
   bool playerSeen = false;
   bool boardSeen = false;
   for (const Pair& pair : allowed) {
@@ -68,7 +73,6 @@ void CheckOneFrame(const Pair& left, const std::vector<Pair>& allowed) {
   }
   if (playerSeen && boardSeen) throw Fault("the documents left by the kill come from two different frames");
   // The leaves in which the nearest frame differs, to tell a torn write from a run that went its own way.
-  const std::map<std::string, std::string> got = Leaves(left, true);
   std::vector<std::string> nearest;
   for (const Pair& pair : allowed) {
     const std::map<std::string, std::string> frame = Leaves(pair, true);
@@ -103,6 +107,9 @@ void CheckPaidOnce(const std::map<std::string, std::string>& killed, const std::
   std::vector<std::string> likeBefore;
   std::vector<std::string> likeAfter;
   std::vector<std::string> neither;
+  // The ledger of delivered orders is bookkeeping: an order delivered by the start after a kill stays in it until the
+  // backend's list next shows it acknowledged, one delivered in play may have left it already. The goods are checked.
+  keys.erase("player/PaidOrders");
   for (const std::string& key : keys) {
     const std::string was = Value(before, key);
     const std::string is = Value(after, key);

@@ -7,12 +7,15 @@
 //     road's play the next start holds, on every leaf of the save that the cut stretch changed, the save from before
 //     the stretch or the one from after it (see road_kills.h).
 //
-//   killtest [--kills N] [--seed S] [--playtest PATH] [--roads DIR]... [--only NAME] [--work DIR] [--keep] [--verbose]
+//   killtest [--kills N] [--seed S] [--playtest PATH] [--roads DIR]... [--only NAME] [--work DIR] [--cache DIR]
+//   [--keep]
+//            [--verbose]
 //
 // The kills go in turn to random play on the board with a gem purchase and to each road: the tests' recorded roads
 // and killtest's own, which play the claims, draws, settlements and purchases of the live features (--roads adds a
 // folder; --only keeps one scenario, "board" or a road's name). Each kill runs on a fresh folder under --work (a
-// temporary one by default). It exits 1 when any kill found a fault.
+// temporary one by default); the restarts that a road's checks compare with are kept in --cache (under --work by
+// default), which runs side by side on the same game may share. It exits 1 when any kill found a fault.
 #include <fmt/core.h>
 #include <signal.h>
 
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
   const size_t scenarios = roads.size() + (boardPlay ? 1 : 0);
   if (scenarios == 0) return fmt::print(stderr, "killtest: no scenario named {}\n", only.value_or("")), 2;
 
-  RoadKills roadKills(program, work);
+  RoadKills roadKills(program, work, Flag(argc, argv, "--cache").value_or((work / "restarts").string()));
   int faults = 0;
   int inPurchase = 0;
   int paid = 0;
@@ -101,7 +104,7 @@ int main(int argc, char** argv) {
   const auto began = std::chrono::steady_clock::now();
   for (int i = 0; i < kills; ++i) {
     const uint64_t runSeed = seed + static_cast<uint64_t>(i);
-    const size_t pick = static_cast<size_t>(i) % scenarios;
+    const size_t pick = static_cast<size_t>(runSeed) % scenarios;
     const bool onBoard = boardPlay && pick == roads.size();
     const std::string name = onBoard ? "board play" : roads[pick].name;
     const fs::path home = work / fmt::format("kill-{}", runSeed);

@@ -1,10 +1,13 @@
 #include "killtest/road_kills.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -21,6 +24,11 @@ constexpr uint64_t kPlaySeed = 7;
 /// The seed of every restart.
 constexpr uint64_t kRestartSeed = 11;
 constexpr const char* kFrame = "wait 0.016667";
+/// How many frames apart two runs of one play may meet a push of the services.
+constexpr int kSlackFrames = 30;
+
+/// A wait of exactly this many frames: the harness rounds a wait to whole frames.
+std::string Frames(int count) { return fmt::format("wait {:.6f}", count / 60.0); }
 
 int Frames(const std::string& command) {
   if (!command.starts_with("wait ")) return 0;
@@ -71,6 +79,16 @@ RoadKills::Restart RoadKills::StartAgain(const Road& road, const fs::path& home)
 const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretches) {
   const auto key = std::make_pair(road.name, stretches);
   if (const auto found = restarts.find(key); found != restarts.end()) return found->second;
+  // Kept on disk too, so that runs side by side on one cache share them.
+  const fs::path cached = cache / fmt::format("{}-after-{}.json", road.name, stretches);
+  if (std::ifstream in(cached); in) {
+    const Json stored = Json::TryParse(std::string(std::istreambuf_iterator<char>(in), {}));
+    if (stored.IsObject()) {
+      Leaves leaves;
+      for (const auto& [name, value] : stored.Members()) leaves[name] = value.String();
+      return restarts.emplace(key, std::move(leaves)).first->second;
+    }
+  }
   const fs::path home = work / fmt::format("{}-after-{}", road.name, stretches);
   fs::remove_all(home);
   fs::create_directories(home);
@@ -83,6 +101,12 @@ const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretc
   }
   Leaves leaves = StartAgain(road, home).started;
   fs::remove_all(home);
+  Json stored = Json::Object();
+  for (const auto& [name, value] : leaves) stored.Set(name, value);
+  fs::create_directories(cache);
+  const fs::path partial = cached.string() + fmt::format(".{}", getpid());
+  std::ofstream(partial) << stored.Dump();
+  fs::rename(partial, cached);
   return restarts.emplace(key, std::move(leaves)).first->second;
 }
 
@@ -120,7 +144,7 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
     Game game(program, home, kPlaySeed);
     SetUp(game, road);
     for (const std::string& line : before) game.Try(line);
-    for (int i = 0; i < frame; ++i) game.Try(kFrame);
+    if (frame > 0) game.Try(Frames(frame));
     game.Send(frames > 0 ? kFrame : cut);
     std::this_thread::sleep_for(delay);
     game.Kill();
@@ -129,6 +153,11 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
   // The same play, not killed: its documents before and after the frame or the command that the kill cut. A tap or a
   // drag runs over frames of its own, in which the save moves on as in a wait: those frames come from a second run
   // that waits instead.
+  // In a wait, the frames a little before and after the cut one are allowed too: what a paid order brings reaches
+  // the game over the services' push, which the stepped clock does not wait for, so two runs of one play may meet it
+  // some frames apart. Both documents must still come from one frame.
+  const int from = frames > 0 ? std::max(0, frame - kSlackFrames) : 0;
+  const int to = frames > 0 ? std::min(frames, frame + 1 + kSlackFrames) : 0;
   std::vector<Pair> allowed;
   auto twinRun = [&](const std::function<void(Game&)>& play) {
     const fs::path twin = home.string() + "-twin";
@@ -137,15 +166,21 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
     Game game(program, twin, kPlaySeed);
     SetUp(game, road);
     for (const std::string& line : before) game.Try(line);
-    for (int i = 0; i < frame; ++i) game.Try(kFrame);
+    if (from > 0) game.Try(Frames(from));
     allowed.push_back(Documents(game));
     play(game);
     game.Quit();
     fs::remove_all(twin);
   };
   twinRun([&](Game& game) {
-    game.Try(frames > 0 ? kFrame : cut);
-    allowed.push_back(Documents(game));
+    if (frames == 0) {
+      game.Try(cut);
+      return allowed.push_back(Documents(game));
+    }
+    for (int f = from; f < to; ++f) {
+      game.Try(kFrame);
+      allowed.push_back(Documents(game));
+    }
   });
   if (const int inner = InnerFrames(cut); inner > 0) {
     twinRun([&](Game& game) {

@@ -18,7 +18,9 @@ namespace killtest {
 
 class RoadKills {
  public:
-  RoadKills(std::string program, std::filesystem::path work) : program(std::move(program)), work(std::move(work)) {}
+  /// The restarts before and after each stretch are kept in `cache`, which runs side by side may share.
+  RoadKills(std::string program, std::filesystem::path work, std::filesystem::path cache)
+      : program(std::move(program)), work(std::move(work)), cache(std::move(cache)) {}
 
   /// One kill, placed by `seed`, inside this road's play.
   Outcome Kill(const Road& road, uint64_t seed);
@@ -41,6 +43,7 @@ class RoadKills {
 
   std::string program;
   std::filesystem::path work;
+  std::filesystem::path cache;
   std::map<std::pair<std::string, size_t>, Leaves> restarts;
 };
 
