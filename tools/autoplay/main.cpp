@@ -139,6 +139,7 @@ int Monkey(int argc, char** argv) {
         // The script ends with playtest's own check of the same promises, which answers with the broken one.
         fmt::print("  {}\n  Repeat it with: playtest --seed {} --at {} < this script\n{}check\n", result.fault, played,
                    test::kDefaultStart, actor.Script());
+        std::fflush(stdout);
       }
     }
   }

@@ -36,6 +36,8 @@ constexpr float kPulseSeconds = 0.2f;
 constexpr float kWobbleSeconds = 5;
 constexpr float kBubbleLift = 63;
 constexpr int kPointFlights = 6;
+/// The season tutorial's step on the rules button, after the unlock button and the unlock page's close.
+constexpr int kRulesGuideStep = 3;
 constexpr float kPointFlightScale = 1.25f;
 constexpr int kPageShown = 131;
 constexpr int kStepOffered = 133;
@@ -197,7 +199,13 @@ int SeasonPassPage::Steps() const { return ::Steps().Size(); }
 
 void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   QVInterface::PushEvent("ShowPage", kPageShown, -1);
-  if (guide::FeatureGuideRuns("season")) GuidePage::CheckFeatureGuide("season", 1, {});
+  if (guide::FeatureGuideRuns("season")) {
+    // With both lines already unlocked (a pass bought while the calendar had lost the season) no unlock button shows,
+    // and a step on one would hold the screen: the tutorial goes on at the rules.
+    const bool unlockShown = std::any_of(passportUnlockBtn.begin(), passportUnlockBtn.end(),
+                                         [](const engine::Button& button) { return button.Active(); });
+    GuidePage::CheckFeatureGuide("season", unlockShown ? 1 : kRulesGuideStep, {});
+  }
   RefreshSeasonProgress();
   const int step = SeasonRules::Node()["step"].Int();
   // The rows follow the list's first child, so the row of step s stands at s + 1.

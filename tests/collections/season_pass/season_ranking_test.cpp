@@ -11,8 +11,10 @@
 #include "engine/base/calendar.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
+#include "support/promises.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -121,6 +123,37 @@ TEST_F(SeasonRankingTest, ALineBoughtWhileThePageIsOpenOpensItsRewardsAtOnce) {
   EXPECT_FALSE(lines[1].Find("lockIcon").Active());
   EXPECT_FALSE(lines[2].Find("receiveBtn").Active());
   EXPECT_TRUE(lines[2].Find("lockIcon").Active());
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial's step on the unlock button finds one that shows, or goes on at the rules when both lines are already
+// unlocked: a step on a hidden button held the screen for good.
+TEST_F(SeasonRankingTest, TheTutorialSkipsTheUnlockButtonsOfLinesAlreadyUnlocked) {
+  for (const bool both : {false, true}) {
+    SCOPED_TRACE(both ? "both lines unlocked" : "the first line unlocked");
+    Enter(start + 2 * kDay + 10 * kHour);
+    GameData::PlayerData()["Season"].Set("unlock", Json::Array({true, both}));
+    GuidePage::CheckFeatureGuide("season", 0, {});
+    harness.Wait(1);
+    harness.Tap("seasonBtn");
+    harness.Wait(2);
+    ASSERT_TRUE(Page("SeasonPage_3"));
+    EXPECT_FALSE(test::InputHeld());
+    if (!both) {
+      harness.Tap("passportUnlockBtn");
+      harness.Wait(1);
+      EXPECT_TRUE(UIManager::IsWindowOpen("SeasonUnlockPage_3"));
+    } else {
+      harness.Tap("SeasonPage_3/passportRulesBtn");
+      harness.Wait(1);
+      EXPECT_TRUE(UIManager::IsWindowOpen("SeasonRulesPage"));
+    }
+    GuidePage::StopStep();
+    harness.Stop();
+  }
 }
 
 }  // namespace
