@@ -1,7 +1,8 @@
 // autoplay: plays the game headless as a person would, from a new save through the story, and prints what each level
 // took; `autoplay --monkey` plays at random instead and checks the game's promises after every step.
 //
-//   autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace] [--shot FILE]
+//   autoplay [--days N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] [--script] [--trace]
+//            [--shot FILE]
 //   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all] [--trace]
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -23,7 +24,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace] [--shot FILE]\n"
+    "Usage: autoplay [--days N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] [--script]\n"
+    "                [--trace] [--shot FILE]\n"
     "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all] [--trace]\n";
 
 bool HasFlag(int argc, char** argv, std::string_view name) {
@@ -94,7 +96,8 @@ int Monkey(int argc, char** argv) {
     // Each seed starts from one of the saves in turn, so that a run over several seeds meets all three.
     const autoplay::SaveStage stage = stages[(seed - first) % stages.size()];
     const auto began = std::chrono::steady_clock::now();
-    test::Harness harness(test::Harness::Options{.seed = seed, .rollingCalendar = true});
+    test::Harness harness(test::Harness::Options{
+        .seed = seed, .at = Number(argc, argv, "--at").value_or(test::kDefaultStart), .rollingCalendar = true});
     autoplay::Actor actor(harness);
     actor.Trace(HasFlag(argc, argv, "--trace"));
     const autoplay::MonkeyResult result = autoplay::RunMonkey(actor, {.seed = seed, .steps = steps, .stage = stage});
@@ -130,13 +133,28 @@ int Monkey(int argc, char** argv) {
   return failures ? 1 : 0;
 }
 
-int Play(int argc, char** argv) {
+/// The numbers after `name`, up to the next flag.
+std::vector<uint64_t> Numbers(int argc, char** argv, std::string_view name) {
+  std::vector<uint64_t> numbers;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] != name) continue;
+    for (int j = i + 1; j < argc && !std::string_view(argv[j]).starts_with("--"); ++j) {
+      const std::optional<int64_t> value = engine::ParseInt(argv[j]);
+      if (!value || *value < 0) throw std::invalid_argument(fmt::format("{} takes whole numbers", name));
+      numbers.push_back(static_cast<uint64_t>(*value));
+    }
+  }
+  return numbers;
+}
+
+/// One play from a new save; whether it went through with every feature met settled once.
+bool PlayOne(int argc, char** argv, uint64_t seed) {
   const autoplay::PlayOptions options{.days = static_cast<int>(Number(argc, argv, "--days").value_or(0)),
                                       .level = static_cast<int>(Number(argc, argv, "--level").value_or(0)),
                                       .progress = !HasFlag(argc, argv, "--quiet"),
                                       .shot = Word(argc, argv, "--shot").value_or("")};
-  test::Harness harness(test::Harness::Options{.seed = static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1)),
-                                               .rollingCalendar = true});
+  test::Harness harness(test::Harness::Options{
+      .seed = seed, .at = Number(argc, argv, "--at").value_or(test::kDefaultStart), .rollingCalendar = true});
   autoplay::Actor actor(harness);
   actor.Trace(HasFlag(argc, argv, "--trace"));
   autoplay::PlayResult result;
@@ -146,13 +164,25 @@ int Play(int argc, char** argv) {
     result.stop = error.what();
     result.stuck = true;
   }
+  fmt::print("\nseed {}:\n", seed);
   autoplay::PrintTable(result);
+  autoplay::PrintFeatures(result);
   if (result.stuck) {
     fmt::print("The player could not go on. Repeat it with playtest:\n{}\n", actor.Script());
   } else if (HasFlag(argc, argv, "--script")) {
     fmt::print("The playtest script of the play:\n{}\n", actor.Script());
   }
-  return result.stuck ? 1 : 0;
+  std::fflush(stdout);
+  return !result.stuck && result.featureFaults.empty();
+}
+
+int Play(int argc, char** argv) {
+  std::vector<uint64_t> seeds = Numbers(argc, argv, "--seeds");
+  if (seeds.empty()) seeds.push_back(static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1)));
+  int failed = 0;
+  for (const uint64_t seed : seeds) failed += PlayOne(argc, argv, seed) ? 0 : 1;
+  if (seeds.size() > 1) fmt::print("{} seeds played, {} failed\n", seeds.size(), failed);
+  return failed ? 1 : 0;
 }
 
 }  // namespace

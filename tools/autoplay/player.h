@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "actor.h"
+#include "feature_play.h"
 
 namespace autoplay {
 
@@ -33,9 +34,16 @@ struct PlayResult {
   std::vector<LevelRow> rows;
   std::string stop;  ///< Why the play ended.
   bool stuck = false;
+  /// The features of the live layer met, and the faults of their settlements.
+  std::vector<FeatureRow> features;
+  std::vector<std::string> featureFaults;
+  /// Each time input stayed blocked and the player had to close the game: a fault of the game.
+  std::vector<std::string> blocks;
 };
 
 PlayResult Play(Actor& actor, const PlayOptions& options);
 void PrintTable(const PlayResult& result);
+/// The features met: when, what they paid and whether each edition that ended settled once.
+void PrintFeatures(const PlayResult& result);
 
 }  // namespace autoplay
