@@ -117,8 +117,8 @@ std::vector<Json> FeatureWatch::NewGrants() {
   size_t dropped = 0;
   while (dropped < lastLog.size()) {
     const size_t kept = lastLog.size() - dropped;
-    if (kept <= now.size() && std::equal(lastLog.begin() + static_cast<std::ptrdiff_t>(dropped), lastLog.end(),
-                                         now.begin())) {
+    if (kept <= now.size() &&
+        std::equal(lastLog.begin() + static_cast<std::ptrdiff_t>(dropped), lastLog.end(), now.begin())) {
       break;
     }
     ++dropped;
@@ -204,8 +204,8 @@ std::vector<std::string> FeatureWatch::Faults() const {
 std::vector<FeatureRow> FeatureWatch::Rows() const {
   std::vector<FeatureRow> rows;
   for (const auto& [feature, entry] : met) {
-    FeatureRow row{.feature = feature, .firstDay = entry.firstDay, .pagesOpened = entry.pagesOpened,
-                   .earned = entry.earned};
+    FeatureRow row{
+        .feature = feature, .firstDay = entry.firstDay, .pagesOpened = entry.pagesOpened, .earned = entry.earned};
     if (const auto pays = ends.find(feature); pays != ends.end()) row.endPays = pays->second;
     for (const Edition& edition : entry.editions) {
       ++row.editions;

@@ -59,11 +59,11 @@ struct FeatureRow {
   std::string feature;
   double firstDay = 0;
   int pagesOpened = 0;
-  int editions = 0;         ///< Editions met whose save the watch saw.
-  int settled = 0;          ///< Editions settled exactly once.
-  int unsettled = 0;        ///< Editions past their end and not settled.
+  int editions = 0;   ///< Editions met whose save the watch saw.
+  int settled = 0;    ///< Editions settled exactly once.
+  int unsettled = 0;  ///< Editions past their end and not settled.
   bool endPays = true;
-  int settledTwice = 0;     ///< Editions settled more than once: a fault.
+  int settledTwice = 0;           ///< Editions settled more than once: a fault.
   std::map<int, int64_t> earned;  ///< Reward id to count, from the grants while its pages showed or it settled.
 };
 
@@ -119,9 +119,10 @@ class FeatureWatch {
 
 #define AUTOPLAY_FEATURE_CAT2(a, b) a##b
 #define AUTOPLAY_FEATURE_CAT(a, b) AUTOPLAY_FEATURE_CAT2(a, b)
-#define AUTOPLAY_FEATURE(Name, ...)                                                                                  \
-  [[maybe_unused]] static const bool AUTOPLAY_FEATURE_CAT(kPlayRegistered, Name) = ::autoplay::RegisterFeaturePlay([] { \
-    ::autoplay::FeaturePlay play __VA_ARGS__;                                                                         \
-    play.feature = #Name;                                                                                             \
-    return play;                                                                                                      \
-  }())
+#define AUTOPLAY_FEATURE(Name, ...)                                                \
+  [[maybe_unused]] static const bool AUTOPLAY_FEATURE_CAT(kPlayRegistered, Name) = \
+      ::autoplay::RegisterFeaturePlay([] {                                         \
+        ::autoplay::FeaturePlay play __VA_ARGS__;                                  \
+        play.feature = #Name;                                                      \
+        return play;                                                               \
+      }())

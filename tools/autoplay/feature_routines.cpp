@@ -50,7 +50,8 @@ AUTOPLAY_FEATURE(SeasonPass, {.entries = {"seasonBtn"},
                               .taps = {"getBtn", "seasonCompleteBtn"},
                               .settled = [](const Json& save) { return save["state"].Int() != 0; },
                               .edition = "/code"});
-AUTOPLAY_FEATURE(CardAlbum, {.pages = {"Card"}, .taps = {"cardNoticeStartBtn", "cardCollectReceiveBtn", "cardRewardOpenBtn"}});
+AUTOPLAY_FEATURE(CardAlbum,
+                 {.pages = {"Card"}, .taps = {"cardNoticeStartBtn", "cardCollectReceiveBtn", "cardRewardOpenBtn"}});
 
 // ---- Decoration events ----
 

@@ -1,7 +1,8 @@
 // autoplay: plays the game headless as a person would, from a new save through the story, and prints what each level
 // took; `autoplay --monkey` plays at random instead and checks the game's promises after every step.
 //
-//   autoplay [--days N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] [--script] [--trace]
+//   autoplay [--days N | --hours N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] [--script]
+//   [--trace]
 //            [--shot FILE]
 //   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all] [--trace]
 #include <fmt/core.h>
@@ -24,7 +25,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: autoplay [--days N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] [--script]\n"
+    "Usage: autoplay [--days N | --hours N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] "
+    "[--script]\n"
     "                [--trace] [--shot FILE]\n"
     "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all] [--trace]\n";
 
@@ -149,10 +151,12 @@ std::vector<uint64_t> Numbers(int argc, char** argv, std::string_view name) {
 
 /// One play from a new save; whether it went through with every feature met settled once.
 bool PlayOne(int argc, char** argv, uint64_t seed) {
-  const autoplay::PlayOptions options{.days = static_cast<int>(Number(argc, argv, "--days").value_or(0)),
-                                      .level = static_cast<int>(Number(argc, argv, "--level").value_or(0)),
-                                      .progress = !HasFlag(argc, argv, "--quiet"),
-                                      .shot = Word(argc, argv, "--shot").value_or("")};
+  const double hours = static_cast<double>(Number(argc, argv, "--hours").value_or(0));
+  const autoplay::PlayOptions options{
+      .days = hours > 0 ? hours / 24 : static_cast<double>(Number(argc, argv, "--days").value_or(0)),
+      .level = static_cast<int>(Number(argc, argv, "--level").value_or(0)),
+      .progress = !HasFlag(argc, argv, "--quiet"),
+      .shot = Word(argc, argv, "--shot").value_or("")};
   test::Harness harness(test::Harness::Options{
       .seed = seed, .at = Number(argc, argv, "--at").value_or(test::kDefaultStart), .rollingCalendar = true});
   autoplay::Actor actor(harness);

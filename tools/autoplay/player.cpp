@@ -19,8 +19,7 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kAway = 2 * 3600;
 /// Longer than any fade or flight: input held for longer than this is a fault.
 constexpr double kLongestBlock = 30;
-/// Blocks after which the player stops coming back.
-constexpr size_t kMostBlocks = 5;
+constexpr size_t kMostBlocks = 5;  ///< Blocks after which the player stops coming back.
 /// Long enough for a merge's and a product's flight to end, so that the screen shows where the pieces came to rest.
 constexpr double kMergeWait = 0.3;
 constexpr double kProduceWait = 0.4;
@@ -56,7 +55,7 @@ class Player {
     lastEnergy = Saved("/Energy");
     lastLevel = Saved("/Level");
     while (true) {
-      if (options.days && actor.Now() - start >= options.days * kDay)
+      if (options.days > 0 && static_cast<double>(actor.Now() - start) >= options.days * kDay)
         return Ended(fmt::format("{} days played", options.days));
       if (options.level && lastLevel >= options.level) return Ended(fmt::format("level {} reached", options.level));
       if (storyEnded) return Ended("the story's last playable task is done");
@@ -624,6 +623,7 @@ class Player {
                  Saved("/Energy"), kAway / 3600);
       std::fflush(stdout);
     }
+    if (!result.firstSitting) result.firstSitting = lastLevel;
     const int energyBefore = Saved("/Energy");
     fresh.reset();
     actor.Stop();

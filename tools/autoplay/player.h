@@ -13,7 +13,7 @@ namespace autoplay {
 
 struct PlayOptions {
   /// Stop after this many game days (0: play on to the story's last playable task).
-  int days = 0;
+  double days = 0;
   /// Stop at this level (0: no limit).
   int level = 0;
   bool progress = true;
@@ -39,6 +39,8 @@ struct PlayResult {
   std::vector<std::string> featureFaults;
   /// Each time input stayed blocked and the player had to close the game: a fault of the game.
   std::vector<std::string> blocks;
+  /// The level reached when the player first left the game.
+  int firstSitting = 0;
 };
 
 PlayResult Play(Actor& actor, const PlayOptions& options);

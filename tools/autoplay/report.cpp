@@ -1,6 +1,8 @@
 // The report of a play: the level table and the table of the features met.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/rewards/reward_ids.h"
 #include "player.h"
 
@@ -50,13 +52,26 @@ void PrintTable(const PlayResult& result) {
   if (!result.rows.empty()) {
     fmt::print("| all {} | {} | {} | {:.2f} | | |\n", result.rows.size(), energy, orders, result.rows.back().days);
   }
-  fmt::print("\nThe play ended: {}\n", result.stop);
+  // The curve's rule: level 5 in the first sitting, no level over three times the one before, level 50 before the end.
+  double worst = 0;
+  for (size_t i = 1; i < result.rows.size(); ++i) {
+    if (result.rows[i - 1].energy > 0) {
+      worst = std::max(worst, static_cast<double>(result.rows[i].energy) / result.rows[i - 1].energy);
+    }
+  }
+  const int reached = result.rows.empty() ? 1 : result.rows.back().level;
+  fmt::print(
+      "\nThe curve: level {} in the first sitting (5 wanted), at most {:.2f} x the level before (3 at most), "
+      "level {} reached (50 wanted before the story ends)\n",
+      result.firstSitting ? result.firstSitting : reached, worst, reached);
+  fmt::print("The play ended: {}\n", result.stop);
 }
 
-
 void PrintFeatures(const PlayResult& result) {
-  fmt::print("\n| feature | first met (game day) | pages opened | earned | editions | settled once | not settled | settled twice |\n"
-             "|---|---:|---:|---|---:|---:|---:|---:|\n");
+  fmt::print(
+      "\n| feature | first met (game day) | pages opened | earned | editions | settled once | not settled | settled "
+      "twice |\n"
+      "|---|---:|---:|---|---:|---:|---:|---:|\n");
   for (const FeatureRow& row : result.features) {
     // A feature whose end pays nothing has no settlement to count: its save waits for the next edition.
     const std::string once = row.endPays ? fmt::format("{}", row.settled) : "pays nothing at its end";
