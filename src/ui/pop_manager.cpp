@@ -9,6 +9,7 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
 #include "ui/base_window.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace PopManager {
@@ -101,7 +102,12 @@ void AddWindow(PopWrapper wrapper) {
     if (!pending && !parked) queue.popList.push_back(std::move(wrapper));
   }
   SortReliable(queue.popList);
-  if (!queue.curPop) Resume();
+  if (!queue.curPop) {
+    // While a tutorial runs, what it parked stays parked: a window of the tutorial's own opens, and the rest would
+    // cover the control it points at under its mask, with nothing left to tap.
+    if (GuidePage::isGuiding() && !queue.waitList.empty()) return ShowNext();
+    Resume();
+  }
 }
 
 void Queue::WatchCurrent() {

@@ -170,6 +170,25 @@ TEST_F(WindowQueue, WindowsHeldBackByATutorialComeOutWhenItEnds) {
   EXPECT_TRUE(PopManager::ParkedWindows().empty());
 }
 
+TEST_F(WindowQueue, AWindowAskedForDuringATutorialLeavesWhatItParkedParked) {
+  PopManager::PopWindow("NoticePage");
+  PopManager::PopWindow("UserWindow");
+  harness.Wait(0.5);
+  GuidePage::ExcuteStep("event", 2, {});
+  PopManager::OnSceneSwitch();
+  CloseTop();
+  ASSERT_TRUE(Open().empty());
+  // A page that the tutorial itself opens comes; the parked one would cover what the tutorial points at.
+  PopManager::PopWindow("ConfirmPage", Question("先开"));
+  harness.Wait(0.5);
+  EXPECT_EQ(Open(), Names{"ConfirmPage"});
+  EXPECT_EQ(PopManager::ParkedWindows(), Names{"UserWindow"});
+  CloseTop();
+  GuidePage::StopStep();
+  harness.Wait(0.5);
+  EXPECT_EQ(Open(), Names{"UserWindow"});
+}
+
 TEST_F(WindowQueue, AResumeWhileAWindowIsOpenKeepsItAndItsCloseAction) {
   bool closed = false;
   PopManager::PopWindow("NoticePage", {}, [&closed] { closed = true; });

@@ -1,7 +1,9 @@
 // autoplay: plays the game headless as a person would, from a new save through the story, and prints what each level
 // took; `autoplay --monkey` plays at random instead and checks the game's promises after every step.
 //
-//   autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace] [--shot FILE]
+//   autoplay [--days N | --hours N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] [--script]
+//   [--trace]
+//            [--shot FILE]
 //   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all] [--trace]
 //                    [--calendar-log] [--keep-going]
 #include <fmt/core.h>
@@ -24,7 +26,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: autoplay [--days N] [--level N] [--seed N] [--quiet] [--script] [--trace] [--shot FILE]\n"
+    "Usage: autoplay [--days N | --hours N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] "
+    "[--script]\n"
+    "                [--trace] [--shot FILE]\n"
     "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all] [--trace]\n"
     "                         [--calendar-log] [--keep-going]\n";
 
@@ -104,7 +108,8 @@ int Monkey(int argc, char** argv) {
     for (uint64_t round = 0; left > 0; ++round) {
       const uint64_t played = round == 0 ? seed : seed * 1000 + round;
       const auto began = std::chrono::steady_clock::now();
-      test::Harness harness(test::Harness::Options{.seed = played, .rollingCalendar = true});
+      test::Harness harness(test::Harness::Options{
+          .seed = played, .at = Number(argc, argv, "--at").value_or(test::kDefaultStart), .rollingCalendar = true});
       autoplay::Actor actor(harness);
       actor.Trace(HasFlag(argc, argv, "--trace"));
       const autoplay::MonkeyResult result = autoplay::RunMonkey(actor, {.seed = played, .steps = left, .stage = stage});
@@ -155,13 +160,30 @@ int Monkey(int argc, char** argv) {
   return failures ? 1 : 0;
 }
 
-int Play(int argc, char** argv) {
-  const autoplay::PlayOptions options{.days = static_cast<int>(Number(argc, argv, "--days").value_or(0)),
-                                      .level = static_cast<int>(Number(argc, argv, "--level").value_or(0)),
-                                      .progress = !HasFlag(argc, argv, "--quiet"),
-                                      .shot = Word(argc, argv, "--shot").value_or("")};
-  test::Harness harness(test::Harness::Options{.seed = static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1)),
-                                               .rollingCalendar = true});
+/// The numbers after `name`, up to the next flag.
+std::vector<uint64_t> Numbers(int argc, char** argv, std::string_view name) {
+  std::vector<uint64_t> numbers;
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] != name) continue;
+    for (int j = i + 1; j < argc && !std::string_view(argv[j]).starts_with("--"); ++j) {
+      const std::optional<int64_t> value = engine::ParseInt(argv[j]);
+      if (!value || *value < 0) throw std::invalid_argument(fmt::format("{} takes whole numbers", name));
+      numbers.push_back(static_cast<uint64_t>(*value));
+    }
+  }
+  return numbers;
+}
+
+/// One play from a new save; whether it went through with every feature met settled once.
+bool PlayOne(int argc, char** argv, uint64_t seed) {
+  const double hours = static_cast<double>(Number(argc, argv, "--hours").value_or(0));
+  const autoplay::PlayOptions options{
+      .days = hours > 0 ? hours / 24 : static_cast<double>(Number(argc, argv, "--days").value_or(0)),
+      .level = static_cast<int>(Number(argc, argv, "--level").value_or(0)),
+      .progress = !HasFlag(argc, argv, "--quiet"),
+      .shot = Word(argc, argv, "--shot").value_or("")};
+  test::Harness harness(test::Harness::Options{
+      .seed = seed, .at = Number(argc, argv, "--at").value_or(test::kDefaultStart), .rollingCalendar = true});
   autoplay::Actor actor(harness);
   actor.Trace(HasFlag(argc, argv, "--trace"));
   autoplay::PlayResult result;
@@ -171,13 +193,25 @@ int Play(int argc, char** argv) {
     result.stop = error.what();
     result.stuck = true;
   }
+  fmt::print("\nseed {}:\n", seed);
   autoplay::PrintTable(result);
+  autoplay::PrintFeatures(result);
   if (result.stuck) {
     fmt::print("The player could not go on. Repeat it with playtest:\n{}\n", actor.Script());
   } else if (HasFlag(argc, argv, "--script")) {
     fmt::print("The playtest script of the play:\n{}\n", actor.Script());
   }
-  return result.stuck ? 1 : 0;
+  std::fflush(stdout);
+  return !result.stuck && result.featureFaults.empty();
+}
+
+int Play(int argc, char** argv) {
+  std::vector<uint64_t> seeds = Numbers(argc, argv, "--seeds");
+  if (seeds.empty()) seeds.push_back(static_cast<uint64_t>(Number(argc, argv, "--seed").value_or(1)));
+  int failed = 0;
+  for (const uint64_t seed : seeds) failed += PlayOne(argc, argv, seed) ? 0 : 1;
+  if (seeds.size() > 1) fmt::print("{} seeds played, {} failed\n", seeds.size(), failed);
+  return failed ? 1 : 0;
 }
 
 }  // namespace

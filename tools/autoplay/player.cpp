@@ -6,7 +6,10 @@
 #include <map>
 #include <set>
 
+#include "screen_look.h"
 #include "screen_view.h"
+#include "support/game_probe.h"
+#include "window_buttons.h"
 
 namespace autoplay {
 namespace {
@@ -16,6 +19,7 @@ constexpr int64_t kDay = 86400;
 constexpr int64_t kAway = 2 * 3600;
 /// Longer than any fade or flight: input held for longer than this is a fault.
 constexpr double kLongestBlock = 30;
+constexpr size_t kMostBlocks = 5;  ///< Blocks after which the player stops coming back.
 /// Long enough for a merge's and a product's flight to end, so that the screen shows where the pieces came to rest.
 constexpr double kMergeWait = 0.3;
 constexpr double kProduceWait = 0.4;
@@ -35,70 +39,8 @@ constexpr int kPatience = 600;
 constexpr int kMostMails = 12;
 
 /// What closes or moves on a window, best first. Buying, paying and ads are left alone: the player pays nothing.
-const char* const kWindowButtons[] = {"skipBtn",
-                                      "continueBtn",
-                                      "nextBtn",
-                                      "storyReceiveBtn",
-                                      "claimBtn",
-                                      "receiveBtn",
-                                      "rewardBtn",
-                                      "allRewardBtn",
-                                      "levelStartBtn",
-                                      "taskStartBtn",
-                                      "confirmBtn",
-                                      "selectConfirmBtn",
-                                      "privacyConfirmBtn",
-                                      "updateConfirmBtn",
-                                      "specialStartBtn",
-                                      "specialConfirmBtn",
-                                      "specialRewardStartPage",
-                                      "step1Btn",
-                                      "step2Btn",
-                                      "step3Btn",
-                                      "watchBtn",
-                                      "closeBtn",
-                                      "adCloseBtn"};
-
-std::string Cell(int cell) { return fmt::format("cell:{}", cell); }
-
-std::string Controls(const ScreenView& view) {
-  std::string look;
-  for (const std::string& control : view.controls) look += control + "\n";
-  return look;
-}
-
-/// What tells one screen from another: its texts, the pieces in the cells and what can be tapped.
-std::string Look(const ScreenView& view) {
-  std::string look;
-  for (const std::string& text : view.texts) look += text + "\n";
-  for (const auto& [cell, seen] : view.cells) look += fmt::format("{}:{} ", cell, seen ? seen->id : -1);
-  return look + "\n" + Controls(view);
-}
-
-/// The same without the texts that count time down, which change whether or not the game moves on.
-std::string LookApartFromClocks(const ScreenView& view) {
-  ScreenView still = view;
-  std::erase_if(still.texts, [](const std::string& text) {
-    for (const char* unit : {"天", "时", "分", "秒", ":"}) {
-      if (text.find(unit) != std::string::npos) return true;
-    }
-    return false;
-  });
-  return Look(still);
-}
-
-/// What the player saw, for a report of where it stopped.
-std::string Describe(const ScreenView& view) {
-  std::string text = fmt::format("  area {}, windows:", view.area);
-  for (const std::string& window : view.windows) text += " " + window;
-  text += "\n  texts:";
-  for (const std::string& shown : view.texts) text += " " + shown + " |";
-  text += "\n  controls:";
-  for (const std::string& control : view.controls) {
-    if (control.find("/cell") == std::string::npos) text += " " + control;
-  }
-  return text;
-}
+/// Taps on one feature page before the player has seen enough of it and closes it.
+constexpr int kPageTaps = 30;
 
 class Player {
  public:
@@ -107,15 +49,17 @@ class Player {
   PlayResult Run() {
     // No save at all: the game makes a new player's, with the opening and the tutorial to come.
     start = actor.Now();
+    watch.Begin(start);
+    if (const std::string fault = FeatureWatch::CheckRegistrations(); !fault.empty()) return Ended(fault);
     if (!actor.Start()) return Ended("the game did not enter");
     lastEnergy = Saved("/Energy");
     lastLevel = Saved("/Level");
     while (true) {
-      if (options.days && actor.Now() - start >= options.days * kDay)
+      if (options.days > 0 && static_cast<double>(actor.Now() - start) >= options.days * kDay)
         return Ended(fmt::format("{} days played", options.days));
       if (options.level && lastLevel >= options.level) return Ended(fmt::format("level {} reached", options.level));
       if (storyEnded) return Ended("the story's last playable task is done");
-      if (!Step() || gaveUp) return result.stuck = true, Ended(stuckReason);
+      if (!TryStep() || gaveUp) return result.stuck = true, Ended(stuckReason);
       Record();
     }
   }
@@ -125,12 +69,15 @@ class Player {
 
   PlayResult Ended(const std::string& why) {
     result.stop = why;
+    result.features = watch.Rows();
+    result.featureFaults = watch.Faults();
     return result;
   }
 
   /// The report's figures: read from the save, never used for a move.
   void Record() {
     const engine::Json player = actor.Harness().Get("player");
+    if (actor.Running()) watch.Record(player, test::game::OpenWindows(), actor.Now());
     const int energy = player["Energy"].Int();
     if (energy < lastEnergy) spent += lastEnergy - energy;
     lastEnergy = energy;
@@ -153,6 +100,18 @@ class Player {
       served = 0;
       // New mail comes with the levels; the menu's dot is looked at again.
       mailRead = false;
+    }
+  }
+
+  /// One move; a tap that found its control gone or covered (a window came up meanwhile) is a look at the screen again.
+  bool TryStep() {
+    try {
+      return Step();
+    } catch (const test::HarnessError& error) {
+      const std::string_view what = error.what();
+      if (!what.ends_with("is covered by something else") && !what.starts_with("no shown control")) throw;
+      fresh.reset();
+      return true;
     }
   }
 
@@ -179,8 +138,17 @@ class Player {
       actor.Wait(0.5);
       blockedFor += 0.5;
       if (view.blocked && blockedFor > kLongestBlock) {
-        stuckReason = fmt::format("input blocked for {} s", blockedFor);
-        return false;
+        // A person who can tap nothing for this long closes the game and opens it again; the report keeps it.
+        result.blocks.push_back(fmt::format("day {:.2f}: input blocked for {} s under {}",
+                                            static_cast<double>(actor.Now() - start) / kDay, blockedFor,
+                                            view.windows.empty() ? "no window" : view.windows.back()));
+        if (result.blocks.size() > kMostBlocks) {
+          stuckReason = result.blocks.back();
+          return false;
+        }
+        blockedFor = 0;
+        ComeBackLater();
+        return true;
       }
       if (!view.blocked && blockedFor > kNothingToTap) ComeBackLater();
       return true;
@@ -188,6 +156,20 @@ class Player {
     blockedFor = 0;
     if (Guided(view)) return true;
     if (!view.windows.empty() || view.Has("StoryLayer/nextBtn")) return Window(view);
+    // Each entry of the live layer that shows is looked at once a sitting, as a person opens what is new; what a
+    // feature shows on the board to claim is claimed. A claim that leaves the screen as it was is not tried again
+    // until the controls change.
+    if (const auto door = watch.NextEntry(view)) {
+      actor.Tap(*door);
+      actor.Wait(1);
+      return true;
+    }
+    if (const auto claim = FeatureWatch::BoardTap(view, futile)) {
+      actor.Tap(*claim);
+      actor.Wait(1);
+      if (LookApartFromClocks(ReadScreen()) == LookApartFromClocks(view)) futile.insert(*claim);
+      return true;
+    }
     if (view.area == "town") return Town(view);
     if (view.area == "board") return Board(view);
     actor.Wait(0.5);
@@ -231,7 +213,16 @@ class Player {
     // A chest that lets the player choose: a person picks the piece an order asks for, or else the first, and then
     // confirms; closing it would leave the chest on the board for good.
     if (PickChoice(view)) return true;
-    for (const char* name : kWindowButtons) {
+    // A feature page that has just come up is watched for as long as its play asks before anything is tapped.
+    const FeaturePlay* feature = FeatureWatch::OnTop(view.windows);
+    const std::string top = view.windows.empty() ? "" : view.windows.back();
+    if (feature && feature->look > 0 && top != watchedPage) {
+      watchedPage = top;
+      actor.Wait(feature->look);
+      return true;
+    }
+    watchedPage = top;
+    for (const std::string& name : WindowButtons(view)) {
       const auto target = view.Find(name);
       if (!target || futile.contains(*target)) continue;
       // A button that a few taps in a row left as it was, with nothing new on the screen (a tip that says what to do
@@ -253,6 +244,20 @@ class Player {
       ComeBackLater();
     }
     return true;
+  }
+
+  /// The buttons to try on the window on top, best first: a feature's page has its own before the shared ones, until
+  /// the player has tapped enough on the feature's pages in this sitting and only closes them.
+  std::vector<std::string> WindowButtons(const ScreenView& view) {
+    std::vector<std::string> names;
+    if (const FeaturePlay* play = FeatureWatch::OnTop(view.windows)) {
+      if (++featureTaps[play->feature] > kPageTaps) return {"closeBtn", "btn_close"};
+      names = play->taps;
+      names.insert(names.end(), std::begin(kFeatureButtons), std::end(kFeatureButtons));
+    }
+    names.insert(names.end(), std::begin(kWindowButtons), std::end(kWindowButtons));
+    names.emplace_back("btn_close");
+    return names;
   }
 
   /// The mailbox, opened for its red dot: each mail in turn is opened, its gifts taken, and the box closed.
@@ -368,9 +373,12 @@ class Player {
         byPiece[piece->id].push_back(cell);
       }
     }
-    if (empty > 0 && view.Has("MainScene/rewardBtn")) {
-      actor.Tap(*view.Find("MainScene/rewardBtn"));
+    // The reward queue takes a free cell; a cell under sand is no room for it, and a tap that placed nothing says so.
+    const std::optional<std::string> queued = view.Find("MainScene/rewardBtn");
+    if (empty > 0 && queued && !futile.contains(*queued)) {
+      actor.Tap(*queued);
       actor.Wait(0.5);
+      if (LookApartFromClocks(Fresh()) == LookApartFromClocks(view)) futile.insert(*queued);
       return true;
     }
     // Coins and energy lying on the board are taken.
@@ -382,7 +390,8 @@ class Player {
     }
     if (Merge(view, byPiece, lockedByPiece)) return true;
     if (empty > 0 && Produce(view, byPiece)) return true;
-    if (empty == 0 && Sell(view, byPiece)) return true;
+    const bool roomless = empty == 0 || (queued && futile.contains(*queued));
+    if (roomless && Sell(view, byPiece)) return true;
     // Producers that rest come back within minutes: a person with energy left waits a little before leaving.
     if (!resting.empty() && shortWaits < kShortWaits) {
       ++shortWaits;
@@ -532,7 +541,8 @@ class Player {
     auto sell = bar.Find("SelectedBar/sellBtn");
     if (!sell) sell = bar.Find("SelectedBar/deleteBtn");
     if (!sell) {
-      unsellable.insert(view.cells.at(best)->id);
+      // A window that came up over the board hid the bar: the piece is tried again once it is dealt with.
+      if (bar.windows.empty()) unsellable.insert(view.cells.at(best)->id);
       return true;
     }
     const bool paid = sell->ends_with("sellBtn");
@@ -613,6 +623,7 @@ class Player {
                  Saved("/Energy"), kAway / 3600);
       std::fflush(stdout);
     }
+    if (!result.firstSitting) result.firstSitting = lastLevel;
     const int energyBefore = Saved("/Energy");
     fresh.reset();
     actor.Stop();
@@ -628,6 +639,9 @@ class Player {
     }
     selected = -1;
     shortWaits = 0;
+    watch.NewSitting();
+    unsellable.clear();
+    featureTaps.clear();
     resting.clear();
     tried.clear();
     taskSeen = false;
@@ -637,6 +651,10 @@ class Player {
   Actor& actor;
   PlayOptions options;
   PlayResult result;
+  FeatureWatch watch;
+  /// Taps on each feature's pages in this sitting.
+  std::map<std::string, int> featureTaps;
+  std::string watchedPage;
   int64_t start = 0;
   int lastEnergy = 0;
   int lastLevel = 1;
@@ -677,26 +695,5 @@ class Player {
 }  // namespace
 
 PlayResult Play(Actor& actor, const PlayOptions& options) { return Player(actor, options).Run(); }
-
-void PrintTable(const PlayResult& result) {
-  // The ratio is a level's energy over the level before it: the curve is sound while none passes 3.
-  fmt::print("\n| level | energy | orders | game day | story task | x previous |\n|---:|---:|---:|---:|---:|---:|\n");
-  int energy = 0;
-  int orders = 0;
-  const LevelRow* previous = nullptr;
-  for (const LevelRow& row : result.rows) {
-    const std::string ratio = previous && previous->energy > 0
-                                  ? fmt::format("{:.2f}", static_cast<double>(row.energy) / previous->energy)
-                                  : "";
-    fmt::print("| {} | {} | {} | {:.2f} | {} | {} |\n", row.level, row.energy, row.orders, row.days, row.task, ratio);
-    energy += row.energy;
-    orders += row.orders;
-    previous = &row;
-  }
-  if (!result.rows.empty()) {
-    fmt::print("| all {} | {} | {} | {:.2f} | | |\n", result.rows.size(), energy, orders, result.rows.back().days);
-  }
-  fmt::print("\nThe play ended: {}\n", result.stop);
-}
 
 }  // namespace autoplay

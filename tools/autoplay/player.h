@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "actor.h"
+#include "feature_play.h"
 
 namespace autoplay {
 
 struct PlayOptions {
   /// Stop after this many game days (0: play on to the story's last playable task).
-  int days = 0;
+  double days = 0;
   /// Stop at this level (0: no limit).
   int level = 0;
   bool progress = true;
@@ -33,9 +34,18 @@ struct PlayResult {
   std::vector<LevelRow> rows;
   std::string stop;  ///< Why the play ended.
   bool stuck = false;
+  /// The features of the live layer met, and the faults of their settlements.
+  std::vector<FeatureRow> features;
+  std::vector<std::string> featureFaults;
+  /// Each time input stayed blocked and the player had to close the game: a fault of the game.
+  std::vector<std::string> blocks;
+  /// The level reached when the player first left the game.
+  int firstSitting = 0;
 };
 
 PlayResult Play(Actor& actor, const PlayOptions& options);
 void PrintTable(const PlayResult& result);
+/// The features met: when, what they paid and whether each edition that ended settled once.
+void PrintFeatures(const PlayResult& result);
 
 }  // namespace autoplay

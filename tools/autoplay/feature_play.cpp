@@ -1,0 +1,226 @@
+#include "feature_play.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "board/event_bar.h"
+#include "core/features/feature_registry.h"
+#include "core/save/game_data.h"
+#include "screen_view.h"
+#include "ui/main_screen/side_entries.h"
+
+namespace autoplay {
+namespace {
+
+constexpr int64_t kDay = 86400;
+/// How long after an edition's end its save may wait for the settlement: the player comes back every few hours.
+constexpr int64_t kSettleGrace = 4 * 3600;
+
+std::vector<FeaturePlay>& Plays() {
+  static std::vector<FeaturePlay> plays;
+  return plays;
+}
+
+bool DefaultSettled(const Json& save) { return save["state"].Int() >= 2; }
+
+bool Settled(const FeaturePlay& play, const Json& save) {
+  if (!save.Exists() || save.IsNull()) return true;
+  return play.settled ? play.settled(save) : DefaultSettled(save);
+}
+
+std::string EditionKey(const FeaturePlay& play, const Json& save) {
+  const Json key = save.At(play.edition);
+  return key.Exists() ? key.Dump() : "";
+}
+
+}  // namespace
+
+bool RegisterFeaturePlay(FeaturePlay play) {
+  for (const FeaturePlay& other : Plays()) {
+    if (other.feature == play.feature) throw std::logic_error("autoplay: a second play for " + play.feature);
+  }
+  Plays().push_back(std::move(play));
+  return true;
+}
+
+const std::vector<FeaturePlay>& AllFeaturePlays() { return Plays(); }
+
+const FeaturePlay* PlayOfWindow(const std::string& window) {
+  // The longest name that the window begins with: "CardSeasonPage" is the card season's, not the album's "Card".
+  const FeaturePlay* best = nullptr;
+  size_t longest = 0;
+  for (const FeaturePlay& play : Plays()) {
+    for (const std::string& page : play.pages) {
+      if (window.starts_with(page) && page.size() > longest) {
+        best = &play;
+        longest = page.size();
+      }
+    }
+  }
+  return best;
+}
+
+std::string FeatureWatch::CheckRegistrations() {
+  for (const FeaturePlay& play : Plays()) {
+    // A feature that the calendar does not hand out registers no feature of its own, only its entry.
+    if (!play.core && play.entries.empty() && !features::FindFeature(play.feature)) {
+      return fmt::format("the play {} names no registered feature", play.feature);
+    }
+    for (const std::string& entry : play.entries) {
+      const auto& all = ui::AllSideEntries();
+      const bool known = std::any_of(all.begin(), all.end(), [&](const ui::SideEntry& side) {
+        return side.name == entry || side.boardName == entry;
+      });
+      if (!known) return fmt::format("the play {} names the entry {}, which no feature registers", play.feature, entry);
+    }
+  }
+  return "";
+}
+
+std::optional<std::string> FeatureWatch::NextEntry(const ScreenView& view) {
+  // Every entry and widget that the features register is a door a person would try once a sitting.
+  std::vector<std::string> doors;
+  for (const ui::SideEntry& entry : ui::AllSideEntries()) {
+    doors.push_back(entry.name);
+    if (!entry.boardName.empty()) doors.push_back(entry.boardName);
+  }
+  for (const EventBar::BoardWidget& widget : EventBar::AllBoardWidgets()) doors.push_back(widget.name);
+  for (const std::string& door : doors) {
+    const std::optional<std::string> target = view.Find(door);
+    if (!target || visited.contains(*target)) continue;
+    visited.insert(*target);
+    return target;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> FeatureWatch::BoardTap(const ScreenView& view, const std::set<std::string>& futile) {
+  for (const FeaturePlay& play : Plays()) {
+    for (const std::string& name : play.boardTaps) {
+      if (const auto target = view.Find(name); target && !futile.contains(*target)) return target;
+    }
+  }
+  return std::nullopt;
+}
+
+const FeaturePlay* FeatureWatch::OnTop(const std::vector<std::string>& windows) {
+  return windows.empty() ? nullptr : PlayOfWindow(windows.back());
+}
+
+std::vector<Json> FeatureWatch::NewGrants() {
+  // The change log takes records at its end and drops the uploaded ones from its front: what is new is what follows
+  // the longest part of the last reading that the log still begins with.
+  const Json log = GameData::Run().dataList;
+  std::vector<std::string> now;
+  for (int i = 0; i < log.Size(); ++i) now.push_back(log[i].Dump());
+  size_t dropped = 0;
+  while (dropped < lastLog.size()) {
+    const size_t kept = lastLog.size() - dropped;
+    if (kept <= now.size() &&
+        std::equal(lastLog.begin() + static_cast<std::ptrdiff_t>(dropped), lastLog.end(), now.begin())) {
+      break;
+    }
+    ++dropped;
+  }
+  std::vector<Json> grants;
+  for (size_t i = lastLog.size() - dropped; i < now.size(); ++i) {
+    const Json record = log[static_cast<int>(i)];
+    if (record["key"].String() == "Reward") grants.push_back(record["value"]);
+  }
+  lastLog = std::move(now);
+  return grants;
+}
+
+FeatureWatch::Met& FeatureWatch::Meet(const std::string& feature, int64_t now) {
+  Met& entry = met[feature];
+  if (entry.firstDay < 0) entry.firstDay = static_cast<double>(now - start) / kDay;
+  return entry;
+}
+
+void FeatureWatch::Record(const Json& player, const std::vector<std::string>& windows, int64_t now) {
+  const std::vector<Json> grants = NewGrants();
+  lastNow = now;
+  // Whose grants these are: the feature that settled in this step, else the one whose page is on top.
+  std::string payer;
+  for (const FeaturePlay& play : Plays()) {
+    if (play.save.empty()) continue;
+    ends[play.feature] = play.endPays;
+    const Json save = player.At(play.save);
+    const bool settled = Settled(play, save);
+    const auto found = met.find(play.feature);
+    if (settled && found == met.end()) continue;
+    Met& entry = Meet(play.feature, now);
+    const std::string key = save.Exists() && !save.IsNull() ? EditionKey(play, save) : "";
+    if (!settled) {
+      if (entry.editions.empty() || entry.editions.back().key != key) {
+        entry.editions.push_back({.key = key});
+      } else if (entry.editions.back().settled) {
+        // The same edition open again after its settlement: a second settlement would pay twice.
+        entry.editions.back().settled = false;
+      }
+      entry.editions.back().endT = save["endT"].Long();
+    } else if (!entry.editions.empty() && !entry.editions.back().settled) {
+      Edition& edition = entry.editions.back();
+      edition.settled = true;
+      if (++edition.settlements == 2) {
+        faults.push_back(fmt::format("{} settled its edition {} twice (day {:.2f})", play.feature, edition.key,
+                                     static_cast<double>(now - start) / kDay));
+      }
+      payer = play.feature;
+    }
+  }
+  // The feature page highest in the stack: a "you received" window over it shows what the page just paid.
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+    const FeaturePlay* page = PlayOfWindow(*window);
+    if (!page) continue;
+    Met& entry = Meet(page->feature, now);
+    if (!lastTop || *lastTop != *window) ++entry.pagesOpened;
+    if (payer.empty()) payer = page->feature;
+    lastTop = *window;
+    break;
+  }
+  if (payer.empty() || windows.empty()) lastTop.reset();
+  if (payer.empty()) return;
+  Met& entry = met[payer];
+  for (const Json& list : grants) {
+    for (int i = 0; i < list.Size(); ++i) entry.earned[list[i]["id"].Int()] += list[i]["count"].Long();
+  }
+}
+
+std::vector<std::string> FeatureWatch::Faults() const {
+  std::vector<std::string> all = faults;
+  for (const auto& [feature, entry] : met) {
+    for (const Edition& edition : entry.editions) {
+      if (ends.at(feature) && edition.settlements == 0 && edition.endT > 0 && lastNow > edition.endT + kSettleGrace) {
+        all.push_back(fmt::format("{} left its edition {} unsettled, {:.1f} hours after its end", feature, edition.key,
+                                  static_cast<double>(lastNow - edition.endT) / 3600));
+      }
+    }
+  }
+  return all;
+}
+
+std::vector<FeatureRow> FeatureWatch::Rows() const {
+  std::vector<FeatureRow> rows;
+  for (const auto& [feature, entry] : met) {
+    FeatureRow row{
+        .feature = feature, .firstDay = entry.firstDay, .pagesOpened = entry.pagesOpened, .earned = entry.earned};
+    if (const auto pays = ends.find(feature); pays != ends.end()) row.endPays = pays->second;
+    for (const Edition& edition : entry.editions) {
+      ++row.editions;
+      if (edition.settlements > 1) {
+        ++row.settledTwice;
+      } else if (edition.settlements == 1) {
+        ++row.settled;
+      } else if (row.endPays && edition.endT > 0 && lastNow > edition.endT + kSettleGrace) {
+        ++row.unsettled;
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  std::sort(rows.begin(), rows.end(), [](const FeatureRow& a, const FeatureRow& b) { return a.firstDay < b.firstDay; });
+  return rows;
+}
+
+}  // namespace autoplay

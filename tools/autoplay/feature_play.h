@@ -1,0 +1,128 @@
+// The live layer as the fair player meets it. What opens a feature's pages comes from the game's own registries (the
+// side entries and board widgets that the features register); what a page needs tapped, and where the feature keeps
+// its save, is a few lines per feature, registered in this folder beside the mechanism:
+//
+//   // tools/autoplay/feature_routines.cpp
+//   AUTOPLAY_FEATURE(KeyTreasure, {.entries = {"btn_saltFish"}, .pages = {"SaltFish"}, .save = "/SaltFishSaveData",
+//                                  .taps = {"chest0", "noticeStartBtn"}});
+//
+// The watch writes down, step by step, which features the player met, when, what they paid and how often each
+// edition's end was settled, from the save and from the game's change log of grants.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/json/json.h"
+
+namespace autoplay {
+
+struct ScreenView;
+
+struct FeaturePlay {
+  /// The feature's name in the game's feature registry (filled by the macro).
+  std::string feature;
+  /// A page of the core game (the mailbox) that the table shows beside the features; it names no registered feature.
+  bool core = false;
+  /// The names of the side entries (or their board copies) that open its pages; each must be registered.
+  std::vector<std::string> entries;
+  /// The window names of its pages begin with one of these.
+  std::vector<std::string> pages;
+  /// Where its save lies in the player document; empty: the feature keeps none of its own that the watch reads.
+  std::string save;
+  /// What its pages need tapped, best first, before the shared claim and close buttons.
+  std::vector<std::string> taps;
+  /// Its controls on the main screen or the board that pay when tapped (an activity's "领取"), tapped whenever shown.
+  std::vector<std::string> boardTaps;
+  /// How long a person watches one of its pages when it comes up before tapping (a race's boats that sail first).
+  double look = 0;
+  /// Whether its end pays what is left: false for a feature whose save simply waits for the next edition.
+  bool endPays = true;
+  /// Whether the save shows the edition settled (a missing or null save counts as settled). Default: `state` 2 or more.
+  std::function<bool(const Json& save)> settled;
+  /// What tells one edition of the save from the next. Default: its `startT`.
+  std::string edition = "/startT";
+};
+
+bool RegisterFeaturePlay(FeaturePlay play);
+const std::vector<FeaturePlay>& AllFeaturePlays();
+/// The registered play whose pages include this window, or null.
+const FeaturePlay* PlayOfWindow(const std::string& window);
+
+/// One row of the report: a feature met.
+struct FeatureRow {
+  std::string feature;
+  double firstDay = 0;
+  int pagesOpened = 0;
+  int editions = 0;   ///< Editions met whose save the watch saw.
+  int settled = 0;    ///< Editions settled exactly once.
+  int unsettled = 0;  ///< Editions past their end and not settled.
+  bool endPays = true;
+  int settledTwice = 0;           ///< Editions settled more than once: a fault.
+  std::map<int, int64_t> earned;  ///< Reward id to count, from the grants while its pages showed or it settled.
+};
+
+class FeatureWatch {
+ public:
+  /// Every registered play names a registered feature and registered entries; the first fault found, or empty.
+  static std::string CheckRegistrations();
+
+  void Begin(int64_t start) { this->start = start; }
+  /// After every step: the save, the open windows and the grants the change log took meanwhile.
+  void Record(const Json& player, const std::vector<std::string>& windows, int64_t now);
+  /// A new sitting: every entry may be looked at again.
+  void NewSitting() { visited.clear(); }
+  /// A shown entry or widget of a feature that the player has not looked at in this sitting, as a tap target.
+  std::optional<std::string> NextEntry(const ScreenView& view);
+  /// A control of a feature on the main screen or the board that pays when tapped, as a tap target, or none.
+  static std::optional<std::string> BoardTap(const ScreenView& view, const std::set<std::string>& futile);
+  /// The play of the feature whose page is on top, or null.
+  static const FeaturePlay* OnTop(const std::vector<std::string>& windows);
+
+  std::vector<FeatureRow> Rows() const;
+  /// Faults of settlement: an edition settled twice, or past its end by some hours and not settled.
+  std::vector<std::string> Faults() const;
+
+ private:
+  struct Edition {
+    std::string key;
+    bool settled = false;
+    int settlements = 0;
+    int64_t endT = 0;
+  };
+  struct Met {
+    double firstDay = -1;
+    int pagesOpened = 0;
+    std::vector<Edition> editions;
+    std::map<int, int64_t> earned;
+  };
+  std::vector<Json> NewGrants();
+  Met& Meet(const std::string& feature, int64_t now);
+
+  int64_t start = 0;
+  std::map<std::string, Met> met;
+  std::set<std::string> visited;
+  std::vector<std::string> lastLog;
+  std::optional<std::string> lastTop;
+  int64_t lastNow = 0;
+  /// Whether each feature with a save pays at its end.
+  std::map<std::string, bool> ends;
+  std::vector<std::string> faults;
+};
+
+}  // namespace autoplay
+
+#define AUTOPLAY_FEATURE_CAT2(a, b) a##b
+#define AUTOPLAY_FEATURE_CAT(a, b) AUTOPLAY_FEATURE_CAT2(a, b)
+#define AUTOPLAY_FEATURE(Name, ...)                                                \
+  [[maybe_unused]] static const bool AUTOPLAY_FEATURE_CAT(kPlayRegistered, Name) = \
+      ::autoplay::RegisterFeaturePlay([] {                                         \
+        ::autoplay::FeaturePlay play __VA_ARGS__;                                  \
+        play.feature = #Name;                                                      \
+        return play;                                                               \
+      }())

@@ -1,0 +1,98 @@
+// What each feature's pages need tapped, and where it keeps its save: a few lines a feature. The pages themselves are
+// opened through the entries and widgets that the features register in the game.
+#include "feature_play.h"
+
+namespace {
+
+/// The board activities' node runs a stage while its step is 0 or more; the end takes it back to -1.
+bool StepEnded(const Json& save) { return save["step"].Int(-1) < 0; }
+
+}  // namespace
+
+// ---- Board events ----
+
+AUTOPLAY_FEATURE(KeyTreasure, {.entries = {"btn_saltFish"},
+                               .pages = {"SaltFish"},
+                               .save = "/SaltFishSaveData",
+                               .taps = {"btn_open", "btn_finalReward"}});
+AUTOPLAY_FEATURE(Fishing, {.entries = {"btn_fish"},
+                           .pages = {"Fish"},
+                           .save = "/FishSaveData",
+                           .taps = {"btn_fishTen", "btn_fishOne"}});
+AUTOPLAY_FEATURE(Bake, {.entries = {"btn_bake"}, .pages = {"Bake"}, .save = "/BakeSaveData", .taps = {"btn_start"}});
+AUTOPLAY_FEATURE(Dig, {.entries = {"btn_gewl"},
+                       .pages = {"Gewl"},
+                       .save = "/GewlSaveData",
+                       .taps = {"btn_collect", "prefab_brick"},
+                       .endPays = false});
+AUTOPLAY_FEATURE(Race, {.entries = {"btn_puggsy"},
+                        .pages = {"Puggsy"},
+                        .save = "/PuggsySaveData",
+                        .taps = {"btn_trasure"},
+                        .look = 4,
+                        .endPays = false});
+// The ladder climbs by itself as orders pay points: its page is only looked at. Its save is the day's ladder.
+AUTOPLAY_FEATURE(PointsLadder, {.entries = {"btn_butterFly"},
+                                .pages = {"ButterFly"},
+                                .save = "/ButterFlySaveData",
+                                .edition = "/refreshT"});
+
+// ---- Collections ----
+
+AUTOPLAY_FEATURE(CardSeason, {.entries = {"btn_cardSeason"},
+                              .pages = {"CardSeason", "CardCollectSuccess"},
+                              .save = "/CardSeasonSaveData",
+                              .taps = {"btn_gainAward"},
+                              .edition = "/seasonCode"});
+AUTOPLAY_FEATURE(SeasonPass, {.entries = {"seasonBtn"},
+                              .pages = {"Season"},
+                              .save = "/Season",
+                              .taps = {"getBtn", "seasonCompleteBtn"},
+                              .settled = [](const Json& save) { return save["state"].Int() != 0; },
+                              .edition = "/code"});
+AUTOPLAY_FEATURE(CardAlbum,
+                 {.pages = {"Card"}, .taps = {"cardNoticeStartBtn", "cardCollectReceiveBtn", "cardRewardOpenBtn"}});
+
+// ---- Decoration events ----
+
+AUTOPLAY_FEATURE(DecorationEvents, {.entries = {"mainDecorBtn", "mainDecorMultiple"},
+                                    .pages = {"MainDecorActivity", "MonthEvent"},
+                                    .save = "/MainDecorActivity",
+                                    .settled = [](const Json&) { return false; },
+                                    .edition = "/code"});
+
+// ---- Activities ----
+
+AUTOPLAY_FEATURE(BoardActivity, {.entries = {"activityBtn"},
+                                 .pages = {"Surfing", "Bottle", "CashDash", "Bubbly", "Lollipop", "Balloon"},
+                                 .save = "/Activity",
+                                 .taps = {"surfingStartBtn"},
+                                 .boardTaps = {"activityServeBtn"},
+                                 .settled = StepEnded});
+AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"}, .pages = {"Floor"}, .taps = {"floorNoticeStartBtn"}});
+AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
+                           .pages = {"LotteryActivity"},
+                           .taps = {"lotteryActivityOneClickBtn"}});
+AUTOPLAY_FEATURE(BingoWeek, {.entries = {"bingoBtn"}, .pages = {"Bingo"}, .taps = {"bingoStartBtn", "submitBtn"}});
+AUTOPLAY_FEATURE(TreasureHunt, {.entries = {"treasureHuntBtn"},
+                                .pages = {"TreasureHunt"},
+                                .taps = {"treasureHuntNoticeStartBtn", "treasureHuntStartBtn"}});
+AUTOPLAY_FEATURE(HamburgerWeek, {.entries = {"hamburgBtn"},
+                                 .pages = {"Hamburger"},
+                                 .taps = {"hamburgerStartBtn", "exchangeBtn", "hamburgConfirmBtn"}});
+AUTOPLAY_FEATURE(ChestLadder, {.entries = {"chestActivityBtn"},
+                               .pages = {"ChestActivity"},
+                               .taps = {"chestActivityReceiveBtn", "chestActivityRewardConfirmBtn"}});
+AUTOPLAY_FEATURE(Monopoly, {.entries = {"monopolyBtn"},
+                            .pages = {"Monopoly"},
+                            .taps = {"monopolyCollectReceiveBtn", "monopolyConfirmBtn"}});
+AUTOPLAY_FEATURE(OneDayTask, {.entries = {"oneDayBtn"}, .pages = {"OneDayTask"}});
+AUTOPLAY_FEATURE(WaterChallenge, {.entries = {"waterChallengeBtn"},
+                                  .pages = {"WaterChallenge"},
+                                  .taps = {"noticeStartBtn", "finishBtn"}});
+AUTOPLAY_FEATURE(Houseboat, {.pages = {"HouseBoat"}});
+
+// ---- The core game's pages that pay ----
+
+// The mailbox is read by the player's own routine; the table shows what its mails paid.
+AUTOPLAY_FEATURE(Mail, {.core = true, .pages = {"MailPage"}});
