@@ -209,6 +209,8 @@ TEST(MainTutorial, TheFirstTasksStepWaitsForTheWindowOverTheScreenAndLeadsToABut
     harness.SetDocument("player", "/Day", 1);
     harness.SetDocument("player", "/Task", 1);
     harness.SetDocument("player", "/Coin", 0);
+    // A new save has every tutorial done; this one has yet to be led to its first task.
+    harness.SetDocument("player", "/SideGuide", (1 << 14) - 1);
     ASSERT_TRUE(harness.Start());
     harness.Wait(2);
     // One coin short of the first task's price.
