@@ -142,7 +142,9 @@ class PageKeeper final : public engine::Component {
 
 void Build(const engine::ScrollView& column, const engine::Button& pageBtn) {
   Column& state = State();
-  state = {.view = column, .pageBtn = pageBtn, .pageText = pageBtn ? pageBtn.TryFind("boardEventsPageText") : engine::Node()};
+  state = {.view = column,
+           .pageBtn = pageBtn,
+           .pageText = pageBtn ? pageBtn.TryFind("boardEventsPageText") : engine::Node()};
   if (!column || !pageBtn) return;
   pageBtn.OnClick(NextPage);
   // A drag ends on the page it stopped in, shown whole.
