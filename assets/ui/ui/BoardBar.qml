@@ -17,7 +17,8 @@ Item {
         id: events
 
         readonly property bool paged: contentHeight > fullHeight + 1
-        // Down to the board's top edge; a page leaves room for the page button.
+        // Down to the board's top edge; a page leaves room for the page button. Entries stand edge to edge, so
+        // that two of the buttons share a page.
         readonly property int fullHeight: 244
         readonly property int pageHeight: fullHeight - pageBtn.height - 4
         // The whole entries of the page shown, which the board sets as it turns the pages.
@@ -28,7 +29,7 @@ Item {
         y: 160
         width: 128
         height: Math.min(contentHeight, paged ? Math.min(shownHeight, pageHeight) : fullHeight)
-        spacing: 4
+        spacing: 0
 
         // The events' board widgets, built in by the features that own them, one under the other at the head of the
         // column; the panel shows while any of them does. The features' button copies that stand ahead come next.
@@ -37,20 +38,20 @@ Item {
             visible: false
             x: 2
             width: 124
-            spacing: 4
+            spacing: 0
         }
 
         HudButton {
             objectName: "specialBtn"
             visible: false
-            tileSize: 58
+            tileSize: 54
             icon: "Special/Special_0"
             caption: "特别委托"
         }
         HudButton {
             objectName: "costMultipleBtn"
             visible: false
-            tileSize: 58
+            tileSize: 54
             icon: "Hud/boost"
             caption: "体力加倍"
         }
@@ -77,7 +78,7 @@ Item {
 
         HudButton {
             visible: false
-            tileSize: 58
+            tileSize: 54
         }
     }
     Item {
