@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "board/event_column.h"
 #include "core/config/calendar_windows.h"
 #include "engine/base/run_state.h"
 #include "engine/scene/scene.h"
@@ -59,6 +60,11 @@ void Build(const engine::Node& panel) {
     bar.widgets.emplace(slot.name, widget);
   }
   panel.SetActive(false);
+  // The panel heads the bar's column, whose page button stands beside it.
+  const engine::Node column = panel.Parent() ? panel.Parent().Parent() : engine::Node();
+  if (column && column.Name() == "boardEvents") {
+    EventColumn::Build(column, column.Parent() ? column.Parent().TryFind("boardEventsPageBtn") : engine::Node());
+  }
 }
 
 engine::Node Panel() { return State().panel; }

@@ -1,12 +1,20 @@
 // The board's event bar shows while any of its widgets does, or while the week slot holds an event.
 #include "board/event_bar.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "board/chess_board.h"
+#include "board/event_column.h"
 #include "board_fixture.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
+#include "engine/platform/probe.h"
 #include "engine/scene/widgets.h"
 #include "support/harness.h"
 #include "ui/main_screen/main_scene.h"
@@ -71,21 +79,28 @@ TEST_F(EventBarTest, OneEventsEndNeverHidesAnothersWidget) {
   }
 }
 
-// With every widget and button of the column shown, each one can be brought into the column's view by its scroll, and
-// a real tap there reaches it rather than whatever lies near it.
-class EventColumnTest : public board_test::BoardTest {};
+// With every widget and button of the column shown, each one can be brought into the column's view by its page
+// button, and a real tap there reaches it rather than whatever lies near it.
+class EventColumnTest : public board_test::BoardTest {
+ protected:
+  /// Enters the board with every test widget and the bar's own buttons shown; the column.
+  engine::ScrollView ShowEverything() {
+    StartBoard({});
+    const engine::ScrollView column = ui::Scene().cookArea.Find("boardBar/boardEvents");
+    for (const char* name : {"cookSlider_testKeys", "cookSlider_testLadder", "cookSlider_testCards",
+                             "cookSlider_testChest", "cookSlider_testBubble"}) {
+      EventBar::ShowWidget(name, true);
+    }
+    for (const char* name : {"specialBtn", "costMultipleBtn"}) column.Content().Find(name).SetActive(true);
+    harness.Wait(1);
+    return column;
+  }
+};
 
 TEST_F(EventColumnTest, EveryShownWidgetAndButtonOfTheColumnTakesARealTap) {
-  StartBoard({});
-  const engine::ScrollView column = ui::Scene().cookArea.Find("boardBar/boardEvents");
+  const engine::ScrollView column = ShowEverything();
   ASSERT_TRUE(column);
-  for (const char* name : {"cookSlider_testKeys", "cookSlider_testLadder", "cookSlider_testCards",
-                           "cookSlider_testChest", "cookSlider_testBubble"}) {
-    EventBar::ShowWidget(name, true);
-  }
   const engine::Node content = column.Content();
-  for (const char* name : {"specialBtn", "costMultipleBtn"}) content.Find(name).SetActive(true);
-  harness.Wait(1);
   ASSERT_GT(column.Range().y, 0) << "the column holds more than it shows, so it scrolls";
 
   // The card widget is the real layout: its button shows when its event does.
@@ -113,13 +128,88 @@ TEST_F(EventColumnTest, EveryShownWidgetAndButtonOfTheColumnTakesARealTap) {
     SCOPED_TRACE(path);
     int taps = 0;
     engine::Button(target).OnClick([&taps] { ++taps; });
-    column.SetNormalizedPosition(column.PositionCentering(target));
-    harness.Wait(1);
-    EXPECT_NO_THROW(harness.Tap(path));
+    // The page button turns the column until the entry shows, as a player would reach it.
+    bool tapped = false;
+    for (size_t turn = 0; turn <= EventColumn::PageTops().size() && !tapped; ++turn) {
+      // Two rows may share a name (the board's boost and the bar's copy): the tap goes where this one stands.
+      if (target.Shown()) {
+        const engine::Rect shown = column.WorldRect();
+        const engine::Rect rect = target.WorldRect();
+        if (rect.min.y >= shown.min.y - 0.5f && rect.max.y <= shown.max.y + 0.5f) {
+          const Vec2 at = engine::probe::TopLeftCenter(target);
+          harness.Tap(fmt::format("{},{}", static_cast<int>(at.x), static_cast<int>(at.y)));
+          harness.Wait(1);
+          CloseWindows(harness);
+          tapped = taps > 0;
+        }
+      }
+      if (tapped) break;
+      harness.Tap("boardEventsPageBtn");
+      harness.Wait(1);
+    }
+    EXPECT_TRUE(tapped) << "no page shows it";
     harness.Wait(1);
     CloseWindows(harness);
     EXPECT_GE(taps, 1) << "the tap reached it";
   }
+}
+
+// The column sits in the gap left of the customers and shows whole entries only: each fits its width and a page, and
+// the page button under it turns through pages that between them show every entry whole, then back to the first. The
+// button itself stands above the board's cells.
+TEST_F(EventColumnTest, ThePageButtonShowsEveryEntryWholeAndStandsClearOfTheBoard) {
+  const engine::ScrollView column = ShowEverything();
+  ASSERT_TRUE(column);
+  const engine::Node content = column.Content();
+
+  std::vector<engine::Node> entries;
+  for (const engine::Node& row : content.Children()) {
+    if (!row.Active()) continue;
+    if (row != EventBar::Panel()) {
+      entries.push_back(row);
+      continue;
+    }
+    for (const engine::Node& widget : row.Children()) {
+      if (widget.Active()) entries.push_back(widget);
+    }
+  }
+  ASSERT_GE(entries.size(), 7U);
+  const engine::Rect view = column.WorldRect();
+  const float pageHeight = static_cast<float>(column.GetNumber("pageHeight"));
+  ASSERT_GT(pageHeight, 100);
+  for (const engine::Node& entry : entries) {
+    SCOPED_TRACE(entry.Name());
+    const engine::Rect rect = entry.WorldRect();
+    EXPECT_GE(rect.min.x, view.min.x - 0.5f) << "clipped at the left";
+    EXPECT_LE(rect.max.x, view.max.x + 0.5f) << "clipped at the right";
+    EXPECT_LE(rect.Size().y, pageHeight + 0.5f) << "taller than a page";
+  }
+
+  const engine::Node pageBtn = ui::Scene().cookArea.Find("boardBar/boardEventsPageBtn");
+  ASSERT_TRUE(pageBtn.Shown());
+  float boardTop = -1e9f;
+  for (const engine::Node& cell : ChessBoard::Widgets().slotPanel.Children()) {
+    boardTop = std::max(boardTop, cell.WorldRect().max.y);
+  }
+  EXPECT_GE(pageBtn.WorldRect().min.y, boardTop - 0.5f) << "the button lies over the board's top row";
+  EXPECT_GE(column.WorldRect().min.y, pageBtn.WorldRect().max.y - 0.5f) << "the column lies over its button";
+
+  const size_t pages = EventColumn::PageTops().size();
+  ASSERT_GE(pages, 2U);
+  std::set<std::string> seenWhole;
+  for (size_t page = 0; page < pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    EXPECT_EQ(EventColumn::CurrentPage(), static_cast<int>(page));
+    const engine::Rect shown = column.WorldRect();
+    for (const engine::Node& entry : entries) {
+      const engine::Rect rect = entry.WorldRect();
+      if (rect.min.y >= shown.min.y - 0.5f && rect.max.y <= shown.max.y + 0.5f) seenWhole.insert(entry.Name());
+    }
+    harness.Tap("boardEventsPageBtn");
+    harness.Wait(1);
+  }
+  EXPECT_EQ(EventColumn::CurrentPage(), 0) << "from the last page back to the first";
+  EXPECT_EQ(seenWhole.size(), entries.size()) << "some entry is never shown whole";
 }
 
 }  // namespace

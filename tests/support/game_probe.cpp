@@ -19,8 +19,8 @@
 namespace test::game {
 namespace {
 
-/// Every side tutorial's bit.
-constexpr int kAllSideGuides = (1 << 14) - 1;
+/// Every side tutorial's bit, the lead to the first story task's among them.
+constexpr int kAllSideGuides = (1 << 15) - 1;
 
 }  // namespace
 

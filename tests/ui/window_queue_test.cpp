@@ -216,8 +216,7 @@ TEST_F(WindowQueue, ANameWithoutARuleWaitsBehindEveryOther) {
 // A window that cannot be loaded, or that leaves the screen without its close, must not hold the queue, and with it
 // every button that opens through it.
 TEST_F(WindowQueue, AWindowThatFailsToLoadLetsTheNextOneOpen) {
-  // A listed window whose layout cannot be built: its file is broken for this test. The layout engine keeps what it
-  // failed to build for the rest of the process, so the window is one that no other test of this suite opens.
+  // A listed window whose layout cannot be built: its file is broken for this test, and mended before its end.
   std::string broken;
   for (const std::string& path : engine::ListAssets("ui", ".qml")) {
     if (std::filesystem::path(path).stem() == "CardCountDownWindow") broken = path;

@@ -15,6 +15,7 @@
 #include "support/harness.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -33,6 +34,24 @@ std::vector<gallery::Sample> WindowsToShow(const std::set<std::string>& only) {
   return windows;
 }
 
+/// What the run queued meanwhile over the sample (a season's notice, an offer) is closed, as a player would close it,
+/// with any tutorial step that it leads to, so that the picture shows the sample and not what covers it.
+void CloseWindowsAbove(test::Harness& harness, const std::string& window) {
+  constexpr int kMostWindows = 10;
+  for (int i = 0; i < kMostWindows; ++i) {
+    if (GuidePage::isGuiding()) {
+      GuidePage::StopStep();
+      harness.Wait(0.5);
+    }
+    const std::vector<std::string> open = UIManager::OpenWindowNames();
+    if (open.empty() || open.back() == window) return;
+    ui::BaseWindow* top = UIManager::FindWindow(open.back());
+    if (!top) return;
+    top->CloseWindow();
+    harness.Wait(0.5);
+  }
+}
+
 /// Each window is shown in a run of its own on a new save, so that nothing an earlier one opened or changed shows.
 bool ShowWindow(test::Harness& harness, const gallery::Sample& sample, const std::string& file) {
   try {
@@ -49,6 +68,7 @@ bool ShowWindow(test::Harness& harness, const gallery::Sample& sample, const std
       fmt::print(stderr, "gallery: {} is registered but did not show\n", sample.window);
       return false;
     }
+    CloseWindowsAbove(harness, sample.window);
     harness.Shot(file);
     if (ui::BaseWindow* window = UIManager::FindWindow(sample.window)) window->CloseWindow();
     harness.Wait(0.3);

@@ -8,8 +8,8 @@ import kit
 Item {
     id: root
 
-    implicitWidth: 136
-    implicitHeight: 196
+    implicitWidth: 124
+    implicitHeight: 176
 
     TapArea {
         objectName: "btn_activty"
@@ -20,7 +20,7 @@ Item {
             id: tile
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 4
+            y: 2
             width: 104
             height: 104
             radius: width / 2

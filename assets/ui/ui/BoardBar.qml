@@ -9,81 +9,68 @@ Item {
     id: root
 
     // A column under the level badge, in the gap left of the first customer's card down to the board's top, so that
-    // it covers no customer, no order and no cell; two or three entries show at once and the column scrolls when more
-    // do, with an arrow at the edge past which more lies. As tall as what shows, so that it takes no taps from what
-    // lies beneath where it has none.
+    // it covers no customer, no order and no cell. It shows whole entries only: every widget and button fits its width
+    // and its height, and when more show than it holds at once, the page button under it turns to the next page of
+    // whole entries (a drag scrolls it too, and ends on a whole page). The board cuts it to the whole entries of the page
+    // shown, so that nothing shows in part and it takes no taps from what lies beneath where it has none.
     ScrollList {
         id: events
 
+        readonly property bool paged: contentHeight > fullHeight + 1
+        // Down to the board's top edge; a page leaves room for the page button. Entries stand edge to edge, so
+        // that two of the buttons share a page.
+        readonly property int fullHeight: 244
+        readonly property int pageHeight: fullHeight - pageBtn.height - 4
+        // The whole entries of the page shown, which the board sets as it turns the pages.
+        property real shownHeight: pageHeight
+
         objectName: "boardEvents"
-        x: -4
+        x: -2
         y: 160
         width: 128
-        height: Math.min(contentHeight, 244)
-        spacing: 4
+        height: Math.min(contentHeight, paged ? Math.min(shownHeight, pageHeight) : fullHeight)
+        spacing: 0
 
         // The events' board widgets, built in by the features that own them, one under the other at the head of the
         // column; the panel shows while any of them does. The features' button copies that stand ahead come next.
         Column {
             objectName: "weeklyActivityPanel"
             visible: false
-            x: 6
+            x: 2
             width: 124
-            spacing: 4
+            spacing: 0
         }
 
         HudButton {
             objectName: "specialBtn"
             visible: false
-            tileSize: 58
+            tileSize: 54
             icon: "Special/Special_0"
             caption: "特别委托"
         }
         HudButton {
             objectName: "costMultipleBtn"
             visible: false
-            tileSize: 58
+            tileSize: 54
             icon: "Hud/boost"
             caption: "体力加倍"
         }
     }
-    // The cues that more of the column lies above or below what shows, at the right of its top and bottom edges. They
-    // take no taps, so the widget beneath them still does.
-    Rectangle {
-        x: events.x + events.width - width + 2
-        y: events.y
-        width: 40
-        height: 30
-        radius: height / 2
-        color: Theme.arrow
-        border.color: Theme.arrowEdge
-        border.width: 3
-        visible: events.contentY > 2
+    // Turns the column to its next page of whole entries, and from the last back to the first; it tells the page shown
+    // and how many there are.
+    GlossButton {
+        id: pageBtn
 
-        Text {
-            anchors.centerIn: parent
-            text: "▲"
-            color: Theme.white
-            font.pixelSize: Theme.fontMin
-        }
-    }
-    Rectangle {
-        x: events.x + events.width - width + 2
-        y: events.y + events.height - height
-        width: 40
-        height: 30
-        radius: height / 2
-        color: Theme.arrow
-        border.color: Theme.arrowEdge
-        border.width: 3
-        visible: events.contentY + events.height < events.contentHeight - 2
-
-        Text {
-            anchors.centerIn: parent
-            text: "▼"
-            color: Theme.white
-            font.pixelSize: Theme.fontMin
-        }
+        objectName: "boardEventsPageBtn"
+        x: 0
+        y: events.y + events.pageHeight + 4
+        width: 124
+        height: 64
+        visible: events.paged
+        tone: "blue"
+        captionName: "boardEventsPageText"
+        fontSize: Theme.fontMin
+        text: "▼ 1/1"
     }
     // The timed features' copies of their main-screen buttons, built into the column above after its own.
     Template {
@@ -91,7 +78,7 @@ Item {
 
         HudButton {
             visible: false
-            tileSize: 58
+            tileSize: 54
         }
     }
     Item {

@@ -53,6 +53,8 @@ Item {
         }
         // The left bar: events and activities.
         ScrollList {
+            id: leftBar
+
             objectName: "leftUI"
             x: 8
             y: 178
@@ -107,6 +109,8 @@ Item {
         }
         // The right bar: the menu, the shop and the offers.
         ScrollList {
+            id: rightBar
+
             objectName: "rightUI"
             x: parent.width - width - 8
             y: 178
@@ -180,6 +184,21 @@ Item {
                 captionName: "cardCountDown"
                 caption: "1日1时"
             }
+        }
+        // When more buttons show than a bar holds, its edges tell that it scrolls.
+        ScrollMoreCue {
+            list: leftBar
+        }
+        ScrollMoreCue {
+            list: leftBar
+            up: true
+        }
+        ScrollMoreCue {
+            list: rightBar
+        }
+        ScrollMoreCue {
+            list: rightBar
+            up: true
         }
         // The timed features' buttons: each one a copy of this, built into its bar after the bar's own buttons.
         Template {

@@ -116,4 +116,6 @@ class OrderController {
   static void RefreshOrderInShop();
   /// The card season has become usable: the first open order gets a pack.
   static void TryCreateCardOrder();
+  /// The card season has ended: no order carries a pack any more, in the stored board as on the cards.
+  static void ClearCardPacks();
 };

@@ -170,6 +170,20 @@ void OrderController::RefreshOrderInShop() {
   }
 }
 
+void OrderController::ClearCardPacks() {
+  bool changed = false;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const Json record = GameData::OrderRecord(slot);
+    if (!record.IsObject() || record["cardBag"].Int(-1) < 0) continue;
+    record.Set("cardBag", -1);
+    changed = true;
+  }
+  if (changed) GameData::SaveBoard();
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (Order* card = CardOf(slot)) card->CheckCardSeason();
+  }
+}
+
 void OrderController::TryCreateCardOrder() {
   bool first = true;
   for (int slot = 0; slot < kSlotCount; ++slot) {

@@ -223,12 +223,11 @@ void CheckActive() {
   run.timeSubscription = TimerManager::Clock().timeUpdateEvent.Add(&run, [](int64_t nowT) { RefreshTime(nowT); });
 }
 
-/// What shows a pack redraws itself once the packs are no longer usable.
+/// What shows a pack redraws itself once the packs are no longer usable, and the orders' packs go where they are
+/// stored.
 void RedrawPacks() {
   ChessBoard::RefreshRewardButton();
-  for (int slot = 0; slot < OrderController::kSlotCount; ++slot) {
-    if (Order* card = OrderController::CardOf(slot)) card->CheckCardSeason();
-  }
+  OrderController::ClearCardPacks();
 }
 
 }  // namespace

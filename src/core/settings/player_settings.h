@@ -13,6 +13,8 @@ enum class GuideType {
   Inventory = 8,
   Tool = 9,
   EnergyMultiple = 13,
+  /// The main tutorial's lead to the first story task, done once its start is tapped.
+  FirstTask = 14,
 };
 
 namespace GameData {

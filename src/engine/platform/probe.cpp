@@ -154,9 +154,13 @@ namespace {
 
 enum Want : unsigned { kControls = 1, kPictures = 2, kTexts = 4, kBlocked = 8 };
 
-/// One walk of the scene that gathers what `want` asks for.
+/// One walk of the scene that gathers what `want` asks for. Input is blocked while a touch blocker covers the whole
+/// screen and no control takes a tap: a window's backdrop with the window's buttons above it blocks nothing.
 Shown Read(unsigned want) {
   Shown shown;
+  // Whether input is blocked hangs on the controls, so they are gathered for it too.
+  if (want & kBlocked) want |= kControls;
+  bool fullBlocker = false;
   QQuickItem* stage = StageItem();
   if (!stage) return shown;
   std::vector<QQuickItem*> controlItems;
@@ -192,9 +196,9 @@ Shown Read(unsigned want) {
       if (kind == NodeKind::kLabel) text = TagsToPlainText(text);
       if (!text.empty()) shown.texts.push_back(std::move(text));
     }
-    if ((want & kBlocked) && !shown.blocked && kind == NodeKind::kTouchBlocker && Touchable(item)) {
+    if ((want & kBlocked) && !fullBlocker && kind == NodeKind::kTouchBlocker && Touchable(item)) {
       const QRectF rect = item->mapRectToItem(stage, QRectF(0, 0, item->width(), item->height()));
-      shown.blocked = rect.adjusted(-1, -1, 1, 1).contains(screen);
+      fullBlocker = rect.adjusted(-1, -1, 1, 1).contains(screen);
     }
     return true;
   });
@@ -202,6 +206,8 @@ Shown Read(unsigned want) {
   const std::vector<QQuickItem*> catchers = CatchersAt(centers);
   for (size_t i = 0; i < shown.controls.size(); ++i)
     shown.controls[i].covered = ControlOf(catchers[i]) != controlItems[i];
+  shown.blocked = fullBlocker && std::none_of(shown.controls.begin(), shown.controls.end(),
+                                              [](const ShownControl& c) { return c.interactable && !c.covered; });
   return shown;
 }
 

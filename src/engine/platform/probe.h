@@ -45,7 +45,7 @@ struct ShownPicture {
 std::vector<ShownPicture> ShownPictures();
 /// The texts of every shown label, in drawing order.
 std::vector<std::string> ShownTexts();
-/// Whether a touch blocker covers the whole screen.
+/// Whether input is blocked: a touch blocker covers the whole screen and no shown control takes a tap.
 bool InputBlocked();
 
 /// All of the above at one moment, read in one walk of the scene: what a player takes in at a glance.

@@ -79,6 +79,15 @@ QQmlComponent* ComponentFor(std::string_view key) {
   return component;
 }
 
+/// A layout that failed to build is not kept: the next opening reads its file again and reports afresh.
+void ForgetComponent(std::string_view key) {
+  LayoutIndex& index = Index();
+  const auto found = index.components.find(key);
+  if (found == index.components.end()) return;
+  found->second->deleteLater();
+  index.components.erase(found);
+}
+
 QQuickItem* Nursery() {
   static QPointer<QQuickItem> nursery;
   if (!nursery) {
@@ -178,7 +187,10 @@ Node Instantiate(std::string_view key, const Node& parent) {
   }
   QQuickItem* item =
       Build(*component, LayoutEngine()->rootContext(), ContainerOf(target), fmt::format("layout {}", key));
-  if (!item) return {};
+  if (!item) {
+    ForgetComponent(key);
+    return {};
+  }
   item->setObjectName(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
   const auto data = DataFor(item);
   data->layoutRoot = true;

@@ -12,7 +12,7 @@ class BakeNoticePage final : public ui::BaseWindow {
 
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
     isStart = ui::Arg<bool>(args, 0, true);
-    seasonNoticeContent.SetText(isStart ? "和Orrin一起开启创意烘培之旅" : "活动已结束，未领取的奖励已发放。");
+    seasonNoticeContent.SetText(isStart ? "和庞师傅一起开启创意烘焙之旅" : "活动已结束，未领取的奖励已发放。");
     seasonNoticeStartTxt.SetText(isStart ? "开始吧" : "继续");
   }
 

@@ -7,6 +7,7 @@
 #include "core/databases/databases.h"
 #include "core/experience/level_up.h"
 #include "core/save/game_data.h"
+#include "core/settings/player_settings.h"
 #include "core/shared/utility.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/routine.h"
@@ -38,7 +39,10 @@ bool DayLoaded(int dayIndex) {
 class TaskPage final : public ui::BaseWindow {
  public:
   explicit TaskPage(engine::Node root) : BaseWindow(std::move(root)) {
-    taskStartBtn.OnClick([this] { engine::Start(Root(), CheckRenovateLoaded()); });
+    taskStartBtn.OnClick([this] {
+      if (GameData::PlayerData()["Guide"].Int() == kFirstTaskGuide) GameData::GuideStart(GuideType::FirstTask);
+      engine::Start(Root(), CheckRenovateLoaded());
+    });
     taskDisableBtn.OnClick([this] {
       if (closeBtn) closeBtn.Click();
       ui::Scene().enterCookBtn.Click();

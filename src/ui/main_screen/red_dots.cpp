@@ -10,6 +10,7 @@
 #include "core/experience/level_up.h"
 #include "core/goods/cycle_pack.h"
 #include "core/save/game_data.h"
+#include "core/settings/player_settings.h"
 #include "engine/base/calendar.h"
 #include "engine/base/run_state.h"
 #include "engine/base/text.h"
@@ -65,10 +66,12 @@ void LightTaskDots(bool lit) {
   }
 }
 
-/// Whether the first task's tutorial step is due: day 1, its first task, and the coins to pay it.
+/// Whether the first task's tutorial step is due: day 1, its first task, the coins to pay it, and the step not yet
+/// done.
 bool FirstTaskStepDue() {
   const Json player = GameData::PlayerData();
-  return player["Day"].Int() == 1 && player["Task"].Int() == 1 && player["Coin"].Long() >= GameData::CurrentTaskCost();
+  return player["Day"].Int() == 1 && player["Task"].Int() == 1 &&
+         player["Coin"].Long() >= GameData::CurrentTaskCost() && !GameData::GuideStarted(GuideType::FirstTask);
 }
 
 /// Whether the player is free on the main screen: no window shown or queued, no other step, story scene, curtain or

@@ -2,6 +2,7 @@
 // draw and its rewards, and the exact-sum purchase of the star shop.
 #include <vector>
 
+#include "board/orders/order_save.h"
 #include "card_season_fixture.h"
 #include "collections/card_season/card_season_stars.h"
 #include "core/rewards/add_reward.h"
@@ -266,6 +267,26 @@ TEST_F(CardSeasonTest, TheTickEndsTheSeasonAndTheEndTipComesOnceADay) {
   EXPECT_FALSE(CheckLoad());
   EXPECT_EQ(Stored()["state"].Int(), 2);
   EXPECT_TRUE(Queued("CardSeasonEndPage"));
+}
+
+// An order's pack goes with the season's end where it is stored, not only from its card: a board that is not saved
+// again before the next start must not bring it back.
+TEST_F(CardSeasonTest, TheEndTakesTheOrdersPacksOutOfTheStoredBoard) {
+  windowEnd = now + 30;
+  Enter();
+  ASSERT_TRUE(CheckLoad());
+  int carried = 0;
+  for (int slot = 0; slot < 8; ++slot) {
+    if (!GameData::OrderActive(slot)) continue;
+    GameData::OrderRecord(slot).Set("cardBag", 1);
+    ++carried;
+  }
+  ASSERT_GT(carried, 0);
+  GameData::SaveBoard();
+  harness.Wait(1);
+  harness.Wait(40);
+  ASSERT_FALSE(CheckLoad());
+  for (const Json& order : harness.Get("board", "/Order").Items()) EXPECT_LT(order["cardBag"].Int(-1), 0);
 }
 
 }  // namespace

@@ -121,6 +121,25 @@ Item {
   EXPECT_FALSE(probe::InputBlocked());
 }
 
+// A window's backdrop covers the screen, but the window's buttons above it still take taps: that blocks nothing. A
+// button under the backdrop, or one switched off, does not count.
+TEST_F(SceneTest, InputIsBlockedOnlyWhileNoShownControlTakesATap) {
+  const Node page = Make("BackdropPage", R"(
+Item {
+  width: 750; height: 1500
+  TapArea { objectName: "underBtn"; x: 100; y: 100; width: 100; height: 100 }
+  TouchBlocker { objectName: "backdrop"; anchors.fill: parent }
+  TapArea { objectName: "closeBtn"; x: 300; y: 300; width: 100; height: 100 }
+})");
+  EXPECT_FALSE(probe::InputBlocked()) << "the window's close button takes a tap";
+  engine::Button(page.Find("closeBtn")).SetInteractable(false);
+  EXPECT_TRUE(probe::InputBlocked()) << "switched off, it takes none";
+  page.Find("closeBtn").SetActive(false);
+  EXPECT_TRUE(probe::InputBlocked()) << "the button under the backdrop is out of reach";
+  page.Find("backdrop").SetActive(false);
+  EXPECT_FALSE(probe::InputBlocked());
+}
+
 TEST_F(SceneTest, ALiftedControlIsCountedAtItsPlaceAndSeenAboveTheMask) {
   const Node page = Make("LiftProbePage", R"(
 Item {

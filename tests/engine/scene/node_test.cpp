@@ -202,3 +202,36 @@ Item { width: 750; height: 1500; Item { objectName: "box"; x: 100; y: 100; width
 
 }  // namespace
 }  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+// A layout that fails to build reports it each time it is asked for and never crashes; once its file is mended, the
+// next opening builds it, in the same process. Both a file that does not parse and one that names a part that is
+// nowhere.
+TEST_F(SceneTest, AFailedLayoutIsReportedAtEachOpeningAndBuildsOnceItsFileIsMended) {
+  expectErrors = true;
+  const struct {
+    const char* name;
+    const char* broken;
+  } cases[] = {
+      {"BrokenParse", "Item {"},
+      {"BrokenType", "Item { NoSuchPart {} }"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int opening = 0; opening < 3; ++opening) {
+      EXPECT_FALSE(Make(c.name, c.broken));
+      const std::vector<std::string> errors = Errors();
+      ASSERT_EQ(errors.size(), 1U) << "opening " << opening;
+      EXPECT_NE(errors[0].find(c.name), std::string::npos) << errors[0];
+    }
+    const Node mended = Make(c.name, "Item { Item { objectName: \"inside\" } }");
+    ASSERT_TRUE(mended);
+    EXPECT_TRUE(mended.TryFind("inside"));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace scene_test

@@ -109,7 +109,7 @@ class BakeRoad : public testing::Test {
 TEST_F(BakeRoad, TheNoticeStartsTheTutorialThroughThePageAndThenThePagePlays) {
   StartNew();
   CloseUntil("BakeNoticePage");
-  EXPECT_TRUE(Shows(harness, "和Orrin一起开启创意烘培之旅"));
+  EXPECT_TRUE(Shows(harness, "和庞师傅一起开启创意烘焙之旅"));
   harness.Tap("BakeNoticePage/btn_start");
   harness.Wait(1);
   ASSERT_TRUE(GuidePage::isGuiding()) << "closing the notice starts the tutorial";

@@ -12,6 +12,7 @@
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
 #include "core/save/game_data.h"
+#include "core/settings/player_settings.h"
 #include "engine/json/json.h"
 #include "engine/platform/probe.h"
 #include "support/harness.h"
@@ -209,6 +210,8 @@ TEST(MainTutorial, TheFirstTasksStepWaitsForTheWindowOverTheScreenAndLeadsToABut
     harness.SetDocument("player", "/Day", 1);
     harness.SetDocument("player", "/Task", 1);
     harness.SetDocument("player", "/Coin", 0);
+    // A new save has every tutorial done; this one has yet to be led to its first task.
+    harness.SetDocument("player", "/SideGuide", (1 << 14) - 1);
     ASSERT_TRUE(harness.Start());
     harness.Wait(2);
     // One coin short of the first task's price.
@@ -248,5 +251,25 @@ TEST(MainTutorial, TheFirstTasksStepWaitsForTheWindowOverTheScreenAndLeadsToABut
     EXPECT_TRUE(UIManager::IsWindowOpen("TaskPage"));
     EXPECT_TRUE(guide::State().clickPointer.Shown()) << "the hand moves on to the task's start button";
     EXPECT_TRUE(Shows(harness, "taskStartBtn"));
+    EXPECT_FALSE(GameData::GuideStarted(GuideType::FirstTask));
+    harness.Tap("taskStartBtn");
+    harness.Wait(1);
+    EXPECT_TRUE(GameData::GuideStarted(GuideType::FirstTask)) << "the step is done once its start is tapped";
   }
+}
+
+// A new save has every tutorial done, the lead to the first task among them: the coins for it lead nowhere.
+TEST(MainTutorial, ANewSaveIsNotLedToItsFirstTask) {
+  test::Harness harness;
+  harness.NewSave();
+  harness.SetDocument("player", "/Level", 8);
+  harness.SetDocument("player", "/Day", 1);
+  harness.SetDocument("player", "/Task", 1);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  GameData::PlayerData().Set("Coin", GameConfig::Table().taskTable[0][0]["coin"].Int() + 100);
+  test::CloseStartWindows(harness);
+  harness.Wait(2);
+  EXPECT_FALSE(GuidePage::isGuiding());
+  EXPECT_EQ(GameData::PlayerData()["Guide"].Int(), -1);
 }

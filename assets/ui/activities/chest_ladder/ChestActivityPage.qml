@@ -32,13 +32,13 @@ Item {
 
             Caption {
                 x: 22
-                y: 18
+                y: 12
                 text: "一把钥匙开一个宝箱"
                 fontSize: Theme.fontBody
             }
             Caption {
                 x: 22
-                y: 58
+                y: 64
                 text: "小心躲在箱子里的猫咪！"
                 fontSize: Theme.fontSmall
             }

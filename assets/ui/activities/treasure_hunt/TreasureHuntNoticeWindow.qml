@@ -42,6 +42,7 @@ Item {
             bold: true
             color: Theme.text
             wrapMode: Text.Wrap
+            balanced: true
             horizontalAlignment: Text.AlignHCenter
         }
         GlossButton {

@@ -31,13 +31,13 @@ Item {
 
             Caption {
                 x: 22
-                y: 14
+                y: 10
                 text: "放下寻到的宝物，两两合成"
                 fontSize: Theme.fontBody
             }
             Caption {
                 x: 22
-                y: 54
+                y: 60
                 text: "合出藏宝罐，挖出金币和钻石"
                 fontSize: Theme.fontSmall
             }

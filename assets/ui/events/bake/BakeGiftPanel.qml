@@ -48,18 +48,19 @@ Item {
 
                     Picture {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 24
-                        width: 96
-                        height: 96
+                        y: 6
+                        width: 84
+                        height: 84
                         key: "Bake/lock"
                     }
-                    // On a sticker of its own, so that it reads clearly over the faded pack.
+                    // On a sticker of its own, so that it reads clearly over the faded pack; over the pictures'
+                    // lower edge, so that the counts beneath still show what the pack holds.
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 128
+                        y: 90
                         width: lockText.implicitWidth + 48
-                        height: 52
-                        radius: 26
+                        height: 48
+                        radius: 24
                         color: Theme.cream
                         border.color: Theme.frame
                         border.width: 3

@@ -41,7 +41,7 @@ Item {
             width: 520
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "和Orrin一起开启创意烘培之旅"
+            text: "和庞师傅一起开启创意烘焙之旅"
             fontSize: Theme.fontBody
             color: Theme.text
         }

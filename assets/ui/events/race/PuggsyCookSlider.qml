@@ -8,8 +8,8 @@ import ".."
 Item {
     id: root
 
-    implicitWidth: 136
-    implicitHeight: 196
+    implicitWidth: 124
+    implicitHeight: 176
 
     CookSlider {
         anchors.fill: parent
@@ -17,7 +17,7 @@ Item {
     TapArea {
         objectName: "btn_achieve"
         visible: false
-        x: 72
+        x: parent.width - width
         y: 0
         width: 64
         height: 64
