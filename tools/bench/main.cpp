@@ -116,6 +116,16 @@ std::string WindowsOverGoal(const Json& windows, double most) {
   return note;
 }
 
+/// Where a part's resident set lies, in MB: private pages (the heap above all) and the pages of files, and the
+/// pictures' caches' share of the heap.
+std::string WhereBytesGo(const Json& memory) {
+  const auto mb = [&](const char* field) { return memory[field].Double() / 1024; };
+  return fmt::format(
+      "{:.1f} MB: heap and private {:.1f}, files and libraries {:.1f}; pictures shown {:.1f}, "
+      "kept idle {:.1f}, emoji glyphs {:.1f}",
+      mb("rss"), mb("anon"), mb("file"), mb("picturesShown"), mb("picturesIdle"), mb("glyphs"));
+}
+
 std::string Shown(const std::optional<double>& value, const std::string& unit) {
   if (!value) return "-";
   if (unit == "MB") return fmt::format("{:.1f} MB", *value);
@@ -190,7 +200,7 @@ int Main(bool check) {
 
   // ---- The late save, and a commit of its documents without the game ----
   const fs::path late = b.root / "late";
-  b.Part("prepare", late);
+  const Json prepared = b.Part("prepare", late);
   std::optional<double> bareCommit;
   const std::vector<std::string> documents = bench::ReadDocuments((late / "save.db").string());
   if (documents.size() == 2) {
@@ -294,10 +304,10 @@ int Main(bool check) {
        .floor = bareMemory,
        .goal = 4,
        .unit = "MB",
-       .note = windows.IsObject()
-                   ? fmt::format("resident set (VmRSS) of each process; the main screen before any window: {:.1f} MB",
-                                 windows["before"]["rss"].Double() / 1024)
-                   : ""});
+       .note = windows.IsObject() ? fmt::format("resident set (VmRSS) of each process; {}\n    the main screen "
+                                                "before any window: {}",
+                                                WhereBytesGo(windows["memory"]), WhereBytesGo(windows["before"]))
+                                  : ""});
   std::optional<double> firstHour;
   std::optional<double> lastHour;
   if (hours.IsObject() && hours["hours"].Size() >= 2) {
@@ -312,6 +322,10 @@ int Main(bool check) {
                   .unit = "MB",
                   .note = "floor: the same process after its first hour; it must grow under 5 %"});
 
+  if (prepared.IsObject()) {
+    fmt::print("\nthe late save: level {}, day {}; the calendar's entries running: {}\n", prepared["level"].Int(),
+               prepared["day"].Int(), prepared["running"].Dump());
+  }
   const bool met = PrintTable(rows);
   fmt::print("\n{}, {} part(s) failed, in {:.1f} s\n", met ? "every goal met" : "a goal missed", b.failures,
              bench::MillisecondsSince(began) / 1000);

@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "app/game_session.h"
+#include "core/config/calendar_windows.h"
+#include "engine/art/raster.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
 #include "engine/motion/clock.h"
@@ -43,6 +45,8 @@ constexpr int kRoundsAnHour = 20;
 // A window that has not shown after this many frames counts as one that cannot be opened here.
 constexpr int kMostFramesToOpen = 180;
 constexpr int kFramesBeforeWindows = 30;
+// A closed window is unloaded a few seconds after its close; the memory is read once the last have gone.
+constexpr int kFramesToUnload = 240;
 
 // Every part on the stepped clock begins at the moment the late save was made, so that each plays the same run.
 constexpr const char* kMomentFile = "/bench-moment";
@@ -58,7 +62,18 @@ void Answer(const Json& answer) {
   std::fflush(stdout);
 }
 
-Json Memory() { return Json::Object({{"rss", StatusKilobytes("VmRSS")}, {"hwm", StatusKilobytes("VmHWM")}}); }
+/// The resident set, its peak, and where it lies: the heap and other private pages, and the pages of files (the
+/// program, its libraries, the fonts); with the share of the heap that the pictures' caches hold.
+Json Memory() {
+  const engine::PictureCacheBytes pictures = engine::MeasurePictureCaches();
+  return Json::Object({{"rss", StatusKilobytes("VmRSS")},
+                       {"hwm", StatusKilobytes("VmHWM")},
+                       {"anon", StatusKilobytes("RssAnon")},
+                       {"file", StatusKilobytes("RssFile")},
+                       {"picturesShown", pictures.shown >> 10},
+                       {"picturesIdle", pictures.idle >> 10},
+                       {"glyphs", (pictures.glyphs + pictures.scaledGlyphs) >> 10}});
+}
 
 int Prepare(const std::string& home) {
   const test::Harness::Options options = OptionsFor(home);
@@ -67,8 +82,15 @@ int Prepare(const std::string& home) {
   WriteLateSave(harness, true);
   if (!StartAndSettle(harness)) return 1;
   harness.Wait(2);
+  // The calendar's entries that run on the late save, which every later part meets as it starts.
+  Json running = Json::Array();
+  const int64_t now = engine::DeviceTime();
+  for (const auto& [slot, entry] : GameConfig::ActivityDict()) {
+    if (!entry.code.empty() && entry.startT <= now && now < entry.endT) running.Push(Json(entry.code));
+  }
   harness.Stop();
-  Answer(Json::Object({{"level", harness.Get("player", "/Level")}, {"day", harness.Get("player", "/Day")}}));
+  Answer(Json::Object(
+      {{"level", harness.Get("player", "/Level")}, {"day", harness.Get("player", "/Day")}, {"running", running}}));
   return 0;
 }
 
@@ -205,6 +227,8 @@ std::optional<std::pair<double, double>> OpenWindow(test::Harness& harness, Fram
   const bool open = UIManager::IsWindowOpen(name);
   timer.Frame(harness);
   CloseWindows(harness);
+  // A closed window is unloaded a few seconds later: that happens here, undrawn, and not in the next window's opening.
+  for (int frame = 0; frame < kFramesToUnload && UIManager::FindWindow(name); ++frame) harness.Frames(1);
   if (!open) return std::nullopt;
   return std::pair{took, drawn};
 }
@@ -251,6 +275,7 @@ int Windows(const std::string& home) {
       missing.Push(name);
     }
   }
+  harness.Frames(kFramesToUnload);
   harness.TakeErrors();
   Answer(Json::Object({{"opened", opened},
                        {"drawing", drawing},
