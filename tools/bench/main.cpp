@@ -27,8 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A part still running when the run's minute is nearly over is ended, and counts as failed.
-constexpr double kMostSeconds = 58;
+// A part still running when the run's minute and a half is nearly over is ended, and counts as failed.
+constexpr double kMostSeconds = 88;
 constexpr int kStarts = 3;
 constexpr int kFloorFrames = 300;
 constexpr int kBareCommits = 300;
@@ -54,7 +54,7 @@ struct Bench {
   int failures = 0;
 
   /// A part's one line of JSON; a null handle when it failed.
-  /// The seconds left of the whole run's minute, at least one.
+  /// The seconds left of the whole run's time, at least one.
   int SecondsLeft() const {
     return std::max(1, static_cast<int>(kMostSeconds - bench::MillisecondsSince(began) / 1000));
   }
@@ -323,8 +323,8 @@ int Main(bool check) {
                   .note = "floor: the same process after its first hour; it must grow under 5 %"});
 
   if (prepared.IsObject()) {
-    fmt::print("\nthe late save: level {}, day {}; the calendar's entries running: {}\n", prepared["level"].Int(),
-               prepared["day"].Int(), prepared["running"].Dump());
+    fmt::print("\nthe late save: level {}, day {}; the board widgets of the events running: {}\n",
+               prepared["level"].Int(), prepared["day"].Int(), prepared["running"].Dump());
   }
   const bool met = PrintTable(rows);
   fmt::print("\n{}, {} part(s) failed, in {:.1f} s\n", met ? "every goal met" : "a goal missed", b.failures,

@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "app/game_session.h"
-#include "core/config/calendar_windows.h"
+#include "board/event_bar.h"
 #include "engine/art/raster.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
@@ -31,10 +31,10 @@
 namespace bench {
 namespace {
 
-// Enough frames and taps for a 99th percentile that is not just the worst one, within the minute of the whole run.
+// Enough frames and taps for a 99th percentile that is not just the worst one, within the time of the whole run.
 constexpr int kBoardFrames = 300;
 constexpr int kTaps = 48;
-// No loop of a part plays on past this, whatever it has gathered, so that the whole run ends within its minute.
+// No loop of a part plays on past this, whatever it has gathered, so that the whole run ends in its time.
 constexpr double kMostLoopMilliseconds = 5000;
 constexpr int kTownFrames = 180;
 constexpr int kMostFramesToLoadTown = 1200;
@@ -51,8 +51,21 @@ constexpr int kFramesToUnload = 240;
 // Every part on the stepped clock begins at the moment the late save was made, so that each plays the same run.
 constexpr const char* kMomentFile = "/bench-moment";
 
+/// Noon of a Friday in the second week of the local calendar's year, local time: four of its board events roll drops
+/// then (the bake, the points ladder, the dig and the key-and-treasure event), beside the decoration event, the week's
+/// event and the seasons.
+int64_t LateMoment() {
+  std::tm noon{};
+  noon.tm_year = 2027 - 1900;
+  noon.tm_mon = 0;
+  noon.tm_mday = 8;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  return static_cast<int64_t>(std::mktime(&noon));
+}
+
 test::Harness::Options OptionsFor(const std::string& home) {
-  int64_t at = static_cast<int64_t>(std::time(nullptr));
+  int64_t at = LateMoment();
   if (std::ifstream moment(home + kMomentFile); moment) moment >> at;
   return {.home = home, .seed = 7, .at = at, .rollingCalendar = true};
 }
@@ -82,11 +95,10 @@ int Prepare(const std::string& home) {
   WriteLateSave(harness, true);
   if (!StartAndSettle(harness)) return 1;
   harness.Wait(2);
-  // The calendar's entries that run on the late save, which every later part meets as it starts.
+  // The board's widgets that the late save's running events show, which every later part meets.
   Json running = Json::Array();
-  const int64_t now = engine::DeviceTime();
-  for (const auto& [slot, entry] : GameConfig::ActivityDict()) {
-    if (!entry.code.empty() && entry.startT <= now && now < entry.endT) running.Push(Json(entry.code));
+  for (const EventBar::BoardWidget& widget : EventBar::AllBoardWidgets()) {
+    if (const engine::Node shown = EventBar::Widget(widget.name); shown && shown.Active()) running.Push(widget.name);
   }
   harness.Stop();
   Answer(Json::Object(
