@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/art/picture.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/motion/clock.h"
@@ -22,6 +23,9 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
   if (!engine::StoredSettings::IsOpen()) engine::StoredSettings::Open(SavePath());
   engine::SetLogFile(this->options.home + "/shellbay.log");
   OpenSave();
+  // In a window the recipes of the pictures are read while the window, the layouts' engine and the local services
+  // start; a stepped run reads them where they are first needed, after its test has laid out its assets.
+  if (this->options.display == engine::Display::kWindow) engine::BeginLoadingPictures();
   if (this->options.steppedAt) engine::UseSteppedClock(*this->options.steppedAt);
   engine::SeedRandom(this->options.seed ? this->options.seed : static_cast<uint64_t>(engine::DeviceTime()));
   host = std::make_unique<engine::Host>(engine::Host::Options{

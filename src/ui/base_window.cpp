@@ -70,6 +70,7 @@ void BaseWindow::CloseWindow() {
   // The name first: a close hook may end the window.
   const std::string name = Name();
   ActionWhenCloseWindow();
+  UIManager::NoteWindowClosed(*this);
   RestoreHudWhenNoWindow();
   PopManager::OnPopWindowClose(name);
 }

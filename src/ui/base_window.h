@@ -42,6 +42,10 @@ class BaseWindow : public engine::Component {
   /// Hides the window and reports the close to the pop-up queue.
   void CloseWindow();
   bool IsOpen() const { return Root().Active(); }
+  /// Whether the window stays loaded once closed. A window whose class keeps nothing from one opening to the next that
+  /// the save does not hold, and starts nothing in its scope that outlives its close (a story, a flight), may answer
+  /// false: it is then unloaded a moment after its close and built anew at its next opening.
+  virtual bool KeptWhenClosed() const { return false; }
   /// The window's name: its layout, its registry key and its root's name.
   std::string Name() const { return Root().Name(); }
 

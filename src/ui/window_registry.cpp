@@ -12,12 +12,15 @@
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/base/text.h"
+#include "engine/motion/clock.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/scene.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
+#include "ui/tutorial/guide_state.h"
 
 namespace UIManager {
 namespace {
@@ -26,12 +29,18 @@ constexpr float kPopInScale = 0.65f;
 constexpr float kPopInSeconds = 0.35f;
 constexpr float kPopOutScale = 0.8f;
 constexpr float kPopOutSeconds = 0.2f;
+/// How long a closed window is kept before it is unloaded: a window closed and opened again at once, as a page that
+/// gives way to another for a moment, is not built twice, and what its close set flying has landed.
+constexpr int64_t kFramesKeptClosed = 180;
 
 struct Registry : engine::Owner {
   /// `UIManager.popDict`: registry key to window, in the order of registration.
   std::vector<std::pair<std::string, engine::Ref<ui::BaseWindow>>> popDict;
   /// Keys whose first load runs, with the arguments of every opening that waits for it.
   std::map<std::string, std::vector<ui::WindowArgs>, std::less<>> loading;
+  /// Closed windows by registry key, with the frame of their close, until they are unloaded or shown again.
+  std::map<std::string, int64_t, std::less<>> closed;
+  bool watchingCloses = false;
 };
 
 Registry& Windows() { return engine::RunState<Registry>(); }
@@ -64,6 +73,47 @@ void Register(const std::string& key, ui::BaseWindow& window) {
   } else {
     Windows().popDict.emplace_back(key, &window);
   }
+}
+
+/// Whether the pop-up queue still means to show that window.
+bool Queued(std::string_view key) {
+  const auto holds = [key](const std::vector<std::string>& names) {
+    return std::find(names.begin(), names.end(), key) != names.end();
+  };
+  return PopManager::CurrentWindow() == key || holds(PopManager::PendingWindows()) ||
+         holds(PopManager::ParkedWindows());
+}
+
+/// Whether the tutorial's hand stands on a control of that window: it goes home only when the tutorial moves on.
+bool HoldsTheTutorialsHand(const engine::Node& root) {
+  for (engine::Node at = guide::State().clickPointer; at; at = at.Parent()) {
+    if (at == root) return true;
+  }
+  return false;
+}
+
+/// Unloads the windows that have stayed closed long enough; their pictures, items and scripts go with them.
+void UnloadClosedWindows() {
+  Registry& registry = Windows();
+  if (registry.closed.empty()) return;
+  bool unloaded = false;
+  const int64_t now = engine::FrameCount();
+  std::erase_if(registry.closed, [&](const auto& closed) {
+    const auto& [key, at] = closed;
+    if (now - at < kFramesKeptClosed) return false;
+    ui::BaseWindow* window = FindWindow(key);
+    if (!window || window->IsOpen()) return true;
+    if (window->KeptWhenClosed()) return true;
+    // A tutorial may point into a window that it closed and opens again; the windows wait for its end.
+    if (registry.loading.contains(key) || Queued(key) || GuidePage::isGuiding() ||
+        HoldsTheTutorialsHand(window->Root())) {
+      return false;
+    }
+    window->Root().Destroy();
+    unloaded = true;
+    return true;
+  });
+  if (unloaded) engine::ReturnFreedMemory();
 }
 
 void EndLoadOverlay() {
@@ -251,5 +301,18 @@ void CloseIfOpen(std::string_view windowName) {
 }
 
 engine::Node PagePanel() { return ui::Scene().pagePanel; }
+
+void NoteWindowClosed(const ui::BaseWindow& window) {
+  Registry& registry = Windows();
+  for (const auto& [key, held] : registry.popDict) {
+    if (held.Get() != &window) continue;
+    registry.closed.insert_or_assign(key, engine::FrameCount());
+    if (!registry.watchingCloses) {
+      registry.watchingCloses = true;
+      engine::On(engine::Phase::kLate).Add(&registry, [] { UnloadClosedWindows(); });
+    }
+    return;
+  }
+}
 
 }  // namespace UIManager

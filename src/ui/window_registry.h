@@ -1,5 +1,7 @@
-// The windows of a run: loaded by name on first use under the page panel, then kept and shown again. Part of
-// `UIManager`; the main screen's own share is in ui_manager.h.
+// The windows of a run: loaded by name on first use under the page panel and shown again while they are kept. A window
+// that lets itself be unloaded (`BaseWindow::KeptWhenClosed`) goes a moment after its close, keeping its place in the
+// registry: its next opening builds it anew from its layout and the save. Part of `UIManager`; the main screen's own
+// share is in ui_manager.h.
 #pragma once
 
 #include <functional>
@@ -57,6 +59,9 @@ void RefreshWindow(std::string_view windowName);
 void CloseIfOpen(std::string_view windowName);
 /// The parent of every window.
 engine::Node PagePanel();
+/// Every window's close reports here. A window that lets itself be unloaded goes once it has stayed closed for a
+/// moment, unless the pop-up queue still waits to show it, a load of it runs or a tutorial is under way.
+void NoteWindowClosed(const ui::BaseWindow& window);
 
 }  // namespace UIManager
 

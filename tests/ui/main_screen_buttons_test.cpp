@@ -19,7 +19,11 @@ class MainScreenButtons : public UiTest {
     harness.Tap(path);
     harness.Wait(1);
     const std::vector<std::string> opened = Open();
-    for (const std::string& window : opened) UIManager::FindWindow(window)->CloseWindow();
+    for (const std::string& window : opened) {
+      // A window of a family opens from its family's layout, under its own name.
+      EXPECT_EQ(UIManager::FindWindow(window)->Name(), window);
+      UIManager::FindWindow(window)->CloseWindow();
+    }
     harness.Wait(0.5);
     return opened;
   }
@@ -35,9 +39,7 @@ TEST_F(MainScreenButtons, EachButtonOpensItsWindow) {
   EXPECT_EQ(TapOpens("avatarBtn"), Names{"PersonalPage"});
   EXPECT_EQ(TapOpens("settingBtn", true), Names{"SettingPage"});
   EXPECT_EQ(TapOpens("noticeBtn", true), Names{"NoticePage"});
-  // A window of a family opens from its family's layout, under its own name.
   EXPECT_EQ(TapOpens("MainScene/specialBtn"), Names{"SpecialPage_0"});
-  EXPECT_EQ(UIManager::FindWindow("SpecialPage_0")->Name(), "SpecialPage_0");
   EXPECT_TRUE(HudIn());
 }
 

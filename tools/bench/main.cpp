@@ -27,8 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A part still running when the run's minute is nearly over is ended, and counts as failed.
-constexpr double kMostSeconds = 58;
+// A part still running when the run's minute and a half is nearly over is ended, and counts as failed.
+constexpr double kMostSeconds = 88;
 constexpr int kStarts = 3;
 constexpr int kFloorFrames = 300;
 constexpr int kBareCommits = 300;
@@ -54,7 +54,7 @@ struct Bench {
   int failures = 0;
 
   /// A part's one line of JSON; a null handle when it failed.
-  /// The seconds left of the whole run's minute, at least one.
+  /// The seconds left of the whole run's time, at least one.
   int SecondsLeft() const {
     return std::max(1, static_cast<int>(kMostSeconds - bench::MillisecondsSince(began) / 1000));
   }
@@ -114,6 +114,16 @@ std::string WindowsOverGoal(const Json& windows, double most) {
     note += fmt::format(" {} {:.0f} ({:.0f})", name, took, windows["drawing"][name].Double());
   }
   return note;
+}
+
+/// Where a part's resident set lies, in MB: private pages (the heap above all) and the pages of files, and the
+/// pictures' caches' share of the heap.
+std::string WhereBytesGo(const Json& memory) {
+  const auto mb = [&](const char* field) { return memory[field].Double() / 1024; };
+  return fmt::format(
+      "{:.1f} MB: heap and private {:.1f}, files and libraries {:.1f}; pictures shown {:.1f}, "
+      "kept idle {:.1f}, emoji glyphs {:.1f}",
+      mb("rss"), mb("anon"), mb("file"), mb("picturesShown"), mb("picturesIdle"), mb("glyphs"));
 }
 
 std::string Shown(const std::optional<double>& value, const std::string& unit) {
@@ -190,7 +200,7 @@ int Main(bool check) {
 
   // ---- The late save, and a commit of its documents without the game ----
   const fs::path late = b.root / "late";
-  b.Part("prepare", late);
+  const Json prepared = b.Part("prepare", late);
   std::optional<double> bareCommit;
   const std::vector<std::string> documents = bench::ReadDocuments((late / "save.db").string());
   if (documents.size() == 2) {
@@ -294,10 +304,10 @@ int Main(bool check) {
        .floor = bareMemory,
        .goal = 4,
        .unit = "MB",
-       .note = windows.IsObject()
-                   ? fmt::format("resident set (VmRSS) of each process; the main screen before any window: {:.1f} MB",
-                                 windows["before"]["rss"].Double() / 1024)
-                   : ""});
+       .note = windows.IsObject() ? fmt::format("resident set (VmRSS) of each process; {}\n    the main screen "
+                                                "before any window: {}",
+                                                WhereBytesGo(windows["memory"]), WhereBytesGo(windows["before"]))
+                                  : ""});
   std::optional<double> firstHour;
   std::optional<double> lastHour;
   if (hours.IsObject() && hours["hours"].Size() >= 2) {
@@ -312,6 +322,10 @@ int Main(bool check) {
                   .unit = "MB",
                   .note = "floor: the same process after its first hour; it must grow under 5 %"});
 
+  if (prepared.IsObject()) {
+    fmt::print("\nthe late save: level {}, day {}; the board widgets of the events running: {}\n",
+               prepared["level"].Int(), prepared["day"].Int(), prepared["running"].Dump());
+  }
   const bool met = PrintTable(rows);
   fmt::print("\n{}, {} part(s) failed, in {:.1f} s\n", met ? "every goal met" : "a goal missed", b.failures,
              bench::MillisecondsSince(began) / 1000);

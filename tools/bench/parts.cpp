@@ -11,6 +11,8 @@
 #include <fstream>
 
 #include "app/game_session.h"
+#include "board/event_bar.h"
+#include "engine/art/raster.h"
 #include "engine/base/log.h"
 #include "engine/json/json.h"
 #include "engine/motion/clock.h"
@@ -29,10 +31,10 @@
 namespace bench {
 namespace {
 
-// Enough frames and taps for a 99th percentile that is not just the worst one, within the minute of the whole run.
+// Enough frames and taps for a 99th percentile that is not just the worst one, within the time of the whole run.
 constexpr int kBoardFrames = 300;
 constexpr int kTaps = 48;
-// No loop of a part plays on past this, whatever it has gathered, so that the whole run ends within its minute.
+// No loop of a part plays on past this, whatever it has gathered, so that the whole run ends in its time.
 constexpr double kMostLoopMilliseconds = 5000;
 constexpr int kTownFrames = 180;
 constexpr int kMostFramesToLoadTown = 1200;
@@ -43,12 +45,27 @@ constexpr int kRoundsAnHour = 20;
 // A window that has not shown after this many frames counts as one that cannot be opened here.
 constexpr int kMostFramesToOpen = 180;
 constexpr int kFramesBeforeWindows = 30;
+// A closed window is unloaded a few seconds after its close; the memory is read once the last have gone.
+constexpr int kFramesToUnload = 240;
 
 // Every part on the stepped clock begins at the moment the late save was made, so that each plays the same run.
 constexpr const char* kMomentFile = "/bench-moment";
 
+/// Noon of a Friday in the second week of the local calendar's year, local time: four of its board events roll drops
+/// then (the bake, the points ladder, the dig and the key-and-treasure event), beside the decoration event, the week's
+/// event and the seasons.
+int64_t LateMoment() {
+  std::tm noon{};
+  noon.tm_year = 2027 - 1900;
+  noon.tm_mon = 0;
+  noon.tm_mday = 8;
+  noon.tm_hour = 12;
+  noon.tm_isdst = -1;
+  return static_cast<int64_t>(std::mktime(&noon));
+}
+
 test::Harness::Options OptionsFor(const std::string& home) {
-  int64_t at = static_cast<int64_t>(std::time(nullptr));
+  int64_t at = LateMoment();
   if (std::ifstream moment(home + kMomentFile); moment) moment >> at;
   return {.home = home, .seed = 7, .at = at, .rollingCalendar = true};
 }
@@ -58,7 +75,18 @@ void Answer(const Json& answer) {
   std::fflush(stdout);
 }
 
-Json Memory() { return Json::Object({{"rss", StatusKilobytes("VmRSS")}, {"hwm", StatusKilobytes("VmHWM")}}); }
+/// The resident set, its peak, and where it lies: the heap and other private pages, and the pages of files (the
+/// program, its libraries, the fonts); with the share of the heap that the pictures' caches hold.
+Json Memory() {
+  const engine::PictureCacheBytes pictures = engine::MeasurePictureCaches();
+  return Json::Object({{"rss", StatusKilobytes("VmRSS")},
+                       {"hwm", StatusKilobytes("VmHWM")},
+                       {"anon", StatusKilobytes("RssAnon")},
+                       {"file", StatusKilobytes("RssFile")},
+                       {"picturesShown", pictures.shown >> 10},
+                       {"picturesIdle", pictures.idle >> 10},
+                       {"glyphs", (pictures.glyphs + pictures.scaledGlyphs) >> 10}});
+}
 
 int Prepare(const std::string& home) {
   const test::Harness::Options options = OptionsFor(home);
@@ -67,8 +95,14 @@ int Prepare(const std::string& home) {
   WriteLateSave(harness, true);
   if (!StartAndSettle(harness)) return 1;
   harness.Wait(2);
+  // The board's widgets that the late save's running events show, which every later part meets.
+  Json running = Json::Array();
+  for (const EventBar::BoardWidget& widget : EventBar::AllBoardWidgets()) {
+    if (const engine::Node shown = EventBar::Widget(widget.name); shown && shown.Active()) running.Push(widget.name);
+  }
   harness.Stop();
-  Answer(Json::Object({{"level", harness.Get("player", "/Level")}, {"day", harness.Get("player", "/Day")}}));
+  Answer(Json::Object(
+      {{"level", harness.Get("player", "/Level")}, {"day", harness.Get("player", "/Day")}, {"running", running}}));
   return 0;
 }
 
@@ -205,6 +239,8 @@ std::optional<std::pair<double, double>> OpenWindow(test::Harness& harness, Fram
   const bool open = UIManager::IsWindowOpen(name);
   timer.Frame(harness);
   CloseWindows(harness);
+  // A closed window is unloaded a few seconds later: that happens here, undrawn, and not in the next window's opening.
+  for (int frame = 0; frame < kFramesToUnload && UIManager::FindWindow(name); ++frame) harness.Frames(1);
   if (!open) return std::nullopt;
   return std::pair{took, drawn};
 }
@@ -251,6 +287,7 @@ int Windows(const std::string& home) {
       missing.Push(name);
     }
   }
+  harness.Frames(kFramesToUnload);
   harness.TakeErrors();
   Answer(Json::Object({{"opened", opened},
                        {"drawing", drawing},

@@ -32,7 +32,7 @@ constexpr int kMaxDownloadSide = 2048;
 constexpr int kMaxSide = 4096;
 /// Drawn images that nothing shows any more are kept up to this, for the next that asks for them, the least recently
 /// asked for going first. An image that is shown costs the cache nothing, since the picture shares its pixels.
-constexpr qsizetype kMaxIdleBytes = 32 << 20;
+constexpr qsizetype kMaxIdleBytes = 12 << 20;
 
 using ImageKey = std::tuple<std::string, int, int, QRgb, bool>;
 
@@ -62,6 +62,16 @@ class ImageCache {
     bytes -= found->second.image.sizeInBytes();
     order.erase(found->second.used);
     images.erase(found);
+  }
+
+  void TrimToAllowance() { Trim(); }
+
+  /// Bytes of the images that only the cache holds, and of those that something shows too.
+  std::pair<qsizetype, qsizetype> Bytes() const {
+    qsizetype idle = 0;
+    qsizetype shown = 0;
+    for (const auto& [key, entry] : images) (entry.image.isDetached() ? idle : shown) += entry.image.sizeInBytes();
+    return {idle, shown};
   }
 
   void Clear() {
@@ -262,6 +272,20 @@ void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize) {
   preparer.wake.notify_one();
 }
 
+void BeginLoadingPictures() {
+  static std::thread* reader = nullptr;
+  if (reader) return;
+  // Holding the lock, the reading makes every other use of the pictures wait for it.
+  reader = new std::thread([] {
+    Pictures& pictures = State();
+    std::lock_guard lock(pictures.mutex);
+    pictures.EnsureLoaded();
+  });
+  std::atexit([] {
+    if (reader->joinable()) reader->join();
+  });
+}
+
 void ForgetPictureAt(std::string_view key, Vec2 designSize) {
   const QSize size = PixelsFor(designSize);
   Pictures& pictures = State();
@@ -364,6 +388,22 @@ QImage Rasterise(std::string_view key, QSize size, Color tint, bool grey) {
   art::Multiply(image, colour);
   pictures.images.Put(cacheKey, image);
   return image;
+}
+
+void TrimIdlePictures() {
+  Pictures& pictures = State();
+  std::lock_guard lock(pictures.mutex);
+  pictures.images.TrimToAllowance();
+}
+
+PictureCacheBytes MeasurePictureCaches() {
+  Pictures& pictures = State();
+  std::lock_guard lock(pictures.mutex);
+  PictureCacheBytes bytes;
+  std::tie(bytes.idle, bytes.shown) = pictures.images.Bytes();
+  for (const auto& [text, glyph] : pictures.caches.glyphs) bytes.glyphs += glyph.sizeInBytes();
+  for (const auto& [key, glyph] : pictures.caches.scaledGlyphs) bytes.scaledGlyphs += glyph.sizeInBytes();
+  return bytes;
 }
 
 void ReloadPictures() {

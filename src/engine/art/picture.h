@@ -26,6 +26,10 @@ void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize);
 /// on; whatever still shows it keeps it.
 void ForgetPictureAt(std::string_view key, Vec2 designSize);
 
+/// Reads the pictures' recipes on a thread of their own, from now, so that the start does other work meanwhile; the
+/// first picture asked for waits for the reading to end. Once per process; harmless when they are read already.
+void BeginLoadingPictures();
+
 /// Makes a picture of downloaded image bytes. None when they are no image or an unreasonably large one.
 Sprite PictureFromBytes(std::string_view bytes);
 

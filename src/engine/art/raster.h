@@ -15,6 +15,20 @@ QImage Rasterise(std::string_view key, QSize size);
 /// too), after the colour is drained out when `grey` is set. A white tint and no grey give the plain picture.
 QImage Rasterise(std::string_view key, QSize size, Color tint, bool grey);
 
+/// What the pictures' caches hold, in bytes: drawn pictures that only the cache keeps, those that something shows too,
+/// and the emoji glyphs kept for drawing, at their own size and scaled.
+struct PictureCacheBytes {
+  long long idle = 0;
+  long long shown = 0;
+  long long glyphs = 0;
+  long long scaledGlyphs = 0;
+};
+PictureCacheBytes MeasurePictureCaches();
+
+/// Lets go of the drawn pictures that only the cache holds, down to its allowance: pictures that stop showing become
+/// idle without the cache hearing of it.
+void TrimIdlePictures();
+
 /// Forgets the recipes and all cached images, so that changed or overridden art files are read again.
 void ReloadPictures();
 

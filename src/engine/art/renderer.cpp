@@ -17,6 +17,8 @@ namespace {
 constexpr size_t kMaxDepth = 24;
 /// Letters of the emoji font are bitmaps of this size; smaller pictures are scaled down from it.
 constexpr int kGlyphPixels = 109;
+/// The emoji scaled ahead for small pictures are a shortcut, kept up to this and then begun afresh.
+constexpr qsizetype kMaxScaledGlyphBytes = 4 << 20;
 
 /// Members that every kind of layer takes.
 const std::vector<std::string_view> kCommonMembers = {
@@ -142,6 +144,7 @@ float PixelsPerUnitOf(const QPainter& painter) {
 void DrawCaches::Clear() {
   glyphs.clear();
   scaledGlyphs.clear();
+  scaledGlyphBytes = 0;
   svgs.clear();
   shapeFiles.clear();
   sizes.clear();
@@ -389,10 +392,14 @@ void Renderer::DrawEmoji(QPainter& painter, std::string_view text, float box) {
     auto cacheKey = std::make_pair(std::string(text), pixels);
     auto known = caches.scaledGlyphs.find(cacheKey);
     if (known == caches.scaledGlyphs.end()) {
-      if (caches.scaledGlyphs.size() > 6000) caches.scaledGlyphs.clear();
+      if (caches.scaledGlyphBytes > kMaxScaledGlyphBytes) {
+        caches.scaledGlyphs.clear();
+        caches.scaledGlyphBytes = 0;
+      }
       known = caches.scaledGlyphs
                   .emplace(cacheKey, glyph.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation))
                   .first;
+      caches.scaledGlyphBytes += known->second.sizeInBytes();
     }
     source = &known->second;
   }

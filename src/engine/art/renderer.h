@@ -19,6 +19,7 @@ namespace engine::art {
 struct DrawCaches {
   std::map<std::string, QImage, std::less<>> glyphs;  ///< Cropped, at the font's own size.
   std::map<std::pair<std::string, int>, QImage> scaledGlyphs;
+  qsizetype scaledGlyphBytes = 0;
   std::map<std::string, std::unique_ptr<QSvgRenderer>, std::less<>> svgs;
   std::map<std::string, std::string, std::less<>> shapeFiles;
   std::map<std::string, Vec2, std::less<>> sizes;

@@ -34,6 +34,7 @@ namespace {
 // Real time runs at most this many frames behind before the window gives up catching up.
 constexpr int kMostFramesAtOnce = 4;
 constexpr double kFrameMilliseconds = 1000.0 / kFramesPerSecond;
+constexpr std::chrono::milliseconds kIconDelay{1000};
 
 bool noDisplay = false;
 
@@ -116,8 +117,11 @@ Host::Host(Options options) : impl(std::make_unique<Impl>()) {
   } else {
     self.window = std::make_unique<HostWindow>();
     self.window->setTitle(QString::fromStdString(self.options.title));
-    if (!self.options.icon.empty() && HasPicture(self.options.icon)) {
-      self.window->setIcon(QIcon(QPixmap::fromImage(Rasterise(self.options.icon, QSize(256, 256)))));
+    // The icon waits until the first frames have been drawn: drawing it would put the pictures' reading first.
+    if (!self.options.icon.empty()) {
+      QTimer::singleShot(kIconDelay, self.window.get(), [window = self.window.get(), icon = self.options.icon] {
+        if (HasPicture(icon)) window->setIcon(QIcon(QPixmap::fromImage(Rasterise(icon, QSize(256, 256)))));
+      });
     }
     // A phone's shape, as tall as the screen allows.
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -3,8 +3,14 @@
 
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "engine/art/raster.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
@@ -200,6 +206,16 @@ Node Instantiate(std::string_view key, const Node& parent) {
 void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done) {
   RunState<LaterQueue>().waiting.push_back(
       {std::move(owner), std::move(key), std::move(parent), std::move(done), FrameCount()});
+}
+
+void ReturnFreedMemory() {
+  // The script engine frees the wrappers of destroyed items only when it collects, and the C library keeps freed
+  // pages for the next allocation unless asked to give them back.
+  if (QQmlEngine* engine = LayoutEngine()) engine->collectGarbage();
+  TrimIdlePictures();
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

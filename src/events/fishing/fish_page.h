@@ -126,6 +126,8 @@ class FishPage final : public ui::BaseWindow {
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override;
   void RefreshWindow() override;
   void ActionWhenCloseWindow() override;
+  /// The page's making opens the shop once a run and gathers the catches already earned: it is made once a run.
+  bool KeptWhenClosed() const override { return true; }
 
   void RefreshTime(int64_t leftT);
   /// The end: at once, or once the running catch has landed.

@@ -134,6 +134,9 @@ class MonthEventPageWindow final : public ui::BaseWindow {
     BindShop(table);
   }
 
+  /// The count of openings that brings up the shop lasts through the run.
+  bool KeptWhenClosed() const override { return true; }
+
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
     if (++count >= kOpeningsPerShop && GameConfig::Get().isPay) {
       count = 0;
