@@ -1,5 +1,6 @@
 #include "ui/pop_manager.h"
 
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <vector>
@@ -139,7 +140,21 @@ void OnPopWindowClose(const std::string& windowName) {
   Queue& queue = State();
   if (!queue.curPop || queue.curPop->windowName != windowName) return;
   // A callback may queue more; they join the pending list, since the closing entry is still current.
+  std::vector<std::string> waiting;
+  for (const PopWrapper& entry : queue.popList) waiting.push_back(entry.windowName);
+  const bool guidedBefore = GuidePage::isGuiding();
   if (engine::Action closeEvent = queue.curPop->closeEvent) closeEvent();
+  if (!guidedBefore && GuidePage::isGuiding()) {
+    // The close began a tutorial: what was waiting is parked until it ends, or it would cover what the tutorial
+    // points at under its mask; what the close itself asked for still opens.
+    std::vector<PopWrapper> held;
+    std::erase_if(queue.popList, [&](PopWrapper& entry) {
+      if (std::find(waiting.begin(), waiting.end(), entry.windowName) == waiting.end()) return false;
+      held.push_back(std::move(entry));
+      return true;
+    });
+    for (auto entry = held.rbegin(); entry != held.rend(); ++entry) queue.waitList.push_back(std::move(*entry));
+  }
   ShowNext();
 }
 

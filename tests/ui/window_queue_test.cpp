@@ -189,6 +189,23 @@ TEST_F(WindowQueue, AWindowAskedForDuringATutorialLeavesWhatItParkedParked) {
   EXPECT_EQ(Open(), Names{"UserWindow"});
 }
 
+TEST_F(WindowQueue, AClosingThatBeginsATutorialParksWhatWaitedAndOpensWhatItAskedFor) {
+  PopManager::PopWindow("NoticePage", {}, [this] {
+    GuidePage::ExcuteStep("event", 2, {});
+    PopManager::PopWindow("ConfirmPage", Question("先开"));
+  });
+  PopManager::PopWindow("UserWindow");
+  harness.Wait(0.5);
+  CloseTop();
+  harness.Wait(0.5);
+  EXPECT_EQ(Open(), Names{"ConfirmPage"});
+  EXPECT_EQ(PopManager::ParkedWindows(), Names{"UserWindow"}) << "it would cover what the tutorial points at";
+  CloseTop();
+  GuidePage::StopStep();
+  harness.Wait(0.5);
+  EXPECT_EQ(Open(), Names{"UserWindow"});
+}
+
 TEST_F(WindowQueue, AResumeWhileAWindowIsOpenKeepsItAndItsCloseAction) {
   bool closed = false;
   PopManager::PopWindow("NoticePage", {}, [&closed] { closed = true; });
