@@ -44,7 +44,10 @@ const WeekEnd kEnds[] = {
     {"LotteryActivity_2", "lotteryActivityBtn", "LotteryActivityPage", [](const Json& n) { n.Set("coin", 5); }, 15},
     {"Hamburger_2", "hamburgBtn", "HamburgerNoticeWindow", [](const Json& n) { n.Set("point", 23); }, 4},
     {"TreasureHunt_2", "treasureHuntBtn", "TreasureHuntNoticeWindow",
-     [](const Json& n) { n["slot"].Set(0, Json::Array({3, 0})); }, 2},
+     [](const Json& n) {
+       n["slot"].Set(0, Json::Array({3, 0}));
+     },
+     2},
     {"Floor_2", "floorBtn", nullptr, [](const Json&) {}, 0},
     {"Bingo_2", "bingoBtn", "BingoNoticePage", [](const Json&) {}, 0},
 };
