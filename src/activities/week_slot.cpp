@@ -5,8 +5,10 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
 #include "engine/base/log.h"
+#include "events/framework/week_events.h"
 #include "town/story/plot_manager.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
@@ -108,4 +110,29 @@ Json LoadWeekTable(std::string_view name) {
   return GameConfig::Table().weekActivityTable;
 }
 
+bool EndDue(int64_t now) {
+  if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().weekActivityUnlockLevel) return false;
+  const Json saved = GameData::PlayerData()["WeekActivity"];
+  if (!saved.IsObject() || saved.Empty()) return false;
+  // Only the calendar's own window of the saved event ends it here: a slot that holds another code, or none because
+  // no calendar has answered yet, is the start's to sort out.
+  const GameConfig::Activity* week = GameConfig::FindActivity(GameConfig::kWeekActivitySlot);
+  return week && week->code == saved["code"].String() && now >= week->endT;
+}
+
+void EndWhenDue() {
+  const int64_t now = TimerManager::NowT();
+  if (!EndDue(now)) return;
+  const std::string code = GameData::PlayerData()["WeekActivity"]["code"].String();
+  engine::LogInfo("the week event {} ends while the game runs", code);
+  // The same end as a start's switch: the event's own settlement, which pays in the step that empties the slot.
+  UIManager::SetWeekActivity(code, false);
+}
+
 }  // namespace WeekSlot
+
+// The week slot's end as the clock passes it with the game open; after the week events' own ticks.
+SHELLBAY_FEATURE(WeekSlotEnd, {
+                                  .rank = WeekSlot::kEndRank,
+                                  .tick = WeekSlot::EndWhenDue,
+                              });

@@ -49,6 +49,14 @@ bool Running();
 /// The slot's end while it runs, else its start: what a countdown of a week event runs to.
 int64_t NextChange();
 
+/// Whether the saved week event is the calendar's and its window has closed by `now`, for a player at the slot's
+/// level: its end is due though the game has not started again.
+bool EndDue(int64_t now);
+/// Once a second on the main screen: ends the saved week event, as a start would, once its window has closed.
+void EndWhenDue();
+/// The week slot's own rank among the features, after the five week events.
+inline constexpr int kEndRank = 2099;
+
 // The prefixes of the week events' codes.
 inline constexpr std::string_view kFloor = "Floor";
 inline constexpr std::string_view kLottery = "LotteryActivity";
