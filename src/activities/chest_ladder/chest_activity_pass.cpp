@@ -72,18 +72,8 @@ void ChestActivityWindow::BuildPassAndShop() {
 }
 
 void ChestActivityWindow::BuildPassRows() {
-  if (!passItems.empty()) return;
-  const int rows = ChestLadder::PassRows();
-  for (int i = 0; i < rows; ++i) {
-    ui::PassRow& item =
-        chestActivityPassItem.Spawn(chestActivityPassPanel)
-            .Add<ui::PassRow>(ui::PassRow::Source{
-                .pass = Pass, .reward = ChestLadder::PassReward, .claim = ChestLadder::ClaimPassReward});
-    item.Init(i);
-    passItems.push_back(&item);
-  }
-  chestActivityPassScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(Pass()["step"].Int() + 1, 0, rows), 0,
-                                                                      {});
+  ui::PassRow::BuildOnce(passItems, chestActivityPassItem, chestActivityPassScroll, ChestLadder::PassRows(),
+                         {.pass = Pass, .reward = ChestLadder::PassReward, .claim = ChestLadder::ClaimPassReward});
 }
 
 void ChestActivityWindow::OpenPass() {

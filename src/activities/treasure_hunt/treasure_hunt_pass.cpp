@@ -40,17 +40,11 @@ void TreasureHuntWindow::BuildPass() {
 }
 
 void TreasureHuntWindow::BuildPassRows() {
-  if (!passItems.empty()) return;
-  const int ranks = TreasureHunt::Ranks();
-  for (int i = 0; i < ranks; ++i) {
-    ui::PassRow& item = passItemTemplate.Spawn(passPanel).Add<ui::PassRow>(ui::PassRow::Source{
-        .pass = Pass, .reward = RankReward, .claim = TreasureHunt::ClaimPassReward, .claimed = [this] {
-          CheckTreasureHuntRedPoint();
-        }});
-    item.Init(i);
-    passItems.push_back(&item);
-  }
-  passScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(Pass()["step"].Int() + 1, 0, ranks), 0, {});
+  ui::PassRow::BuildOnce(
+      passItems, passItemTemplate, passScroll, TreasureHunt::Ranks(),
+      {.pass = Pass, .reward = RankReward, .claim = TreasureHunt::ClaimPassReward, .claimed = [this] {
+         CheckTreasureHuntRedPoint();
+       }});
 }
 
 void TreasureHuntWindow::OpenPass() {

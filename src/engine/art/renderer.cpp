@@ -119,6 +119,35 @@ QImage BlankLike(const QPainter& painter) {
   return image;
 }
 
+/// The smallest rectangle that holds every pixel that is not clear (a clear premultiplied pixel is all zero); empty
+/// when nothing shows. A layer is drawn apart on an image the size of the whole picture, but mostly covers a small part
+/// of it: its effects and its drawing back then only need to touch this part.
+QRect DrawnBounds(const QImage& image) {
+  const int width = image.width();
+  int left = width, right = -1, top = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int x = 0;
+    while (x < width && !line[x]) ++x;
+    if (x == width) continue;
+    int last = width - 1;
+    while (last > right && !line[last]) --last;
+    left = std::min(left, x);
+    right = std::max(right, last);
+    if (top < 0) top = y;
+    bottom = y;
+  }
+  if (top < 0) return {};
+  return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+/// The part `area` of `image`, sharing its pixels: what is done to the part is done to the image.
+QImage PartOf(QImage& image, const QRect& area) {
+  const qsizetype line = image.bytesPerLine();
+  uchar* start = image.bits() + area.y() * line + area.x() * 4;
+  return QImage(start, area.width(), area.height(), line, image.format());
+}
+
 void PrepareHints(QPainter& painter) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
 }
@@ -251,9 +280,11 @@ void Renderer::DrawList(QPainter& painter, const Json& list, const Params& param
   inner.setWorldTransform(painter.worldTransform());
   for (const Json& layer : layers) DrawRecipe(inner, layer, params);
   inner.end();
+  const QRect part = DrawnBounds(own);
+  if (part.isEmpty()) return;
   SavedState saved(painter);
   painter.resetTransform();
-  painter.drawImage(0, 0, own);
+  painter.drawImage(part.topLeft(), PartOf(own, part));
 }
 
 void Renderer::DrawLayer(QPainter& painter, const Json& recipe, const Params& outer) {
@@ -291,25 +322,31 @@ void Renderer::DrawLayer(QPainter& painter, const Json& recipe, const Params& ou
   inner.setWorldTransform(painter.worldTransform());
   drawCopies(inner);
   inner.end();
-  if (layer.Has("hue")) TurnHue(own, layer.Number("hue", 0));
-  if (layer.Has("grey")) Grey(own, layer.Number("grey", 0));
-  if (layer.Has("tint")) RepaintInShades(own, ParseColour(layer.Text("tint")));
-  if (layer.Has("silhouette")) Silhouette(own, ParseColour(layer.Text("silhouette")));
-  if (layer.Has("outline")) {
-    AddOutline(own, ParseColour(layer.Text("outline")), layer.Number("outlineWidth", 3) * PixelsPerUnitOf(painter));
-  }
+  const std::string blend = layer.Text("blend");
+  if (!blend.empty() && blend != "inside" && blend != "erase") layer.Fail("\"blend\" is \"inside\" or \"erase\"");
+  const bool outlined = layer.Has("outline");
+  const float outlineWidth = outlined ? layer.Number("outlineWidth", 3) * PixelsPerUnitOf(painter) : 0;
+  // Only the part that shows is worked on and drawn back, with room for the rim: a clear pixel stays clear under every
+  // effect but the rim, and every way of drawing back leaves the picture as it was where the layer is clear.
+  QRect part = DrawnBounds(own);
+  if (part.isEmpty()) return;
+  const int rim = outlined ? static_cast<int>(std::ceil(std::max(outlineWidth, 0.f))) + 2 : 0;
+  part = part.adjusted(-rim, -rim, rim, rim).intersected(own.rect());
+  QImage piece = PartOf(own, part);
+  if (layer.Has("hue")) TurnHue(piece, layer.Number("hue", 0));
+  if (layer.Has("grey")) Grey(piece, layer.Number("grey", 0));
+  if (layer.Has("tint")) RepaintInShades(piece, ParseColour(layer.Text("tint")));
+  if (layer.Has("silhouette")) Silhouette(piece, ParseColour(layer.Text("silhouette")));
+  if (outlined) AddOutline(piece, ParseColour(layer.Text("outline")), outlineWidth);
   SavedState saved(painter);
   painter.resetTransform();
   painter.setOpacity(painter.opacity() * std::clamp(layer.Number("opacity", 1), 0.f, 1.f));
-  const std::string blend = layer.Text("blend");
   if (blend == "inside") {
     painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
   } else if (blend == "erase") {
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-  } else if (!blend.empty()) {
-    layer.Fail("\"blend\" is \"inside\" or \"erase\"");
   }
-  painter.drawImage(0, 0, own);
+  painter.drawImage(part.topLeft(), piece);
 }
 
 // ---- Shapes and letters ----

@@ -8,6 +8,7 @@
 #include "core/rewards/reward_ids.h"
 #include "engine/motion/tween.h"
 #include "ui/widgets/reward_row.h"
+#include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
 
 namespace ui {
@@ -92,6 +93,17 @@ void PassRow::PlayReached(const std::vector<PassRow*>& rows, int from, int to) {
     engine::ScaleTo(row->rank, 1.3f, 0.2f);
     engine::ScaleTo(row->rank, 1, 0.2f).Delayed(0.2f);
   }
+}
+
+void PassRow::BuildOnce(std::vector<PassRow*>& rows, const engine::Template& item, const engine::ScrollView& scroll,
+                        int count, const Source& source) {
+  if (!rows.empty()) return;
+  for (int i = 0; i < count; ++i) {
+    PassRow& row = item.Spawn(scroll.Content()).Add<PassRow>(source);
+    row.Init(i);
+    rows.push_back(&row);
+  }
+  scroll.Ensure<ScrollViewNevigation>().Navigate(std::clamp(source.pass()["step"].Int() + 1, 0, count), 0, {});
 }
 
 }  // namespace ui

@@ -42,6 +42,11 @@ class PassRow final : public engine::Component {
   /// The rows from `from` up to `to` - 1 take their reached look, each badge pulsing once: the climb that a pass page
   /// plays after points passed ranks.
   static void PlayReached(const std::vector<PassRow*>& rows, int from, int to);
+  /// Builds a pass's `count` rows from `item` into `scroll`'s list and brings the rank after the pass's step into
+  /// view: once, when the pass first shows, since hidden rows would be most of its window's first opening. Does
+  /// nothing when `rows` holds them already.
+  static void BuildOnce(std::vector<PassRow*>& rows, const engine::Template& item, const engine::ScrollView& scroll,
+                        int count, const Source& source);
 
  private:
   struct Item {

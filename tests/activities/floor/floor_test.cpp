@@ -291,3 +291,20 @@ TEST_F(FloorRunTest, ADraggedBubbleStaysOnTheBoardAndOnlyATapPays) {
 }
 
 }  // namespace
+
+TEST_F(FloorRunTest, TheFirstOpeningBuildsTheFloorsThatFillTheViewAndTheRestFollow) {
+  // The window's first opening builds it hidden, where the list lays out nothing: the floors built at once must still
+  // be only those that fill the view, counted by their own sizes, and the rest must follow a few a frame.
+  Begin(FloorNode(0, 0));
+  harness.Open("FloorPage");
+  const engine::ScrollView view = UIManager::FindWindow("FloorPage")->Root().Find("floorScroll");
+  const auto built = [&view] { return static_cast<int>(view.Content().Children().size()); };
+  const int atOnce = built();
+  EXPECT_GT(atOnce, 0);
+  EXPECT_LT(atOnce, kFloors) << "every floor was built at the opening";
+  float reach = 0;
+  for (const engine::Node& row : view.Content().Children()) reach += row.Size().y;
+  EXPECT_GT(reach, view.Size().y) << "the floors built at once leave the view part empty";
+  harness.Wait(1);
+  EXPECT_EQ(built(), kFloors);
+}

@@ -4,6 +4,9 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
 #include <set>
 
 #include "engine/art/effects.h"
@@ -168,6 +171,71 @@ TEST_F(PictureTest, ColourEffectsAndCopies) {
   EXPECT_TRUE(Near(At("T/pair", 20, 50), QColor("#ff0000")));
   EXPECT_EQ(At("T/pair", 50, 50).alpha(), 0);
   EXPECT_TRUE(Near(At("T/pair", 89, 50), QColor("#ff0000")));
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PictureTest, ASmallLayerWithEffectsOnABigPictureDrawsAsOverTheWholePicture) {
+  // Layers with effects are worked on only where they show; the picture must come out as when the whole picture was
+  // worked on: a tinted, rimmed, faint square in the middle and a rimmed one whose rim runs off the edge.
+  Use(R"({"T/big": {"size": [600, 600], "layers": [
+    {"rect": [600, 600], "fill": "#208040"},
+    {"rect": [40, 40], "at": [-100, -80], "fill": "#c06030", "tint": "#3060c0a0", "outline": "#ffffff",
+     "outlineWidth": 4, "opacity": 0.7},
+    {"rect": [30, 30], "at": [290, 0], "fill": "#e0c020", "hue": 90, "outline": "#402010", "outlineWidth": 6}
+  ]}})");
+  const QImage drawn = Rasterise("T/big", QSize(600, 600));
+  ASSERT_FALSE(drawn.isNull());
+
+  QImage expected(600, 600, QImage::Format_ARGB32_Premultiplied);
+  expected.fill(Qt::transparent);
+  QPainter painter(&expected);
+  const auto hints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
+  painter.setRenderHints(hints);
+  painter.translate(300, 300);
+  const auto square = [](float side) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(-side / 2, -side / 2, side, side), 0, 0);
+    return path;
+  };
+  painter.fillPath(square(600), QColor("#208040"));
+  const auto whole = [&](QPointF at, float side, QColor fill, const std::function<void(QImage&)>& effects,
+                         float opacity) {
+    QImage own(600, 600, QImage::Format_ARGB32_Premultiplied);
+    own.fill(Qt::transparent);
+    QPainter inner(&own);
+    inner.setRenderHints(hints);
+    inner.setWorldTransform(painter.worldTransform());
+    inner.translate(at);
+    inner.fillPath(square(side), fill);
+    inner.end();
+    effects(own);
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(opacity);
+    painter.drawImage(0, 0, own);
+    painter.restore();
+  };
+  whole(
+      {-100, -80}, 40, QColor("#c06030"),
+      [](QImage& own) {
+        art::RepaintInShades(own, QColor("#3060c0a0"));
+        art::AddOutline(own, QColor("#ffffff"), 4);
+      },
+      0.7f);
+  whole(
+      {290, 0}, 30, QColor("#e0c020"),
+      [](QImage& own) {
+        art::TurnHue(own, 90);
+        art::AddOutline(own, QColor("#402010"), 6);
+      },
+      1);
+  painter.end();
+
+  int differing = 0;
+  for (int y = 0; y < 600; ++y) {
+    for (int x = 0; x < 600; ++x) differing += drawn.pixel(x, y) != expected.pixel(x, y);
+  }
+  EXPECT_EQ(differing, 0);
   EXPECT_TRUE(Errors().empty());
 }
 
