@@ -110,6 +110,15 @@ void CheckPaidOnce(const std::map<std::string, std::string>& killed, const std::
   // The ledger of delivered orders is bookkeeping: an order delivered by the start after a kill stays in it until the
   // backend's list next shows it acknowledged, one delivered in play may have left it already. The goods are checked.
   keys.erase("player/PaidOrders");
+  // A served order's card leaves its slot empty until the customer has walked off and the next order is dealt; a kill
+  // in between leaves the slot empty, and the board deals that same next order when it builds. The deal is not a
+  // payment: the slot's leaves and the starter orders' count are left out while the restart holds the slot empty.
+  for (int slot = 0; Value(after, fmt::format("board/Order/{}/goods/#", slot)) != "(none)"; ++slot) {
+    const std::string prefix = fmt::format("board/Order/{}/", slot);
+    if (Value(killed, prefix + "goods/#") != "0" || Value(after, prefix + "goods/#") == "0") continue;
+    std::erase_if(keys, [&prefix](const std::string& key) { return key.starts_with(prefix); });
+    keys.erase("player/StarterOrder");
+  }
   for (const std::string& key : keys) {
     const std::string was = Value(before, key);
     const std::string is = Value(after, key);
