@@ -298,7 +298,10 @@ def piece_recipe(chain, level, count, spec):
                        "opacity": round(0.45 + 0.3 * stage, 2)})
     if grows and stage >= 0.65:
         layers.append({"ellipse": [112, 112], "fill": "none", "stroke": "#ffffff", "strokeWidth": 4, "opacity": 0.8})
-    scale = round(0.66 + 0.3 * stage, 3) if grows else 0.92
+    # The kit's chest leaves a wide margin inside its square, and chests are mostly seen small, in reward rows: a
+    # chest starts nearer its full size, and still grows.
+    smallest = 0.84 if spec.startswith("chest:") else 0.66
+    scale = round(smallest + (0.96 - smallest) * stage, 3) if grows else 0.92
     layers.append({"layers": motif_layers(spec), "scale": scale, "outline": "#ffffff", "outlineWidth": 3})
     if grows and level == count - 1 and count >= 3:
         layers.append({"emoji": "✨", "scale": 0.3, "copies": [[46, -44], [-48, 40, 0.7]]})

@@ -295,244 +295,245 @@ Item {
             }
         }
 
-        // The win: the prize, taken with one tap.
-        Item {
-            objectName: "houseBoatWin"
-            visible: false
-            anchors.fill: parent
-
-            TouchBlocker {
-                anchors.fill: parent
-                color: Theme.dim
-            }
-            Card {
-                objectName: "card"
-                anchors.centerIn: parent
-                width: 580
-                height: 620
-
-                Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 20
-                    width: 360
-                    height: 260
-                    key: "HouseBoat/win"
-                }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 296
-                    text: "恭喜你第一个冲过终点！"
-                    fontSize: Theme.fontHeading
-                    bold: true
-                    color: Theme.text
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 352
-                    spacing: 20
-
-                    Picture {
-                        width: 96
-                        height: 96
-                        key: "HouseBoat/pack"
-                    }
-                    Picture {
-                        width: 96
-                        height: 96
-                        key: "Piece/2500"
-                    }
-                    Picture {
-                        width: 96
-                        height: 96
-                        key: "Piece/4802"
-                    }
-                }
-                GlossButton {
-                    objectName: "btn_gameOverReceive"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 20
-                    width: 260
-                    height: 96
-                    tone: "orange"
-                    text: "领取"
-                }
-            }
-        }
-
-        // The rules, shown step by step.
-        Item {
-            objectName: "rulesPage"
-            visible: false
-            anchors.fill: parent
-
-            TouchBlocker {
-                anchors.fill: parent
-                color: Theme.dim
-            }
-            Card {
-                objectName: "card"
-                anchors.centerIn: parent
-                width: 600
-                height: 1000
-
-                Repeater {
-                    model: ["在周末开赛，比赛持续1小时。", "完成房船订单，让你的船向前航行。", "比赛结束时领先的船赢得大奖！"]
-
-                    Item {
-                        id: step
-
-                        required property int index
-                        required property string modelData
-
-                        x: 20
-                        y: 30 + step.index * 250
-                        width: 560
-                        height: 240
-
-                        Row {
-                            objectName: "rulePicture" + step.index
-                            spacing: 16
-
-                            Picture {
-                                width: 170
-                                height: 170
-                                key: "HouseBoat/rule" + step.index
-                            }
-                            Label {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 360
-                                text: step.modelData
-                                fontSize: Theme.fontBody
-                                bold: true
-                                color: Theme.text
-                                wrapMode: Text.Wrap
-                            }
-                        }
-                        RulesArrow {
-                            objectName: "ruleArrow" + step.index
-                            visible: false
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            anchors.horizontalCenterOffset: -180
-                            y: 180
-                        }
-                    }
-                }
-                Picture {
-                    objectName: "ruleFinal"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 780
-                    width: 120
-                    height: 90
-                    key: "HouseBoat/prize"
-                }
-                GlossButton {
-                    objectName: "btn_ruleClose"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 20
-                    width: 260
-                    height: 92
-                    tone: "blue"
-                    text: "知道了"
-                }
-            }
-        }
-
-        // The notice of the race's start, and of a race lost.
-        Item {
-            objectName: "houseBoatNotice"
-            visible: false
-            anchors.fill: parent
-
-            TouchBlocker {
-                anchors.fill: parent
-                color: Theme.dim
-            }
-            Card {
-                objectName: "card"
-                anchors.centerIn: parent
-                width: 600
-                height: 760
-
-                Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 20
-                    width: 520
-                    height: 300
-                    key: "HouseBoat/notice"
-                }
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 340
-                    width: 180
-                    height: 56
-                    radius: 28
-                    color: Theme.chipFace
-                    border.color: "#7fd0d8"
-                    border.width: 3
-
-                    Row {
-                        anchors.centerIn: parent
-
-                        Label {
-                            objectName: "tmp_minute"
-                            text: "60"
-                            fontSize: Theme.fontBody
-                            bold: true
-                            color: Theme.text
-                        }
-                        Label {
-                            text: ":"
-                            fontSize: Theme.fontBody
-                            bold: true
-                            color: Theme.text
-                        }
-                        Label {
-                            objectName: "tmp_second"
-                            text: "00"
-                            fontSize: Theme.fontBody
-                            bold: true
-                            color: Theme.text
-                        }
-                    }
-                }
-                Label {
-                    objectName: "tmp_content"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 420
-                    width: 540
-                    text: "这是一场激烈的竞争，准备好开始，为胜利而战了吗？"
-                    fontSize: Theme.fontBody
-                    bold: true
-                    color: Theme.text
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                GlossButton {
-                    objectName: "btn_open"
-                    captionName: "tmp_btnContent"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 20
-                    width: 260
-                    height: 96
-                    text: "开始"
-                }
-                CloseButton {
-                    objectName: "btn_close"
-                    visible: false
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: -20
-                }
-            }
-        }
         TouchBlocker {
             objectName: "go_animMask"
             visible: false
             anchors.fill: parent
             color: "transparent"
+        }
+    }
+    // Over the whole window, not only the frame: the notices and panels dim everything behind them.
+    // The win: the prize, taken with one tap.
+    Item {
+        objectName: "houseBoatWin"
+        visible: false
+        anchors.fill: parent
+
+        TouchBlocker {
+            anchors.fill: parent
+            color: Theme.dim
+        }
+        Card {
+            objectName: "card"
+            anchors.centerIn: parent
+            width: 580
+            height: 620
+
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 20
+                width: 360
+                height: 260
+                key: "HouseBoat/win"
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 296
+                text: "恭喜你第一个冲过终点！"
+                fontSize: Theme.fontHeading
+                bold: true
+                color: Theme.text
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 352
+                spacing: 20
+
+                Picture {
+                    width: 96
+                    height: 96
+                    key: "HouseBoat/pack"
+                }
+                Picture {
+                    width: 96
+                    height: 96
+                    key: "Piece/2500"
+                }
+                Picture {
+                    width: 96
+                    height: 96
+                    key: "Piece/4802"
+                }
+            }
+            GlossButton {
+                objectName: "btn_gameOverReceive"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                width: 260
+                height: 96
+                tone: "orange"
+                text: "领取"
+            }
+        }
+    }
+
+    // The rules, shown step by step.
+    Item {
+        objectName: "rulesPage"
+        visible: false
+        anchors.fill: parent
+
+        TouchBlocker {
+            anchors.fill: parent
+            color: Theme.dim
+        }
+        Card {
+            objectName: "card"
+            anchors.centerIn: parent
+            width: 600
+            height: 1000
+
+            Repeater {
+                model: ["在周末开赛，比赛持续1小时。", "完成房船订单，让你的船向前航行。", "比赛结束时领先的船赢得大奖！"]
+
+                Item {
+                    id: step
+
+                    required property int index
+                    required property string modelData
+
+                    x: 20
+                    y: 30 + step.index * 250
+                    width: 560
+                    height: 240
+
+                    Row {
+                        objectName: "rulePicture" + step.index
+                        spacing: 16
+
+                        Picture {
+                            width: 170
+                            height: 170
+                            key: "HouseBoat/rule" + step.index
+                        }
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 360
+                            text: step.modelData
+                            fontSize: Theme.fontBody
+                            bold: true
+                            color: Theme.text
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                    RulesArrow {
+                        objectName: "ruleArrow" + step.index
+                        visible: false
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.horizontalCenterOffset: -180
+                        y: 180
+                    }
+                }
+            }
+            Picture {
+                objectName: "ruleFinal"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 780
+                width: 120
+                height: 90
+                key: "HouseBoat/prize"
+            }
+            GlossButton {
+                objectName: "btn_ruleClose"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                width: 260
+                height: 92
+                tone: "blue"
+                text: "知道了"
+            }
+        }
+    }
+
+    // The notice of the race's start, and of a race lost.
+    Item {
+        objectName: "houseBoatNotice"
+        visible: false
+        anchors.fill: parent
+
+        TouchBlocker {
+            anchors.fill: parent
+            color: Theme.dim
+        }
+        Card {
+            objectName: "card"
+            anchors.centerIn: parent
+            width: 600
+            height: 760
+
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 20
+                width: 520
+                height: 300
+                key: "HouseBoat/notice"
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 340
+                width: 180
+                height: 56
+                radius: 28
+                color: Theme.chipFace
+                border.color: "#7fd0d8"
+                border.width: 3
+
+                Row {
+                    anchors.centerIn: parent
+
+                    Label {
+                        objectName: "tmp_minute"
+                        text: "60"
+                        fontSize: Theme.fontBody
+                        bold: true
+                        color: Theme.text
+                    }
+                    Label {
+                        text: ":"
+                        fontSize: Theme.fontBody
+                        bold: true
+                        color: Theme.text
+                    }
+                    Label {
+                        objectName: "tmp_second"
+                        text: "00"
+                        fontSize: Theme.fontBody
+                        bold: true
+                        color: Theme.text
+                    }
+                }
+            }
+            Label {
+                objectName: "tmp_content"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 420
+                width: 540
+                text: "这是一场激烈的竞争，准备好开始，为胜利而战了吗？"
+                fontSize: Theme.fontBody
+                bold: true
+                color: Theme.text
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+            GlossButton {
+                objectName: "btn_open"
+                captionName: "tmp_btnContent"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                width: 260
+                height: 96
+                text: "开始"
+            }
+            CloseButton {
+                objectName: "btn_close"
+                visible: false
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: -20
+            }
         }
     }
 }
