@@ -89,7 +89,7 @@ void HouseBoatNotice::SetState(bool isSettle, engine::Action onClose) {
     btn_close.SetActive(true);
     return;
   }
-  tmp_content.SetText("这是一场激烈的竞争,准备好开始 为胜利而战了吗？");
+  tmp_content.SetText("这是一场激烈的竞争，准备好开始，为胜利而战了吗？");
   tmp_btnContent.SetText("开始");
   tmp_minute.SetText("60");
   tmp_second.SetText("00");

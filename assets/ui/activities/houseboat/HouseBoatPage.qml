@@ -502,7 +502,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 420
                     width: 540
-                    text: "这是一场激烈的竞争,准备好开始 为胜利而战了吗？"
+                    text: "这是一场激烈的竞争，准备好开始，为胜利而战了吗？"
                     fontSize: Theme.fontBody
                     bold: true
                     color: Theme.text
