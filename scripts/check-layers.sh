@@ -53,6 +53,8 @@ features=(
   'puggsy:src/events/race/ assets/ui/events/race/ src/config_tables/'
   'bake_|bake(controller|activity|page|widget|feature|drops):src/events/bake/ assets/ui/events/bake/ src/config_tables/'
   'volcano|water_?challenge:src/activities/ assets/ui/activities/water_challenge/ src/core/migration/'
+  'butter_?fly:src/events/points_ladder/ assets/ui/events/points_ladder/ src/config_tables/'
+  'lottery:src/activities/ assets/ui/activities/ src/core/migration/ src/local_services/'
 )
 named=0
 for rule in "${features[@]}"; do

@@ -56,6 +56,32 @@ TEST_F(Feedback, TwoTipsShowSideBySideAndEachGoesAfterItsTime) {
   EXPECT_EQ(ObjectPool::WaitingCount("slotTip"), 2);
 }
 
+TEST_F(Feedback, AFeaturesOwnBadgeComesFromItsLayoutAndAMissingOneShowsNothing) {
+  Make("FeedbackOwnBadge", R"(Item { Template { objectName: "ownBadge"; Caption { text: "+1" } } })");
+  const engine::Node panel = GameUtil::Scene::Get()->tipPanel;
+  GameUtil::ShowOwnBadgeTip({"FeedbackOwnBadge", "ownBadge"}, {375, 500});
+  GameUtil::ShowOwnBadgeTip({"FeedbackOwnBadge", "ownBadge"}, {375, 600});
+  GameUtil::ShowOwnBadgeTip({"NoSuchLayout", "ownBadge"}, {375, 700});
+  GameUtil::ShowOwnBadgeTip({"FeedbackOwnBadge", "noSuchTemplate"}, {375, 700});
+  EXPECT_EQ(Shown(panel), 2);
+  Seconds(0.7f);
+  EXPECT_EQ(Shown(panel), 0);
+  EXPECT_EQ(ObjectPool::WaitingCount("ownBadge"), 2);
+
+  // A point that cannot be shown still ends its routine, so that what waits for it goes on.
+  bool done = false;
+  engine::Owner waiter;
+  const auto lost = [](engine::Node target, bool* done) -> engine::Routine {
+    engine::Routine flight = GameUtil::ShowOwnPointAni({"NoSuchLayout", "ownPoint"}, {375, 700}, target, "+1", 0);
+    co_await flight;
+    *done = true;
+  };
+  engine::Start(&waiter, lost(coinBar, &done));
+  Frames(2);
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(Feedback, NineCoinsSoundNineTimesAndLandOneAfterAnother) {
   const engine::Sprite coin = GameUtil::Pictures().coinFrames.front();
   for (int index = 0; index < 9; ++index) GameUtil::ShowCollectAni(coin, {375, 700}, coinBar, index, 1);
@@ -121,10 +147,13 @@ TEST_F(Feedback, ARecallReturnsEveryIconOnceAndFinishesWhatWaitsForIt) {
   for (int index = 0; index < 5; ++index) GameUtil::ShowCollectAni(coin, {375, 700}, coinBar, index, 1);
   GameUtil::ShowRewardToolAni("Piece/101", 1, {375, 700}, {600, 1200}, [&arrived] { ++arrived; });
   GameUtil::ShowGiftToolAni("Piece/5200", 1, {375, 700}, counter, [&arrived] { ++arrived; });
+  // A feature's own point, from its own layout.
+  Make("FeedbackOwnPoint", R"(Item { Template { objectName: "ownPoint"; Caption { objectName: "text" } } })");
   bool flowerDone = false;
   engine::Owner waiter;
   const auto flower = [](engine::Node target, bool* done) -> engine::Routine {
-    co_await GameUtil::ShowCollectButterFlyAni({375, 700}, target, 3, 1);
+    engine::Routine flight = GameUtil::ShowOwnPointAni({"FeedbackOwnPoint", "ownPoint"}, {375, 700}, target, "+3", 1);
+    co_await flight;
     *done = true;
   };
   engine::Start(&waiter, flower(counter, &flowerDone));
@@ -142,7 +171,7 @@ TEST_F(Feedback, ARecallReturnsEveryIconOnceAndFinishesWhatWaitsForIt) {
   // The flights' own ends come and go without returning anything a second time.
   Seconds(2);
   EXPECT_EQ(ObjectPool::WaitingCount("CollectChess"), 8);
-  EXPECT_EQ(ObjectPool::WaitingCount("collectButterFlyPoint"), 1);
+  EXPECT_EQ(ObjectPool::WaitingCount("ownPoint"), 1);
   EXPECT_EQ(arrived, 2);
   EXPECT_EQ(Count(engine::TakePlayedSounds(), "SfxCoinHud"), 0);
 }

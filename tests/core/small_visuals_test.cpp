@@ -249,11 +249,12 @@ TEST_F(SmallVisuals, MusicStartsMutedWhenItIsOffAndSwitchesTracks) {
   Frames(1);
   EXPECT_TRUE(engine::IsMuted(engine::Channel::kMusic));
   EXPECT_FALSE(engine::IsMuted(engine::Channel::kEffects));
-  AudioManager::PlayBgm(AudioManager::kFestivalBgm);
+  // A page's own music, then the game's again.
+  constexpr const char* kPageBgm = "bgmMusicFestival";
+  AudioManager::PlayBgm(kPageBgm);
   Frames(1);
   AudioManager::PlayBgm(AudioManager::kBgm);
-  EXPECT_EQ(engine::TakePlayedSounds(),
-            (std::vector<std::string>{AudioManager::kBgm, AudioManager::kFestivalBgm, AudioManager::kBgm}));
+  EXPECT_EQ(engine::TakePlayedSounds(), (std::vector<std::string>{AudioManager::kBgm, kPageBgm, AudioManager::kBgm}));
 }
 
 }  // namespace

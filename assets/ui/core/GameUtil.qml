@@ -62,24 +62,6 @@ Item {
                 key: "Icon/season"
             }
         }
-        Template {
-            objectName: "collectButterFlyPoint"
-
-            Item {
-                width: 80
-                height: 80
-
-                Picture {
-                    anchors.fill: parent
-                    key: "ButterFly/flower"
-                }
-                Caption {
-                    objectName: "grade"
-                    anchors.centerIn: parent
-                    fontSize: Theme.fontMin
-                }
-            }
-        }
     }
     Item {
         objectName: "tipPanel"
@@ -99,24 +81,6 @@ Item {
 
                     objectName: "text"
                     anchors.centerIn: parent
-                }
-            }
-        }
-        Template {
-            objectName: "lotteryTip"
-
-            Row {
-                spacing: 4
-
-                Picture {
-                    width: 64
-                    height: 64
-                    key: "Piece/3610"
-                }
-                Caption {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "+1"
-                    fontSize: Theme.fontCaption
                 }
             }
         }

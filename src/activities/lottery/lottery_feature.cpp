@@ -34,13 +34,15 @@ constexpr int kDropPercent = 5;
 constexpr int kFestivalChain = Chess::MusicFestival;
 constexpr float kTipDelay = 0.45f;
 constexpr int kFlownIcons = 5;
+/// The token's badge, in the lottery's own layout.
+const GameUtil::OwnTemplate kTokenTip{"LotteryTip", "lotteryTip"};
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), BoardHooks::kRankWeekEvent, [](const BoardHooks::PaidProduction& made) {
   if (!WeekSlot::StepRuns(WeekSlot::kLottery)) return;
   if (engine::RandomInt(0, 100) >= kDropPercent) return;
   if (const Slot* target = ChessBoard::DropBeside(made.source, kFestivalChain * 100 + made.costMultiple)) {
     const Vec2 at = target->Position();
-    TimerManager::Delay(kTipDelay, [at] { GameUtil::ShowLotteryActivityTip(at); });
+    TimerManager::Delay(kTipDelay, [at] { GameUtil::ShowOwnBadgeTip(kTokenTip, at); });
   }
 });
 

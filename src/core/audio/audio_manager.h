@@ -9,9 +9,8 @@
 
 class AudioManager {
  public:
-  /// The music's key, and the scratch lottery's page's own.
+  /// The music's key; a feature's page may play its own music and this again when it closes.
   static constexpr const char* kBgm = "bgm";
-  static constexpr const char* kFestivalBgm = "bgmMusicFestival";
 
   /// Mutes each channel whose switch is off and starts the game's music. Every start but the first calls it in the
   /// main load, the first when the opening cut-scene closes; before it no music plays.

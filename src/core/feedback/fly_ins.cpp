@@ -144,11 +144,10 @@ std::string ArrivalSound(const engine::Sprite& picture) {
   return "SfxCoinHud";
 }
 
-/// A season point or a flower: its own template, a burst, a flight and a sparkle.
-engine::Node PointFlight(engine::Template Scene::*prefab, Vec2 start, const engine::Node& target, int index,
-                         engine::Action arrive, engine::Action finish) {
-  Scene* scene = Scene::Get();
-  const engine::Node point = scene ? ObjectPool::GetFromPool(scene->*prefab, scene->collectPanel) : engine::Node();
+/// A season point or a feature's own point: its own template, a burst, a flight and a sparkle.
+engine::Node PointFlight(Scene* scene, const engine::Template& prefab, Vec2 start, const engine::Node& target,
+                         int index, engine::Action arrive, engine::Action finish) {
+  const engine::Node point = scene && prefab ? ObjectPool::GetFromPool(prefab, scene->collectPanel) : engine::Node();
   if (!point) {
     if (finish) finish();
     return {};
@@ -204,7 +203,8 @@ void ShowCollectAni(const engine::Sprite& picture, Vec2 start, const engine::Nod
 }
 
 void ShowCollectSeasonAni(Vec2 start, const engine::Node& target, int index) {
-  PointFlight(&Scene::collectSeasonPoint, start, target, index,
+  Scene* scene = Scene::Get();
+  PointFlight(scene, scene ? scene->collectSeasonPoint : engine::Template(), start, target, index,
               [target, index] {
                 AudioManager::PlaySound("SfxFlowerGet");
                 SparkleByIndex(target, index);
@@ -213,17 +213,19 @@ void ShowCollectSeasonAni(Vec2 start, const engine::Node& target, int index) {
               {});
 }
 
-engine::Routine ShowCollectButterFlyAni(Vec2 start, engine::Node target, int grade, int index) {
+engine::Routine ShowOwnPointAni(const OwnTemplate& own, Vec2 start, engine::Node target, const std::string& text,
+                                int index) {
   auto done = std::make_shared<bool>(false);
+  Scene* scene = Scene::Get();
   const engine::Node point = PointFlight(
-      &Scene::collectButterFlyPoint, start, target, index,
+      scene, scene ? scene->Own(own) : engine::Template(), start, target, index,
       [target] {
         AudioManager::PlaySound("SfxFlowerGet");
         if (target) PlayCollectEffect(target.WorldPosition(), 1, "jinbifeiru");
         Pulse(target, 0.015f, 0.035f);
       },
       [done] { *done = true; });
-  if (point) engine::Label(point.Find("grade")).SetText(fmt::format("+{}", grade));
+  if (point && point.TryFind("text")) engine::Label(point.Find("text")).SetText(text);
   return WaitUntilSet(done);
 }
 

@@ -32,12 +32,20 @@ struct Art {
 };
 const Art& Pictures();
 
+/// A feature's own tip or fly-in: the template named `name` in the layout `layout`, a file in the feature's own folder
+/// under assets/ui. It is built once over the feedback layer, on first use; its name keys the pool, so it must be its
+/// own. A layout or template that cannot be found shows nothing.
+struct OwnTemplate {
+  std::string layout;
+  std::string name;
+};
+
 // ---- Floating tips ----
 
 /// A text that pops up 80 above `start`, rises and goes after 1.3 s.
 void ShowTip(const std::string& text, Vec2 start, int fontSize);
-/// The badge of a scratch token won on the board.
-void ShowLotteryActivityTip(Vec2 start);
+/// A feature's badge (a token won on the board, say): it pops at `start`, rises and goes after 0.6 s.
+void ShowOwnBadgeTip(const OwnTemplate& own, Vec2 start);
 /// The HUD's ad-card tip, after an ad card was spent in place of a video.
 void ShowCardTip();
 
@@ -47,8 +55,10 @@ void ShowCardTip();
 void ShowCollectAni(const engine::Sprite& picture, Vec2 start, const engine::Node& target, int index, float size);
 /// A season-pass point leaving a board piece.
 void ShowCollectSeasonAni(Vec2 start, const engine::Node& target, int index);
-/// The points ladder's flower with "+grade"; the routine ends when it has arrived (or was recalled).
-engine::Routine ShowCollectButterFlyAni(Vec2 start, engine::Node target, int grade, int index);
+/// A feature's own point (its label "text", if it has one, shows `text`) flying to `target`, which sparkles and pulses;
+/// the routine ends when it has arrived (or was recalled, or could not be shown).
+engine::Routine ShowOwnPointAni(const OwnTemplate& own, Vec2 start, engine::Node target, const std::string& text,
+                                int index);
 /// A community gift leaving its window; `done` runs on arrival.
 void ShowGiftToolAni(const engine::Sprite& picture, float size, Vec2 start, const engine::Node& target,
                      std::function<void()> done);

@@ -73,6 +73,19 @@ Scene::Scene(engine::Node root) : Component(std::move(root)) {
   Root().SetTouchable(false);
 }
 
+engine::Template Scene::Own(const OwnTemplate& own) {
+  const auto key = std::make_pair(own.layout, own.name);
+  if (const auto found = own_.find(key); found != own_.end()) return found->second;
+  engine::Template prefab;
+  if (engine::HasLayout(own.layout)) {
+    // The feature's layout holds its templates and shows nothing itself; it stays, hidden, under this layer.
+    const engine::Node holder = engine::Instantiate(own.layout, Root());
+    if (holder && holder.TryFind(own.name)) prefab = holder.Find(own.name);
+  }
+  own_.emplace(key, prefab);
+  return prefab;
+}
+
 Scene* Scene::Get() {
   if (Scene* scene = Instance()) return scene;
   // Without a host there is no layout engine, and nothing to show feedback on.

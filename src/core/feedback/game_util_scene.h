@@ -3,9 +3,12 @@
 // (pictures, timings, avatars and frames).
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/feedback/game_util.h"
 #include "core/shared/singleton.h"
 #include "engine/art/picture.h"
 #include "engine/motion/ease.h"
@@ -62,14 +65,15 @@ class Scene final : public engine::Component, public MonoSingleton<Scene> {
   /// rules alone), so that feedback never stands in a rule's way.
   static Scene* Get();
 
+  /// A feature's own template (core/feedback/game_util.h), built on first use; null where it cannot be found.
+  engine::Template Own(const OwnTemplate& own);
+
   // ---- Tips and fly-ins ----
   engine::Node tipPanel = Find("tipPanel");
   engine::Template slotTip = Find("slotTip");
-  engine::Template lotteryTip = Find("lotteryTip");
   engine::Node collectPanel = Find("collectPanel");
   engine::Template CollectChess = Find("CollectChess");
   engine::Template collectSeasonPoint = Find("collectSeasonPoint");
-  engine::Template collectButterFlyPoint = Find("collectButterFlyPoint");
   engine::Curve collectAnima = engine::CurveByName("collectAnima");
 
   // ---- Board hints: their single parts are in the board's layout ----
@@ -77,6 +81,10 @@ class Scene final : public engine::Component, public MonoSingleton<Scene> {
   engine::Template collectSpine = Find("collectSpine");
   engine::Node collectEffectPanel = Find("collectEffectPanel");
   engine::Curve rewardIconAni = engine::CurveByName("rewardIconAni");
+
+ private:
+  /// The features' own templates by layout and name.
+  std::map<std::pair<std::string, std::string>, engine::Template> own_;
 };
 
 }  // namespace GameUtil

@@ -45,10 +45,12 @@ void ShowTip(const std::string& text, Vec2 start, int fontSize) {
       .Call([tip] { ObjectPool::PushToPoll(tip); });
 }
 
-void ShowLotteryActivityTip(Vec2 start) {
+void ShowOwnBadgeTip(const OwnTemplate& own, Vec2 start) {
   Scene* scene = Scene::Get();
   if (!scene) return;
-  const engine::Node badge = TakeFresh(scene->lotteryTip, scene->tipPanel);
+  const engine::Template prefab = scene->Own(own);
+  if (!prefab) return;
+  const engine::Node badge = TakeFresh(prefab, scene->tipPanel);
   if (!badge) return;
   badge.SetWorldPosition(start);
   badge.SetScale(0.1f);

@@ -190,7 +190,8 @@ engine::Routine AddPoint(int point, bool anim, Vec2 pos) {
   ButterFlyCookSlider* widget = ButterFlyCookSlider::Get();
   if (anim && widget && widget->Shown()) {
     const engine::Node target = widget->Target();
-    engine::Routine flight = GameUtil::ShowCollectButterFlyAni(pos, target, point, 1);
+    engine::Routine flight = GameUtil::ShowOwnPointAni({"ButterFlyPoint", "collectButterFlyPoint"}, pos, target,
+                                                       fmt::format("+{}", point), 1);
     co_await flight;
   }
   widget = ButterFlyCookSlider::Get();

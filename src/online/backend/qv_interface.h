@@ -96,7 +96,8 @@ engine::Routine GetRankDailyGroup(int date, Reply callback, engine::Action faile
 /// The card gifts given and received; `callback` gets the whole reply on success.
 engine::Routine GetGiveCardRecord(Reply callback);
 engine::Routine GetReceiveCardRecord(Reply callback);
-/// Stores draws of the lottery: an array of {"rewardId", "rewardNum", "rewardTime", "activityCode"}.
+/// Stores a feature's draws (what a draw paid, kept beyond the device): an array of {"rewardId", "rewardNum",
+/// "rewardTime", "activityCode"}; the code tells the feature's editions apart.
 engine::Routine SaveRewardRecord(Json records);
 /// The last 50 draws; `callback` gets the "data" array on success, and `failed` runs on any other outcome.
 engine::Routine GetRewardRecord(Reply callback, engine::Action failed = {});

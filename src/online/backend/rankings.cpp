@@ -1,4 +1,4 @@
-// The records that players share or that outlive the device: the season rankings, the card gifts and the lottery's
+// The records that players share or that outlive the device: the season rankings, the card gifts and the features'
 // draws. The rank score travels encrypted under the key agreed with the backend.
 #include <fmt/core.h>
 
