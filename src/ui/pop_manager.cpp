@@ -35,6 +35,7 @@ struct Queue {
   std::vector<PopWrapper> waitList;
   std::vector<PopWrapper> popList;
   std::optional<PopWrapper> curPop;
+  bool inCloseAction = false;
 
   Queue() {
     engine::On(engine::Phase::kLate).Add(engine::RunScope(), [] { WatchCurrent(); });
@@ -139,7 +140,11 @@ void OnPopWindowClose(const std::string& windowName) {
   Queue& queue = State();
   if (!queue.curPop || queue.curPop->windowName != windowName) return;
   // A callback may queue more; they join the pending list, since the closing entry is still current.
-  if (engine::Action closeEvent = queue.curPop->closeEvent) closeEvent();
+  if (engine::Action closeEvent = queue.curPop->closeEvent) {
+    queue.inCloseAction = true;
+    closeEvent();
+    queue.inCloseAction = false;
+  }
   ShowNext();
 }
 
@@ -174,6 +179,8 @@ void RemovePopWindow(const std::string& windowName) {
   std::erase_if(queue.waitList, named);
   std::erase_if(queue.popList, named);
 }
+
+bool InCloseAction() { return State().inCloseAction; }
 
 std::string CurrentWindow() {
   const Queue& queue = State();
