@@ -36,6 +36,7 @@ struct Queue {
   std::vector<PopWrapper> waitList;
   std::vector<PopWrapper> popList;
   std::optional<PopWrapper> curPop;
+  bool inCloseAction = false;
 
   Queue() {
     engine::On(engine::Phase::kLate).Add(engine::RunScope(), [] { WatchCurrent(); });
@@ -143,7 +144,11 @@ void OnPopWindowClose(const std::string& windowName) {
   std::vector<std::string> waiting;
   for (const PopWrapper& entry : queue.popList) waiting.push_back(entry.windowName);
   const bool guidedBefore = GuidePage::isGuiding();
-  if (engine::Action closeEvent = queue.curPop->closeEvent) closeEvent();
+  if (engine::Action closeEvent = queue.curPop->closeEvent) {
+    queue.inCloseAction = true;
+    closeEvent();
+    queue.inCloseAction = false;
+  }
   if (!guidedBefore && GuidePage::isGuiding()) {
     // The close began a tutorial: what was waiting is parked until it ends, or it would cover what the tutorial
     // points at under its mask; what the close itself asked for still opens.
@@ -189,6 +194,8 @@ void RemovePopWindow(const std::string& windowName) {
   std::erase_if(queue.waitList, named);
   std::erase_if(queue.popList, named);
 }
+
+bool InCloseAction() { return State().inCloseAction; }
 
 std::string CurrentWindow() {
   const Queue& queue = State();

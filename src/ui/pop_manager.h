@@ -24,6 +24,9 @@ void Resume();
 /// Drops every entry of that name, pending or parked.
 void RemovePopWindow(const std::string& windowName);
 
+/// Whether the close action of the queue's current window is running now.
+bool InCloseAction();
+
 /// The window the queue opened last and waits on; empty when none.
 std::string CurrentWindow();
 /// Pending entries, in the order they will open.

@@ -17,28 +17,29 @@ Item {
 
     anchors.fill: parent
 
-    // While the bar has room, the next customers wait in line behind the counter, which hides their feet.
+    // While the bar has room, the next customers wait in line far back behind the counter, small and pale, so that
+    // no one takes them for a customer whose card is missing.
     Skeleton {
         x: scroll.contentWidth + 26
-        y: root.height - 160
+        y: root.height - 150
         visible: x + 160 <= root.width
         width: 200
         height: 300
-        scale: 0.55
+        scale: 0.4
         transformOrigin: Item.TopLeft
-        opacity: 0.9
+        opacity: 0.5
         skeleton: "Benorder"
         animation: "Ben_appear_loop"
     }
     Skeleton {
         x: scroll.contentWidth + 238
-        y: root.height - 160
+        y: root.height - 150
         visible: x + 160 <= root.width
         width: 200
         height: 300
-        scale: 0.55
+        scale: 0.4
         transformOrigin: Item.TopLeft
-        opacity: 0.9
+        opacity: 0.5
         skeleton: "Cocoorder"
         animation: "Coco_appear_loop"
     }

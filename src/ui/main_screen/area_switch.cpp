@@ -14,6 +14,7 @@
 #include "engine/scene/input.h"
 #include "town/map/map_manager.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/scroll_view_nevigation.h"
@@ -45,6 +46,7 @@ PendingSwitch& PendingCurtain() { return engine::RunState<PendingSwitch>(); }
 void AfterSwitch(bool enterCook) {
   if (!enterCook) {
     OrderController::RefreshAllOrderAni(false);
+    guide::StartHeldFeatureGuide();
     return;
   }
   GuidePage::RefreshGuidePage(GuidePage::isGuiding());

@@ -6,6 +6,7 @@
 #include "core/settings/player_settings.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "engine/motion/clock.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
@@ -148,6 +149,40 @@ struct LastFeatureGuide {
   int step = -1;
 };
 
+/// With many features starting at once, their notices close one after another and each would begin its tutorial
+/// the moment the one before ended. Once a tutorial has begun in a sitting, those that a notice's close asks for
+/// wait for the player's next return to the town, one at each return.
+struct HeldGuides {
+  bool oneBegun = false;
+  struct Held {
+    std::string name;
+    engine::Node given;
+  };
+  std::vector<Held> held;
+  /// Back in the town: the next held tutorial begins once the town has stood quiet for a moment, so that what
+  /// the return itself pops opens first and no window comes up over the tutorial's mask.
+  bool armed = false;
+  int quietFrames = 0;
+
+  HeldGuides() {
+    engine::On(engine::Phase::kLate).Add(engine::RunScope(), [] { WatchTown(); });
+  }
+  static void WatchTown();
+};
+
+/// About a second and a half of frames.
+constexpr int kQuietFrames = 90;
+
+/// Begins step 0 of a walk or a driver, as asked.
+void Begin(const FeatureGuide& guide, int step, const engine::Node& area) {
+  engine::RunState<LastFeatureGuide>() = {guide.name, step};
+  if (guide.drive) {
+    guide.drive(step, area);
+  } else {
+    Walk(guide, step, area);
+  }
+}
+
 }  // namespace
 
 bool FeatureGuideRuns(std::string_view name) {
@@ -155,6 +190,43 @@ bool FeatureGuideRuns(std::string_view name) {
   const FeatureGuide* guide = FindFeatureGuide(name);
   return guide && last.name == name && last.step >= 0 && last.step < static_cast<int>(guide->steps.size()) &&
          GuidePage::isGuiding();
+}
+
+void StartHeldFeatureGuide() {
+  HeldGuides& pacing = engine::RunState<HeldGuides>();
+  pacing.armed = !pacing.held.empty();
+  pacing.quietFrames = 0;
+}
+
+void HeldGuides::WatchTown() {
+  HeldGuides& pacing = engine::RunState<HeldGuides>();
+  if (!pacing.armed) return;
+  const bool quiet = !UIManager::InCookArea() && UIManager::IsCurtainFinish() && !GuidePage::isGuiding() &&
+                     PopManager::CurrentWindow().empty() && PopManager::PendingWindows().empty() &&
+                     UIManager::OpenWindowNames().empty() && !LoadingPage::IsLoadingShown() &&
+                     !LoadingPage::IsBlockShown();
+  pacing.quietFrames = quiet ? pacing.quietFrames + 1 : 0;
+  if (pacing.quietFrames < kQuietFrames) return;
+  pacing.armed = false;
+  while (!pacing.held.empty()) {
+    const Held next = pacing.held.front();
+    pacing.held.erase(pacing.held.begin());
+    const FeatureGuide* guide = FindFeatureGuide(next.name);
+    if (!guide) continue;
+    // A feature that has ended since, or hidden its button, lets its tutorial go.
+    if (!guide->drive && !guide->steps.empty()) {
+      const engine::Node first = guide->steps.front().control(next.given);
+      if (!first || !first.Active()) continue;
+    }
+    Begin(*guide, 0, next.given);
+    return;
+  }
+}
+
+std::vector<std::string> HeldFeatureGuides() {
+  std::vector<std::string> names;
+  for (const HeldGuides::Held& held : engine::RunState<HeldGuides>().held) names.push_back(held.name);
+  return names;
 }
 
 }  // namespace guide
@@ -165,10 +237,15 @@ void GuidePage::CheckFeatureGuide(const std::string& name, int step, const engin
     engine::LogError("No tutorial named {}", name);
     return;
   }
-  engine::RunState<guide::LastFeatureGuide>() = {name, step};
-  if (guide->drive) {
-    guide->drive(step, area);
-  } else {
-    guide::Walk(*guide, step, area);
+  if (step == 0) {
+    guide::HeldGuides& pacing = engine::RunState<guide::HeldGuides>();
+    if (pacing.oneBegun && PopManager::InCloseAction()) {
+      const auto same = [&name](const guide::HeldGuides::Held& held) { return held.name == name; };
+      if (std::none_of(pacing.held.begin(), pacing.held.end(), same)) pacing.held.push_back({name, area});
+      return;
+    }
+    pacing.oneBegun = true;
+    std::erase_if(pacing.held, [&name](const guide::HeldGuides::Held& held) { return held.name == name; });
   }
+  guide::Begin(*guide, step, area);
 }

@@ -11,8 +11,12 @@
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "support/harness.h"
+#include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/ui_manager.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -113,6 +117,53 @@ TEST_F(FeatureGuide, TheMonthlyEventsTalkGoesOnWithItsOwnTutorial) {
   harness.Wait(0.5);
   EXPECT_EQ(GameData::PlayerData()["Event"]["guide"].Int(), 2) << "the talk's tap went elsewhere";
   EXPECT_EQ(GameData::PlayerData()["Guide"].Int(), 5) << "the main tutorial's step is kept";
+  GuidePage::StopStep();
+}
+
+TEST_F(FeatureGuide, ASecondTutorialFromANoticeWaitsForTheReturnToTheTown) {
+  // Three notices close one after another, each asking for its tutorial, as when many features start together.
+  const engine::Node control = ui::Scene().energyBtn;
+  const auto notice = [&](const char* window, const char* tutorial) {
+    PopManager::PopWindow(window, {}, [tutorial, control] { GuidePage::CheckFeatureGuide(tutorial, 0, control); });
+  };
+  const auto closeCurrent = [&] {
+    const std::string current = PopManager::CurrentWindow();
+    ASSERT_FALSE(current.empty());
+    UIManager::FindWindow(current)->CloseWindow();
+    harness.Wait(0.5);
+  };
+  notice("NoticePage", "saltFish");
+  harness.Wait(0.5);
+  closeCurrent();
+  ASSERT_TRUE(guide::FeatureGuideRuns("saltFish")) << "the sitting's first tutorial begins at once";
+  GuidePage::CheckFeatureGuide("saltFish", 2, control);
+  ASSERT_FALSE(GuidePage::isGuiding());
+
+  notice("NoticePage", "puggsy");
+  harness.Wait(0.5);
+  closeCurrent();
+  notice("PrivacyWindow", "gewl");
+  harness.Wait(0.5);
+  closeCurrent();
+  EXPECT_FALSE(GuidePage::isGuiding()) << "a second tutorial began right after the first";
+  EXPECT_EQ(guide::HeldFeatureGuides(), (std::vector<std::string>{"puggsy", "gewl"}));
+
+  // Back from the board: the next one begins once the town is quiet, and only that one.
+  UIManager::ChangeArea(true);
+  harness.Wait(3);
+  ASSERT_TRUE(UIManager::InCookArea());
+  UIManager::ChangeArea(false);
+  harness.Wait(0.5);
+  EXPECT_FALSE(GuidePage::isGuiding()) << "not before the town has stood quiet";
+  harness.Wait(4);
+  EXPECT_TRUE(guide::FeatureGuideRuns("puggsy"));
+  EXPECT_EQ(guide::HeldFeatureGuides(), std::vector<std::string>{"gewl"});
+  GuidePage::CheckFeatureGuide("puggsy", 2, control);
+
+  // A tutorial asked for outside a notice's close is never held, and is no longer waiting once begun.
+  GuidePage::CheckFeatureGuide("gewl", 0, control);
+  EXPECT_TRUE(guide::FeatureGuideRuns("gewl"));
+  EXPECT_TRUE(guide::HeldFeatureGuides().empty());
   GuidePage::StopStep();
 }
 
