@@ -55,6 +55,7 @@ features=(
   'volcano|water_?challenge:src/activities/ assets/ui/activities/water_challenge/ src/core/migration/'
   'butter_?fly:src/events/points_ladder/ assets/ui/events/points_ladder/ src/config_tables/'
   'lottery:src/activities/ assets/ui/activities/ src/core/migration/ src/local_services/'
+  'card_?season:src/collections/ assets/ui/collections/ src/config_tables/ src/core/migration/'
 )
 named=0
 for rule in "${features[@]}"; do

@@ -9,6 +9,7 @@
 #include "board/board_document.h"
 #include "board/board_hooks.h"
 #include "board/board_input.h"
+#include "board/board_packs.h"
 #include "board/event_bar.h"
 #include "board/merge_hint.h"
 #include "board/orders/order_controller.h"
@@ -18,7 +19,6 @@
 #include "board/slot.h"
 #include "board/storage/inventory.h"
 #include "board/story/board_story.h"
-#include "collections/card_season/card_season_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
@@ -297,8 +297,8 @@ void UnlockSelectedChest() {
 }
 
 void OnRewardButton() {
-  if (CardSeasonController::CheckCardBagExist() > 0) {
-    CardSeasonController::OpenCardBag();
+  if (board_packs::Waiting() > 0) {
+    board_packs::OpenTop();
     RefreshRewardButton();
     return;
   }

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "board/board_art.h"
+#include "board/board_packs.h"
 #include "board/chess_board.h"
 #include "board/orders/taking_goods.h"
 #include "board/production.h"
 #include "board/slot.h"
-#include "collections/card_season/card_season_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/feedback/game_util.h"
 #include "core/save/game_data.h"
@@ -33,7 +33,7 @@ void CloseQueueList() {
 void RefreshRewardButton() {
   const Parts& parts = Widgets();
   if (!parts.rewardBtn) return;
-  if (CardSeasonController::CheckCardBagExist() >= 1) {
+  if (board_packs::Waiting() >= 1) {
     RefreshCardRewardButton();
     return;
   }
@@ -53,9 +53,8 @@ void RefreshCardRewardButton() {
   const Parts& parts = Widgets();
   if (!parts.rewardBtn) return;
   parts.rewardBtn.SetActive(true);
-  const int packs = CardSeasonController::CheckCardBagExist();
-  CardSeasonController::UpdateCardSprite(fmt::format("CardBag/{}", CardSeasonController::GetCardBagIdTop()),
-                                         parts.rewardIcon);
+  const int packs = board_packs::Waiting();
+  board_packs::ShowPicture(fmt::format("CardBag/{}", board_packs::TopId()), parts.rewardIcon);
   parts.rewardNum.SetActive(false);
   parts.rewardRedPoinNum.SetText(packs + Queue().Size());
 }

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <map>
 
+#include "board/board_packs.h"
 #include "board/chess.h"
 #include "board/orders/order_bar.h"
 #include "board/orders/order_controller.h"
 #include "board/orders/order_save.h"
 #include "board/orders/taking_goods.h"
-#include "collections/card_season/card_season_controller.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
@@ -56,7 +56,7 @@ Order::Order(engine::Node root) : Component(std::move(root)) {
   btn_cardBag.OnClick([this] {
     if (served) return;
     const engine::Node detail = btn_cardBag.TryFind("tran_detail");
-    CardSeasonController::AddOrderDetailMask(cardRare, (detail ? detail : btn_cardBag).WorldPosition());
+    board_packs::ShowDetail(cardRare, (detail ? detail : btn_cardBag).WorldPosition());
   });
   refreshButton.OnClick([this] {
     if (!served) RefreshByVideo();
@@ -149,7 +149,7 @@ void Order::Init(int slot) {
     pricePanel.SetActive(true);
     priceTxt.SetText(fmt::format("+{}", price));
     RefreshLadderBadge();
-    CheckCardSeason();
+    CheckCardPack();
   }
 
   const int ticket = ++loadTicket;
@@ -249,9 +249,9 @@ void Order::RefreshLadderBadge() {
   ladderBadgeIcon.SetSprite(orders::LadderIcon());
 }
 
-void Order::CheckCardSeason() {
+void Order::CheckCardPack() {
   const Json record = Record();
-  if (!CardSeasonController::CheckLoad()) {
+  if (!board_packs::Runs()) {
     record.Set("cardBag", -1);
     btn_cardBag.SetActive(false);
     return;
@@ -262,7 +262,7 @@ void Order::CheckCardSeason() {
   }
   cardRare = record["cardBag"].Int(-1);
   btn_cardBag.SetActive(cardRare >= 0);
-  if (cardRare >= 0) CardSeasonController::UpdateCardSprite(fmt::format(kCardBagPicture, cardRare), cardBagIcon);
+  if (cardRare >= 0) board_packs::ShowPicture(fmt::format(kCardBagPicture, cardRare), cardBagIcon);
 }
 
 // ---- The goods ----

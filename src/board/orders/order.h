@@ -39,7 +39,7 @@ class Order final : public engine::Component {
   void ShowHidePriceBadge(bool show);
   /// The ladder badge: the points that serving the card pays the registered feature, hidden at none.
   void RefreshLadderBadge();
-  void CheckCardSeason();
+  void CheckCardPack();
   /// The decoration-event points of an order's price.
   static int CalculateEventPoint(int coin);
 

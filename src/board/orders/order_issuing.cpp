@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "board/board_packs.h"
 #include "board/chess.h"
 #include "board/chess_board.h"
 #include "board/orders/order.h"
@@ -12,7 +13,6 @@
 #include "board/orders/order_save.h"
 #include "board/orders/taking_goods.h"
 #include "board/slot.h"
-#include "collections/card_season/card_season_controller.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
@@ -227,8 +227,8 @@ void OrderController::IssueOrder(int index, const std::optional<std::string>& na
 }
 
 void OrderController::DealCardData(int index, const Json& goods) {
-  if (!CardSeasonController::CheckLoad()) return;
-  GameData::OrderRecord(index).Set("cardBag", CardSeasonController::CheckOrderCardBag(orders::PriceOf(goods)));
+  if (!board_packs::Runs()) return;
+  GameData::OrderRecord(index).Set("cardBag", board_packs::DealFor(orders::PriceOf(goods)));
 }
 
 // ---- The refill ----

@@ -180,7 +180,7 @@ void OrderController::ClearCardPacks() {
   }
   if (changed) GameData::SaveBoard();
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (Order* card = CardOf(slot)) card->CheckCardSeason();
+    if (Order* card = CardOf(slot)) card->CheckCardPack();
   }
 }
 
@@ -193,6 +193,6 @@ void OrderController::TryCreateCardOrder() {
   }
   GameData::SaveBoard();
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (Order* card = CardOf(slot)) card->CheckCardSeason();
+    if (Order* card = CardOf(slot)) card->CheckCardPack();
   }
 }

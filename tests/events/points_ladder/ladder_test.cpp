@@ -11,6 +11,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/currency/currency.h"
 #include "core/currency/currency_hooks.h"
+#include "core/pool/object_pool.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "events/framework/event_bar.h"
@@ -196,6 +197,15 @@ TEST_F(Ladder, AFlowerThatLandsAfterTheTopIsIgnored) {
   EXPECT_EQ(Saved()["state"].Int(), 1) << "the day's ladder ended once the bar had filled";
   EXPECT_EQ(Balance("/Gem"), gems + kLastGems);
   EXPECT_FALSE(WidgetShown(ButterFlyCookSlider::kName));
+  EXPECT_TRUE(harness.TakeErrors().empty());
+}
+
+TEST_F(Ladder, TheFlowerFliesFromTheLaddersOwnLayoutAndReturnsToItsPool) {
+  Enter(kStart + 10 * test::kHour, SaveAt(0, 0, 0, kStart + test::kDay));
+  ASSERT_TRUE(WidgetShown(ButterFlyCookSlider::kName));
+  ButterFlyController::AchieveOrder(30, {375, 300});
+  harness.Wait(5);
+  EXPECT_EQ(ObjectPool::WaitingCount("collectButterFlyPoint"), 1);
   EXPECT_TRUE(harness.TakeErrors().empty());
 }
 
