@@ -327,7 +327,11 @@ def main():
     write("Order/Community.json", entries(COMMUNITY))
     write("Order/Card.json", {key: entries(rows) for key, rows in CARD_ORDERS.items()})
     write("Special.json", SPECIAL)
-    write("Order_Special.json", {"HouseBoat": HOUSEBOAT})
+    # Other features keep their own lists in the same file (the water challenge's); only the houseboat's is ours.
+    with open(os.path.join(TABLES, "Order_Special.json"), encoding="utf-8") as f:
+        special_orders = json.load(f)
+    special_orders["HouseBoat"] = HOUSEBOAT
+    write("Order_Special.json", special_orders)
 
 
 if __name__ == "__main__":
