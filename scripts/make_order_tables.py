@@ -90,7 +90,7 @@ def story_scene(character, position, lines):
 # texts, and the two scenes (when the step opens, and once its order is served). The reward's text names the
 # memento that the page shows (pieces 5300 + step).
 SPECIAL = [
-    {"character": "Ben", "order": [1503, 1502], "reward": {"coin": 40, "gem": 10},
+    {"character": "Ben", "order": [1503, 1502], "reward": {"coin": 20, "gem": 10},
      "title": "阿本的新伙伴",
      "content": "小狗在码头安了家，阿本每天傍晚都带它去海边散步。他把和小狗的第一张合影送给了你。",
      "plot": [
