@@ -90,7 +90,7 @@ def story_scene(character, position, lines):
 # texts, and the two scenes (when the step opens, and once its order is served). The reward's text names the
 # memento that the page shows (pieces 5300 + step).
 SPECIAL = [
-    {"character": "Ben", "order": [1503, 1502], "reward": {"coin": 40, "gem": 10},
+    {"character": "Ben", "order": [1503, 1502], "reward": {"coin": 20, "gem": 10},
      "title": "阿本的新伙伴",
      "content": "小狗在码头安了家，阿本每天傍晚都带它去海边散步。他把和小狗的第一张合影送给了你。",
      "plot": [
@@ -327,7 +327,11 @@ def main():
     write("Order/Community.json", entries(COMMUNITY))
     write("Order/Card.json", {key: entries(rows) for key, rows in CARD_ORDERS.items()})
     write("Special.json", SPECIAL)
-    write("Order_Special.json", {"HouseBoat": HOUSEBOAT})
+    # Other features keep their own lists in the same file (the water challenge's); only the houseboat's is ours.
+    with open(os.path.join(TABLES, "Order_Special.json"), encoding="utf-8") as f:
+        special_orders = json.load(f)
+    special_orders["HouseBoat"] = HOUSEBOAT
+    write("Order_Special.json", special_orders)
 
 
 if __name__ == "__main__":

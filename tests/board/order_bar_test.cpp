@@ -266,7 +266,7 @@ TEST_F(OrderBar, ServingTheStoryOrderTakesItsChainsPaysTheTableAndPlaysOn) {
   harness.Wait(4);
   const Json special = harness.Get("board", "/Special");
   EXPECT_EQ(special["stage"].Int(), 1);
-  EXPECT_EQ(Coins(), 40);  // step 0's coins in Special.json
+  EXPECT_EQ(Coins(), 20);  // step 0's coins in Special.json
   EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems + 10);
   for (const int cell : {30, 31, 32}) EXPECT_TRUE(harness.Get("board", "/Slot/" + std::to_string(cell)).Empty());
   EXPECT_FALSE(harness.Get("board", "/Inventory/0").Has("id")) << "storage gives up the chain too";
