@@ -107,10 +107,14 @@ int Prepare(const std::string& home) {
 }
 
 /// The program's own start, in a window on the real clock, to the first frame drawn once the main load has ended and
-/// the town stands in the camera's first view.
+/// the town stands in the camera's first view. The device's clock is set to the late save's moment, so that the start
+/// meets the events that run then.
 int Start(const std::string& home) {
   engine::InitGraphics(engine::Display::kWindow);
-  app::GameSession session({.home = home, .display = engine::Display::kWindow});
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  app::GameSession session(
+      {.home = home, .display = engine::Display::kWindow, .clockShift = OptionsFor(home).at - now});
   QQuickWindow* window = nullptr;
   for (QWindow* shown : QGuiApplication::topLevelWindows()) {
     if (auto* quick = qobject_cast<QQuickWindow*>(shown)) window = quick;
