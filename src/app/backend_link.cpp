@@ -30,7 +30,8 @@ std::string WithSlash(std::string address) {
 int64_t ServerClockMs() {
   if (engine::IsSteppedClock()) return engine::DeviceTime() * 1000;
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
+             .count() +
+         engine::RealClockShift() * 1000;
 }
 
 /// The guest secret's file of the link in place.

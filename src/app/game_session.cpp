@@ -27,6 +27,7 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
   // start; a stepped run reads them where they are first needed, after its test has laid out its assets.
   if (this->options.display == engine::Display::kWindow) engine::BeginLoadingPictures();
   if (this->options.steppedAt) engine::UseSteppedClock(*this->options.steppedAt);
+  engine::ShiftRealClock(this->options.steppedAt ? 0 : this->options.clockShift);
   engine::SeedRandom(this->options.seed ? this->options.seed : static_cast<uint64_t>(engine::DeviceTime()));
   host = std::make_unique<engine::Host>(engine::Host::Options{
       .display = this->options.display,

@@ -17,6 +17,8 @@ struct SessionOptions {
   engine::Display display = engine::Display::kWindow;
   /// The stepped clock, starting at this Unix second; the real clock when absent.
   std::optional<int64_t> steppedAt;
+  /// On the real clock: the device's and the local backend's time stand this many seconds from the real time.
+  int64_t clockShift = 0;
   uint64_t seed = 0;
   /// The local backend's data folder; empty: `home`/backend. Two homes that name one folder share its accounts.
   std::string backendData;

@@ -104,8 +104,9 @@ void UnloadClosedWindows() {
     ui::BaseWindow* window = FindWindow(key);
     if (!window || window->IsOpen()) return true;
     if (window->KeptWhenClosed()) return true;
-    // A tutorial may point into a window that it closed and opens again; the windows wait for its end.
-    if (registry.loading.contains(key) || Queued(key) || GuidePage::isGuiding() ||
+    // A tutorial may point into a window that it closed and opens again; the windows wait for its end. While the
+    // loading overlay shows, a request that a closed window sent may still answer into it.
+    if (registry.loading.contains(key) || Queued(key) || GuidePage::isGuiding() || LoadingPage::IsLoadingShown() ||
         HoldsTheTutorialsHand(window->Root())) {
       return false;
     }

@@ -51,9 +51,10 @@ constexpr int kFramesToUnload = 240;
 // Every part on the stepped clock begins at the moment the late save was made, so that each plays the same run.
 constexpr const char* kMomentFile = "/bench-moment";
 
-/// Noon of a Friday in the second week of the local calendar's year, local time: four of its board events roll drops
-/// then (the bake, the points ladder, the dig and the key-and-treasure event), beside the decoration event, the week's
-/// event and the seasons.
+/// Noon of a Friday in the first full week of the local calendar's year, local time. The bench hands its runs that
+/// week's entries with the four board events that roll drops on a producer's tap running together (the fishing, the
+/// bake, the key-and-treasure event and the dig), beside the points ladder, the decoration event, the week's event and
+/// the seasons.
 int64_t LateMoment() {
   std::tm noon{};
   noon.tm_year = 2027 - 1900;
@@ -107,10 +108,14 @@ int Prepare(const std::string& home) {
 }
 
 /// The program's own start, in a window on the real clock, to the first frame drawn once the main load has ended and
-/// the town stands in the camera's first view.
+/// the town stands in the camera's first view. The device's clock is set to the late save's moment, so that the start
+/// meets the events that run then.
 int Start(const std::string& home) {
   engine::InitGraphics(engine::Display::kWindow);
-  app::GameSession session({.home = home, .display = engine::Display::kWindow});
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  app::GameSession session(
+      {.home = home, .display = engine::Display::kWindow, .clockShift = OptionsFor(home).at - now});
   QQuickWindow* window = nullptr;
   for (QWindow* shown : QGuiApplication::topLevelWindows()) {
     if (auto* quick = qobject_cast<QQuickWindow*>(shown)) window = quick;

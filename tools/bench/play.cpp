@@ -55,6 +55,8 @@ void WriteLateSave(test::Harness& harness, bool fullBoard) {
   player.Set("Gem", 5000);
   player.Set("Energy", 9000);
   BuildStory(player, kLastDay, kLastDayTasksBuilt + 1);
+  // The decoration event's tutorial was followed in an earlier edition, as a late player's was.
+  player.Set("Event", Json::Object({{"startT", 1}, {"endT", 2}, {"step", 2}, {"extend", 1}, {"point", 0}}));
   harness.SetDocument("player", "", player);
 
   // Seven producers at the top of their chains in the corners and the middle; the rest pairs of products.
@@ -111,9 +113,41 @@ void FollowTutorials(test::Harness& harness) {
   }
 }
 
+/// The local calendar's entries around the late save's moment, with the four board events that roll drops on a
+/// producer's tap running side by side (in the year they take turns), so that every tap meets them all.
+Json LateCalendar() {
+  struct Entry {
+    int id;
+    const char* code;
+    const char* start;
+    const char* end;
+  };
+  constexpr Entry kEntries[] = {
+      {10001, "season_1", "2027-01-04 00:00:00", "2027-02-01 00:00:00"},
+      {20001, "card_1", "2027-01-04 00:00:00", "2027-02-15 00:00:00"},
+      {30001, "newCard_2", "2027-01-04 00:00:00", "2027-02-15 00:00:00"},
+      {40001, "MainDecorActivity_3", "2027-01-04 00:00:00", "2027-01-17 00:00:00"},
+      {50001, "Hamburger_1", "2027-01-04 00:00:00", "2027-01-10 00:00:00"},
+      {60001, "FishActivity_0", "2027-01-07 00:00:00", "2027-01-10 00:00:00"},
+      {61001, "BakeActivity_0", "2027-01-07 00:00:00", "2027-01-10 00:00:00"},
+      {62001, "SlatFishActivity_0", "2027-01-07 00:00:00", "2027-01-10 00:00:00"},
+      {64001, "DigSandTwo_0", "2027-01-07 00:00:00", "2027-01-10 00:00:00"},
+      {63001, "SubjectActivity_5", "2027-01-08 00:00:00", "2027-01-11 00:00:00"},
+  };
+  Json entries = Json::Array();
+  for (const Entry& entry : kEntries) {
+    entries.Push(Json::Object({{"id", entry.id},
+                               {"code", entry.code},
+                               {"startTime", entry.start},
+                               {"endTime", entry.end},
+                               {"noticeTime", Json()}}));
+  }
+  return Json::Object({{"calendar", Json::Object({{"entries", entries}})}});
+}
+
 bool StartAndSettle(test::Harness& harness) {
-  // No decoration event runs, so that no event's tutorial takes the screen at a time of the real calendar.
-  harness.Server(Json::Object({{"calendar", Json::Object({{"entries", Json::Array()}})}}));
+  // The events' notices and tutorials are closed below.
+  harness.Server(LateCalendar());
   if (!harness.Start()) return false;
   harness.Wait(4);
   CloseWindows(harness);
@@ -127,6 +161,8 @@ bool EnterBoard(test::Harness& harness) {
   // Offers and notices of a late save keep popping in over the first seconds of a run.
   for (int attempt = 0; attempt < 8 && !UIManager::InCookArea(); ++attempt) {
     CloseWindows(harness);
+    // An event's notice, once closed, may start that event's tutorial.
+    FollowTutorials(harness);
     try {
       harness.Tap("enterCookBtn");
     } catch (const test::HarnessError&) {

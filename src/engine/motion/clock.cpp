@@ -34,6 +34,7 @@ struct DeviceClock {
   bool stepped = false;
   int64_t setTime = 0;
   int64_t framesSinceSet = 0;
+  int64_t realShift = 0;
   double gameMilliseconds = 0;  ///< Only ever grows, across runs too: Qt's animations count on it.
 };
 
@@ -133,7 +134,8 @@ void AdvanceFrame() {
 int64_t DeviceTime() {
   const DeviceClock& device = Device();
   if (device.stepped) return device.setTime + device.framesSinceSet / kFramesPerSecond;
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() +
+         device.realShift;
 }
 
 void UseSteppedClock(int64_t time) {
@@ -142,6 +144,10 @@ void UseSteppedClock(int64_t time) {
 }
 
 bool IsSteppedClock() { return Device().stepped; }
+
+void ShiftRealClock(int64_t seconds) { Device().realShift = seconds; }
+
+int64_t RealClockShift() { return Device().realShift; }
 
 void SetDeviceTime(int64_t time) {
   Device().setTime = time;

@@ -46,6 +46,10 @@ int64_t DeviceTime();
 /// Switches to the stepped clock, beginning at `time`.
 void UseSteppedClock(int64_t time);
 bool IsSteppedClock();
+/// On the real clock: the device's time runs this many seconds ahead of (or behind) the real time, as on a device
+/// whose clock is set to another day.
+void ShiftRealClock(int64_t seconds);
+int64_t RealClockShift();
 /// On the stepped clock: time that passes while the game is closed.
 void SetDeviceTime(int64_t time);
 

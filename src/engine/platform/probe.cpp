@@ -156,7 +156,7 @@ enum Want : unsigned { kControls = 1, kPictures = 2, kTexts = 4, kBlocked = 8 };
 
 /// One walk of the scene that gathers what `want` asks for. Input is blocked while a touch blocker covers the whole
 /// screen and no control takes a tap: a window's backdrop with the window's buttons above it blocks nothing.
-Shown Read(unsigned want) {
+Shown Read(unsigned want, QQuickItem* from = nullptr) {
   Shown shown;
   // Whether input is blocked hangs on the controls, so they are gathered for it too.
   if (want & kBlocked) want |= kControls;
@@ -166,7 +166,8 @@ Shown Read(unsigned want) {
   std::vector<QQuickItem*> controlItems;
   std::vector<QPointF> centers;
   const QRectF screen(0, 0, kScreenSize.x, kScreenSize.y);
-  Walk(stage, KindOf(stage), [&](QQuickItem* item, NodeKind kind) {
+  QQuickItem* top = from ? from : stage;
+  Walk(top, KindOf(top), [&](QQuickItem* item, NodeKind kind) {
     const bool control = kind == NodeKind::kTapArea || kind == NodeKind::kInputBox;
     const bool picture = kind == NodeKind::kPicture;
     const bool text = kind == NodeKind::kLabel || kind == NodeKind::kInputBox;
@@ -251,6 +252,12 @@ std::optional<ShownControl> FindControl(std::string_view target, int index) {
 std::vector<ShownPicture> ShownPictures() { return Read(kPictures).pictures; }
 
 std::vector<std::string> ShownTexts() { return Read(kTexts).texts; }
+
+std::vector<std::string> ShownTextsIn(const Node& node) {
+  QQuickItem* item = ItemOf(node);
+  if (!item) return {};
+  return Read(kTexts, item).texts;
+}
 
 bool InputBlocked() { return Read(kBlocked).blocked; }
 

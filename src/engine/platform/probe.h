@@ -45,6 +45,8 @@ struct ShownPicture {
 std::vector<ShownPicture> ShownPictures();
 /// The texts of every shown label, in drawing order.
 std::vector<std::string> ShownTexts();
+/// The texts of the shown labels inside `node`, in drawing order.
+std::vector<std::string> ShownTextsIn(const Node& node);
 /// Whether input is blocked: a touch blocker covers the whole screen and no shown control takes a tap.
 bool InputBlocked();
 

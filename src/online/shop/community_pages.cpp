@@ -117,8 +117,11 @@ void GameClubPage::RefreshShare() {
     UIManager::CheckShareRedPoint();
   }
   LoadingPage::ShowLoading(true);
-  engine::Start(TimerManager::Scope(), QVInterface::GetShareList([this](const Json& data) {
+  // The answer may come after the page has been unloaded: its node tells.
+  const engine::Node root = Root();
+  engine::Start(TimerManager::Scope(), QVInterface::GetShareList([this, root](const Json& data) {
                   LoadingPage::ShowLoading(false);
+                  if (!root) return;
                   const int unGrant = data["unGrant"].Int();
                   alreadyGrant = data["alreadyGrant"].Int();
                   const int tier = std::min(alreadyGrant + 1, kShareSlots);
@@ -142,19 +145,22 @@ void GameClubPage::ClaimShareReward() {
   const int num = std::min(alreadyGrant + 1, kShareSlots);
   const Json body = Json::Object({{"num", std::to_string(num)}});
   // The reward follows the backend's yes, so that a refused or lost grant cannot be taken again and again.
-  auto onReply = [this](const Json& reply) {
-    granting = false;
+  // The grant is the player's even when the page has been unloaded before the answer; only the page's part waits on it.
+  const engine::Node root = Root();
+  auto onReply = [this, root](const Json& reply) {
     LoadingPage::ShowLoading(false);
     if (reply["code"].Int() == 200) {
       GameData::AddReward(Json::Array({Reward(kEnergy, 50), Reward(kGem, 20), Reward(kEnergyChest, 1)}),
                           GameData::kBoughtBanner, GameData::kGrantSource);
       GameData::SavePlayer();
     }
+    if (!root) return;
+    granting = false;
     RefreshShare();
   };
-  auto onFailure = [this](const std::string&) {
-    granting = false;
+  auto onFailure = [this, root](const std::string&) {
     LoadingPage::ShowLoading(false);
+    if (root) granting = false;
   };
   engine::Start(TimerManager::Scope(), HttpManager::PostRequest(QVInterface::MainApi() + "member/upgrade/grant", body,
                                                                 HttpManager::AuthHead(), onReply, onFailure));

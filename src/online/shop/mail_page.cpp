@@ -79,8 +79,10 @@ void MailPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
 
 void MailPage::CheckRedPoint() {
   LoadingPage::ShowLoading(true);
-  Engage(QVInterface::GetMailList([this](const Json& reply) {
+  const engine::Node root = Root();
+  Engage(QVInterface::GetMailList([this, root](const Json& reply) {
     LoadingPage::ShowLoading(false);
+    if (!root) return;
     ShowMailDot(false);
     mailEmpty.SetActive(true);
     for (const engine::Node& row : rows) row.Destroy();
@@ -120,7 +122,10 @@ void MailPage::ShowDetailPage(const Json& mail) {
     mailDetailRewardPanel.SetActive(false);
     mailDetailReceiveBtn.SetActive(false);
     mailDetailDisableBtn.SetActive(false);
-    Engage(QVInterface::SetMailState(mail["id"].Long(), [this, mail](const Json&) { Read(mail); }));
+    const engine::Node root = Root();
+    Engage(QVInterface::SetMailState(mail["id"].Long(), [this, root, mail](const Json&) {
+      if (root) Read(mail);
+    }));
     return;
   }
   mailDetailRewardPanel.SetActive(true);
@@ -138,10 +143,14 @@ void MailPage::ShowDetailPage(const Json& mail) {
 }
 
 void MailPage::Collect(const Json& mail, const Json& rewards) {
-  Engage(QVInterface::SetMailState(mail["id"].Long(), [this, mail, rewards](const Json&) {
+  // The mail's rewards are the player's once the backend marks it collected, also when the page has been unloaded
+  // meanwhile.
+  const engine::Node root = Root();
+  Engage(QVInterface::SetMailState(mail["id"].Long(), [this, root, mail, rewards](const Json&) {
+    if (!rewards.Empty()) GameData::AddReward(rewards, GameData::kClaimedBanner, GameData::kGrantSource);
+    if (!root) return;
     mailDetailReceiveBtn.SetActive(false);
     mailDetailDisableBtn.SetActive(true);
-    if (!rewards.Empty()) GameData::AddReward(rewards, GameData::kClaimedBanner, GameData::kGrantSource);
     Read(mail);
   }));
 }
