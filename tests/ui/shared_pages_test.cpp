@@ -1,8 +1,13 @@
 // The windows that the whole game shares, and the two windows of special pieces.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "collections/card_season/card_season_controller.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
+#include "core/rewards/add_reward.h"
+#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
@@ -72,7 +77,7 @@ TEST_F(SharedPages, TheRewardWindowClosesOnlyAfterItsBannerAndHandsOnItsCloseAct
   // The first close action sets the next one, for a reward window that follows; the next must survive.
   ui::ReceivedPage::SetCloseEvent([&] {
     ui::ReceivedPage::SetCloseEvent([&] { ++second; });
-    PopManager::PopWindowImmediate("ReceivedPage", {Json::Array(), std::string("goumaichenggong")});
+    PopManager::PopWindowImmediate("ReceivedPage", {rewards, std::string("goumaichenggong")});
   });
   PopManager::PopWindowImmediate("ReceivedPage", {rewards, std::string("lingquchenggong")});
   harness.Wait(0.3);
@@ -94,6 +99,63 @@ TEST_F(SharedPages, TheRewardWindowClosesOnlyAfterItsBannerAndHandsOnItsCloseAct
   harness.Wait(2);
   harness.Tap("closeBtn");
   EXPECT_EQ(second, 1) << "an action runs once";
+}
+
+TEST_F(SharedPages, ARewardWindowWithNothingToShowIsNotShownAndHandsOnItsCloseAction) {
+  ASSERT_FALSE(CardSeasonController::CheckLoad()) << "the packs below are given outside a card season";
+  const auto entry = [](int id, int count) { return Json::Object({{"id", id}, {"count", count}}); };
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+    int slotsShown;  ///< 0: no window.
+  };
+  const Case cases[] = {
+      {"a grant of packs only, outside a season",
+       [&] {
+         GameData::AddReward(Json::Array({entry(7203, 1), entry(7204, 2)}), GameData::kClaimedBanner, 3);
+       },
+       0},
+      {"a grant of packs and coins",
+       [&] {
+         GameData::AddReward(Json::Array({entry(7203, 1), entry(RewardId::kCoin, 50)}), GameData::kClaimedBanner, 3);
+       },
+       1},
+      {"an empty list",
+       [] {
+         PopManager::PopWindowImmediate("ReceivedPage", {Json::Array(), std::string("x")});
+       },
+       0},
+      {"no pictures",
+       [] {
+         PopManager::PopWindowImmediate("ReceivedPage", {std::any(), std::string(GameData::kClaimedBanner),
+                                                         std::vector<engine::Sprite>(), std::vector<int>()});
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int closed = 0;
+    ui::ReceivedPage::SetCloseEvent([&] { ++closed; });
+    c.open();
+    harness.Wait(2);
+    if (c.slotsShown == 0) {
+      EXPECT_TRUE(Open().empty());
+      EXPECT_EQ(closed, 1) << "what waited on its close goes on";
+      continue;
+    }
+    ASSERT_EQ(Open(), std::vector<std::string>{"ReceivedPage"});
+    int active = 0;
+    for (const engine::Node& slot : Part("ReceivedPage", "rewardPanel").Children()) active += slot.Active() ? 1 : 0;
+    EXPECT_EQ(active, c.slotsShown);
+    harness.Tap("closeBtn");
+    EXPECT_EQ(closed, 1);
+  }
+  // Through the queue: the next window opens.
+  PopManager::PopWindow("ReceivedPage", {Json::Array(), std::string(GameData::kClaimedBanner)});
+  PopManager::PopWindow("UserWindow");
+  harness.Wait(2);
+  EXPECT_EQ(Open(), std::vector<std::string>{"UserWindow"});
+  EXPECT_EQ(PopManager::CurrentWindow(), "UserWindow");
 }
 
 TEST_F(SharedPages, TheNoticeShowsTheBackendsTextAsItStandsAndIsMarkedReadOnce) {

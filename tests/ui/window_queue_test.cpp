@@ -54,9 +54,11 @@ TEST_F(WindowQueue, OpensOneAtATimeInOrderOfPriorityThenArrival) {
   PopManager::PopWindow("NoticePage");
   harness.Wait(0.5);
   PopManager::PopWindow("PrivacyWindow");
-  PopManager::PopWindow("ReceivedPage", {Json::Array(), std::string("lingquchenggong")});
+  PopManager::PopWindow("ReceivedPage",
+                        {Json::Array({Json::Object({{"id", 101}, {"count", 1}})}), std::string("lingquchenggong")});
   PopManager::PopWindow("ConfirmPage", Question("第一个"));
-  PopManager::PopWindow("ReceivedPage", {Json::Array(), std::string("goumaichenggong")});
+  PopManager::PopWindow("ReceivedPage",
+                        {Json::Array({Json::Object({{"id", 101}, {"count", 1}})}), std::string("goumaichenggong")});
   harness.Wait(0.5);
   EXPECT_EQ(Open(), Names{"NoticePage"});
   EXPECT_EQ(PopManager::PendingWindows(), (Names{"ReceivedPage", "ReceivedPage", "ConfirmPage", "PrivacyWindow"}));
@@ -278,7 +280,8 @@ TEST_F(WindowQueue, AWindowDestroyedOrHiddenWithoutItsCloseCountsAsClosed) {
 // Ending a feature closes its windows only where they show: a loaded but hidden window that closed again would run
 // its close actions, which may open the next window over the one on screen.
 TEST_F(WindowQueue, ClosingAFeaturesWindowsLeavesHiddenOnesAlone) {
-  PopManager::PopWindow("ReceivedPage", {Json::Array(), std::string("lingquchenggong")});
+  PopManager::PopWindow("ReceivedPage",
+                        {Json::Array({Json::Object({{"id", 101}, {"count", 1}})}), std::string("lingquchenggong")});
   harness.Wait(1.5);
   CloseTop();
   int closed = 0;

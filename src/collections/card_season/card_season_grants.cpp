@@ -31,10 +31,13 @@ void RegisterGoods() {
 }
 
 std::vector<features::RewardRange> Rewards() {
-  return {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast, [](int id, int count, int) {
+  return {{RewardId::kCardPacksFirst, RewardId::kCardPacksLast,
+           [](int id, int count, int) {
              CardSeasonController::AddExtraBag(id % 100, count);
              GameData::SavePlayer();
-           }}};
+           },
+           // Outside a season the packs are dropped, and the reward window does not show them.
+           [](int id) { return CardSeasonController::CheckLoad() ? id : features::RewardRange::kNotGiven; }}};
 }
 
 }  // namespace CardSeasonGrants

@@ -54,8 +54,9 @@ struct RewardRange {
   int last = 0;
   std::function<void(int id, int count, int source)> grant;
   /// The id that a granted entry is shown and reported as afterwards (event points take their event's own id); by
-  /// default the id itself.
+  /// default the id itself. `kNotGiven` for an entry that the feature cannot give now: the reward window skips it.
   std::function<int(int id)> shownAs;
+  static constexpr int kNotGiven = -1;
 };
 
 struct Feature {

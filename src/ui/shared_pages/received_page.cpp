@@ -6,6 +6,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
+#include "core/features/feature_registry.h"
 #include "core/views/core_views.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
@@ -38,6 +39,35 @@ void ReceivedPage::SetCloseEvent(engine::Action action) {
 }
 
 void ReceivedPage::PopUpWindow(WindowArgs args, engine::Action) {
+  std::vector<engine::Sprite> icons;
+  std::vector<int> counts;
+  std::vector<int> ids;
+  if (args.size() > kListFormArguments) {
+    icons = Arg<std::vector<engine::Sprite>>(args, 2);
+    counts = Arg<std::vector<int>>(args, 3);
+  } else {
+    const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+    for (const Json& reward : Arg<Json>(args, 0).Items()) {
+      const int id = reward["id"].Int();
+      // An entry that its feature could not give (packs of a season that is not running) is not shown.
+      if (id == features::RewardRange::kNotGiven) continue;
+      if (!catalogue.Has(id)) {
+        engine::LogError("the reward {} has no piece in the catalogue to show", id);
+        continue;
+      }
+      icons.push_back(catalogue.GetInfo(id).sprite);
+      counts.push_back(reward["count"].Int());
+      ids.push_back(id);
+    }
+  }
+  if (icons.empty()) {
+    // A window with nothing in it would only cover the screen. One already showing keeps what it shows; a new one
+    // closes at once, so that its close action runs and the queue moves on.
+    engine::LogInfo("a reward window with nothing to show is not shown");
+    if (!IsOpen()) CloseWindow();
+    return;
+  }
+
   Root().SetActive(true);
   MapManager::SetLastPos({0, 0});
   UIManager::ShowHideHud(false);
@@ -57,28 +87,9 @@ void ReceivedPage::PopUpWindow(WindowArgs args, engine::Action) {
   rewardPanel.SetScale(0);
 
   const std::string banner = ArgText(args, 1);
-  if (args.size() > kListFormArguments) {
-    RefreshImgs(Arg<std::vector<engine::Sprite>>(args, 2), Arg<std::vector<int>>(args, 3));
-  } else {
-    const Json rewards = Arg<Json>(args, 0);
-    const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
-    std::vector<engine::Sprite> icons;
-    std::vector<int> counts;
-    std::vector<int> ids;
-    for (const Json& reward : rewards.Items()) {
-      const int id = reward["id"].Int();
-      if (!catalogue.Has(id)) {
-        engine::LogError("the reward {} has no piece in the catalogue to show", id);
-        continue;
-      }
-      icons.push_back(catalogue.GetInfo(id).sprite);
-      counts.push_back(reward["count"].Int());
-      ids.push_back(id);
-    }
-    RefreshImgs(icons, counts);
-    const std::vector<engine::Node> slots = rewardPanel.Children();
-    for (size_t i = 0; i < ids.size() && i < slots.size(); ++i) orders::ShowLevelBadge(slots[i].Find("icon"), ids[i]);
-  }
+  RefreshImgs(icons, counts);
+  const std::vector<engine::Node> slots = rewardPanel.Children();
+  for (size_t i = 0; i < ids.size() && i < slots.size(); ++i) orders::ShowLevelBadge(slots[i].Find("icon"), ids[i]);
 
   rewardTitle.SetText(BannerTitle(banner));
   rewardBanner.Clear();

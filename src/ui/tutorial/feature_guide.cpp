@@ -25,6 +25,56 @@ std::vector<FeatureGuide>& Registry() {
 
 std::string_view GroupOf(const FeatureGuide& guide) { return guide.group.empty() ? guide.name : guide.group; }
 
+bool Within(engine::Node node, const engine::Node& root) {
+  for (; node; node = node.Parent()) {
+    if (node == root) return true;
+  }
+  return false;
+}
+
+/// A feature's step about a control of the main screen (an entry, a board widget) may find a window over that control:
+/// one that came back by itself during a long wait, a purchase answered late, a page that was open when the step
+/// began. Under the step's mask neither the window nor the control could be tapped, so the step stands aside while a
+/// window is open over the main screen and comes back when the last one closes.
+struct CoveredStep {
+  engine::Node control;
+  bool setAside = false;
+
+  CoveredStep() {
+    engine::On(engine::Phase::kLate).Add(engine::RunScope(), [] { Watch(); });
+  }
+
+  static void Watch();
+};
+
+CoveredStep& Covered() { return engine::RunState<CoveredStep>(); }
+
+void CoveredStep::Watch() {
+  CoveredStep& step = Covered();
+  if (!GuidePage::isGuiding() || !step.control) {
+    step.control = {};
+    step.setAside = false;
+    return;
+  }
+  const engine::Node panel = UIManager::PagePanel();
+  if (!panel || Within(step.control, panel)) return;
+  const bool covered = !UIManager::OpenWindowNames().empty();
+  if (covered && GuidePage::OverlayShown()) {
+    GuidePage::RefreshGuidePage(false);
+    step.setAside = true;
+  } else if (!covered && step.setAside) {
+    step.setAside = false;
+    GuidePage::RefreshGuidePage(true);
+  }
+}
+
+/// The step on show is about `control`; a step of a page's control or of no control is left to its page.
+void WatchStep(const engine::Node& control) {
+  CoveredStep& step = Covered();
+  step.control = control;
+  step.setAside = false;
+}
+
 /// The walk over a tutorial's table.
 void Walk(const FeatureGuide& guide, int step, const engine::Node& given) {
   if (guide.beforeStep) guide.beforeStep(step, given);
@@ -44,6 +94,7 @@ void Walk(const FeatureGuide& guide, int step, const engine::Node& given) {
   GuidePage::ExcuteStep(std::string(GroupOf(guide)), step, control);
   if (control) GuidePage::RefreshClickPointer(control);
   GuidePage::RefreshGuidePage(true);
+  WatchStep(control);
   if (guide.offersSkip && step == 0) AddJumpClock();
   if (shown.hand) GuidePage::RefreshClickPointer(shown.hand(given));
   if (guide.afterStep) guide.afterStep(step, given);
@@ -135,6 +186,7 @@ void ShowStep(const std::string& group, int step, const engine::Node& control) {
   GuidePage::ExcuteStep(group, step, control);
   if (control) GuidePage::RefreshClickPointer(control);
   GuidePage::RefreshGuidePage(true);
+  WatchStep(control);
 }
 
 void ToTown() {

@@ -16,6 +16,7 @@
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
+
 #include "ui/window_registry.h"
 
 namespace {
@@ -164,6 +165,42 @@ TEST_F(FeatureGuide, ASecondTutorialFromANoticeWaitsForTheReturnToTheTown) {
   GuidePage::CheckFeatureGuide("gewl", 0, control);
   EXPECT_TRUE(guide::FeatureGuideRuns("gewl"));
   EXPECT_TRUE(guide::HeldFeatureGuides().empty());
+  GuidePage::StopStep();
+}
+
+TEST_F(FeatureGuide, AStepAboutTheMainScreenStandsAsideWhileAWindowCoversItAndComesBackWhenItCloses) {
+  const engine::Node entry = ui::Scene().energyBtn;
+  struct Case {
+    const char* what;
+    bool windowFirst;  ///< The page is open when the step begins, else it opens over the step.
+  };
+  for (const Case c : {Case{"a window opened over the step, outside the queue", false},
+                       Case{"a step that begins while a page is open", true}}) {
+    SCOPED_TRACE(c.what);
+    if (c.windowFirst) {
+      UIManager::OpenWindow("UserWindow");
+      harness.Wait(0.5);
+    }
+    GuidePage::CheckFeatureGuide("saltFish", 0, entry);
+    if (!c.windowFirst) UIManager::OpenWindow("UserWindow");
+    harness.Wait(0.5);
+    ASSERT_TRUE(UIManager::IsWindowOpen("UserWindow"));
+    EXPECT_TRUE(GuidePage::isGuiding());
+    EXPECT_FALSE(GuidePage::OverlayShown()) << "the mask would hold the window and the entry under it";
+    UIManager::FindWindow("UserWindow")->CloseWindow();
+    harness.Wait(0.5);
+    EXPECT_TRUE(GuidePage::OverlayShown()) << "the step comes back once its control is free";
+    GuidePage::StopStep();
+  }
+}
+
+TEST_F(FeatureGuide, AStepAboutAControlOfAnOpenPageStaysShown) {
+  UIManager::OpenWindow("UserWindow");
+  harness.Wait(0.5);
+  const engine::Node panel = UIManager::FindWindow("UserWindow")->Root().Find("panel");
+  GuidePage::CheckFeatureGuide("saltFish", 0, panel);
+  harness.Wait(0.5);
+  EXPECT_TRUE(GuidePage::OverlayShown());
   GuidePage::StopStep();
 }
 
