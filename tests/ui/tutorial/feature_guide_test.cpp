@@ -16,7 +16,6 @@
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
-
 #include "ui/window_registry.h"
 
 namespace {
