@@ -107,7 +107,8 @@ TEST_F(OneDayTaskTest, TheLastStepPaysThePackOnceAndEndsTheCount) {
   GameData::ChangeCoin(150);
   harness.Wait(0.5);
   EXPECT_EQ(Node()["step"].Int(), 6);
-  EXPECT_TRUE(UIManager::IsWindowOpen("ReceivedPage")) << "the pack, with its window";
+  // No card season runs here: the pack is dropped, and a reward window would show nothing.
+  EXPECT_FALSE(UIManager::IsWindowOpen("ReceivedPage")) << "an empty reward window";
   EXPECT_FALSE(ui::SideEntryBoardCopy("oneDayBtn").Active());
   const int point = Node()["point"].Int();
   GameData::ChangeCoin(500);
