@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/board_drops.h"
 #include "board/board_hooks.h"
 #include "board/board_input.h"
 #include "board/chess_board.h"
@@ -72,6 +73,8 @@ void RandomChess(Slot& source, bool autoProduce) {
   const int piece = guiding && forced != -1 ? forced : Boosted(product, costMultiple);
   GameData::SpendEnergy(cost);
   target->PlaceElement(piece);
+  // The events' drops change the save now; what they show waits for the commit below.
+  HeldShows dropShows;
   if (cost >= 1) BoardHooks::OnPaidProduction().Raise({source, costMultiple, piece});
   const Json player = GameData::PlayerData();
   if (player["EnergyT"].Long() == 0) GameData::UpdateEnergyResumeTime();
@@ -80,6 +83,7 @@ void RandomChess(Slot& source, bool autoProduce) {
   // A tap's product and its price are stored before the board answers it with the selection, the strip and the
   // orders' ticks. The tutorial's steps still change the save after this, so its taps keep the frame's own commit.
   if (!autoProduce && !guiding) GameData::CommitNow();
+  dropShows.Release();
 
   GameData::ShowEnergy();
   target->ShowPlacedElement(source.Position());

@@ -17,9 +17,12 @@ SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kBakeDropRank, [](const BoardHooks
   if (piece < 0) return;
   if (made.costMultiple > 0) ++piece;
   bake.AddGainSlot(piece);
-  UIManager::RefreshBakeRedPoint();
-  AudioManager::PlaySound("SfxMergeCollectExperience");
-  ChessBoard::FlyToWidget(bake.GetChessSprite(piece), made.source.Position(), BakeWidgetTarget());
+  const Vec2 from = made.source.Position();
+  ChessBoard::ShowAfterCommit([piece, from] {
+    UIManager::RefreshBakeRedPoint();
+    AudioManager::PlaySound("SfxMergeCollectExperience");
+    ChessBoard::FlyToWidget(BakeController::Instance().GetChessSprite(piece), from, BakeWidgetTarget());
+  });
 });
 
 }  // namespace

@@ -15,10 +15,18 @@ constexpr int kDigDropRank = 10;
 
 SHELLBAY_HOOK(BoardHooks::OnPaidProduction(), kDigDropRank, [](const BoardHooks::PaidProduction& made) {
   if (GewlController::Instance().RandomGetGewlPoint() < 1) return;
-  GewlCookSlider* widget = dig::Widget();
-  if (!widget) return;
-  widget->Refresh(true);
-  ChessBoard::FlyToWidget(BoardArt::PieceSprite(RewardId::kPickaxe), made.source.Position(), widget->Root());
+  const Vec2 from = made.source.Position();
+  ChessBoard::ShowAfterCommit([from] {
+    GewlCookSlider* widget = dig::Widget();
+    if (!widget) return;
+    // A widget that shows already needs only its new count.
+    if (widget->Shown()) {
+      widget->RefreshStep();
+    } else {
+      widget->Refresh(true);
+    }
+    ChessBoard::FlyToWidget(BoardArt::PieceSprite(RewardId::kPickaxe), from, widget->Root());
+  });
 });
 
 }  // namespace

@@ -28,11 +28,14 @@ void SaltFishCookSlider::RefreshRedPoint() {
 
 void SaltFishCookSlider::RefreshAddProgress(int price) {
   const std::optional<key_treasure::PointGain> gain = SaltFishController::Instance().AddPoints(price);
-  if (!gain) return;
+  if (gain) ShowGain(*gain);
+}
+
+void SaltFishCookSlider::ShowGain(const key_treasure::PointGain& gain) {
   SaltFishCookSlider* widget = key_treasure::Widget();
   if (!widget) return;
   if (!widget->Shown()) return widget->RefreshStep();
-  widget->PlayGain(gain->total, gain->cost, gain->oldKeys);
+  widget->PlayGain(gain.total, gain.cost, gain.oldKeys);
 }
 
 void SaltFishCookSlider::PlayGain(int total, int cost, int oldKeys) {
