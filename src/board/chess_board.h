@@ -122,7 +122,8 @@ void StopFindMergeTipsAni();
 void SetFindMergeTipsTime(float seconds);
 /// The select-chest window's choice: entry `selectIndex` of the selected chest's offers replaces it.
 void SelectChess(int selectIndex);
-/// Redraws the reward-queue button; before the start, nothing is drawn.
+/// Redraws the reward-queue button, after the commit of a producer's tap under way; before the start, nothing is
+/// drawn.
 void RefreshRewardButton();
 
 // ---- Season markers ----

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/board_art.h"
+#include "board/board_drops.h"
 #include "board/board_packs.h"
 #include "board/chess_board.h"
 #include "board/orders/taking_goods.h"
@@ -31,6 +32,11 @@ void CloseQueueList() {
 }  // namespace
 
 void RefreshRewardButton() {
+  // A producer's tap whose drop found no room stores it in the queue first and shows the button after its commit.
+  ShowAfterCommit(ShowRewardButton);
+}
+
+void ShowRewardButton() {
   const Parts& parts = Widgets();
   if (!parts.rewardBtn) return;
   if (board_packs::Waiting() >= 1) {

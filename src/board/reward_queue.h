@@ -5,6 +5,8 @@
 namespace ChessBoard {
 
 void RefreshCardRewardButton();
+/// The reward button as the queue now stands, at once; `RefreshRewardButton` waits for a tap's commit.
+void ShowRewardButton();
 /// Puts entry `index` of the queue on the first free cell.
 void CollectReward(int index);
 
