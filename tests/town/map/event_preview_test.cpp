@@ -2,6 +2,7 @@
 // HUD and the slots' own decorations back when they are left.
 #include <gtest/gtest.h>
 
+#include "activities/monopoly/monopoly_town.h"
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "support/feature_run.h"
@@ -193,7 +194,7 @@ TEST_F(EventPreviewTest, DecorationsThatCannotBeDrawnAreLeftOutAndTheMapComesBac
 
 TEST_F(EventPreviewTest, LeavingTheDiceBoardsOverviewGoesBackToTheDiceBoard) {
   StartCycle(0);
-  MapManager::ShowMonopolyAllPreview("掷骰子赢装饰！");
+  DiceBoard::ShowAllDecorations("掷骰子赢装饰！");
   harness.Wait(1);
   const engine::Node weekPanel = engine::Node(ui::Scene().Root()).Find("weekActivityPanel");
   EXPECT_FALSE(weekPanel.Active());

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "activities/monopoly/monopoly_page.h"
+#include "activities/monopoly/monopoly_town.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
@@ -133,7 +134,7 @@ TEST_F(TownBuildTest, TheDiceBoardsScenePlaysToItsDecoration) {
   const Json player = GameData::PlayerData();
   const std::string renovate = player["Renovate"].Dump();
   const int day = player["Day"].Int(), task = player["Task"].Int();
-  PlotManager::ShowStoryMask(PlotManager::PlotType::Monopoly);
+  PlotManager::ShowStoryMask(DiceBoard::kDecorationScene);
   for (int i = 0; i < 40 && PlotManager::isPlot(); ++i) {
     // The player reads each line to its end, then goes on.
     const std::string shown = harness.Screen()["controls"].Dump();
