@@ -59,6 +59,8 @@ features=(
   'lottery:src/activities/ assets/ui/activities/ src/local_services/'
   'card_?season:src/collections/ assets/ui/collections/ src/config_tables/'
   'monopoly:src/activities/ assets/ui/activities/monopoly/'
+  'bingo:src/activities/ assets/ui/activities/ src/local_services/'
+  'treasure_?hunt:src/activities/ assets/ui/activities/'
   'house_?boat:src/activities/ assets/ui/activities/houseboat/'
   'floor_?(week|page|widget|reward|feature|guide|entry|btn|active|point|line|currency|pack|cook|red)|activities/floor|"Floor":src/activities/ assets/ui/activities/'
   'hamburg(er)?_?(week|window|widget|feature|guide|entry|btn|active|tip|rules|confirm|detail|page|cook|red)|activities/hamburger:src/activities/ assets/ui/activities/'

@@ -115,6 +115,9 @@ std::optional<std::string> RunningActivity();
 /// and over `seconds`, then runs `then`.
 void Navigate(int index, float seconds, engine::Action then = {});
 
+/// A card's serve button and highlight show while its order can be served, the button swelling back and forth.
+void ShowServable(const engine::Button& serveButton, const engine::Node& highLight, bool servable);
+
 }  // namespace orders
 
 #define SHELLBAY_CARD_POINTS(...)                                                              \

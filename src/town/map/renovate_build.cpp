@@ -58,7 +58,7 @@ void ChooseVariant(int index);
 void ChooseDecoration(int index);
 void Confirm();
 
-/// The number of the running weekly event's code ("Bingo_1" gives 1), which names the folder of its decorations; none
+/// The number of the running weekly event's code ("Kite_1" gives 1), which names the folder of its decorations; none
 /// unless it is a plain decimal number that fits the slots' masks.
 std::optional<int> WeekCode() {
   const GameConfig::Activity* week = GameConfig::FindActivity("WeekActivity");
