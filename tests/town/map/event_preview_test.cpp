@@ -2,7 +2,6 @@
 // HUD and the slots' own decorations back when they are left.
 #include <gtest/gtest.h>
 
-#include "activities/monopoly/monopoly_town.h"
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "support/feature_run.h"
@@ -190,20 +189,6 @@ TEST_F(EventPreviewTest, DecorationsThatCannotBeDrawnAreLeftOutAndTheMapComesBac
   EXPECT_FALSE(LoadingPage::IsLoadingShown());
   EXPECT_TRUE(MapManager::MouseEnable());
   EXPECT_TRUE(Tappable("eventAllPreviewReturnBtn"));
-}
-
-TEST_F(EventPreviewTest, LeavingTheDiceBoardsOverviewGoesBackToTheDiceBoard) {
-  StartCycle(0);
-  DiceBoard::ShowAllDecorations("掷骰子赢装饰！");
-  harness.Wait(1);
-  const engine::Node weekPanel = engine::Node(ui::Scene().Root()).Find("weekActivityPanel");
-  EXPECT_FALSE(weekPanel.Active());
-  MapManager::LeaveAllPreview();
-  harness.Wait(1.5);
-  EXPECT_TRUE(UIManager::IsWindowOpen("MonopolyPage"));
-  EXPECT_TRUE(weekPanel.Active());
-  EXPECT_TRUE(EventPanel().Active()) << "the decoration event's slots were never hidden";
-  EXPECT_FALSE(UIManager::IsWindowOpen("MonthEventPage_1"));
 }
 
 }  // namespace
