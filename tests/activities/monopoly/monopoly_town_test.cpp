@@ -1,11 +1,12 @@
 // The dice board in the town: the scene of a redeemed decoration builds it in the park and leaves the story alone, and
 // the overview of its decorations gives the map back to the board's window.
+#include "activities/monopoly/monopoly_town.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "activities/monopoly/monopoly_page.h"
-#include "activities/monopoly/monopoly_town.h"
 #include "core/save/game_data.h"
 #include "engine/scene/scene.h"
 #include "support/feature_run.h"
