@@ -44,7 +44,9 @@ fi
 
 # Each rule: the names of a feature (an extended pattern, case aside), then the places below src/ and assets/ui/ that
 # may hold them: its folders, its layouts and its typed tables. The weekly and short activities reach each other
-# through src/activities/, their shared folder; a save migration keeps the stored keys of the saves it mends.
+# through src/activities/, their shared folder. A feature's steps of the save migration come with its registration,
+# so that even the stored keys of old saves stay in its folder. The floor event and the hamburger exchange are matched
+# by their own names, not by a rounding down or by the board's hamburger piece.
 features=(
   'saltfish|salt_fish|slatfish:src/events/key_treasure/ assets/ui/events/key_treasure/ src/config_tables/'
   'maindecor|main_decor|month_?event|\["Event"\]|Ensure\("Event"\):src/town/decoration_events/ assets/ui/town/decoration_events/'
@@ -52,10 +54,16 @@ features=(
   'gewl:src/events/dig/ assets/ui/events/dig/ src/config_tables/'
   'puggsy:src/events/race/ assets/ui/events/race/ src/config_tables/'
   'bake_|bake(controller|activity|page|widget|feature|drops):src/events/bake/ assets/ui/events/bake/ src/config_tables/'
-  'volcano|water_?challenge:src/activities/ assets/ui/activities/water_challenge/ src/core/migration/'
+  'volcano|water_?challenge:src/activities/ assets/ui/activities/water_challenge/'
   'butter_?fly:src/events/points_ladder/ assets/ui/events/points_ladder/ src/config_tables/'
-  'lottery:src/activities/ assets/ui/activities/ src/core/migration/ src/local_services/'
-  'card_?season:src/collections/ assets/ui/collections/ src/config_tables/ src/core/migration/'
+  'lottery:src/activities/ assets/ui/activities/ src/local_services/'
+  'card_?season:src/collections/ assets/ui/collections/ src/config_tables/'
+  'monopoly:src/activities/ assets/ui/activities/monopoly/'
+  'bingo:src/activities/ assets/ui/activities/ src/local_services/'
+  'treasure_?hunt:src/activities/ assets/ui/activities/'
+  'house_?boat:src/activities/ assets/ui/activities/houseboat/'
+  'floor_?(week|page|widget|reward|feature|guide|entry|btn|active|point|line|currency|pack|cook|red)|activities/floor|"Floor":src/activities/ assets/ui/activities/'
+  'hamburg(er)?_?(week|window|widget|feature|guide|entry|btn|active|tip|rules|confirm|detail|page|cook|red)|activities/hamburger:src/activities/ assets/ui/activities/'
 )
 named=0
 for rule in "${features[@]}"; do

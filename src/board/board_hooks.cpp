@@ -27,6 +27,10 @@ features::Hook<LeftBoard>& OnLeftBoard() {
   static features::Hook<LeftBoard> hook;
   return hook;
 }
+features::Hook<EnteredBoard>& OnEnteredBoard() {
+  static features::Hook<EnteredBoard> hook;
+  return hook;
+}
 features::Hook<BoardTick>& OnBoardTick() {
   static features::Hook<BoardTick> hook;
   return hook;

@@ -50,7 +50,8 @@ struct Upgrade {
 /// An order served, the story's and a feature's own card's too. Raised once the board has paid the coins and taken
 /// the goods.
 struct OrderServed {
-  enum class Kind { kNormal, kCard, kCommunity, kStory, kHouseboat };
+  /// `kOwnCard`: a feature's own card in a fixed place of the bar (order_bar_slots.h).
+  enum class Kind { kNormal, kCard, kCommunity, kStory, kOwnCard };
   Kind kind = Kind::kNormal;
   int price = 0;  ///< Coins paid.
   /// Where the serve button stands: the coins that feed the piggy bank fly from it.
@@ -64,7 +65,7 @@ struct OrderServed {
   engine::Node cardBag;  ///< The card's pack badge, that the pack flies from.
 
   /// An order of the bar, which feeds the events that count served orders; the story's and a feature card's do not.
-  bool OfTheBar() const { return kind != Kind::kStory && kind != Kind::kHouseboat; }
+  bool OfTheBar() const { return kind != Kind::kStory && kind != Kind::kOwnCard; }
 };
 
 /// The player picked up a currency piece that a feature owns (one of its chain). The feature that takes it sets
@@ -78,6 +79,9 @@ struct PieceCollected {
 /// The player went from the board to the town.
 struct LeftBoard {};
 
+/// The player came from the town to the board, behind the curtain or at once, before the board's own tutorials.
+struct EnteredBoard {};
+
 /// The board's own one-second tick, while the board shows (behind the area switch's curtain too).
 struct BoardTick {};
 
@@ -87,6 +91,7 @@ features::Hook<Upgrade>& OnUpgrade();
 features::Hook<OrderServed>& OnOrderServed();
 features::Hook<PieceCollected>& OnPieceCollected();
 features::Hook<LeftBoard>& OnLeftBoard();
+features::Hook<EnteredBoard>& OnEnteredBoard();
 features::Hook<BoardTick>& OnBoardTick();
 
 }  // namespace BoardHooks

@@ -138,8 +138,6 @@ TEST_F(OrderBar, CompleteCardsComeFirstAndKeepTheirOrder) {
   EXPECT_FALSE(Card(1)->completed) << "one 101 of two";
   EXPECT_LT(std::max(place(2), place(3)), place(1));
   EXPECT_LT(place(1), place(0)) << "one good of two ranks before none";
-  EXPECT_EQ(OrderController::CardPanel().Find("specialOrder").SiblingIndex(), OrderBarSlots::kHouseboatPlace)
-      << "the houseboat card's own place";
   EXPECT_EQ(OrderController::ChildCount(), OrderBarSlots::kFixedPlaces) << "the cards come after the fixed places";
   // Cards that stay complete keep their order through later sorts.
   const bool twoFirst = place(2) < place(3);

@@ -6,7 +6,6 @@
 #include "board/orders/order.h"
 #include "board/orders/order_bar.h"
 #include "board/orders/order_controller.h"
-#include "board/orders/special_order.h"
 #include "board/orders/taking_goods.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
@@ -130,42 +129,6 @@ TEST_F(OrderPayouts, FromTheCommunityLevelAServeLeavesAGiftWithTheBestFriendOnly
     }
     harness.Stop();
   }
-}
-
-TEST_F(OrderPayouts, TheHouseboatCardCountsEachGoodOnceAndPaysItsPriceOnce) {
-  EnterBoard([this](test::Harness& game) {
-    game.SetDocument("player", "/Level", 12);
-    game.Server(Json::Object({{"switches", Json::Object({{"piggySwitch", 10}})}}));
-    ClearBoard();
-    PutPiece(40, 103);
-    PutPiece(41, 201);
-  });
-  SpecialOrder* card = orders::Bar().houseboatCard.Get();
-  ASSERT_TRUE(card);
-  // The card as a running race would fill it.
-  card->Root().SetActive(true);
-  card->orderGoods = {103, 103, 201};
-  EXPECT_FALSE(card->CheckOrderComplete()) << "one piece on the board for two goods";
-
-  card->orderGoods = {103, 201};
-  card->price = 23;
-  card->RefreshReward();
-  EXPECT_TRUE(Shows("+23"));
-  EXPECT_TRUE(Shows("+3")) << "a grade for every ten coins, rounded up";
-  card->OnOrderStateChange(card->CheckOrderComplete(), false);
-  ASSERT_TRUE(card->completed);
-  const int coins = GameData::PlayerData()["Coin"].Int();
-  const int bank = GameData::PlayerData()["PiggyBank"]["coin"].Int();
-  // The last good goes before the card has heard of it, so that the card finishes, and takes its next goods, at once.
-  ChessBoard::RemoveChess(*ChessBoard::SlotAt(41));
-  const engine::Button serve = card->Root().Find("serveButton");
-  ASSERT_TRUE(serve.Active());
-  serve.Click();
-  serve.Click();
-  harness.Wait(4);
-  EXPECT_EQ(GameData::PlayerData()["Coin"].Int() - coins, 23) << "paid once";
-  EXPECT_EQ(GameData::PlayerData()["PiggyBank"]["coin"].Int() - bank, 2) << "from the served order's own price";
-  EXPECT_TRUE(harness.Get("board", "/Slot/40").Empty());
 }
 
 }  // namespace

@@ -162,31 +162,5 @@ TEST_F(Migration, RenovateIsPaddedBeforeAPieceIsAdded) {
   EXPECT_EQ(Player()["Renovate"][86], Json::Array());
 }
 
-TEST_F(Migration, TheFirstCardSeasonIsRegroupedAndLaterKeptAsMasks) {
-  // Old groups 0 to 5 of 14 cards each; card k of group g has count g * 100 + k, and group 1 claimed its card 6.
-  Json old = Json::Array();
-  for (int group = 0; group < 6; ++group) {
-    Json counts = Json::Array();
-    for (int card = 0; card < 14; ++card) counts.Push(group * 100 + card);
-    old.Push(Json::Object({{"count", counts}, {"reward", group == 1 ? 1 << 6 : 0}, {"total", group == 2}}));
-  }
-  Player().Set("Card", Json::Object({{"code", "none"}, {"collect", Json::Array({old})}}));
-  GameData::Migration::RegroupFirstCardSeason();
-  const Json regrouped = Player()["Card"]["collect"][0];
-  ASSERT_EQ(regrouped.Size(), 9);
-  EXPECT_EQ(regrouped[0]["count"][8].Int(), 12);
-  EXPECT_EQ(regrouped[1]["count"][4].Int(), 106);
-  EXPECT_EQ(regrouped[1]["reward"].Int(), 1 << 4);
-  EXPECT_EQ(regrouped[6]["reward"].Int(), 0);
-  EXPECT_EQ(regrouped[7]["count"][6].Int(), 0);
-  EXPECT_EQ(regrouped[7]["count"][0].Int(), 10);
-  EXPECT_TRUE(regrouped[2]["total"].Bool());
-  EXPECT_FALSE(regrouped[6]["total"].Bool(true));
-
-  const Json card =
-      Json::Object({{"collect", Json::Array({Json::Array({Json::Object({{"count", Json::Array({0, 2, 0, 1})}})})})}});
-  EXPECT_EQ(GameData::Migration::CardMasks(card), Json::Array({Json::Array({0b1010})}));
-}
-
 }  // namespace
 }  // namespace core_test

@@ -4,7 +4,7 @@ import kit
 
 // The order bar under the HUD: the customers' cards side by side on a counter, scrolling sideways when more come
 // than fit. The game builds the cards from `orderPre`. Ten fixed places come first, each hidden until its widget
-// shows: places 0 to 8 hold the widgets that the features put in the bar, place 9 the houseboat race's card.
+// shows: they hold the widgets and cards that the features put in the bar.
 Item {
     id: root
 
@@ -102,9 +102,8 @@ Item {
         BarPlace {
             objectName: "barPlace8"
         }
-        HouseboatCard {
-            objectName: "specialOrder"
-            visible: false
+        BarPlace {
+            objectName: "barPlace9"
         }
     }
     Rectangle {

@@ -5,6 +5,7 @@
 #include "activities/week_slot.h"
 #include "board/event_bar.h"
 #include "core/features/feature_registry.h"
+#include "core/save/game_data.h"
 #include "engine/scene/widgets.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
@@ -73,4 +74,6 @@ SHELLBAY_FEATURE(BingoWeek,
                      .rank = BingoWeek::kRank,
                      .weekPrefix = BingoWeek::kPrefix,
                      .weekSwitch = [](const std::string&, bool active) { UIManager::SetBingoActive(active); },
+                     // The card's save of older versions is dropped: its week began again.
+                     .versionSteps = {{"2.3.0", true, [] { GameData::PlayerData().Remove("Bingo"); }}},
                  });

@@ -73,4 +73,7 @@ SHELLBAY_FEATURE(
                    },
                .rewards = {{RewardId::kFloorLine1, RewardId::kFloorLine1, [](int id, int, int) { UnlockLine(id, 1); }},
                            {RewardId::kFloorLine0, RewardId::kFloorLine0, [](int id, int, int) { UnlockLine(id, 0); }}},
+               // The event's save of older versions is dropped: its week began again.
+               .versionSteps = {{"2.1.8", true, [] { GameData::PlayerData().Remove("Floor"); }},
+                                {"2.3.0", true, [] { GameData::PlayerData().Remove("Floor"); }}},
            });

@@ -152,4 +152,6 @@ SHELLBAY_FEATURE(HamburgerWeek,
                      .rank = HamburgerWeek::kRank,
                      .weekPrefix = HamburgerWeek::kPrefix,
                      .weekSwitch = [](const std::string&, bool active) { UIManager::SetHamburgerActive(active); },
+                     // The exchange's save of older versions is dropped: its week began again.
+                     .versionSteps = {{"2.3.0", true, [] { GameData::PlayerData().Remove("Hamburger"); }}},
                  });

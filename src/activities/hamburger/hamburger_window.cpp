@@ -4,6 +4,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "activities/hamburger/hamburger_week.h"
@@ -19,9 +22,11 @@
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
 #include "town/map/map_manager.h"
+#include "town/map/town_pieces.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/widgets/reward_row.h"
@@ -29,6 +34,33 @@
 #include "ui/window_registry.h"
 
 namespace {
+
+/// The exchange's decorations stand in the weekly slots 4 to 6.
+constexpr int kFirstSlot = 4, kSlots = 3;
+constexpr Vec3 kOverviewCamera{66.4f, 0, -616.3f};
+
+/// The week event's set number and its window's name, from the calendar's week entry; none for an unreadable code.
+std::optional<std::pair<int, std::string>> WeekSet() {
+  const std::string code = WeekSlot::EntryCode();
+  const std::optional<int> set = town::SetNumber(code);
+  if (!set) return std::nullopt;
+  return std::make_pair(*set, code.substr(0, code.find('_')) + "Window");
+}
+
+/// Every decoration of the week's set at once; leaving it opens the week event's window again.
+void ShowAllDecorations(const std::string& caption) {
+  const auto set = WeekSet();
+  if (!set) return;
+  MapManager::SlotsPreview preview{
+      .caption = caption, .hiddenPanel = "weekActivityPanel", .camera = kOverviewCamera, .reopen = [] {
+        if (const auto now = WeekSet()) PopManager::PopWindow(now->second);
+      }};
+  for (int slot = kFirstSlot; slot < kFirstSlot + kSlots; ++slot) {
+    preview.pieces.push_back({town::WeekDecorationKey(slot, set->first),
+                              std::to_string(slot) + "_" + std::to_string(set->first), town::WeekSlotPlace(slot)});
+  }
+  MapManager::ShowSlotsPreview(preview);
+}
 
 const char* const kGuide = "hamburger";
 constexpr int kRowsPerFrame = 1;
@@ -172,7 +204,7 @@ class HamburgerWindow final : public ui::BaseWindow {
     hamburgRulesCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgRulesPage, false); });
     hamburgDetailBtn.OnClick([this] {
       CloseWindow();
-      MapManager::ShowHamburgAllPreview("收集活动代币获得装饰");
+      ShowAllDecorations("收集活动代币获得装饰");
     });
     hamburgerStartBtn.OnClick([this] {
       if (ui::SceneBuilt() && ui::Scene().buildArea.Active()) ui::Scene().enterCookBtn.Click();

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "activities/houseboat/houseboat_card.h"
 #include "activities/houseboat/houseboat_page.h"
-#include "board/orders/order_controller.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
@@ -47,7 +47,7 @@ struct State : engine::Owner {
 
 State& Run() { return engine::RunState<State>(); }
 
-bool Unlocked() { return GameData::PlayerData()["Level"].Int() >= GameConfig::Get().houseboatUnlockLevel; }
+bool Unlocked() { return GameData::PlayerData()["Level"].Int() >= kUnlockLevel; }
 
 void Save() {
   if (Run().saveData) Run().saveData->SaveData();
@@ -128,7 +128,7 @@ void Init() {
     LoadGoods();
     Subscribe();
     // The bar is built with the board, before its first entry: a race that this entry began brings its card now.
-    OrderController::RefreshSpecialOrder();
+    HouseboatCard::Refresh();
   }
 }
 
@@ -283,7 +283,7 @@ void SettleGrade() {
   }
 }
 
-SpecialOrder* InitOrder(SpecialOrder* card) {
+HouseboatCard* InitOrder(HouseboatCard* card) {
   if (!CheckActivityOpen()) return nullptr;
   if (Run().orderGoods.empty()) LoadGoods();
   return Run().orderList.empty() ? nullptr : card;

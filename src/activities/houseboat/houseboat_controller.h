@@ -12,7 +12,7 @@
 #include "engine/json/json.h"
 #include "engine/json/mapping.h"
 
-class SpecialOrder;
+class HouseboatCard;
 
 /// The race's save, under "HouseBoatData" in the player document.
 struct HouseBoatData {
@@ -43,6 +43,8 @@ struct HouseBoatData {
 
 namespace HouseBoatController {
 
+/// The player level from which races run.
+inline constexpr int kUnlockLevel = 12;
 inline constexpr int kLanes = 5;
 inline constexpr int kRivals = 4;
 /// Seconds per step of the timed rival, and its rival number.
@@ -89,7 +91,7 @@ void SettleGrade();
 // ---- The race's order card ----
 
 /// The card when a race runs and has not been paid out, after setting the goods; null otherwise.
-SpecialOrder* InitOrder(SpecialOrder* card);
+HouseboatCard* InitOrder(HouseboatCard* card);
 /// The goods of the race's current order.
 const std::vector<int>& OrderList();
 /// Draws the next goods list and saves the race.

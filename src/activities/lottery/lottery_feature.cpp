@@ -99,4 +99,6 @@ SHELLBAY_FEATURE(Lottery,
                      .weekSwitch = [](const std::string&, bool active) { UIManager::SetLotteryActivityActive(active); },
                      .registerGoods = RegisterShop,
                      .rewards = {{RewardId::kLotteryToken, RewardId::kLotteryToken, GrantTokens}},
+                     // The lottery's save of older versions is dropped.
+                     .versionSteps = {{"2.5.3", true, [] { GameData::PlayerData().Remove("LotteryActivity"); }}},
                  });

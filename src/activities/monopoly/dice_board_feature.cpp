@@ -1,5 +1,5 @@
 // The dice board in the grant and the shop: dice and points as rewards, its shop rows, and the die that a served order
-// of the bar brings while its window runs.
+// of the bar brings while its window runs; its decorations' slots of older saves.
 #include "activities/activity_calls.h"
 #include "activities/monopoly/monopoly_schedule.h"
 #include "board/board_hooks.h"
@@ -25,7 +25,7 @@ constexpr int kDiceOrderPrice = 30;
 bool Runs() {
   if (GameData::PlayerData()["Level"].Int() < GameConfig::Get().weekActivityUnlockLevel) return false;
   const int64_t now = TimerManager::NowT();
-  const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
+  const GameConfig::SeasonWindow& dice = DiceBoard::Window();
   return dice.startT <= now && now < dice.endT;
 }
 
@@ -62,6 +62,17 @@ void RegisterGoods() {
   }
 }
 
+/// The dice board kept its decorations' slots in its own node before the weekly slots held them: they become the
+/// first of the weekly slots, ahead of those that the shared step of the same version adds.
+void KeepOldDecorations() {
+  const Json player = GameData::PlayerData();
+  const Json old = player["Monopoly"]["renovate"];
+  if (!old.IsArray()) return;
+  const Json slots = old.Clone();
+  for (const Json& slot : player["WeekActivityRenovate"].Items()) slots.Push(slot.Clone());
+  player.Set("WeekActivityRenovate", slots);
+}
+
 }  // namespace
 
 // The cards whose serve brings a die show it.
@@ -71,4 +82,5 @@ SHELLBAY_FEATURE(Monopoly, {
                                .registerGoods = RegisterGoods,
                                .tables = {"Monopoly"},
                                .rewards = {{RewardId::kDicePoints, RewardId::kDice, GrantDice}},
+                               .versionSteps = {{"2.1.1", true, KeepOldDecorations}},
                            });

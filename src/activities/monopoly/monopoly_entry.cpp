@@ -1,4 +1,5 @@
 // The dice board's button: it counts down to the dice window's end while it runs, and to its start before.
+#include "activities/monopoly/monopoly_schedule.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "ui/main_screen/side_entries.h"
@@ -13,7 +14,7 @@ SHELLBAY_SIDE_ENTRY(Monopoly, {
                                   .boardCountdownName = "monopolyCountDown",
                                   .endTime =
                                       [] {
-                                        const GameConfig::SeasonWindow& dice = GameConfig::Monopoly();
+                                        const GameConfig::SeasonWindow& dice = DiceBoard::Window();
                                         const int64_t now = TimerManager::NowT();
                                         return dice.startT <= now && now < dice.endT ? dice.endT : dice.startT;
                                       },

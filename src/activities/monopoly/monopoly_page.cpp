@@ -4,6 +4,7 @@
 
 #include "activities/activity_calls.h"
 #include "activities/monopoly/monopoly_rules.h"
+#include "activities/monopoly/monopoly_schedule.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
@@ -169,7 +170,7 @@ void MonopolyPage::RefreshWindow() { diceNum.SetText(DiceBoard::Node()["dice"].I
 void MonopolyPage::ActionWhenCloseWindow() { UIManager::ShowHideMidHud(false); }
 
 void MonopolyPage::RefreshTime() {
-  countDown.SetText(TimerManager::RefreshTimer(GameConfig::Monopoly().endT - TimerManager::NowT()));
+  countDown.SetText(TimerManager::RefreshTimer(DiceBoard::Window().endT - TimerManager::NowT()));
 }
 
 engine::Sprite MonopolyPage::CellLook(int kind) const {

@@ -4,6 +4,8 @@
 
 #include "activities/monopoly/monopoly_page.h"
 #include "activities/monopoly/monopoly_rules.h"
+#include "activities/monopoly/monopoly_schedule.h"
+#include "activities/monopoly/monopoly_town.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
@@ -110,7 +112,7 @@ void MonopolyPage::BindPanels() {
   monopolyDetailBtn.OnClick([this] {
     monopolyExchangeCloseBtn.Click();
     CloseWindow();
-    MapManager::ShowMonopolyAllPreview("");
+    DiceBoard::ShowAllDecorations("");
   });
   monopolyRulesBtn.OnClick([this] { OpenRules(); });
   monopolyRulesCloseBtn.OnClick([this] {
@@ -227,5 +229,5 @@ void MonopolyPage::OpenRules() {
 void MonopolyPage::OpenShop() {
   const Json node = DiceBoard::Node();
   PopManager::PopWindowImmediate("MonopolyShopPage", {GameConfig::FeatureTable("Monopoly")["Shop"],
-                                                      node["payCount"].Int(), GameConfig::Monopoly().endT});
+                                                      node["payCount"].Int(), DiceBoard::Window().endT});
 }

@@ -3,6 +3,7 @@
 #include "activities/activity_calls.h"
 #include "activities/monopoly/monopoly_page.h"
 #include "activities/monopoly/monopoly_schedule.h"
+#include "activities/monopoly/monopoly_town.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/rewards/add_reward.h"
@@ -151,7 +152,7 @@ bool GetMonopolyReward(int index) {
     AddReward(entry["reward"], kClaimedBanner, kGrantSource);
   } else if (entry.Has("renovate")) {
     const int decoration = entry["renovate"].Int();
-    const int code = GameConfig::Monopoly().code;
+    const int code = DiceBoard::Window().code;
     const Json renovate = node.Ensure("renovate", Json::Array());
     while (renovate.Size() <= decoration) renovate.Push(Json::Array({0, 0}));
     const Json slot = renovate[decoration];
@@ -164,7 +165,7 @@ bool GetMonopolyReward(int index) {
     MonopolyPage::index() = decoration;
     SavePlayer();
     MonopolyPage::LeaveForStory();
-    PlotManager::ShowStoryMask(PlotManager::PlotType::Monopoly);
+    PlotManager::ShowStoryMask(DiceBoard::kDecorationScene);
   }
   SavePlayer();
   return true;

@@ -13,13 +13,22 @@
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 
+namespace DiceBoard {
+
+const GameConfig::SeasonWindow& Window() {
+  static const GameConfig::SeasonWindow never;
+  return never;
+}
+
+}  // namespace DiceBoard
+
 namespace UIManager {
 
 void CheckMonopolyActive() {
   const Json player = GameData::PlayerData();
   if (player["Level"].Int() < GameConfig::Get().weekActivityUnlockLevel) return;
   const Json dice = player.Ensure("Monopoly");
-  const GameConfig::SeasonWindow& window = GameConfig::Monopoly();
+  const GameConfig::SeasonWindow& window = DiceBoard::Window();
   const int64_t now = TimerManager::NowT();
   if (now < window.startT || now >= window.endT) {
     if (dice["step"].Int(-1) < 0) return;

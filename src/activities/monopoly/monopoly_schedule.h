@@ -1,6 +1,15 @@
-// The dice board's window, the one that `GameConfig::Monopoly` holds: its start, its end and its badges. Nothing
-// calls the check today, and nothing fills the window, so called it would only settle a board left running.
+// The dice board's window: its start, its end and its badges. Nothing calls the check today, and nothing fills the
+// window, so called it would only settle a board left running.
 #pragma once
+
+#include "core/config/game_config.h"
+
+namespace DiceBoard {
+
+/// The board's window. Nothing in the game sets it, so its readers always see 0.
+const GameConfig::SeasonWindow& Window();
+
+}  // namespace DiceBoard
 
 namespace GoodsId {
 /// The dice shop: three rows from this one.

@@ -35,7 +35,7 @@ class MonopolyShopPage final : public ui::BaseWindow {
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
     const Json fallback = GameConfig::FeatureTable("Monopoly")["Shop"];
     const Json packs = ui::Arg<Json>(args, 0, fallback);
-    endT = ui::Arg<int64_t>(args, 2, GameConfig::Monopoly().endT);
+    endT = ui::Arg<int64_t>(args, 2, DiceBoard::Window().endT);
     const std::vector<engine::Node> slots = Root().FindAll("goods");
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
       const Json pack = packs[i];

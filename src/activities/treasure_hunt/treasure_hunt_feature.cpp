@@ -58,4 +58,7 @@ SHELLBAY_FEATURE(TreasureHunt,
                      .registerGoods = [] { GameConfig::AddTokenGoods(GoodsId::kHuntPass, RewardId::kHuntPass); },
                      .tables = {"TreasureHunt/TreasureHunt"},
                      .rewards = {{RewardId::kHuntPass, RewardId::kHuntPass, UnlockPass}},
+                     // The hunt's save of older versions is dropped: its week began again.
+                     .versionSteps = {{"2.1.8", true, [] { GameData::PlayerData().Remove("TreasureHunt"); }},
+                                      {"2.3.0", true, [] { GameData::PlayerData().Remove("TreasureHunt"); }}},
                  });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "activities/houseboat/houseboat_controller.h"
 #include "activities/water_challenge/order_volcano.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
@@ -42,7 +43,7 @@ void Save() { GameData::SavePlayer(); }
 
 Json Node() { return GameData::PlayerData()["volcano"]; }
 
-bool Unlocked() { return GameData::PlayerData()["Level"].Int() >= GameConfig::Get().houseboatUnlockLevel; }
+bool Unlocked() { return GameData::PlayerData()["Level"].Int() >= HouseBoatController::kUnlockLevel; }
 
 bool DayOpen(int64_t now) {
   const Json node = Node();

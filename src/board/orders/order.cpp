@@ -37,9 +37,6 @@ constexpr int kRefreshesADay = 10;
 constexpr int kRefreshVideoSource = 3;
 /// The dice event's badge shows on orders worth this much.
 /// The points ladder gives four fifths of an order's price.
-constexpr float kServePulseScale = 1.15f;
-constexpr float kServePulseSeconds = 0.4f;
-constexpr float kServePulseDelay = 0.1f;
 
 int CeilDiv(int value, float by) { return static_cast<int>(std::ceil(static_cast<float>(value) / by)); }
 
@@ -314,15 +311,7 @@ void Order::OnOrderStateChange(bool isCompleted, bool firstLoad) {
       CustomerAppearAni(false);
     }
   }
-  if (completed) {
-    serveButton.SetScale(1);
-    engine::ScaleTo(serveButton, kServePulseScale, kServePulseSeconds)
-        .Eased(engine::Ease::kOutQuad)
-        .Delayed(kServePulseDelay)
-        .Yoyo();
-  }
-  serveButton.SetActive(completed);
-  highLight.SetActive(completed);
+  orders::ShowServable(serveButton, highLight, completed);
 }
 
 // ---- Video refresh of the community and card orders ----

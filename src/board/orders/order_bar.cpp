@@ -14,10 +14,17 @@
 #include "core/save/game_data.h"
 #include "engine/art/picture.h"
 #include "engine/base/run_state.h"
+#include "engine/motion/ease.h"
+#include "engine/motion/tween.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 
 namespace orders {
 namespace {
+
+/// A servable card's button swells this much, back and forth.
+constexpr float kServeSwell = 1.15f;
+constexpr float kServeSwellSeconds = 0.4f;
+constexpr float kServeSwellDelay = 0.1f;
 
 struct Registered {
   CardPoints points;
@@ -146,6 +153,18 @@ void Navigate(int index, float seconds, engine::Action then) {
   nav->Navigate(std::clamp(index, 0, rows - 1), seconds, then);
   // A jump has no tween to wait for.
   if (seconds <= 0 && then) then();
+}
+
+void ShowServable(const engine::Button& serveButton, const engine::Node& highLight, bool servable) {
+  if (servable) {
+    serveButton.SetScale(1);
+    engine::ScaleTo(serveButton, kServeSwell, kServeSwellSeconds)
+        .Eased(engine::Ease::kOutQuad)
+        .Delayed(kServeSwellDelay)
+        .Yoyo();
+  }
+  serveButton.SetActive(servable);
+  highLight.SetActive(servable);
 }
 
 }  // namespace orders

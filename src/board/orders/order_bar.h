@@ -13,7 +13,6 @@
 #include "engine/scene/widgets.h"
 
 class Order;
-class SpecialOrder;
 
 namespace ui {
 class ScrollViewNevigation;
@@ -29,13 +28,11 @@ inline constexpr int kShopBadgeLevel = 7;
 struct BarState : engine::Owner {
   engine::Node bar;           ///< The "OrderBar" layout in the board's order panel.
   engine::ScrollView scroll;  ///< The bar's horizontal list.
-  engine::Node content;       ///< The cards, after the houseboat card's fixed place.
+  engine::Node content;       ///< The cards, after the fixed places.
   engine::Node emptyTip;      ///< When the level's starter orders are used up and no card is left.
   engine::Template orderPre;  ///< The pooled order card.
   engine::Ref<ui::ScrollViewNevigation> nav;
   std::array<engine::Ref<Order>, 8> orders;  ///< One card per slot, none where the slot has none.
-  engine::Ref<SpecialOrder> specialOrder;    ///< The houseboat card while a race runs.
-  engine::Ref<SpecialOrder> houseboatCard;   ///< The card itself, whether or not a race runs.
   bool loadFinished = false;
   int childCount = 0;
 };
@@ -117,6 +114,9 @@ std::optional<std::string> RunningActivity();
 /// Scrolls the bar so that its child `index` (the last one, when there are fewer) comes to the middle, after 0.1 s
 /// and over `seconds`, then runs `then`.
 void Navigate(int index, float seconds, engine::Action then = {});
+
+/// A card's serve button and highlight show while its order can be served, the button swelling back and forth.
+void ShowServable(const engine::Button& serveButton, const engine::Node& highLight, bool servable);
 
 }  // namespace orders
 

@@ -31,7 +31,7 @@ Built& State() { return engine::RunState<Built>(); }
 bool Register(BarSlot slot) {
   std::vector<BarSlot>& slots = Registry();
   if (slot.name.empty() || slot.layout.empty()) throw std::logic_error("an order bar widget needs a name and a layout");
-  if (slot.index < 0 || slot.index >= kHouseboatPlace) {
+  if (slot.index < 0 || slot.index >= kFixedPlaces) {
     throw std::logic_error(fmt::format("the order bar has no free place {} for {}", slot.index, slot.name));
   }
   for (const BarSlot& other : slots) {

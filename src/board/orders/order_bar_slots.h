@@ -6,8 +6,6 @@
 //   // activities/board_activity/activity_widgets.cpp
 //   SHELLBAY_ORDER_BAR_SLOT(BoardActivity, {.index = 6, .name = "activityWidget", .layout = "ActivityCookSlider"});
 //
-// Place 9 holds a card that the bar's own layout authors.
-//
 // A feature whose widget is an order of its own (its goods taken from the board, served by a button of its own)
 // also registers what the bar asks of its card beside the customers' cards, so that the bar names none of them:
 //
@@ -25,11 +23,9 @@ namespace OrderBarSlots {
 
 /// The places ahead of the cards, 0 to 9.
 inline constexpr int kFixedPlaces = 10;
-/// The place that the layout gives a card of its own.
-inline constexpr int kHouseboatPlace = 9;
 
 struct BarSlot {
-  /// The place in the bar, 0 to 8.
+  /// The place in the bar, 0 to 9.
   int index = 0;
   /// The widget's node name once built.
   std::string name;

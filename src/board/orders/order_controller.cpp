@@ -1,13 +1,11 @@
 // The order bar's start, its parts and its cards.
 #include "board/orders/order_controller.h"
 
-#include "activities/houseboat/houseboat_controller.h"
 #include "board/chess_board.h"
 #include "board/orders/order.h"
 #include "board/orders/order_bar.h"
 #include "board/orders/order_bar_slots.h"
 #include "board/orders/order_save.h"
-#include "board/orders/special_order.h"
 #include "board/orders/taking_goods.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
@@ -45,7 +43,6 @@ void OrderController::Init() {
   bar.emptyTip = bar.bar.Find("emptyTip");
   bar.orderPre = bar.bar.Find("orderPre");
   bar.nav = &bar.scroll.Add<ui::ScrollViewNevigation>();
-  bar.houseboatCard = &bar.content.Find("specialOrder").Add<SpecialOrder>();
   bar.bar.Add<OrderBarTick>();
   bar.emptyTip.SetActive(false);
 
@@ -77,7 +74,6 @@ void OrderController::Init() {
     }
   }
 
-  RefreshSpecialOrder();
   ChessBoard::RefreshTaskList();
   // Last, so that a running feature draws its widget over cards that stand.
   OrderBarSlots::Build(bar.content);
@@ -88,15 +84,6 @@ bool OrderController::LoadFinished() { return orders::Bar().loadFinished; }
 Order* OrderController::CardOf(int index) {
   if (index < 0 || index >= kSlotCount) return nullptr;
   return orders::Bar().orders[index].Get();
-}
-
-SpecialOrder* OrderController::HouseboatCard() { return orders::Bar().specialOrder.Get(); }
-
-void OrderController::RefreshSpecialOrder() {
-  orders::BarState& bar = orders::Bar();
-  if (!bar.loadFinished || bar.specialOrder) return;
-  bar.specialOrder = HouseBoatController::InitOrder(bar.houseboatCard.Get());
-  if (SpecialOrder* race = bar.specialOrder.Get()) race->Init();
 }
 
 ui::ScrollViewNevigation* OrderController::Scroll() { return orders::Bar().nav.Get(); }

@@ -3,8 +3,8 @@
 // sorted and badged. Every operation is safe before the bar has been built: issuing then writes the save only, and
 // the bar's start shows what the save holds.
 //
-// Slots 0-4 hold normal orders, 5 the story's special order, 6 the community order and 7 the card order; the
-// houseboat race's order is a card of its own beside them.
+// Slots 0-4 hold normal orders, 5 the story's special order, 6 the community order and 7 the card order; a feature's
+// order is a card of its own beside them, in one of the bar's fixed places (order_bar_slots.h).
 #pragma once
 
 #include <optional>
@@ -15,7 +15,6 @@
 #include "engine/scene/node.h"
 
 class Order;
-class SpecialOrder;
 
 namespace ui {
 class ScrollViewNevigation;
@@ -44,10 +43,6 @@ class OrderController {
   static bool LoadFinished();
   /// The card of a slot; null where the slot has none.
   static Order* CardOf(int index);
-  /// The houseboat card while a race runs.
-  static SpecialOrder* HouseboatCard();
-  /// Asks the race for its card again once the bar stands: a race that began after the bar was built shows its card.
-  static void RefreshSpecialOrder();
   /// The bar's scroller; null until the bar is built.
   static ui::ScrollViewNevigation* Scroll();
   /// The cards' parent, and the number of its children that stand ahead of the cards.

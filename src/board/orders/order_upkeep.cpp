@@ -8,7 +8,6 @@
 #include "board/orders/order_bar_slots.h"
 #include "board/orders/order_controller.h"
 #include "board/orders/order_save.h"
-#include "board/orders/special_order.h"
 #include "core/clock/timer_manager.h"
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"

@@ -8,15 +8,11 @@
 #include "board/orders/order_bar.h"
 #include "core/audio/audio_manager.h"
 #include "core/save/game_data.h"
-#include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
 
 namespace orders {
 namespace {
 
-constexpr float kServeSwell = 1.15f;
-constexpr float kServeSwellSeconds = 0.4f;
-constexpr float kServeSwellDelay = 0.1f;
 constexpr float kNavigateSeconds = 0.2f;
 
 }  // namespace
@@ -39,15 +35,7 @@ void OwnOrderCard::OnOrderStateChange(bool isCompleted, bool firstLoad) {
     AudioManager::PlaySound("sfxOrderComplete");
     CustomerFinishAni();
   }
-  if (completed) {
-    serveButton.SetScale(1);
-    engine::ScaleTo(serveButton, kServeSwell, kServeSwellSeconds)
-        .Eased(engine::Ease::kOutQuad)
-        .Delayed(kServeSwellDelay)
-        .Yoyo();
-  }
-  serveButton.SetActive(completed);
-  highLight.SetActive(completed);
+  ShowServable(serveButton, highLight, completed);
 }
 
 void OwnOrderCard::CustomerFinishAni() {

@@ -12,7 +12,6 @@
 #include "board/orders/order_bar_slots.h"
 #include "board/orders/order_controller.h"
 #include "board/orders/order_save.h"
-#include "board/orders/special_order.h"
 #include "board/slot.h"
 #include "board/storage/inventory.h"
 #include "collections/season_pass/season_pass_calls.h"
@@ -154,8 +153,7 @@ void CollectChess(Order& order) {
     if (!card) return;
     const Vec2 from = card->GoodsPosition();
     if (slot <= OrderController::kLastNormalSlot) {
-      FlyPayout(GameUtil::Pictures().coinFrames.empty() ? "Icon/coin" : GameUtil::Pictures().coinFrames[0], from,
-                UIManager::HudParts().coinBar, 1);
+      FlyCoins(from);
       FlyActivityTokens(from);
     }
     FlyEventIcons(card->RewardIcon().WorldPosition());
@@ -164,17 +162,9 @@ void CollectChess(Order& order) {
   FlyGoodsAndFinish(flights, lastFound, order.GoodsPosition(), finish);
 }
 
-void CollectSpecialOrderChess(const std::vector<int>& goods, SpecialOrder& order) {
-  std::vector<std::pair<engine::Sprite, Vec2>> flights;
-  const bool lastFound = TakeGoods(goods, flights);
-  const engine::Ref<SpecialOrder> card(&order);
-  const engine::Action finish = [card] {
-    if (!card) return;
-    FlyPayout(GameUtil::Pictures().coinFrames.empty() ? "Icon/coin" : GameUtil::Pictures().coinFrames[0],
-              card->GoodsPosition(), UIManager::HudParts().coinBar, 1);
-    card->OrderServeFinish();
-  };
-  FlyGoodsAndFinish(flights, lastFound, order.GoodsPosition(), finish);
+void FlyCoins(Vec2 from) {
+  FlyPayout(GameUtil::Pictures().coinFrames.empty() ? "Icon/coin" : GameUtil::Pictures().coinFrames[0], from,
+            UIManager::HudParts().coinBar, 1);
 }
 
 void CollectGoods(const std::vector<int>& goods, Vec2 target, engine::Action finish) {

@@ -11,17 +11,16 @@
 
 class Order;
 class Slot;
-class SpecialOrder;
 
 namespace ChessBoard {
 
 /// A normal, community or card order: each good from the first unlocked cell that holds it.
 void CollectChess(Order& order);
-/// The houseboat order's goods, from the race's list.
-void CollectSpecialOrderChess(const std::vector<int>& goods, SpecialOrder& order);
 /// Any other widget's goods: each from the first unlocked cell that holds it, its picture flying to `target`. The
 /// last good's flight runs `finish`; when that good was not on the board, `finish` runs at once.
 void CollectGoods(const std::vector<int>& goods, Vec2 target, engine::Action finish);
+/// A serve's coins fly from `from` to the HUD's coin counter.
+void FlyCoins(Vec2 from);
 /// The story order takes every piece of its chains, from the board and from storage.
 void CollectSpecialChess(Order& order, const std::vector<int>& group);
 

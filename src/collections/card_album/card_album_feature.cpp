@@ -1,6 +1,7 @@
-// The card album takes its window from the calendar's "card_N" entry.
+// The card album takes its window from the calendar's "card_N" entry, and mends the album of older saves.
 #include <optional>
 
+#include "collections/card_album/card_album_save_steps.h"
 #include "core/config/game_config.h"
 #include "core/features/calendar_codes.h"
 #include "core/features/feature_registry.h"
@@ -22,4 +23,5 @@ void SetCard(const features::CalendarEntry& entry, int64_t) {
 SHELLBAY_FEATURE(CardAlbum, {
                                 .rank = kRankCardAlbum,
                                 .calendar = {{.code = "card", .prefix = true, .inWindow = SetCard}},
+                                .versionSteps = CardAlbum::VersionSteps(),
                             });

@@ -28,9 +28,4 @@ const SeasonWindow& TripleGift() {
   return window;
 }
 
-const SeasonWindow& Monopoly() {
-  static const SeasonWindow never;
-  return never;
-}
-
 }  // namespace GameConfig

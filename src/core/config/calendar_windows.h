@@ -1,5 +1,5 @@
 // The time windows of the live features as the configuration holds them: the event calendar's entries by slot, the
-// typed form of the board activity's save node, the fixed window of the triple gift and the dice board's window.
+// typed form of the board activity's save node and the fixed window of the triple gift.
 #pragma once
 
 #include <cstdint>
@@ -54,7 +54,5 @@ struct ThreeDayActivity {
 
 /// The three days of the triple-gift offer: its button shows from `startT` up to, not including, `endT`.
 const SeasonWindow& TripleGift();
-/// The dice board's window. Nothing in the game sets it, so its readers always see 0.
-const SeasonWindow& Monopoly();
 
 }  // namespace GameConfig

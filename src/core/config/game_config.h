@@ -29,7 +29,6 @@ struct Values {
   int weekActivityUnlockLevel = 8;
   int illustratUnlockLevel = 9;
   int memoirUnlockLevel = 10;
-  int houseboatUnlockLevel = 12;
   int growthUnlockLevel = 13;
   int cardUnlockLevel = 16;
   int communityUnlockLevel = 20;
@@ -99,7 +98,7 @@ struct Tables {
 
 Tables& Table();
 
-/// A feature's own packaged table, by its path below assets/tables without ".json" ("Monopoly"): what the main load
+/// A feature's own packaged table, by its path below assets/tables without ".json" ("Kite"): what the main load
 /// read for the features that list it (`features::Feature::tables`), or what the feature put there itself. An empty
 /// node until then; rebuilt at every run.
 Json& FeatureTable(std::string_view path);

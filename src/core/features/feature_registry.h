@@ -59,6 +59,15 @@ struct RewardRange {
   static constexpr int kNotGiven = -1;
 };
 
+/// One of a feature's own steps of the save migration: it runs once, when the save's "Version" sorts before
+/// `version`, after the shared steps of that version (core/migration/migration_steps.h), and first writes the version
+/// when `writesVersion` is set. A step keeps the stored keys of the saves it mends, however old.
+struct VersionStep {
+  std::string version;
+  bool writesVersion = true;
+  std::function<void()> run;
+};
+
 struct Feature {
   std::string name;
   /// Order among the features for the calendar's rules, the module loader, the steps after the calendar, the
@@ -101,6 +110,8 @@ struct Feature {
   /// When a save too old to migrate begins again from the templates, for a player who keeps their progress: what the
   /// feature carries over from the old player document (`oldPlayer`, of version `oldVersion`) into the new one.
   std::function<void(const Json& oldPlayer, const Json& player, const std::string& oldVersion)> keepFromOldSave;
+  /// The feature's own steps of the save migration, by version.
+  std::vector<VersionStep> versionSteps;
 };
 
 /// Adds a feature; a second feature of the same name is a programming error and throws. Returns true, for a static.

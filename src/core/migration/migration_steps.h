@@ -1,4 +1,5 @@
-// The parts of the save migration, for its driver and its tests.
+// The parts of the save migration, for its driver and its tests. A feature's own steps, which keep its stored keys,
+// come with its registration (`features::Feature::versionSteps`).
 #pragma once
 
 #include "engine/json/json.h"
@@ -17,10 +18,5 @@ Json FlattenRewardQueue(const Json& queue);
 
 /// Empties every order that still asks for a piece that is no longer made.
 void RemoveRetiredOrders();
-
-/// The album's first season, regrouped into its new groups.
-void RegroupFirstCardSeason();
-/// The album as per-season arrays of per-group masks of the cards held.
-Json CardMasks(const Json& card);
 
 }  // namespace GameData::Migration

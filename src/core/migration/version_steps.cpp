@@ -1,12 +1,12 @@
 // Each step runs once, when the save's version sorts before the step's own (as text, so 2.10.0 would sort before
 // 2.9.0: versions keep one digit per part). Most steps first write their version.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "board/orders/order_save.h"
-#include "collections/card_album/card_album_settlement.h"
-#include "core/config/game_config.h"
+#include "core/features/feature_registry.h"
 #include "core/migration/migration_steps.h"
 #include "core/migration/update_save_data.h"
 #include "core/save/game_data.h"
@@ -17,25 +17,19 @@ namespace {
 Json Player() { return PlayerData(); }
 Json Board() { return ChessBoard(); }
 
-Json VolcanoDefault() {
-  return Json::Object(
-      {{"startT", -1}, {"endT", -1}, {"step", -2}, {"roundT", -1}, {"remain", 0}, {"goods", Json::Array()}});
-}
-
 Json CommunityProgress() { return Json::Object({{"level", 0}, {"point", 0}, {"receive", 0}}); }
 
 void ClearBits(std::string_view key, int bits) { Player().Set(key, Player()[key].Int() & ~bits); }
 
 void Step211() {
   Player().Set("WeekActivity", Json::Object());
-  const Json monopoly = Player()["Monopoly"]["renovate"];
-  const Json weekRenovate = Player().Set("WeekActivityRenovate", monopoly.IsArray() ? monopoly : Json::Array());
+  // The slots that a feature kept before the week's own come first, added by the feature's step of this version.
+  const Json weekRenovate = Player().Set("WeekActivityRenovate", Json::Array());
   for (int i = 0; i < 4; ++i) weekRenovate.Push(Json::Array({0, 0}));
   UpdateRenovate(86);
 }
 
 void Step219() {
-  Player().Set("volcano", VolcanoDefault());
   if (!Board().Has("SelectChest")) {
     Board().Set("SelectChest", Json::Object({{"6200", Json::Array()}, {"6300", Json::Array()}}));
   }
@@ -50,7 +44,6 @@ void Step224() {
 
 void Step230() {
   UpdateRenovate(92, {"5_0"});
-  for (const char* node : {"Bingo", "Hamburger", "TreasureHunt", "Floor"}) Player().Remove(node);
   const Json weekRenovate = Player()["WeekActivityRenovate"];
   for (int i = 0; i < weekRenovate.Size(); ++i) {
     Json entry = weekRenovate[i];
@@ -100,14 +93,6 @@ void Step241() {
   Board().Set("OrderFinishSort", Json::Array());
 }
 
-void Step262() {
-  UpdateRenovate(100, {"5_0"});
-  const Json card = Player()["Card"];
-  if (!card.IsObject()) return;
-  if (card["code"].String() != "none") ReceiveAllCardReward();
-  Player().Set("Card", CardMasks(Player()["Card"]));
-}
-
 void Step272() {
   if (Player()["Level"].Int() < 50) return;
   Board().Set("CostMultiple", 2);
@@ -124,7 +109,6 @@ const std::vector<VersionStep>& Steps() {
   static const std::vector<VersionStep> steps = {
       {"2.1.0", false, RebuildOldSave},
       {"2.1.1", true, Step211},
-      {"2.1.2", true, [] { Player().Ensure("Card").Set("video", 0); }},
       {"2.1.4", true,
        [] {
          UpdateRenovate(87, {"2_0", "5_0", "8_0", "11_0"});
@@ -139,21 +123,10 @@ const std::vector<VersionStep>& Steps() {
          Player().Set("Notice", false);
          UpdateRenovate(89, {"5_0"});
        }},
-      {"2.1.8", true,
-       [] {
-         Player().Remove("Floor");
-         Player().Remove("TreasureHunt");
-       }},
       {"2.1.9", true, Step219},
-      {"2.2.1", true, RegroupFirstCardSeason},
       {"2.2.2", true, [] { UpdateRenovate(90); }},
       {"2.2.3", true, Step223},
       {"2.2.4", true, Step224},
-      {"2.2.5", true,
-       [] {
-         if (Player()["Level"].Int() < GameConfig::Get().houseboatUnlockLevel)
-           Player().Set("volcano", VolcanoDefault());
-       }},
       {"2.2.7", true, [] { UpdateRenovate(91); }},
       {"2.3.0", true, Step230},
       {"2.3.1", true, Step231},
@@ -161,10 +134,6 @@ const std::vector<VersionStep>& Steps() {
        [] {
          UpdateRenovate(93);
          UpdateRenovate(94);
-       }},
-      {"2.3.3", true,
-       [] {
-         if (Player()["Card"].IsObject()) Player()["Card"].Remove("pass");
        }},
       {"2.3.4", true, Step234},
       {"2.3.8", false, Step238},
@@ -181,14 +150,13 @@ const std::vector<VersionStep>& Steps() {
          if (Player()["Season"].IsObject()) Player()["Season"].Remove("task");
        }},
       {"2.4.8", true, [] { UpdateRenovate(97); }},
-      {"2.5.3", true, [] { Player().Remove("LotteryActivity"); }},
       {"2.5.4", true,
        [] {
          UpdateRenovate(98, {"2_0", "5_0"});
        }},
       {"2.5.5", true, RemoveRetiredOrders},
       {"2.5.8", true, [] { UpdateRenovate(99); }},
-      {"2.6.2", true, Step262},
+      {"2.6.2", true, [] { UpdateRenovate(100, {"5_0"}); }},
       {"2.6.4", true, [] { UpdateRenovate(101); }},
       {"2.6.9", true, [] { UpdateRenovate(102, {"5_0"}); }},
       {"2.7.0", true, [] { Board().Set("OrderRecoveryT", 1); }},
@@ -203,10 +171,23 @@ bool SaveIsBefore(std::string_view version) { return Player()["Version"].String(
 }  // namespace
 
 void RunVersionSteps() {
-  for (const VersionStep& step : Steps()) {
-    if (!SaveIsBefore(step.version)) continue;
-    if (step.writesVersion) Player().Set("Version", step.version);
-    step.run();
+  // The shared steps and the features' own, by version; within a version the shared step comes first, then the
+  // features' in their rank order. A version is tested once, before any of its steps writes it.
+  std::vector<features::VersionStep> all;
+  for (const VersionStep& step : Steps()) all.push_back({step.version, step.writesVersion, step.run});
+  for (const features::Feature& feature : features::AllFeatures()) {
+    all.insert(all.end(), feature.versionSteps.begin(), feature.versionSteps.end());
+  }
+  std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.version < b.version; });
+  for (auto first = all.begin(); first != all.end();) {
+    const auto last = std::find_if(first, all.end(), [&](const auto& step) { return step.version != first->version; });
+    if (SaveIsBefore(first->version)) {
+      for (auto step = first; step != last; ++step) {
+        if (step->writesVersion) Player().Set("Version", step->version);
+        if (step->run) step->run();
+      }
+    }
+    first = last;
   }
 }
 

@@ -1,12 +1,11 @@
 // The decoration previews on the map: one decoration in its slot with its price before the player redeems it, and
-// every decoration of an event (or of the dice board, or of the hamburger exchange) at once from a fixed point.
+// every decoration of an event (or of a feature that keeps slots of its own) at once from a fixed point.
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "core/assets/asset_loading.h"
 #include "core/audio/audio_manager.h"
-#include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
 #include "core/rewards/reward_ids.h"
@@ -34,7 +33,7 @@ constexpr int kRedeemEventSlotFactor = 10000;
 const engine::Color kPriceShort = engine::Color::Hex(0xD53F4C);
 const engine::Color kPriceHeld = engine::Color::Hex(0x58597E);
 
-enum class Batch { kEvent, kMonopoly, kHamburg };
+enum class Batch { kEvent, kSlots };
 
 struct Preview {
   engine::Node layer;
@@ -53,8 +52,10 @@ struct Preview {
   bool singleOpen = false;
   Batch allBatch = Batch::kEvent;
   int finishCount = 0;
-  int monopolyCount = 0;
-  int hamburgCount = 0;
+  /// A feature's preview: its pieces loaded so far, its hidden panel and the window that it opens again.
+  int slotsCount = 0;
+  std::string slotsPanel;
+  std::function<void()> reopenSlots;
 };
 
 Preview& P() { return engine::RunState<Preview>(); }
@@ -65,15 +66,6 @@ const town::EventDecorations& Event() { return town::TheEventDecorations(); }
 
 /// The number of the decoration set being previewed.
 int CurrentCode() { return Event().currentSet ? Event().currentSet() : 0; }
-
-/// The week activity's code in the calendar, as its name and number; none while the slot is absent or unreadable.
-std::optional<std::pair<std::string, int>> WeekCode() {
-  const GameConfig::Activity* week = GameConfig::FindActivity(GameConfig::kWeekActivitySlot);
-  if (!week) return std::nullopt;
-  const std::optional<int> n = town::SetNumber(week->code);
-  if (!n) return std::nullopt;
-  return std::make_pair(week->code.substr(0, week->code.find('_')), *n);
-}
 
 engine::Node Panel(const char* name) {
   const town::MapState& map = town::State();
@@ -246,18 +238,6 @@ void MapManager::EventRedeemPreview(int id, const engine::Node& panel, int count
   LoadInto(panel, town::EventDecorationKey(id, code), name, town::EventSlotPlace(id), P().finishCount, count);
 }
 
-void MapManager::MonopolyRedeemPreview(int id, const engine::Node& panel, int count) {
-  const int code = GameConfig::Monopoly().code;
-  LoadInto(panel, town::MonopolyDecorationKey(id, code), Text(id) + "_" + Text(code), town::MonopolySlotPlace(id),
-           P().monopolyCount, count);
-}
-
-void MapManager::MonopolyHamburgPreview(int id, const engine::Node& panel, int count) {
-  const int code = WeekCode() ? WeekCode()->second : 0;
-  const std::string name = Text(id) + "_" + Text(code);
-  LoadInto(panel, town::WeekDecorationKey(id, code), name, town::WeekSlotPlace(id), P().hamburgCount, count);
-}
-
 void MapManager::StopEventRedeemPreview() {
   Preview& p = P();
   UIManager::ShowHideUI(true);
@@ -280,19 +260,18 @@ void MapManager::ShowEventAllPreview(const std::string& content) {
   if (GuidePage::isGuiding()) Guide(3);
 }
 
-void MapManager::ShowMonopolyAllPreview(const std::string& content) {
-  ShowAllPreview(Batch::kMonopoly, content, "weekActivityPanel", {110.6f, 0, -542}, [](const engine::Node& container) {
-    P().monopolyCount = 0;
-    for (int s = 0; s < 3; ++s) MonopolyRedeemPreview(s, container, 3);
-  });
-}
-
-void MapManager::ShowHamburgAllPreview(const std::string& content) {
-  if (!WeekCode()) return;
-  ShowAllPreview(Batch::kHamburg, content, "weekActivityPanel", {66.4f, 0, -616.3f}, [](const engine::Node& container) {
-    P().hamburgCount = 0;
-    for (int s = 4; s < 7; ++s) MonopolyHamburgPreview(s, container, 3);
-  });
+void MapManager::ShowSlotsPreview(const SlotsPreview& preview) {
+  Preview& p = P();
+  p.slotsPanel = preview.hiddenPanel;
+  p.reopenSlots = preview.reopen;
+  ShowAllPreview(Batch::kSlots, preview.caption, preview.hiddenPanel.c_str(), preview.camera,
+                 [pieces = preview.pieces](const engine::Node& container) {
+                   P().slotsCount = 0;
+                   const int count = static_cast<int>(pieces.size());
+                   for (const SlotsPreview::Piece& piece : pieces) {
+                     LoadInto(container, piece.key, piece.name, piece.at, P().slotsCount, count);
+                   }
+                 });
 }
 
 bool MapManager::IsAllPreviewOpen() {
@@ -307,17 +286,13 @@ void MapManager::LeaveAllPreview() {
   UIManager::ShowHideUI(true);
   p.eventAllPreviewPage.SetActive(false);
   const engine::Node eventPanel = Panel("eventPanel");
-  const engine::Node weekPanel = Panel("weekActivityPanel");
+  const engine::Node slotsPanel = p.slotsPanel.empty() ? engine::Node() : Panel(p.slotsPanel.c_str());
   if (eventPanel && !eventPanel.Active()) {
     ReopenEventWindow();
     eventPanel.SetActive(true);
-  } else if (weekPanel && !weekPanel.Active()) {
-    if (p.allBatch == Batch::kMonopoly) {
-      PopManager::PopWindow("MonopolyPage");
-    } else if (const auto week = WeekCode()) {
-      PopManager::PopWindow(week->first + "Window");
-    }
-    weekPanel.SetActive(true);
+  } else if (slotsPanel && !slotsPanel.Active()) {
+    if (p.reopenSlots) p.reopenSlots();
+    slotsPanel.SetActive(true);
   }
   if (const engine::World world = town::MapWorld()) {
     if (const engine::Node container = world.TryFind("PreviewPanel")) container.Destroy();

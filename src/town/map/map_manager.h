@@ -87,12 +87,23 @@ class MapManager {
   static bool IsSinglePreviewOpen();
   /// Slides the preview's panel away.
   static void HidePreviewPanel();
-  /// Every decoration of the current event, of the dice board and of the hamburger exchange at once, with a caption.
+  /// Every decoration of the current event at once, with a caption.
   static void ShowEventAllPreview(const std::string& content);
-  static void ShowMonopolyAllPreview(const std::string& content);
-  static void ShowHamburgAllPreview(const std::string& content);
-  static void MonopolyRedeemPreview(int id, const engine::Node& panel, int count);
-  static void MonopolyHamburgPreview(int id, const engine::Node& panel, int count);
+  /// Every decoration of a feature that keeps slots of its own at once: the panel of the slots' own looks hides
+  /// meanwhile, and leaving the preview shows it again and opens the feature's window.
+  struct SlotsPreview {
+    struct Piece {
+      std::string key;  ///< The picture.
+      std::string name;
+      Vec3 at;
+    };
+    std::string caption;
+    std::string hiddenPanel;
+    Vec3 camera;
+    std::vector<Piece> pieces;
+    std::function<void()> reopen;
+  };
+  static void ShowSlotsPreview(const SlotsPreview& preview);
   /// Whether an all-decorations preview is shown, and leaving it as its return button does.
   static bool IsAllPreviewOpen();
   static void LeaveAllPreview();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "activities/monopoly/monopoly_page.h"
 #include "core/audio/audio_manager.h"
 #include "core/config/calendar_windows.h"
 #include "core/config/game_config.h"
@@ -34,7 +33,7 @@ using town::MapState;
 using town::State;
 
 // The plot kinds that build here, by their numbers; the features' redeeming kinds build their previews.
-constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kCommunity = 6, kMonopoly = 7, kWeekActivity = 8;
+constexpr int kNormal = 0, kNewDay = 1, kSpecial = 2, kCommunity = 6, kWeekActivity = 8;
 
 constexpr int kVariants = 3;
 constexpr int kDecorations = 6;
@@ -59,7 +58,7 @@ void ChooseVariant(int index);
 void ChooseDecoration(int index);
 void Confirm();
 
-/// The number of the running weekly event's code ("Bingo_1" gives 1), which names the folder of its decorations; none
+/// The number of the running weekly event's code ("Kite_1" gives 1), which names the folder of its decorations; none
 /// unless it is a plain decimal number that fits the slots' masks.
 std::optional<int> WeekCode() {
   const GameConfig::Activity* week = GameConfig::FindActivity("WeekActivity");
@@ -435,17 +434,6 @@ void MapManager::StartBuild(const Json& operation, int plotType, std::function<v
     const engine::Node piece = town::AddPiece(container, town::PieceKey(name), name, town::SpotPlace(name));
     return StartBuildAni(origin, piece, operation);
   }
-  if (plotType == kMonopoly) {
-    // The dice board's decoration stands among the weekly events' slots; a replay replaces its piece. The name keeps
-    // it apart from the weekly slot of the same number.
-    const int s = MonopolyPage::index(), c = GameConfig::Monopoly().code;
-    const std::string name = "Monopoly_" + Text(s) + "_" + Text(c);
-    const engine::Node panel = state.root.Find("weekActivityPanel");
-    if (const engine::Node old = panel.TryFind(name)) old.Destroy();
-    const engine::Node piece =
-        town::AddPiece(panel, town::MonopolyDecorationKey(s, c), name, town::MonopolySlotPlace(s));
-    return StartBuildAni({}, piece, operation);
-  }
   if (plotType == kWeekActivity) {
     const std::optional<int> c = WeekCode();
     if (!c) return Done();
@@ -463,10 +451,14 @@ void MapManager::StartBuild(const Json& operation, int plotType, std::function<v
         town::AddPiece(panel, town::WeekDecorationKey(s, *c), prefix + Text(*c), town::WeekSlotPlace(s));
     return StartBuildAni(origin, piece, operation);
   }
+  const town::PlotKind* kind = town::FindPlotKind(static_cast<PlotManager::PlotType>(plotType));
   // A redeem's build turns the preview into the slot's decoration.
-  if (const town::PlotKind* kind = town::FindPlotKind(static_cast<PlotManager::PlotType>(plotType));
-      kind && kind->redeem) {
-    return StartBuildAni(OriginEventObj(), PreviewEventObj(), operation);
+  if (kind && kind->redeem) return StartBuildAni(OriginEventObj(), PreviewEventObj(), operation);
+  // A feature's own piece replaces one of its name.
+  if (const std::optional<town::BuiltPiece> built = kind && kind->builds ? kind->builds() : std::nullopt) {
+    const engine::Node panel = state.root.Find(built->panel);
+    if (const engine::Node old = panel.TryFind(built->name)) old.Destroy();
+    return StartBuildAni({}, town::AddPiece(panel, built->key, built->name, built->at), operation);
   }
   Done();
 }

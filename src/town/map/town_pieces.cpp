@@ -95,10 +95,10 @@ Vec3 SpotCamera(int day, int task) {
   return camera.rig;
 }
 
-Vec3 EventSlotPlace(int slot) { return Place(Town()["eventSlots"], slot); }
-Vec3 WeekSlotPlace(int slot) { return Place(Town()["weekActivitySlots"], slot); }
-Vec3 SpecialPlace(int index) { return Place(Town()["specials"], index); }
-Vec3 MonopolySlotPlace(int slot) { return Place(Town()["diceSlots"], slot); }
+Vec3 ListedPlace(std::string_view list, int slot) { return Place(Town()[list], slot); }
+Vec3 EventSlotPlace(int slot) { return ListedPlace("eventSlots", slot); }
+Vec3 WeekSlotPlace(int slot) { return ListedPlace("weekActivitySlots", slot); }
+Vec3 SpecialPlace(int index) { return ListedPlace("specials", index); }
 
 Vec3 CommunityPlace(std::string_view residentAndLevel) {
   const std::vector<int> n = Numbers(residentAndLevel);
@@ -134,18 +134,16 @@ std::optional<int> SetNumber(const std::string& code) {
   return n;
 }
 
-std::string EventDecorationKey(int slot, int code) {
-  return "Build/" + TheEventDecorations().artFolder + "/" + std::to_string(code) + "/" + std::to_string(slot) + "_" +
+std::string DecorationKey(std::string_view folder, int slot, int code) {
+  return "Build/" + std::string(folder) + "/" + std::to_string(code) + "/" + std::to_string(slot) + "_" +
          std::to_string(code);
 }
 
-std::string WeekDecorationKey(int slot, int code) {
-  return "Build/WeekActivity/" + std::to_string(code) + "/" + std::to_string(slot) + "_" + std::to_string(code);
+std::string EventDecorationKey(int slot, int code) {
+  return DecorationKey(TheEventDecorations().artFolder, slot, code);
 }
 
-std::string MonopolyDecorationKey(int slot, int code) {
-  return "Build/Monopoly/" + std::to_string(code) + "/" + std::to_string(slot) + "_" + std::to_string(code);
-}
+std::string WeekDecorationKey(int slot, int code) { return DecorationKey("WeekActivity", slot, code); }
 
 engine::Node DayContainer(int day) {
   const engine::World world = MapWorld();

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/geometry.h"
 #include "engine/json/json.h"
@@ -30,8 +31,8 @@ Vec3 SpotCamera(int day, int task);
 Vec3 EventSlotPlace(int slot);
 Vec3 WeekSlotPlace(int slot);
 Vec3 SpecialPlace(int index);
-/// The dice board's decorations stand in the park.
-Vec3 MonopolySlotPlace(int slot);
+/// Place `slot` of a list of places in the town's table, which a feature names ("eventSlots").
+Vec3 ListedPlace(std::string_view list, int slot);
 /// A community piece "r_l" stands in its resident's yard.
 Vec3 CommunityPlace(std::string_view residentAndLevel);
 /// The story table's row of a task; a missing node when the table has none.
@@ -47,7 +48,8 @@ std::string PieceKey(std::string_view pieceName);
 /// The pieces of the event's decoration set `code` stand in the art folder that the event names (event_decorations.h).
 std::string EventDecorationKey(int slot, int code);
 std::string WeekDecorationKey(int slot, int code);
-std::string MonopolyDecorationKey(int slot, int code);
+/// A decoration of set `code` for slot `slot` in an art folder of its own: "Build/<folder>/<code>/<slot>_<code>".
+std::string DecorationKey(std::string_view folder, int slot, int code);
 
 // ---- Making them ----
 

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "activities/monopoly/monopoly_page.h"
 #include "board/chess_board.h"
 #include "board/orders/order_save.h"
 #include "board/story/board_story.h"
@@ -333,8 +332,6 @@ Json TableOf(Type type) {
       return p.plotTable[StoryTasks::ParseSceneId(MemoirPage::SceneId()).second];
     case Type::Community:
       return tables.communityTable[CommunityPage::index()]["level"][CommunityPage::level()]["reward"]["plot"];
-    case Type::Monopoly:
-      return GameConfig::FeatureTable("Monopoly")["Plot"][MonopolyPage::index()];
     case Type::WeekActivity:
       return tables.weekActivityTable["Plot"][p.weekActivityPlot];
     default:
@@ -459,7 +456,6 @@ void PlotManager::OnPlotFinish() {
       }
       break;
     }
-    case Type::Monopoly:
     case Type::WeekActivity:
       PlaceCurrentCast(true);
       MapManager::SetCameraPos({}, kTaskCameraDistance, true);

@@ -15,10 +15,9 @@ class PlotManager {
     NORMAL = 0,
     NEWDAY = 1,
     SPECIAL = 2,
-    // 3 and 4 are features' kinds (town/story/plot_kinds.h).
+    // 3, 4 and 7 are features' kinds (town/story/plot_kinds.h).
     MEMOIR = 5,
     Community = 6,
-    Monopoly = 7,
     WeekActivity = 8,
   };
 

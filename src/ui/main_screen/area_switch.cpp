@@ -1,5 +1,5 @@
 // The switch between the town and the board, behind the curtain or at once, and the HUD's slides.
-#include "activities/houseboat/houseboat_controller.h"
+#include "board/board_hooks.h"
 #include "board/chess_board.h"
 #include "board/orders/order_controller.h"
 #include "core/audio/audio_manager.h"
@@ -143,7 +143,7 @@ void ChangeAreaFast(bool enterCook) {
   if (scene.arrow.Active()) ui::StartArrowSwing();
 }
 
-void EnterCookEvent() { HouseBoatController::Init(); }
+void EnterCookEvent() { BoardHooks::OnEnteredBoard().Raise({}); }
 
 bool InCookArea() { return ui::SceneBuilt() && ui::Scene().inCook; }
 

@@ -1,6 +1,7 @@
 // The hamburger week: the points that hamburgers cash into and purchases spend, the pieces below the round's level
 // that wait, the exchange window's stages, the decorations that unlock a variant of their town spot and play its
-// story, and the end that pays energy and takes the exchange, its buttons and its bubble away.
+// story, the overview of its decorations, and the end that pays energy and takes the exchange, its buttons and its
+// bubble away.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "core/databases/databases.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
@@ -193,6 +195,25 @@ TEST_F(HamburgerRunTest, ADecorationUnlocksItsVariantKeepsTheEarlierOnesAndPlays
     harness.TakeWarnings();
     harness.Stop();
   }
+}
+
+// The overview shows the three decorations of the week's set in their weekly spots, and leaving it opens the
+// exchange again with the spots' own looks back.
+TEST_F(HamburgerRunTest, TheOverviewShowsTheSetsDecorationsAndGoesBackToTheExchange) {
+  Begin(HamburgerNode(0, 10, 0));
+  OpenExchange();
+  harness.Tap("hamburgDetailBtn");
+  harness.Wait(2);
+  const engine::Node week = engine::SceneRoot().Find("weekActivityPanel");
+  EXPECT_FALSE(week.Active());
+  EXPECT_FALSE(UIManager::IsWindowOpen("HamburgerWindow"));
+  const engine::Node preview = engine::SceneRoot().Find("PreviewPanel");
+  for (const char* piece : {"4_3", "5_3", "6_3"}) EXPECT_TRUE(preview.TryFind(piece)) << piece;
+  harness.Tap("eventAllPreviewReturnBtn");
+  harness.Wait(1.5);
+  EXPECT_TRUE(week.Active());
+  EXPECT_TRUE(UIManager::IsWindowOpen("HamburgerWindow"));
+  EXPECT_FALSE(engine::SceneRoot().TryFind("PreviewPanel"));
 }
 
 TEST_F(HamburgerRunTest, TheEndPaysEnergyOnceAndTakesTheExchangeAway) {

@@ -1,23 +1,28 @@
 // The houseboat race: its weekend start windows, the rivals on spent energy and on the timer, the lanes' places and
 // ranks, a race served and settled once, a late settlement that counts the timed rival only to the finish, and a race
-// dropped a day after its start.
+// dropped a day after its start, and its card on the order bar.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "activities/houseboat/houseboat_card.h"
 #include "activities/houseboat/houseboat_controller.h"
 #include "activities/houseboat/houseboat_page.h"
 #include "board/chess_board.h"
+#include "board/orders/order_bar_slots.h"
 #include "board/orders/order_controller.h"
-#include "board/orders/special_order.h"
 #include "board/orders/taking_goods.h"
 #include "board/slot.h"
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
+#include "engine/platform/probe.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
 #include "ui/window_registry.h"
@@ -37,7 +42,7 @@ constexpr int kFirstFreeCell = 40;
 class HouseboatTest : public ::testing::Test {
  protected:
   /// A player at the race's level on the main screen; `race`, when given, is the saved record.
-  void Enter(int64_t at, const Json& race = {}, int level = 12) {
+  void Enter(int64_t at, const Json& race = {}, int level = 12, const std::function<void()>& ready = {}) {
     harness.SetClock(at);
     harness.NewSave();
     harness.SetDocument("player", "/Level", level);
@@ -48,6 +53,7 @@ class HouseboatTest : public ::testing::Test {
     }
     if (!race.IsNull()) harness.SetDocument("player", "/HouseBoatData", race);
     harness.Server(Json::Parse(R"({"calendar": {"built": []}})"));
+    if (ready) ready();
     ASSERT_TRUE(harness.Start());
     harness.Wait(2);
     test::CloseStartWindows(harness);
@@ -70,6 +76,13 @@ class HouseboatTest : public ::testing::Test {
       if ((entry.IsObject() ? entry["id"].Int() : entry.Int()) == id) ++count;
     }
     return count;
+  }
+
+  static bool Shows(std::string_view text) {
+    for (const std::string& shown : engine::probe::ShownTexts()) {
+      if (shown == text) return true;
+    }
+    return false;
   }
 
   test::Harness harness{test::Harness::Options{.strict = true}};
@@ -173,7 +186,7 @@ TEST_F(HouseboatTest, AServedRaceIsSettledOnceAndAWinQueuesThePieces) {
   harness.Wait(1);
   harness.Tap("HouseBoatPage/closeBtn");
   harness.Wait(1);
-  SpecialOrder* card = OrderController::HouseboatCard();
+  HouseboatCard* card = HouseboatCard::Running();
   ASSERT_NE(card, nullptr);
   const std::vector<int> goods = HouseBoatController::OrderList();
   for (size_t i = 0; i < goods.size(); ++i)
@@ -235,7 +248,50 @@ TEST_F(HouseboatTest, OnlyTheFirstBoardEntryOfARunMayStartARace) {
   ASSERT_GT(TimerManager::NowT(), kSaturday);
   EnterBoard();
   EXPECT_EQ(Race()["startT"].Long(), 0);
-  EXPECT_EQ(OrderController::HouseboatCard(), nullptr);
+  EXPECT_EQ(HouseboatCard::Running(), nullptr);
+}
+
+// The card is built with the bar whether or not a race runs.
+TEST_F(HouseboatTest, TheCardCountsEachGoodOnceAndPaysItsPriceOnce) {
+  Enter(At(9, 9, 58), {}, 12, [this] {
+    harness.Server(Json::Object({{"switches", Json::Object({{"piggySwitch", 10}})}}));
+    Json slots = Json::Array();
+    for (int cell = 0; cell < ChessBoard::kMaxRow * ChessBoard::kMaxColumn; ++cell) slots.Push(Json::Object());
+    harness.SetDocument("board", "/Slot", slots);
+    for (const auto& [cell, id] : {std::pair{40, 103}, std::pair{41, 201}}) {
+      harness.SetDocument(
+          "board", "/Slot/" + std::to_string(cell),
+          Json::Object({{"id", id}, {"mask", 0}, {"cdT", 0}, {"total", 0}, {"round", 0}, {"pt", false}}));
+    }
+  });
+  EnterBoard();
+  HouseboatCard* card = OrderBarSlots::Widget(HouseboatCard::kName).Get<HouseboatCard>();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->Root().Parent().SiblingIndex(), HouseboatCard::kPlace) << "the card's own place";
+  // The card as a running race would fill it.
+  OrderBarSlots::Show(HouseboatCard::kName, true);
+  card->orderGoods = {103, 103, 201};
+  EXPECT_FALSE(card->CheckOrderComplete()) << "one piece on the board for two goods";
+
+  card->orderGoods = {103, 201};
+  card->price = 23;
+  card->RefreshReward();
+  EXPECT_TRUE(Shows("+23"));
+  EXPECT_TRUE(Shows("+3")) << "a grade for every ten coins, rounded up";
+  card->OnOrderStateChange(card->CheckOrderComplete(), false);
+  ASSERT_TRUE(card->completed);
+  const int coins = GameData::PlayerData()["Coin"].Int();
+  const int bank = GameData::PlayerData()["PiggyBank"]["coin"].Int();
+  // The last good goes before the card has heard of it, so that the card finishes, and takes its next goods, at once.
+  ChessBoard::RemoveChess(*ChessBoard::SlotAt(41));
+  const engine::Button serve = card->Root().Find("serveButton");
+  ASSERT_TRUE(serve.Active());
+  serve.Click();
+  serve.Click();
+  harness.Wait(4);
+  EXPECT_EQ(GameData::PlayerData()["Coin"].Int() - coins, 23) << "paid once";
+  EXPECT_EQ(GameData::PlayerData()["PiggyBank"]["coin"].Int() - bank, 2) << "from the served order's own price";
+  EXPECT_TRUE(harness.Get("board", "/Slot/40").Empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // change is saved while an abandoned one puts the saved look back.
 #include <gtest/gtest.h>
 
+#include "activities/monopoly/monopoly_town.h"
 #include "core/save/game_data.h"
 #include "engine/base/geometry.h"
 #include "support/feature_run.h"
@@ -138,7 +139,7 @@ TEST_F(ChangeRenovateTest, ATipTakesItsOwnSpotsPieceAndItsConfirmIsReported) {
 // The change of looks goes away with the HUD while a scene plays, and comes back after it.
 TEST_F(ChangeRenovateTest, TheChangeButtonIsHiddenDuringAScene) {
   ASSERT_TRUE(Shown("changeRenovateBtn"));
-  PlotManager::ShowStoryMask(PlotManager::PlotType::Monopoly);
+  PlotManager::ShowStoryMask(DiceBoard::kDecorationScene);
   // The screen fades to the scene first.
   harness.Wait(1);
   bool seenInScene = false;

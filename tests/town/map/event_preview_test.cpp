@@ -191,18 +191,4 @@ TEST_F(EventPreviewTest, DecorationsThatCannotBeDrawnAreLeftOutAndTheMapComesBac
   EXPECT_TRUE(Tappable("eventAllPreviewReturnBtn"));
 }
 
-TEST_F(EventPreviewTest, LeavingTheDiceBoardsOverviewGoesBackToTheDiceBoard) {
-  StartCycle(0);
-  MapManager::ShowMonopolyAllPreview("掷骰子赢装饰！");
-  harness.Wait(1);
-  const engine::Node weekPanel = engine::Node(ui::Scene().Root()).Find("weekActivityPanel");
-  EXPECT_FALSE(weekPanel.Active());
-  MapManager::LeaveAllPreview();
-  harness.Wait(1.5);
-  EXPECT_TRUE(UIManager::IsWindowOpen("MonopolyPage"));
-  EXPECT_TRUE(weekPanel.Active());
-  EXPECT_TRUE(EventPanel().Active()) << "the decoration event's slots were never hidden";
-  EXPECT_FALSE(UIManager::IsWindowOpen("MonthEventPage_1"));
-}
-
 }  // namespace

@@ -127,30 +127,6 @@ TEST_F(TownBuildTest, SceneBuildsStandOnceAndLeaveTheStorysSpotsAlone) {
   }
 }
 
-// The dice board's scene from its start: its camera, its talk and its build, and the story's task still to do.
-TEST_F(TownBuildTest, TheDiceBoardsScenePlaysToItsDecoration) {
-  MonopolyPage::index() = 2;
-  const Json player = GameData::PlayerData();
-  const std::string renovate = player["Renovate"].Dump();
-  const int day = player["Day"].Int(), task = player["Task"].Int();
-  PlotManager::ShowStoryMask(PlotManager::PlotType::Monopoly);
-  for (int i = 0; i < 40 && PlotManager::isPlot(); ++i) {
-    // The player reads each line to its end, then goes on.
-    const std::string shown = harness.Screen()["controls"].Dump();
-    if (shown.find("continueBtn") != std::string::npos) {
-      harness.Tap("continueBtn");
-    } else if (shown.find("nextBtn") != std::string::npos) {
-      harness.Tap("nextBtn");
-    }
-    harness.Wait(0.5);
-  }
-  EXPECT_FALSE(PlotManager::isPlot());
-  EXPECT_EQ(engine::SceneRoot().Find("weekActivityPanel").FindAll("Monopoly_2_0").size(), 1u);
-  EXPECT_EQ(player["Renovate"].Dump(), renovate);
-  EXPECT_EQ(player["Day"].Int(), day);
-  EXPECT_EQ(player["Task"].Int(), task);
-}
-
 // A weekly code that is not a plain number names no folder: the build is passed over and the plot goes on.
 TEST_F(TownBuildTest, AWeeklyBuildWithAnUnreadableCodeBuildsNothing) {
   PlotManager::weekActivityRenovate() = 4;

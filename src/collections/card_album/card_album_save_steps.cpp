@@ -1,13 +1,16 @@
-// The card album's first season was regrouped once, and later the album kept only which cards were held.
+// The card album's steps of the save migration: a video count and a pass that it no longer keeps, its first season
+// regrouped once, and later the album kept only as which cards are held.
+#include "collections/card_album/card_album_save_steps.h"
+
 #include <algorithm>
 #include <array>
 
+#include "collections/card_album/card_album_settlement.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
-#include "core/migration/migration_steps.h"
 #include "core/save/game_data.h"
 
-namespace GameData::Migration {
+namespace CardAlbum {
 namespace {
 
 constexpr int kCardsPerGroup = 9;
@@ -30,8 +33,8 @@ constexpr int kFirstNewGroup = 6;
 
 }  // namespace
 
-void RegroupFirstCardSeason() {
-  const Json collect = PlayerData()["Card"]["collect"];
+void RegroupFirstSeason() {
+  const Json collect = GameData::PlayerData()["Card"]["collect"];
   if (!collect.IsArray() || collect.Empty()) return;
   const Json old = collect[0];
   const auto& seasons = GameConfig::Database().cardGroupDatabase.seasons;
@@ -74,4 +77,23 @@ Json CardMasks(const Json& card) {
   return seasons;
 }
 
-}  // namespace GameData::Migration
+std::vector<features::VersionStep> VersionSteps() {
+  const auto card = [] { return GameData::PlayerData()["Card"]; };
+  return {
+      {"2.1.2", true, [] { GameData::PlayerData().Ensure("Card").Set("video", 0); }},
+      {"2.2.1", true, RegroupFirstSeason},
+      {"2.3.3", true,
+       [card] {
+         if (card().IsObject()) card().Remove("pass");
+       }},
+      // A season still open is settled before the album keeps only its masks.
+      {"2.6.2", true,
+       [card] {
+         if (!card().IsObject()) return;
+         if (card()["code"].String() != "none") GameData::ReceiveAllCardReward();
+         GameData::PlayerData().Set("Card", CardMasks(card()));
+       }},
+  };
+}
+
+}  // namespace CardAlbum

@@ -1,9 +1,8 @@
-#include "board/orders/special_order.h"
+#include "activities/houseboat/houseboat_card.h"
 
 #include <fmt/core.h>
 
 #include <cmath>
-#include <map>
 
 #include "activities/houseboat/houseboat_controller.h"
 #include "board/board_hooks.h"
@@ -18,6 +17,7 @@
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
 #include "core/save/game_data.h"
+#include "engine/base/run_state.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
 
@@ -29,10 +29,33 @@ constexpr float kCoinsPerGrade = 10;
 
 int Grades(int price) { return static_cast<int>(std::ceil(static_cast<float>(price) / kCoinsPerGrade)); }
 
+struct Cards {
+  /// The card itself, whether or not a race runs, and the same card once a race has shown it.
+  engine::Ref<HouseboatCard> card;
+  engine::Ref<HouseboatCard> running;
+};
+
+Cards& State() { return engine::RunState<Cards>(); }
+
 }  // namespace
 
-SpecialOrder::SpecialOrder(engine::Node root)
-    : OwnOrderCard(std::move(root), OrderBarSlots::kHouseboatPlace, kGoodsPositions) {
+// The bar builds the card, hidden, with the bar itself.
+SHELLBAY_ORDER_BAR_SLOT(
+    Houseboat, {.index = HouseboatCard::kPlace, .name = HouseboatCard::kName, .layout = "HouseboatCard", .onBuilt = [] {
+                  State().card = &OrderBarSlots::Widget(HouseboatCard::kName).Add<HouseboatCard>();
+                  HouseboatCard::Refresh();
+                }});
+
+HouseboatCard* HouseboatCard::Running() { return State().running.Get(); }
+
+void HouseboatCard::Refresh() {
+  Cards& cards = State();
+  if (!cards.card || cards.running) return;
+  cards.running = HouseBoatController::InitOrder(cards.card.Get());
+  if (HouseboatCard* race = cards.running.Get()) race->Init();
+}
+
+HouseboatCard::HouseboatCard(engine::Node root) : OwnOrderCard(std::move(root), kPlace, kGoodsPositions) {
   for (int i = 0; i < kGoodsPositions; ++i) {
     engine::Button(goodss[i].icon).OnClick([this, i] {
       if (i < static_cast<int>(orderGoods.size())) UIManager::ShowDetail(orderGoods[i], true);
@@ -45,8 +68,10 @@ SpecialOrder::SpecialOrder(engine::Node root)
   RefreshTime();
 }
 
-void SpecialOrder::Init() {
-  Root().SetActive(true);
+void HouseboatCard::Show(bool shown) { OrderBarSlots::Show(kName, shown); }
+
+void HouseboatCard::Init() {
+  Show(true);
   serveButton.SetActive(false);
   highLight.SetActive(false);
   completeSpine.SetActive(false);
@@ -63,22 +88,22 @@ void SpecialOrder::Init() {
   ChessBoard::RefreshTaskList();
 }
 
-bool SpecialOrder::CheckOrderComplete() { return MarkHeld(orderGoods); }
+bool HouseboatCard::CheckOrderComplete() { return MarkHeld(orderGoods); }
 
-void SpecialOrder::RefreshReward() {
+void HouseboatCard::RefreshReward() {
   tmp_coin.SetText(fmt::format("+{}", price));
   tmp_specialCoin.SetText(fmt::format("+{}", Grades(price)));
 }
 
-void SpecialOrder::RefreshTime() {
+void HouseboatCard::RefreshTime() {
   const std::optional<int64_t> end = HouseBoatController::RaceEnd();
   if (!end) return;
   const int64_t left = *end - TimerManager::NowT();
   tmp_time.SetText(TimerManager::RefreshTimer(left));
-  if (left <= 0) Root().SetActive(false);
+  if (left <= 0) Show(false);
 }
 
-void SpecialOrder::OrderServeBegin() {
+void HouseboatCard::OrderServeBegin() {
   serving = true;
   // The served order's own price: when no flight carries the finish, the next goods are on the card before this ends.
   const int paid = price;
@@ -87,14 +112,19 @@ void SpecialOrder::OrderServeBegin() {
   AudioManager::PlaySound("sfxOrderServe");
   GameData::ChangeCoin(paid, {}, false, kGrantSource);
   const std::vector<int> goods = orderGoods;
-  ChessBoard::CollectSpecialOrderChess(goods, *this);
+  const engine::Ref<HouseboatCard> card(this);
+  ChessBoard::CollectGoods(goods, GoodsPosition(), [card] {
+    if (!card) return;
+    ChessBoard::FlyCoins(card->GoodsPosition());
+    card->OrderServeFinish();
+  });
   HouseBoatController::AddGrade(Grades(paid));
   ChessBoard::RefreshTaskList();
   BoardHooks::OnOrderServed().Raise(
-      {.kind = BoardHooks::OrderServed::Kind::kHouseboat, .price = paid, .serveFrom = serveButton});
+      {.kind = BoardHooks::OrderServed::Kind::kOwnCard, .price = paid, .serveFrom = serveButton});
 }
 
-void SpecialOrder::OrderServeFinish() {
+void HouseboatCard::OrderServeFinish() {
   HouseBoatController::UpdateOrder();
   Init();
   // After the refill, which hides the effect of a card at rest: this one has just been served.
@@ -102,4 +132,4 @@ void SpecialOrder::OrderServeFinish() {
   completeSpine.Play("OrderComplete");
 }
 
-void SpecialOrder::CheckOrderInShop() { MarkShopGoods(orderGoods); }
+void HouseboatCard::CheckOrderInShop() { MarkShopGoods(orderGoods); }
