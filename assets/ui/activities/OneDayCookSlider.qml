@@ -10,4 +10,5 @@ ActivityWidget {
     accent: "#c9ecff"
     tone: "blue"
     stepped: false
+    countdownName: "oneDayCountDown"
 }
