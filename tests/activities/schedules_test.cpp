@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "activities/chest_ladder/chest_ladder_schedule.h"
+#include "activities/chest_ladder/chest_ladder_widget.h"
 #include "activities/one_day_task/one_day_schedule.h"
+#include "activities/one_day_task/one_day_widget.h"
+#include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
+#include "ui/base_window.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 #include "ui/window_registry.h"
@@ -114,6 +118,32 @@ TEST(ChestLadderEnd, SettlesOnceAsItsEndPassesWithTheGameOpen) {
   ASSERT_TRUE(run.ComeBackAt(end + test::kHour));
   EXPECT_EQ(harness.Get("player", "/Energy").Long(), energy + 5);
   EXPECT_FALSE(Queued("ChestActivityNoticePage"));
+}
+
+TEST_F(ScheduleStartTest, TheChestLadderAndTheOneDayTaskStandOnTheBoardOnceAsTheirWidgets) {
+  StartAt(At(2028, 1, 27, 19), 10);
+  test::CloseStartWindows(harness);
+  struct Case {
+    const char* entry;
+    const char* widget;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"chestActivityBtn", ChestLadderWidget::kName, "ChestActivityPage"},
+      {"oneDayBtn", OneDayWidget::kName, "OneDayTaskPage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const engine::Button copy = ui::SideEntryBoardCopy(c.entry);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy.Name(), c.widget) << "the board's copy is the widget, not a button beside it";
+    EXPECT_TRUE(copy.Active());
+    copy.Click();
+    harness.Wait(1);
+    ASSERT_TRUE(UIManager::IsWindowOpen(c.page));
+    UIManager::FindWindow(c.page)->CloseWindow();
+    harness.Wait(1);
+  }
 }
 
 TEST_F(ScheduleStartTest, ThursdayAtSixStartsTheOneDayTask) {
