@@ -82,6 +82,20 @@ if [ $named -ne 0 ]; then
   echo "a feature is named outside its folders: a seam is missing" >&2
   status=1
 fi
+# GCC 12 destroys a braced temporary or a lambda inside a co_await expression twice: such an argument is bound to a
+# named local first. A statement from co_await to its semicolon holds no brace and no lambda's capture.
+awaits=$(git grep -lw co_await -- src tools tests | xargs -r perl -0ne '
+  s{//[^\n]*}{" " x length($&)}ge;
+  while (/\bco_await\b([^;]*);/g) {
+    my ($statement, $at) = ($1, $-[0]);
+    next unless $statement =~ /\{|\[[^\]]*\]\s*(\(|\{|mutable)/;
+    my $line = 1 + (substr($_, 0, $at) =~ tr/\n//);
+    print "$ARGV:$line\n";
+  }')
+if [ -n "$awaits" ]; then
+  echo "$awaits" | sed 's/$/: a braced temporary or a lambda inside co_await; bind it to a named local first/' >&2
+  status=1
+fi
 if [ $status -eq 0 ]; then
   echo "the core's rules reach nothing of the interface, the board nothing of the town, no feature is named outside"
 fi

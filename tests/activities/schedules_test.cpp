@@ -2,13 +2,28 @@
 #include <gtest/gtest.h>
 
 #include "activities/chest_ladder/chest_ladder_schedule.h"
+#include "activities/chest_ladder/chest_ladder_widget.h"
 #include "activities/one_day_task/one_day_schedule.h"
+#include "activities/one_day_task/one_day_widget.h"
+#include "core/clock/timer_manager.h"
+#include "core/save/game_data.h"
 #include "engine/base/calendar.h"
+#include "support/feature_run.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
+#include "ui/base_window.h"
 #include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
+#include "ui/window_registry.h"
 
 namespace {
+
+bool Queued(const std::string& window) {
+  for (const std::string& name : PopManager::PendingWindows()) {
+    if (name == window) return true;
+  }
+  return false;
+}
 
 int64_t At(int year, int month, int day, int hour = 0, int minute = 0) {
   return engine::FromLocalTime({.year = year, .month = month, .day = day, .hour = hour, .minute = minute});
@@ -71,6 +86,64 @@ TEST_F(ScheduleStartTest, AChestLadderBegunIn2028EndsOnThe5thOfFebruary2028AndKe
   test::CloseStartWindows(harness);
   harness.Wait(3);
   EXPECT_TRUE(ui::SideEntryShown("chestActivityBtn"));
+}
+
+TEST(ChestLadderEnd, SettlesOnceAsItsEndPassesWithTheGameOpen) {
+  test::Harness harness;
+  test::FeatureRun run{harness};
+  const int64_t end = At(2028, 2, 5);
+  harness.SetClock(end - 120);
+  harness.NewSave();
+  harness.SetDocument("player", "/Level", Json(10));
+  harness.SetDocument("player", "/Energy", Json(100));  // full, so that no refill mixes in
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(2);
+  test::CloseStartWindows(harness);
+  ASSERT_EQ(harness.Get("player", "/ChestActivity/pass/step").Int(-1), 0);
+  GameData::PlayerData()["ChestActivity"].Set("point", 260);
+  GameData::SavePlayer();
+  const int64_t energy = harness.Get("player", "/Energy").Long();
+
+  run.RunUntil(end - 5);
+  EXPECT_EQ(harness.Get("player", "/ChestActivity/pass/step").Int(), 0) << "not before its end";
+  run.RunUntil(end + 2);
+  EXPECT_EQ(harness.Get("player", "/ChestActivity/pass/step").Int(), -1);
+  EXPECT_EQ(harness.Get("player", "/Energy").Long(), energy + 5) << "its five keys paid as energy";
+  EXPECT_FALSE(ui::SideEntryShown("chestActivityBtn"));
+  EXPECT_TRUE(UIManager::IsWindowOpen("ChestActivityNoticePage") || Queued("ChestActivityNoticePage"));
+
+  // Nothing more as the game plays on, nor at the next start.
+  test::CloseStartWindows(harness);
+  run.RunUntil(end + 10);
+  ASSERT_TRUE(run.ComeBackAt(end + test::kHour));
+  EXPECT_EQ(harness.Get("player", "/Energy").Long(), energy + 5);
+  EXPECT_FALSE(Queued("ChestActivityNoticePage"));
+}
+
+TEST_F(ScheduleStartTest, TheChestLadderAndTheOneDayTaskStandOnTheBoardOnceAsTheirWidgets) {
+  StartAt(At(2028, 1, 27, 19), 10);
+  test::CloseStartWindows(harness);
+  struct Case {
+    const char* entry;
+    const char* widget;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"chestActivityBtn", ChestLadderWidget::kName, "ChestActivityPage"},
+      {"oneDayBtn", OneDayWidget::kName, "OneDayTaskPage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const engine::Button copy = ui::SideEntryBoardCopy(c.entry);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy.Name(), c.widget) << "the board's copy is the widget, not a button beside it";
+    EXPECT_TRUE(copy.Active());
+    copy.Click();
+    harness.Wait(1);
+    ASSERT_TRUE(UIManager::IsWindowOpen(c.page));
+    UIManager::FindWindow(c.page)->CloseWindow();
+    harness.Wait(1);
+  }
 }
 
 TEST_F(ScheduleStartTest, ThursdayAtSixStartsTheOneDayTask) {

@@ -4,8 +4,9 @@ import kit
 
 // An activity's widget on the board's event bar, in the narrow column beside the customers: its picture on a band of
 // its own colour with the step shown on a badge, and a bar with its points beneath. Each activity names the bar, its
-// text and the step text after the fields that drive them, and may add its reward button under the tile.
-Item {
+// text and the step text after the fields that drive them, and may add its reward button under the tile. The widget
+// takes taps: an activity whose widget is its button on the board binds them, and may show a countdown under the bar.
+TapArea {
     id: root
 
     property alias icon: picture.key
@@ -17,6 +18,8 @@ Item {
     property bool barShown: true
     property color accent: Theme.frameLight
     property string tone: "orange"
+    // The countdown's name; without one the tile has none.
+    property string countdownName: ""
     default property alias extra: below.data
 
     implicitWidth: 124
@@ -26,7 +29,7 @@ Item {
         id: tile
 
         width: parent.width
-        height: 118
+        height: root.countdownName.length > 0 ? 152 : 118
         radius: Theme.radius
         color: Theme.cream
         border.color: Theme.frame
@@ -95,6 +98,16 @@ Item {
             anchors.verticalCenter: bar.verticalCenter
             text: "0/1"
             fontSize: Theme.fontMin
+        }
+        Label {
+            visible: root.countdownName.length > 0
+            objectName: root.countdownName
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 114
+            text: "1日1时"
+            fontSize: Theme.fontMin
+            bold: true
+            color: Theme.text
         }
         RedDot {
             visible: false

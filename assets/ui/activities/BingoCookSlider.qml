@@ -1,7 +1,7 @@
 import QtQuick
 import kit
 
-// Bingo's widget: the cells done of the card's 25.
+// Bingo's widget, its button on the board: the cells done of the card's 25 and the week's countdown.
 ActivityWidget {
     icon: "Hud/bingo"
     barName: "bingoProgress"
@@ -10,4 +10,5 @@ ActivityWidget {
     accent: "#f6c8f0"
     tone: "red"
     stepped: false
+    countdownName: "bingoCountDown"
 }

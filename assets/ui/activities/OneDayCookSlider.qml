@@ -1,7 +1,7 @@
 import QtQuick
 import kit
 
-// The one-day task's widget: the steps done of the day's task.
+// The one-day task's widget, its button on the board: the steps done of the day's task and the time left.
 ActivityWidget {
     icon: "Hud/one_day"
     barName: "oneDayProgress"
@@ -10,4 +10,5 @@ ActivityWidget {
     accent: "#c9ecff"
     tone: "blue"
     stepped: false
+    countdownName: "oneDayCountDown"
 }

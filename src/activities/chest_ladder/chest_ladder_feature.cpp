@@ -2,6 +2,7 @@
 #include "activities/activity_calls.h"
 #include "activities/chest_ladder/chest_ladder_game.h"
 #include "activities/chest_ladder/chest_ladder_schedule.h"
+#include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
 #include "core/features/feature_registry.h"
@@ -56,6 +57,14 @@ void RegisterGoods() {
   GameConfig::AddTokenGoods(GoodsId::kChestPass, RewardId::kChestPass);
 }
 
+/// The ladder settles as its end passes with the game open, as a start after it would; a chest that is still opening
+/// (its sequence holds the touch block) finishes first.
+void EndWhenDue() {
+  if (GameData::Run().waitAct || !ChestLadder::Running()) return;
+  if (ChestLadder::Node()["endT"].Long() > TimerManager::NowT() || LoadingPage::IsBlockShown()) return;
+  UIManager::CheckChestActivityActive();
+}
+
 }  // namespace
 
 SHELLBAY_LEVEL_UNLOCK(ChestLadder, {.order = 69,
@@ -69,4 +78,5 @@ SHELLBAY_FEATURE(ChestLadder, {
                                   .tables = {"ChestActivity"},
                                   .rewards = {{RewardId::kChestKeys, RewardId::kChestKeys, GrantKeys},
                                               {RewardId::kChestPass, RewardId::kChestPass, UnlockPass}},
+                                  .tick = EndWhenDue,
                               });

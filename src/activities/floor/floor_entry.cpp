@@ -1,4 +1,6 @@
-// The floor event's button: its page while the week's window runs, its notice (as ended) otherwise.
+// The floor event's button: its page while the week's window runs, its notice (as ended) otherwise. On the board its
+// widget, with the floor reached, is the button.
+#include "activities/floor/floor_widget.h"
 #include "activities/week_slot.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
@@ -8,8 +10,7 @@ SHELLBAY_SIDE_ENTRY(Floor, {
                                .countdownName = "floorCountDown",
                                .icon = "Hud/floor",
                                .order = 70,
-                               .boardName = "floorBtn",
-                               .boardCaption = "爬塔",
+                               .boardWidget = FloorWidget::kName,
                                .endTime = [] { return WeekSlot::EndT(); },
                                .onTap =
                                    [] {

@@ -1,6 +1,7 @@
-// The one-day task's button, which only the board shows: it counts down to the task's saved end and goes at it. Once a
-// second the task's window is checked, which starts and ends it.
+// The one-day task's button, which only the board shows, as its widget with the steps done: it counts down to the
+// task's saved end and goes at it. Once a second the task's window is checked, which starts and ends it.
 #include "activities/activity_calls.h"
+#include "activities/one_day_task/one_day_widget.h"
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
 #include "core/save/game_data.h"
@@ -19,9 +20,8 @@ SHELLBAY_SIDE_ENTRY(OneDayTask, {
                                     .name = "oneDayBtn",
                                     .icon = "Hud/one_day",
                                     .bar = ui::SideBar::kNone,
-                                    .boardName = "oneDayBtn",
                                     .boardCountdownName = "oneDayCountDown",
-                                    .boardCaption = "1时1分",
+                                    .boardWidget = OneDayWidget::kName,
                                     .endTime = [] { return GameData::PlayerData()["OneDayTask"]["endT"].Long(); },
                                     .hideAtEnd = true,
                                     .onTap = [] { PopManager::PopWindow("OneDayTaskPage"); },

@@ -147,7 +147,9 @@ engine::Routine GewlCrown::PlayGainAnim(engine::Node first, engine::Node target)
   icon.SetParent(target);
   icon.SetActive(true);
   icon.SetWorldPosition(first.WorldPosition());
-  co_await engine::Finished(engine::MoveTo(icon, {0, 0}, kFlight));
+  // Named: GCC 12 destroys a braced temporary inside a co_await expression twice.
+  const Vec2 home{0, 0};
+  co_await engine::Finished(engine::MoveTo(icon, home, kFlight));
   AudioManager::PlaySound("SfxGround");
   if (border) co_await engine::Finished(engine::MoveWorldTo(icon, border, kFlight));
   if (!border) co_return;

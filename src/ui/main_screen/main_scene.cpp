@@ -30,8 +30,9 @@ MainScene::MainScene(engine::Node root) : Component(std::move(root)) {
   dropDownList.SetActive(false);
   curtain.SetActive(false);
   const engine::Node boardBar = cookArea.Find("boardBar");
-  BuildSideEntries(Find("sideEntryPre"), leftUI, rightUI, boardBar.Find("boardEntryPre"), boardBar.Find("boardEvents"));
+  // The bar's widgets first: an entry whose board copy is a widget takes it.
   EventBar::Build(boardBar.Find("weeklyActivityPanel"));
+  BuildSideEntries(Find("sideEntryPre"), leftUI, rightUI, boardBar.Find("boardEntryPre"), boardBar.Find("boardEvents"));
 }
 
 TimedButton MainScene::Timed(const engine::Node& bar, std::string_view button, std::string_view countDown) {

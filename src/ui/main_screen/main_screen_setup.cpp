@@ -32,6 +32,7 @@
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 #include "ui/profile/personl_controller.h"
+#include "ui/tutorial/feature_guide.h"
 #include "ui/ui_manager.h"
 
 namespace UIManager {
@@ -203,6 +204,7 @@ void Init() {
     CheckTripleGiftActive();
   }
   features::RunEach(&features::Feature::mainScreenSetup);
+  guide::OfferEarlierHeldGuides();
   if (level >= config.illustratUnlockLevel) {
     scene.illustratBtn.SetActive(true);
     CheckIllustratRedPoint();

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "board/event_bar.h"
 #include "core/clock/time_helpers.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
@@ -31,6 +32,8 @@ struct Built {
   engine::Label count;
   engine::Button boardCopy;
   engine::Label boardCountDown;
+  /// The copy is a widget of the board's event bar.
+  bool boardIsWidget = false;
 };
 
 struct Entries {
@@ -140,7 +143,7 @@ void ShowSideEntry(std::string_view name, bool shown) {
   const Built* built = Find(name);
   if (!built) return;
   if (built->button) built->button.SetActive(shown);
-  if (built->boardCopy) built->boardCopy.SetActive(shown);
+  ShowSideEntryBoardCopy(name, shown);
   if (shown && built->button) {
     if (const SideEntry* entry = EntryNamed(name)) {
       engine::Guarded("side entry " + entry->name, [&] { WriteCount(*entry, *built); });
@@ -150,7 +153,10 @@ void ShowSideEntry(std::string_view name, bool shown) {
 
 void ShowSideEntryBoardCopy(std::string_view name, bool shown) {
   const Built* built = Find(name);
-  if (built && built->boardCopy) built->boardCopy.SetActive(shown);
+  if (!built || !built->boardCopy) return;
+  built->boardCopy.SetActive(shown);
+  // A widget copy stands in the event bar's panel, which shows while anything in it does.
+  if (built->boardIsWidget) EventBar::RefreshEventPanel();
 }
 
 bool SideEntryShown(std::string_view name) {
@@ -176,7 +182,13 @@ void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& 
       if (entry.count)
         built.count = AddCount(built.button, entry.countName.empty() ? entry.name + "Count" : entry.countName);
     }
-    if (!entry.boardName.empty()) {
+    if (!entry.boardWidget.empty()) {
+      built.boardCopy = EventBar::Widget(entry.boardWidget);
+      built.boardIsWidget = true;
+      if (built.boardCopy && !entry.boardCountdownName.empty()) {
+        built.boardCountDown = built.boardCopy.TryFind(entry.boardCountdownName);
+      }
+    } else if (!entry.boardName.empty()) {
       built.boardCopy =
           Make(boardTemplate, boardList, entry.boardName, entry.icon, entry.boardCountdownName, entry.boardCaption);
       if (built.boardCopy && !entry.boardCountdownName.empty()) {

@@ -55,6 +55,10 @@ struct SideEntry {
   /// The copy stands at the head of the board's column, under the widget panel and before the bar's own buttons,
   /// rather than after them.
   bool boardAhead = false;
+  /// The board's copy is this widget of the board's event bar rather than a button of its own: the widget takes the
+  /// entry's taps, its countdown (`boardCountdownName`, inside it) and its red dot, and shows and hides with the entry.
+  /// For a feature whose board widget is its button, so that the board does not show it twice.
+  std::string boardWidget;
 
   /// The Unix second that the countdown runs to; 0 writes nothing (the feature writes its own caption).
   std::function<int64_t()> endTime;
@@ -95,7 +99,8 @@ bool SideEntryShown(std::string_view name);
 // ---- What the main screen calls ----
 
 /// Builds every entry's button into its bar from `mainTemplate` (the bars' `content`), and the board copies from
-/// `boardTemplate` into `boardList`, all hidden, with their taps bound. Once a run, when the screen is built.
+/// `boardTemplate` into `boardList`, all hidden, with their taps bound. Once a run, when the screen is built, after the
+/// board's event bar (`EventBar::Build`), whose widgets are the copies of the entries that name one.
 void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& leftBar, const engine::Node& rightBar,
                       const engine::Template& boardTemplate, const engine::Node& boardList);
 /// The countdowns, counts and red dots of every shown entry; a hidden one is left as it is.

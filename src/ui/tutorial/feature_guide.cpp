@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
+#include "engine/storage/stored_settings.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
@@ -225,6 +227,22 @@ struct HeldGuides {
 /// About a second and a half of frames.
 constexpr int kQuietFrames = 90;
 
+/// The held tutorials outlive the sitting: one that a sitting ended before it began is offered in the next. Each is
+/// kept by its name and the name of the control that the feature passed in, found again on the main screen.
+std::string HeldKey() { return "HeldGuides" + GameData::SaveKeySuffix(); }
+
+void StoreHeld(const HeldGuides& pacing) {
+  if (pacing.held.empty()) {
+    if (engine::StoredSettings::Has(HeldKey())) engine::StoredSettings::Delete(HeldKey());
+    return;
+  }
+  Json list = Json::Array();
+  for (const HeldGuides::Held& held : pacing.held) {
+    list.Push(Json::Object({{"name", held.name}, {"given", held.given ? held.given.Name() : std::string()}}));
+  }
+  engine::StoredSettings::Set(HeldKey(), list.Dump());
+}
+
 /// Begins step 0 of a walk or a driver, as asked.
 void Begin(const FeatureGuide& guide, int step, const engine::Node& area) {
   engine::RunState<LastFeatureGuide>() = {guide.name, step};
@@ -250,10 +268,28 @@ void StartHeldFeatureGuide() {
   pacing.quietFrames = 0;
 }
 
+void OfferEarlierHeldGuides() {
+  HeldGuides& pacing = engine::RunState<HeldGuides>();
+  const Json stored = Json::TryParse(engine::StoredSettings::Get(HeldKey()));
+  if (!stored.IsArray()) return;
+  const engine::Node screen = ui::SceneBuilt() ? ui::Scene().Root() : engine::Node();
+  for (const Json& entry : stored.Items()) {
+    const std::string name = entry["name"].String();
+    if (!FindFeatureGuide(name)) continue;
+    const auto same = [&name](const HeldGuides::Held& held) { return held.name == name; };
+    if (std::any_of(pacing.held.begin(), pacing.held.end(), same)) continue;
+    const std::string given = entry["given"].String();
+    pacing.held.push_back({name, screen && !given.empty() ? screen.TryFind(given) : engine::Node()});
+  }
+  StartHeldFeatureGuide();
+}
+
 void HeldGuides::WatchTown() {
   HeldGuides& pacing = engine::RunState<HeldGuides>();
   if (!pacing.armed) return;
-  const bool quiet = !UIManager::InCookArea() && UIManager::IsCurtainFinish() && !GuidePage::isGuiding() &&
+  // The curtain is down: no switch has run yet in a sitting that begins in the town, or the last one has ended.
+  const bool curtainDown = ui::SceneBuilt() && !ui::Scene().curtain.Active();
+  const bool quiet = !UIManager::InCookArea() && curtainDown && !GuidePage::isGuiding() &&
                      PopManager::CurrentWindow().empty() && PopManager::PendingWindows().empty() &&
                      UIManager::OpenWindowNames().empty() && !LoadingPage::IsLoadingShown() &&
                      !LoadingPage::IsBlockShown();
@@ -263,6 +299,7 @@ void HeldGuides::WatchTown() {
   while (!pacing.held.empty()) {
     const Held next = pacing.held.front();
     pacing.held.erase(pacing.held.begin());
+    StoreHeld(pacing);
     const FeatureGuide* guide = FindFeatureGuide(next.name);
     if (!guide) continue;
     // A feature that has ended since, or hidden its button, lets its tutorial go.
@@ -293,11 +330,16 @@ void GuidePage::CheckFeatureGuide(const std::string& name, int step, const engin
     guide::HeldGuides& pacing = engine::RunState<guide::HeldGuides>();
     if (pacing.oneBegun && PopManager::InCloseAction()) {
       const auto same = [&name](const guide::HeldGuides::Held& held) { return held.name == name; };
-      if (std::none_of(pacing.held.begin(), pacing.held.end(), same)) pacing.held.push_back({name, area});
+      if (std::none_of(pacing.held.begin(), pacing.held.end(), same)) {
+        pacing.held.push_back({name, area});
+        guide::StoreHeld(pacing);
+      }
       return;
     }
     pacing.oneBegun = true;
-    std::erase_if(pacing.held, [&name](const guide::HeldGuides::Held& held) { return held.name == name; });
+    if (std::erase_if(pacing.held, [&name](const guide::HeldGuides::Held& held) { return held.name == name; }) > 0) {
+      guide::StoreHeld(pacing);
+    }
   }
   guide::Begin(*guide, step, area);
 }

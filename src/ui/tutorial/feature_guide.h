@@ -81,6 +81,9 @@ void StartFeatureGuide(std::string_view name);
 void StartHeldFeatureGuide();
 /// The tutorials held so, by name, in the order they will start.
 std::vector<std::string> HeldFeatureGuides();
+/// The tutorials that an earlier sitting held and ended before they began are held again, and the first begins at
+/// the first quiet moment in the town. Once a sitting, when the main screen is set up.
+void OfferEarlierHeldGuides();
 
 // ---- Finders ----
 

@@ -167,6 +167,39 @@ TEST_F(FeatureGuide, ASecondTutorialFromANoticeWaitsForTheReturnToTheTown) {
   GuidePage::StopStep();
 }
 
+TEST_F(FeatureGuide, ATutorialHeldWhenTheSittingEndsIsOfferedInTheNextOne) {
+  const engine::Node control = ui::Scene().energyBtn;
+  const auto notice = [&](const char* tutorial) {
+    PopManager::PopWindow("NoticePage", {},
+                          [tutorial, control] { GuidePage::CheckFeatureGuide(tutorial, 0, control); });
+    harness.Wait(0.5);
+    UIManager::FindWindow(PopManager::CurrentWindow())->CloseWindow();
+    harness.Wait(0.5);
+  };
+  notice("saltFish");
+  ASSERT_TRUE(guide::FeatureGuideRuns("saltFish"));
+  GuidePage::CheckFeatureGuide("saltFish", 2, control);
+  notice("puggsy");
+  ASSERT_EQ(guide::HeldFeatureGuides(), std::vector<std::string>{"puggsy"});
+
+  // The game is closed before the player goes back to the town; the next sitting offers it once the town is quiet.
+  harness.Stop();
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(0.2);
+  EXPECT_FALSE(GuidePage::isGuiding()) << "not before the town has stood quiet";
+  harness.Wait(4);
+  // Its steps are on the control that the feature passed in, found again by its name.
+  ASSERT_TRUE(guide::FeatureGuideRuns("puggsy"));
+  GuidePage::CheckFeatureGuide("puggsy", 2, {});
+
+  // Begun, it is no longer waiting: a third sitting offers nothing.
+  harness.Stop();
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(4);
+  EXPECT_FALSE(GuidePage::isGuiding());
+  EXPECT_TRUE(guide::HeldFeatureGuides().empty());
+}
+
 TEST_F(FeatureGuide, AStepAboutTheMainScreenStandsAsideWhileAWindowCoversItAndComesBackWhenItCloses) {
   const engine::Node entry = ui::Scene().energyBtn;
   struct Case {

@@ -532,7 +532,8 @@ Item {
                 visible: false
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: -20
+                anchors.rightMargin: -Theme.closeSize / 4
+                anchors.topMargin: -Theme.closeSize / 4
             }
         }
     }

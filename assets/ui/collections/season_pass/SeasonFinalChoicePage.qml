@@ -12,7 +12,8 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 660
-        height: 940
+        // As tall as the rows of rewards shown need, with the button under them.
+        height: rewards.y + rewards.height + 270
         title: "最后的机会"
 
         Picture {
@@ -34,6 +35,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
         Grid {
+            id: rewards
+
             objectName: "seasonFinalChoicePanel"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 320

@@ -31,8 +31,8 @@ Item {
         CloseButton {
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.rightMargin: -8
-            anchors.topMargin: -8
+            anchors.rightMargin: -Theme.closeSize / 4
+            anchors.topMargin: -Theme.closeSize / 4
         }
         Rectangle {
             x: 24

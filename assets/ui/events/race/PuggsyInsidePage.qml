@@ -562,8 +562,8 @@ Item {
             objectName: "btn_close"
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.rightMargin: -8
-            anchors.topMargin: -8
+            anchors.rightMargin: -Theme.closeSize / 4
+            anchors.topMargin: -Theme.closeSize / 4
         }
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -14,7 +14,8 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 940
+        // The picture, the three lines and the button, with no gap left under the lines.
+        height: lines.y + lines.height + 260
         title: "海岛竞速"
 
         Picture {
@@ -25,6 +26,8 @@ Item {
             key: "Race/notice"
         }
         Column {
+            id: lines
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: 350
             width: 540

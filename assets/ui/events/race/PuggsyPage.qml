@@ -715,8 +715,8 @@ Item {
         CloseButton {
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.rightMargin: -8
-            anchors.topMargin: -8
+            anchors.rightMargin: -Theme.closeSize / 4
+            anchors.topMargin: -Theme.closeSize / 4
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
