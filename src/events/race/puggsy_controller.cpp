@@ -54,9 +54,7 @@ int PuggsyController::RandomGetPoint() {
   if (engine::RandomInt(0, 100) >= PerSlot()) return -1;
   AddGrade(1);
   const GateItem* gate = CurrentGate();
-  // At the target the standings come, which settle the gate; once it is settled, what is due is its passage on the
-  // map, as the race's button opens it, rather than standings that would only show the arrival again.
-  if (gate && PlayerGrade() >= gate->point) CheckPanelOpen();
+  if (gate && PlayerGrade() >= gate->point) PopManager::PopWindow(race::kStandingsPage);
   return 1;
 }
 

@@ -81,17 +81,6 @@ TEST_F(RaceRun, AtTheTargetEveryMergeStillScoresAndQueuesTheStandings) {
   EXPECT_EQ(Stored()["grades"], Json::Array({10, 2, 2, 2, 2})) << "nothing moves any more";
 }
 
-TEST_F(RaceRun, AMergeAtASettledGateBringsThePassageNotTheStandings) {
-  ASSERT_TRUE(Enter(8, Json::Object({{"grades", Json::Array({10, 2, 2, 2, 2})}, {"isGateSettle", true}})));
-  EXPECT_EQ(Race().RandomGetPoint(), 1);
-  harness.Wait(1);
-  EXPECT_TRUE(UIManager::IsWindowOpen(kMapPage)) << harness.Screen()["windows"].Dump();
-  EXPECT_FALSE(UIManager::IsWindowOpen(kStandingsPage));
-  harness.Wait(5);
-  EXPECT_EQ(Stored()["level"].Int(), 1) << "the passage ran, and the next gate began";
-  EXPECT_FALSE(Stored()["isGateSettle"].Bool());
-}
-
 struct Settle {
   const char* name;
   Json save;
