@@ -51,6 +51,9 @@ Item {
             shownOnce = true;
     }
 
+    // A plain text on one line has its outline drawn as one picture; tagged and wrapped texts by eight copies of it.
+    readonly property bool outlineDrawnOnce: plain && shown.lineCount === 1 && shown.elide === Text.ElideNone && shown.lineHeight === 1
+
     // Loaded only for an outline, so that plain labels stay one text item.
     Loader {
         objectName: "engine.part"
@@ -58,7 +61,7 @@ Item {
         width: root.width - root.balanceInset
         height: root.height
         active: root.outlined && (root.showing || root.shownOnce)
-        source: "LabelOutline.qml"
+        source: root.outlineDrawnOnce ? "LabelOutlinePicture.qml" : "LabelOutline.qml"
     }
 
     // Holds the text only for a balanced label of one paragraph, so that others lay out one text item.
