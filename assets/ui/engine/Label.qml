@@ -30,7 +30,7 @@ Item {
     readonly property string outlineText: !outlined ? "" : plain || !Native.engine ? text : Native.engine.format(text, fontSize, outline.toString())
     readonly property alias body: shown
     // The text's width on one line, measured only for a balanced label.
-    readonly property real lineWidth: measure.implicitWidth
+    readonly property real lineWidth: measure.item ? measure.item.implicitWidth : 0
     // About how many lines it wraps to.
     readonly property int wrappedLines: width > 0 ? Math.ceil(lineWidth / width) : 1
     // When the last line would hold less than a quarter of the width: how much narrower than the label even lines
@@ -64,15 +64,20 @@ Item {
         source: root.outlineDrawnOnce ? "LabelOutlinePicture.qml" : "LabelOutline.qml"
     }
 
-    // Holds the text only for a balanced label of one paragraph, so that others lay out one text item.
-    Text {
+    // Made only for a balanced label of one paragraph, so that others are one text item.
+    Loader {
         id: measure
 
         objectName: "engine.part"
         visible: false
-        text: root.balanced && root.wrapMode !== Text.NoWrap && root.text.indexOf("\n") < 0 ? root.richText : ""
-        textFormat: root.plain ? Text.PlainText : Text.RichText
-        font: shown.font
+        active: root.balanced && root.wrapMode !== Text.NoWrap && root.text.indexOf("\n") < 0
+
+        sourceComponent: Text {
+            objectName: "engine.part"
+            text: root.richText
+            textFormat: root.plain ? Text.PlainText : Text.RichText
+            font: shown.font
+        }
     }
 
     Text {
