@@ -30,7 +30,7 @@ Item {
     readonly property string outlineText: !outlined ? "" : plain || !Native.engine ? text : Native.engine.format(text, fontSize, outline.toString())
     readonly property alias body: shown
     // The text's width on one line, measured only for a balanced label.
-    readonly property real lineWidth: measure.implicitWidth
+    readonly property real lineWidth: measure.item ? measure.item.implicitWidth : 0
     // About how many lines it wraps to.
     readonly property int wrappedLines: width > 0 ? Math.ceil(lineWidth / width) : 1
     // When the last line would hold less than a quarter of the width: how much narrower than the label even lines
@@ -51,6 +51,9 @@ Item {
             shownOnce = true;
     }
 
+    // A plain text on one line has its outline drawn as one picture; tagged and wrapped texts by eight copies of it.
+    readonly property bool outlineDrawnOnce: plain && shown.lineCount === 1 && shown.elide === Text.ElideNone && shown.lineHeight === 1
+
     // Loaded only for an outline, so that plain labels stay one text item.
     Loader {
         objectName: "engine.part"
@@ -58,18 +61,23 @@ Item {
         width: root.width - root.balanceInset
         height: root.height
         active: root.outlined && (root.showing || root.shownOnce)
-        source: "LabelOutline.qml"
+        source: root.outlineDrawnOnce ? "LabelOutlinePicture.qml" : "LabelOutline.qml"
     }
 
-    // Holds the text only for a balanced label of one paragraph, so that others lay out one text item.
-    Text {
+    // Made only for a balanced label of one paragraph, so that others are one text item.
+    Loader {
         id: measure
 
         objectName: "engine.part"
         visible: false
-        text: root.balanced && root.wrapMode !== Text.NoWrap && root.text.indexOf("\n") < 0 ? root.richText : ""
-        textFormat: root.plain ? Text.PlainText : Text.RichText
-        font: shown.font
+        active: root.balanced && root.wrapMode !== Text.NoWrap && root.text.indexOf("\n") < 0
+
+        sourceComponent: Text {
+            objectName: "engine.part"
+            text: root.richText
+            textFormat: root.plain ? Text.PlainText : Text.RichText
+            font: shown.font
+        }
     }
 
     Text {

@@ -59,13 +59,23 @@ CardPage::CardPage(engine::Node root) : BaseWindow(std::move(root)) {
   if (cardRecordCloseBtn) cardRecordCloseBtn.OnClick([this] { UIManager::ChangePage(cardRecordPage, false); });
 
   BuildSeason(cardItemPanel, RunningSeason(), true);
+  // The earlier seasons wait on their tab, which the page opens without: a page's first opening builds what shows.
+  if (cardToggles.size() > 1) {
+    cardToggles[1].OnChange([this](bool on) {
+      if (on) BuildEarlierSeasons();
+    });
+  }
+  cardSeasonEmpty.SetActive(RunningSeason() <= 0);
+  picture.SetSprite(SeasonPicture(RunningSeason()));
+}
+
+void CardPage::BuildEarlierSeasons() {
+  if (cardSeasonList.ChildCount() > 0) return;
   for (int season = 0; season < RunningSeason(); ++season) {
     const engine::Node block = cardSeasonPanel.Spawn(cardSeasonList);
     engine::Label(block.Find("seasonTitle")).SetText(SeasonTitle(season));
     BuildSeason(block.Find("seasonTiles"), season, false);
   }
-  cardSeasonEmpty.SetActive(RunningSeason() <= 0);
-  picture.SetSprite(SeasonPicture(RunningSeason()));
 }
 
 void CardPage::BuildSeason(const engine::Node& panel, int season, bool isNewSeason) const {

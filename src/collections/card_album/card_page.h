@@ -28,6 +28,8 @@ class CardPage final : public ui::BaseWindow {
 
  private:
   void BuildSeason(const engine::Node& panel, int season, bool isNewSeason) const;
+  /// The earlier seasons' blocks, once, when their tab first shows.
+  void BuildEarlierSeasons();
   void OpenRules();
   engine::Routine AskRecords(bool isGive);
   void ShowRecords(const Json& reply, bool isGive);

@@ -16,6 +16,7 @@
 #include "core/tables/packaged_tables.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 #include "events/framework/event_bar.h"
 #include "ui/tutorial/guide_page.h"
 
@@ -145,8 +146,6 @@ CardSeasonPage::CardSeasonPage(engine::Node root) : BaseWindow(std::move(root)) 
   btn_rule.OnClick([this] { OnRuleClick(); });
   btn_record.OnClick([this] { OnRecordClick(); });
   btn_shop.OnClick([this] { OnShopClick(); });
-  shopPage = &shopPanel.Ensure<CardSeasonShopPage>();
-  go_rulePage.Ensure<CardSeasonRulePage>();
   shopPanel.SetActive(false);
   go_rulePage.SetActive(false);
   const cfg::Card_SeasonItem* row = CardSeasonController::SeasonRow();
@@ -212,6 +211,11 @@ void CardSeasonPage::RefreshTime(int64_t leftT) {
 }
 
 void CardSeasonPage::OnRuleClick() {
+  // Built the first time it opens: most openings of the page show neither the rules nor the shop.
+  if (!go_rulePage.Get<CardSeasonRulePage>()) {
+    engine::Instantiate("CardSeasonRules", go_rulePage);
+    go_rulePage.Ensure<CardSeasonRulePage>();
+  }
   if (GuidePage::isGuiding()) {
     MyExtensionMethod::ResetCanvasSort(btn_rule);
     GuidePage::CheckFeatureGuide("cardSeason", 2, {});
@@ -221,7 +225,13 @@ void CardSeasonPage::OnRuleClick() {
 
 void CardSeasonPage::OnRecordClick() { GameUtil::ShowTip("模块即将开放,敬请期待", Root().WorldPosition(), kTipSize); }
 
-void CardSeasonPage::OnShopClick() { PopInPanel(shopPanel); }
+void CardSeasonPage::OnShopClick() {
+  if (!shopPage) {
+    engine::Instantiate("CardSeasonShop", shopPanel);
+    shopPage = &shopPanel.Ensure<CardSeasonShopPage>();
+  }
+  PopInPanel(shopPanel);
+}
 
 }  // namespace collections
 

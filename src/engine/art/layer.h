@@ -93,18 +93,22 @@ class Canvas {
 using DrawFunction = void (*)(const Layer& layer, Canvas& canvas);
 /// The size of what a layer shows, where it has one of its own (a shape's view box, another picture's size).
 using SizeFunction = Vec2 (*)(const Layer& layer, Canvas& canvas);
+/// Where a layer draws, in its own units before its placement, rims included; empty where that is not known ahead.
+using ExtentFunction = QRectF (*)(const Layer& layer, Canvas& canvas);
 
 /// A kind of layer. Objects of this type register themselves while the program starts.
 class LayerKind {
  public:
   /// `options` are the members that only this kind reads.
   LayerKind(std::string_view name, DrawFunction draw, std::initializer_list<std::string_view> options = {},
-            SizeFunction size = nullptr);
+            SizeFunction size = nullptr, ExtentFunction extent = nullptr);
 
   std::string name;
   DrawFunction draw;
   std::vector<std::string> options;
   SizeFunction size;
+  /// Lets a layer with effects be drawn apart on an image of about its own size rather than the whole picture's.
+  ExtentFunction extent;
 
   /// Null when no kind has that name.
   static const LayerKind* Find(std::string_view name);

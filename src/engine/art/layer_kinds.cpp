@@ -68,6 +68,39 @@ Vec2 ShapeSize(const Layer& layer, Canvas& canvas) { return canvas.SvgSize(Prepa
 void DrawUseLayer(const Layer& layer, Canvas& canvas) { canvas.DrawPicture(layer.Text("use"), layer.Parameters()); }
 Vec2 UseSize(const Layer& layer, Canvas& canvas) { return canvas.PictureSize(layer.Text("use")); }
 
+// ---- Where a layer draws ----
+// A guess that may fall short (a shape may draw past its view box): the drawing tells when it did, and is done again
+// over the whole picture.
+
+/// A box of `width` x `height` about the origin, with room for a stroke of the layer's own.
+QRectF BoxWithStroke(const Layer& layer, float width, float height) {
+  const float stroke = layer.Has("stroke") ? std::max(0.f, layer.Number("strokeWidth", 3)) : 0;
+  return QRectF(-width / 2, -height / 2, width, height).adjusted(-stroke, -stroke, stroke, stroke);
+}
+
+/// What is drawn centred at the size of its own: a shape's view box, another picture.
+template <SizeFunction Size>
+QRectF SizedExtent(const Layer& layer, Canvas& canvas) {
+  const Vec2 size = Size(layer, canvas);
+  return QRectF(-size.x / 2, -size.y / 2, size.x, size.y);
+}
+
+QRectF BoxExtent(const Layer& layer, Canvas&) {
+  const std::vector<float> size = layer.ValueNumbers(2);
+  return BoxWithStroke(layer, size[0], size[1]);
+}
+
+QRectF EmojiExtent(const Layer& layer, Canvas&) { return BoxWithStroke(layer, 120, 120); }
+
+QRectF PointsExtent(const Layer& layer, Canvas&) {
+  const std::vector<float> points = layer.ValueNumbers();
+  if (points.size() < 4 || points.size() % 2) layer.Fail("needs pairs of x and y, at least two points");
+  QRectF box(QPointF(points[0], points[1]), QSizeF(0, 0));
+  for (size_t i = 2; i + 1 < points.size(); i += 2) box |= QRectF(QPointF(points[i], points[i + 1]), QSizeF(0, 0));
+  const float stroke = std::max(0.f, layer.Number("strokeWidth", 3));
+  return box.adjusted(-stroke, -stroke, stroke, stroke);
+}
+
 void DrawGroupLayer(const Layer& layer, Canvas& canvas) {
   if (!layer.Value().IsArray()) layer.Fail("\"layers\" must be a list");
   canvas.DrawRecipe(layer.Value(), layer.Parameters());
@@ -121,8 +154,8 @@ void DrawText(const Layer& layer, Canvas& canvas) {
 // ---- The registry ----
 
 LayerKind::LayerKind(std::string_view name, DrawFunction draw, std::initializer_list<std::string_view> options,
-                     SizeFunction size)
-    : name(name), draw(draw), options(options.begin(), options.end()), size(size) {
+                     SizeFunction size, ExtentFunction extent)
+    : name(name), draw(draw), options(options.begin(), options.end()), size(size), extent(extent) {
   Kinds().push_back(this);
 }
 
@@ -152,14 +185,14 @@ void Canvas::FillAndStroke(const QPainterPath& path, const Layer& layer, bool st
   if (!strokeBelow) stroke();
 }
 
-const LayerKind kEmoji{"emoji", DrawEmojiLayer};
-const LayerKind kShape{"shape", DrawShapeLayer, {}, ShapeSize};
-const LayerKind kUse{"use", DrawUseLayer, {}, UseSize};
+const LayerKind kEmoji{"emoji", DrawEmojiLayer, {}, nullptr, EmojiExtent};
+const LayerKind kShape{"shape", DrawShapeLayer, {}, ShapeSize, SizedExtent<ShapeSize>};
+const LayerKind kUse{"use", DrawUseLayer, {}, UseSize, SizedExtent<UseSize>};
 const LayerKind kGroup{"layers", DrawGroupLayer};
-const LayerKind kRect{"rect", DrawRect, {"fill", "stroke", "strokeWidth", "gradient", "radius"}};
-const LayerKind kEllipse{"ellipse", DrawEllipse, kPaint};
-const LayerKind kPolygon{"polygon", DrawPolygon, kPaint};
-const LayerKind kLine{"line", DrawLine, kPaint};
+const LayerKind kRect{"rect", DrawRect, {"fill", "stroke", "strokeWidth", "gradient", "radius"}, nullptr, BoxExtent};
+const LayerKind kEllipse{"ellipse", DrawEllipse, kPaint, nullptr, BoxExtent};
+const LayerKind kPolygon{"polygon", DrawPolygon, kPaint, nullptr, PointsExtent};
+const LayerKind kLine{"line", DrawLine, kPaint, nullptr, PointsExtent};
 const LayerKind kText{"text", DrawText, {"fill", "stroke", "strokeWidth", "gradient", "fontSize"}};
 
 }  // namespace engine::art

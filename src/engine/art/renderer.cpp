@@ -59,7 +59,9 @@ Params ParamsOf(const Json& layer, const Params& outer) {
   return params;
 }
 
-void ApplyPlacement(QPainter& painter, const Layer& layer) {
+/// On a painter or on a transform alike, so that where a layer will draw can be told before it draws.
+template <class Target>
+void ApplyPlacement(Target& painter, const Layer& layer) {
   if (layer.Has("at")) {
     const std::vector<float> at = layer.Numbers("at", 2);
     painter.translate(at[0], at[1]);
@@ -146,6 +148,49 @@ QImage PartOf(QImage& image, const QRect& area) {
   const qsizetype line = image.bytesPerLine();
   uchar* start = image.bits() + area.y() * line + area.x() * 4;
   return QImage(start, area.width(), area.height(), line, image.format());
+}
+
+/// Pixels of room round where a layer is expected to draw, for the smoothing of its edges.
+constexpr int kSmoothingMargin = 3;
+
+/// The pixels of the picture that a layer with effects may touch, told by its kind before it draws: the layer's
+/// extent at each of its copies, with room for its rim and smoothing; the whole picture where nothing is told.
+QRect ExpectedArea(const Layer& layer, const LayerKind& kind, QPainter& painter, Renderer& renderer, int rim,
+                   const QRect& whole) {
+  Canvas canvas(painter, renderer);
+  const QRectF extent = kind.extent(layer, canvas);
+  if (extent.isEmpty()) return whole;
+  QRectF touched;
+  for (const std::vector<float>& copy : CopiesOf(layer)) {
+    QTransform placed = painter.worldTransform();
+    placed.translate(copy[0], copy[1]);
+    placed.rotate(copy[3]);
+    placed.scale(copy[2], copy[2]);
+    ApplyPlacement(placed, layer);
+    touched |= placed.mapRect(extent);
+  }
+  const int margin = rim + kSmoothingMargin;
+  const QRect area = touched.toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(whole);
+  // A guess that misses the picture altogether is not trusted to leave it untouched.
+  return area.isEmpty() ? whole : area;
+}
+
+/// Whether anything drawn on `own`, which stands at `area` of the picture, reaches one of its edges that lies inside
+/// the picture: the layer may then have drawn past it.
+bool ReachesInnerEdge(const QImage& own, const QRect& area, const QRect& whole) {
+  const auto rowShows = [&](int y) {
+    const auto* line = reinterpret_cast<const QRgb*>(own.constScanLine(y));
+    return std::any_of(line, line + own.width(), [](QRgb pixel) { return pixel != 0; });
+  };
+  const auto columnShows = [&](int x) {
+    for (int y = 0; y < own.height(); ++y) {
+      if (reinterpret_cast<const QRgb*>(own.constScanLine(y))[x]) return true;
+    }
+    return false;
+  };
+  return (area.top() > whole.top() && rowShows(0)) || (area.bottom() < whole.bottom() && rowShows(own.height() - 1)) ||
+         (area.left() > whole.left() && columnShows(0)) ||
+         (area.right() < whole.right() && columnShows(own.width() - 1));
 }
 
 void PrepareHints(QPainter& painter) {
@@ -316,21 +361,35 @@ void Renderer::DrawLayer(QPainter& painter, const Json& recipe, const Params& ou
     return;
   }
 
-  QImage own = BlankLike(painter);
-  QPainter inner(&own);
-  PrepareHints(inner);
-  inner.setWorldTransform(painter.worldTransform());
-  drawCopies(inner);
-  inner.end();
   const std::string blend = layer.Text("blend");
   if (!blend.empty() && blend != "inside" && blend != "erase") layer.Fail("\"blend\" is \"inside\" or \"erase\"");
   const bool outlined = layer.Has("outline");
   const float outlineWidth = outlined ? layer.Number("outlineWidth", 3) * PixelsPerUnitOf(painter) : 0;
+  const int rim = outlined ? static_cast<int>(std::ceil(std::max(outlineWidth, 0.f))) + 2 : 0;
+  // The layer is drawn apart, on an image of about its own size where its kind tells ahead where it draws, and else
+  // (or when it drew up to that image's edge, past what its kind told) on one the size of the whole picture.
+  const QRect whole(0, 0, painter.device()->width(), painter.device()->height());
+  QRect area = kind.extent ? ExpectedArea(layer, kind, painter, *this, rim, whole) : whole;
+  const auto drawApart = [&](const QRect& on) {
+    QImage image(on.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter inner(&image);
+    PrepareHints(inner);
+    // Moved by whole pixels, so that every pixel comes out as it would on the whole picture.
+    inner.setWorldTransform(painter.worldTransform() * QTransform::fromTranslate(-on.x(), -on.y()));
+    drawCopies(inner);
+    inner.end();
+    return image;
+  };
+  QImage own = drawApart(area);
+  if (area != whole && ReachesInnerEdge(own, area, whole)) {
+    area = whole;
+    own = drawApart(area);
+  }
   // Only the part that shows is worked on and drawn back, with room for the rim: a clear pixel stays clear under every
   // effect but the rim, and every way of drawing back leaves the picture as it was where the layer is clear.
   QRect part = DrawnBounds(own);
   if (part.isEmpty()) return;
-  const int rim = outlined ? static_cast<int>(std::ceil(std::max(outlineWidth, 0.f))) + 2 : 0;
   part = part.adjusted(-rim, -rim, rim, rim).intersected(own.rect());
   QImage piece = PartOf(own, part);
   if (layer.Has("hue")) TurnHue(piece, layer.Number("hue", 0));
@@ -346,7 +405,7 @@ void Renderer::DrawLayer(QPainter& painter, const Json& recipe, const Params& ou
   } else if (blend == "erase") {
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
   }
-  painter.drawImage(part.topLeft(), piece);
+  painter.drawImage(part.topLeft() + area.topLeft(), piece);
 }
 
 // ---- Shapes and letters ----

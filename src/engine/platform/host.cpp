@@ -133,6 +133,7 @@ Host::Host(Options options) : impl(std::make_unique<Impl>()) {
   self.engine->setOutputWarningsToStandardError(false);
   self.engine->addImportPath(QString::fromStdString(AssetPath("ui")));
   self.engine->addImageProvider("picture", new PictureProvider);
+  self.engine->addImageProvider("outline", new OutlineProvider);
   self.Connect();
   self.window->Fit();
   self.Fit();

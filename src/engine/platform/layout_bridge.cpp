@@ -2,6 +2,8 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPainter>
+#include <QTextLayout>
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
@@ -163,6 +165,92 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     const QMutexLocker lock(&contents.mutex);
     contents.shares[{QString::fromStdString(key), {requestedSize.width(), requestedSize.height()}}] = shares;
   }
+  *size = image.size();
+  return image;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+QString LayoutBridge::outlineSource(const QString& text, const QFont& font, const QColor& colour, qreal shift,
+                                    const QSizeF& size, const QPointF& pad, int horizontal, int vertical,
+                                    qreal pixelScale) const {
+  QUrlQuery query;
+  const auto put = [&](const char* name, const QString& value) {
+    query.addQueryItem(name, QString::fromLatin1(QUrl::toPercentEncoding(value)));
+  };
+  put("t", text);
+  put("family", font.family());
+  put("px", QString::number(font.pixelSize()));
+  put("bold", font.bold() ? "1" : "0");
+  put("c", QString::number(colour.rgba(), 16));
+  put("s", QString::number(shift));
+  put("w", QString::number(size.width()));
+  put("h", QString::number(size.height()));
+  put("padx", QString::number(pad.x()));
+  put("pady", QString::number(pad.y()));
+  put("ha", QString::number(horizontal));
+  put("va", QString::number(vertical));
+  put("k", QString::number(pixelScale));
+  return "image://outline/" + query.toString(QUrl::FullyEncoded);
+}
+
+QImage OutlineProvider::requestImage(const QString& id, QSize* size, const QSize&) {
+  const QUrlQuery query(id);
+  const auto get = [&](const char* name) {
+    return QUrl::fromPercentEncoding(query.queryItemValue(name, QUrl::FullyEncoded).toUtf8());
+  };
+  const QString text = get("t");
+  const double shift = get("s").toDouble();
+  const double width = get("w").toDouble();
+  const double height = get("h").toDouble();
+  const QPointF pad(get("padx").toDouble(), get("pady").toDouble());
+  const double scale = get("k").toDouble();
+  const QSizeF whole(width + 2 * pad.x(), height + 2 * pad.y());
+  if (text.isEmpty() || whole.isEmpty() || scale <= 0) {
+    QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    *size = blank.size();
+    return blank;
+  }
+  // The same pixels as a layer of the label's size at the screen's scale.
+  QImage image(std::min(kLargestSide, static_cast<int>(std::ceil(whole.width() * scale))),
+               std::min(kLargestSide, static_cast<int>(std::ceil(whole.height() * scale))),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+
+  QFont font(get("family"));
+  font.setPixelSize(std::max(1, get("px").toInt()));
+  font.setBold(get("bold") == "1");
+  // Laid out once as the label lays out its one line: as wide as the label, aligned within it.
+  QTextLayout layout(text, font);
+  QTextOption option(Qt::Alignment(get("ha").toInt()));
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) {
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, 0));
+  }
+  layout.endLayout();
+  const int vertical = get("va").toInt();
+  const double top = vertical & Qt::AlignVCenter  ? (height - line.height()) / 2
+                     : vertical & Qt::AlignBottom ? height - line.height()
+                                                  : 0;
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  painter.scale(image.width() / whole.width(), image.height() / whole.height());
+  painter.setPen(QColor::fromRgba(get("c").toUInt(nullptr, 16)));
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (dx == 0 && dy == 0) continue;
+      layout.draw(&painter, QPointF(pad.x() + dx * shift, pad.y() + top + dy * shift));
+    }
+  }
+  painter.end();
   *size = image.size();
   return image;
 }

@@ -2,7 +2,10 @@
 // the image provider behind `Picture`. Internal to the engine.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QObject>
+#include <QPointF>
 #include <QQuickImageProvider>
 #include <QSizeF>
 #include <QString>
@@ -24,6 +27,20 @@ class LayoutBridge : public QObject {
   /// The part of a picture drawn at `pixels` that holds anything not transparent, as shares of its size (0 to 1),
   /// with a pixel to spare on every side; the whole picture until it has been drawn at that size.
   Q_INVOKABLE QRectF pictureContent(const QString& key, const QSize& pixels) const;
+  /// Where `OutlineProvider` draws the outline of a label of one plain line: its text in `colour`, moved by `shift`
+  /// to the eight points round its place, in a picture of the label's size and `pad` more on each side, drawn at
+  /// `pixelScale`. The font and alignments are the label's own.
+  Q_INVOKABLE QString outlineSource(const QString& text, const QFont& font, const QColor& colour, qreal shift,
+                                    const QSizeF& size, const QPointF& pad, int horizontal, int vertical,
+                                    qreal pixelScale) const;
+};
+
+/// "image://outline/SPEC", SPEC made by `LayoutBridge::outlineSource`: the eight copies of a label's text that draw
+/// its outline, as one picture, so that a shown label costs one picture and not eight texts.
+class OutlineProvider : public QQuickImageProvider {
+ public:
+  OutlineProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+  QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
 /// "image://picture/KEY?tint=rrggbb&grey=1&radial=DEGREES". The software renderer has no shaders, so the tint, the

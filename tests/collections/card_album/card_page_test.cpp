@@ -75,12 +75,13 @@ TEST_F(CardAlbumPage, TheEarlierSeasonsStandBelowTheRunningOne) {
   OpenAlbum();
   const engine::Node page = UIManager::FindWindow("CardPage")->Root();
   EXPECT_EQ(page.Find("cardItemPanel").ChildCount(), 9) << "the running season's groups";
+  EXPECT_EQ(page.Find("cardSeasonList").ChildCount(), 0) << "the earlier seasons wait for their tab";
+  harness.Tap("cardToggles#1");
+  harness.Wait(0.5);
   const std::vector<engine::Node> blocks = page.Find("cardSeasonList").Children();
   ASSERT_EQ(blocks.size(), 3u) << "seasons 0 to 2";
   EXPECT_EQ(blocks[1].Find("seasonTitle").GetString("text"), "山坡果园");
   EXPECT_EQ(blocks[1].Find("seasonTiles").Children()[2].Find("progressTxt").GetString("text"), "3/9");
-  harness.Tap("cardToggles#1");
-  harness.Wait(0.5);
   harness.Tap("CardPage/cardFront#0");
   harness.Wait(0.6);
   EXPECT_TRUE(Open("CardCollectPage")) << "an earlier season's group opens as the running one's do";

@@ -239,6 +239,23 @@ TEST_F(PictureTest, ASmallLayerWithEffectsOnABigPictureDrawsAsOverTheWholePictur
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(PictureTest, ALayerWithEffectsThatDrawsPastItsOwnSizeIsDrawnWhole) {
+  // A layer with effects is drawn apart near where its kind says it draws; a picture that draws past its own size, and
+  // a layer turned and copied, must still come out whole.
+  Use(R"({"T/wide": {"size": [20, 20], "layers": [{"rect": [90, 8], "fill": "#ff0000"}]},
+          "T/host": {"size": [100, 100], "layers": [
+            {"use": "T/wide", "silhouette": "#0000ff"},
+            {"rect": [10, 10], "at": [0, 30], "fill": "#00ff00", "rotate": 45, "opacity": 0.5,
+             "copies": [[-30, 0], [30, 0]]}]}})");
+  EXPECT_TRUE(Near(At("T/host", 8, 50), QColor("#0000ff")));
+  EXPECT_TRUE(Near(At("T/host", 91, 50), QColor("#0000ff")));
+  EXPECT_EQ(At("T/host", 50, 60).alpha(), 0);
+  EXPECT_TRUE(Near(At("T/host", 20, 80), QColor(0, 255, 0, 128), 4));
+  EXPECT_TRUE(Near(At("T/host", 80, 80), QColor(0, 255, 0, 128), 4));
+  EXPECT_TRUE(Near(At("T/host", 20, 85), QColor(0, 255, 0, 128), 4));
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(PictureTest, ASolidSilhouetteKeepsEveryAlphaAndTakesTheColour) {
   // One pixel for each alpha, of mixed colours; a solid colour and one a shade short of solid must agree.
   QImage solid(256, 1, QImage::Format_ARGB32_Premultiplied);

@@ -174,5 +174,54 @@ Rectangle {
   std::filesystem::remove(file);
 }
 
+TEST_F(SceneTest, AnOutlineDrawnAsOnePictureLooksAsItsEightCopies) {
+  // A plain label of one line has its outline drawn in one picture; one that may elide draws eight copies of its text.
+  // The same letters in the same place must come out alike, centred, at the top or at the bottom of their label.
+  const Node page = Make("OutlineLookPage", R"(
+Rectangle {
+  width: 750; height: 1500; color: "#f5a94a"
+  Label {
+    objectName: "once"; x: 100.4; y: 300; width: 300; height: 90; horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter; text: "领取奖励 x25"; fontSize: 40; bold: true; color: "white"
+    outline: "#6b4223"; outlineWidth: 4
+  }
+  Label {
+    objectName: "copies"; x: 100.4; y: 600; width: 300; height: 90; horizontalAlignment: Text.AlignHCenter
+    verticalAlignment: Text.AlignVCenter; text: "领取奖励 x25"; fontSize: 40; bold: true; color: "white"
+    outline: "#6b4223"; outlineWidth: 4; elide: Text.ElideRight
+  }
+})");
+  const engine::Label once(page.Find("once")), copies(page.Find("copies"));
+  EXPECT_TRUE(once.GetFlag("outlineDrawnOnce"));
+  EXPECT_FALSE(copies.GetFlag("outlineDrawnOnce"));
+  const std::string file = (std::filesystem::temp_directory_path() / "shellbay-outline-look.png").string();
+  for (const char* alignment : {"", "top", "bottom"}) {
+    if (*alignment) {
+      const int vertical = std::string(alignment) == "top" ? 0x20 : 0x40;
+      once.SetNumber("verticalAlignment", vertical);
+      copies.SetNumber("verticalAlignment", vertical);
+    }
+    Frames(1);
+    ASSERT_TRUE(host->SaveScreenshot(file));
+    const QImage shot(QString::fromStdString(file));
+    // Against the copies as they stand, and moved by a pixel: the picture must be far nearer the first.
+    const auto differing = [&](int dx, int dy) {
+      int count = 0;
+      for (int y = 0; y < 130; ++y) {
+        for (int x = 0; x < 340; ++x) {
+          count += std::abs(qGray(shot.pixel(80 + x, 280 + y)) - qGray(shot.pixel(80 + x + dx, 580 + y + dy))) > 64;
+        }
+      }
+      return count;
+    };
+    EXPECT_GT(DarkPixels(shot, QRect(80, 280, 340, 130)), 1000) << alignment;
+    const int alike = differing(0, 0);
+    EXPECT_LT(alike * 4, differing(1, 0)) << alignment;
+    EXPECT_LT(alike * 4, differing(0, 1)) << alignment;
+    EXPECT_LT(alike * 4, differing(-1, -1)) << alignment;
+  }
+  std::filesystem::remove(file);
+}
+
 }  // namespace
 }  // namespace scene_test

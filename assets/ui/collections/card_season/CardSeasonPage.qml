@@ -169,12 +169,13 @@ Item {
         CardSeasonItem {
         }
     }
-    CardSeasonShop {
+    // The star shop and the rules are built into these the first time they open.
+    Item {
         objectName: "CardSeasonShop"
         visible: false
         anchors.fill: parent
     }
-    CardSeasonRules {
+    Item {
         objectName: "go_rulePage"
         visible: false
         anchors.fill: parent

@@ -7,6 +7,8 @@ import kit
 Item {
     id: root
 
+    anchors.fill: parent
+
     Backdrop {
     }
     WindowFrame {
