@@ -57,12 +57,7 @@ bool EventFixture::Queued(const std::string& window) {
   return UIManager::IsWindowOpen(window);
 }
 
-void EventFixture::CloseAll() {
-  for (int i = 0; i < 6 && !UIManager::OpenWindowNames().empty(); ++i) {
-    for (const std::string& name : UIManager::OpenWindowNames()) UIManager::FindWindow(name)->CloseWindow();
-    harness.Wait(1);
-  }
-}
+void EventFixture::CloseAll() { test::CloseOpenWindows(harness); }
 
 bool EventFixture::Shows(const std::string& text) {
   for (const Json& shown : harness.Screen()["texts"].Items()) {

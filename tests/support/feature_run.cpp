@@ -52,6 +52,13 @@ void CalendarWithoutSeasonPass(Harness& harness) {
       Json::Parse(R"({"calendar": {"built": ["decoration", "ladder", "bake", "fishing", "race", "keyTreasure"]}})"));
 }
 
+void InFirstDecorationCycle(Harness& harness) {
+  harness.SetDocument("player", "/Event/step", 1);
+  harness.SetDocument("player", "/Event/startT", kDefaultStart - 86400 * 3);
+  harness.SetDocument("player", "/Event/endT", kDefaultStart + 86400 * 11);
+  harness.SetDocument("player", "/Event/guide", -1);
+}
+
 void FeatureRun::RollingCalendar() {
   harness.Server(Json::Object({{"calendar", Json::Object({{"entries", Json()}})}}));
 }

@@ -44,6 +44,9 @@ struct SaveMark {
 /// in between (the stand-in runs a season on every date from 2027-01-04).
 void CalendarWithoutSeasonPass(Harness& harness);
 
+/// The save stands three days into the first monthly decoration cycle, past its tutorial.
+void InFirstDecorationCycle(Harness& harness);
+
 class FeatureRun {
  public:
   explicit FeatureRun(Harness& harness) : harness(harness) {}

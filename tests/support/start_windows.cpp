@@ -6,7 +6,9 @@
 #include "engine/json/json.h"
 #include "engine/platform/probe.h"
 #include "support/harness.h"
+#include "ui/base_window.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/window_registry.h"
 
 namespace test {
 
@@ -28,6 +30,13 @@ void CloseStartWindows(Harness& harness) {
     harness.Wait(1);
   }
   if (GuidePage::isGuiding()) GuidePage::StopStep();
+}
+
+void CloseOpenWindows(Harness& harness) {
+  for (int i = 0; i < 6 && !UIManager::OpenWindowNames().empty(); ++i) {
+    for (const std::string& name : UIManager::OpenWindowNames()) UIManager::FindWindow(name)->CloseWindow();
+    harness.Wait(1);
+  }
 }
 
 }  // namespace test

@@ -10,4 +10,7 @@ class Harness;
 /// they lead to, until the town is free. Stops early at a window that has no close button to tap.
 void CloseStartWindows(Harness& harness);
 
+/// Closes every open window at once, from the game's side, a few rounds over, for what their closing queues.
+void CloseOpenWindows(Harness& harness);
+
 }  // namespace test

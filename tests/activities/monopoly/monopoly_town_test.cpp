@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
 #include "ui/base_window.h"
@@ -26,17 +27,11 @@ class DiceBoardTownTest : public ::testing::Test {
     harness.NewSave();
     harness.SetDocument("player", "/Level", 7);
     harness.SetDocument("player", "/Guide", -1);
-    harness.SetDocument("player", "/Event/step", 1);
-    harness.SetDocument("player", "/Event/startT", test::kDefaultStart - 86400 * 3);
-    harness.SetDocument("player", "/Event/endT", test::kDefaultStart + 86400 * 11);
-    harness.SetDocument("player", "/Event/guide", -1);
+    test::InFirstDecorationCycle(harness);
     test::CalendarWithoutSeasonPass(harness);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
-    for (int i = 0; i < 5 && !UIManager::OpenWindowNames().empty(); ++i) {
-      for (const std::string& name : UIManager::OpenWindowNames()) UIManager::FindWindow(name)->CloseWindow();
-      harness.Wait(1);
-    }
+    test::CloseOpenWindows(harness);
   }
   engine::Node EventPanel() { return engine::Node(ui::Scene().Root()).Find("eventPanel"); }
 

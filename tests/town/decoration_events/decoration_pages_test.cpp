@@ -9,6 +9,7 @@
 #include "core/save/game_data.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_window_parts.h"
 #include "town/decoration_events/event_points.h"
@@ -32,10 +33,7 @@ class DecorationPagesTest : public ::testing::Test {
     harness.SetDocument("player", "/Level", 7);
     harness.SetDocument("player", "/Guide", -1);
     harness.SetDocument("player", "/Gem", 600);
-    harness.SetDocument("player", "/Event/step", 1);
-    harness.SetDocument("player", "/Event/startT", test::kDefaultStart - 86400 * 3);
-    harness.SetDocument("player", "/Event/endT", test::kDefaultStart + 86400 * 11);
-    harness.SetDocument("player", "/Event/guide", -1);
+    test::InFirstDecorationCycle(harness);
     test::CalendarWithoutSeasonPass(harness);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
@@ -59,12 +57,7 @@ class DecorationPagesTest : public ::testing::Test {
     harness.Wait(1);
     CloseAll();
   }
-  void CloseAll() {
-    for (int i = 0; i < 5 && !UIManager::OpenWindowNames().empty(); ++i) {
-      for (const std::string& name : UIManager::OpenWindowNames()) UIManager::FindWindow(name)->CloseWindow();
-      harness.Wait(1);
-    }
-  }
+  void CloseAll() { test::CloseOpenWindows(harness); }
   bool Tappable(const std::string& control) {
     for (const Json& name : harness.Screen()["controls"].Items()) {
       if (name.String().ends_with(control)) return true;

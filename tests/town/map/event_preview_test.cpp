@@ -6,6 +6,7 @@
 #include "core/save/game_data.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/map/map_manager.h"
 #include "town/story/plot_manager.h"
@@ -22,19 +23,13 @@ class EventPreviewTest : public ::testing::Test {
     harness.NewSave();
     harness.SetDocument("player", "/Level", 7);
     harness.SetDocument("player", "/Guide", -1);
-    harness.SetDocument("player", "/Event/step", 1);
-    harness.SetDocument("player", "/Event/startT", test::kDefaultStart - 86400 * 3);
-    harness.SetDocument("player", "/Event/endT", test::kDefaultStart + 86400 * 11);
-    harness.SetDocument("player", "/Event/guide", -1);
+    test::InFirstDecorationCycle(harness);
     harness.SetDocument("player", "/Event/point", points);
     test::CalendarWithoutSeasonPass(harness);
     ASSERT_TRUE(harness.Start());
     harness.Wait(4);
     // The offers that the level brings at the start step aside.
-    for (int i = 0; i < 5 && !UIManager::OpenWindowNames().empty(); ++i) {
-      for (const std::string& name : UIManager::OpenWindowNames()) UIManager::FindWindow(name)->CloseWindow();
-      harness.Wait(1);
-    }
+    test::CloseOpenWindows(harness);
   }
   engine::Node EventPanel() { return engine::Node(ui::Scene().Root()).Find("eventPanel"); }
   std::vector<std::string> Named(const std::string& prefix) {
