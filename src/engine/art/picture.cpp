@@ -162,9 +162,9 @@ QImage Draw(Pictures& pictures, std::string_view key, QSize size) {
   }
 }
 
-/// Threads that draw pictures ahead of their showing. Each keeps recipes and drawing caches of its own, so that the
-/// game's thread never waits on the pictures' lock for a drawing that nothing shows yet; a thread that has found
-/// nothing to draw for a while ends, and what it kept goes with it.
+/// Threads that draw pictures ahead of their showing. Each keeps drawing caches of its own, and copies of the recipes
+/// it draws, so that the game's thread never waits on the pictures' lock for a drawing that nothing shows yet; a thread
+/// that has found nothing to draw for a while ends, and what it kept goes with it.
 constexpr int kPreparingThreads = 3;
 constexpr auto kPreparerIdleEnd = std::chrono::seconds(4);
 
@@ -206,6 +206,17 @@ void StopPreparing() {
   }
 }
 
+/// A copy of a recipe of the pictures' catalogue, for a drawing thread's own.
+std::optional<art::Recipe> CopyOfRecipe(std::string_view key) {
+  Pictures& pictures = State();
+  std::lock_guard lock(pictures.mutex);
+  const art::Recipe* recipe = pictures.Find(key);
+  if (!recipe) return std::nullopt;
+  art::Recipe copy{recipe->file, recipe->body.Clone(), {}};
+  for (const auto& [name, value] : recipe->row) copy.row.emplace(name, value.Clone());
+  return copy;
+}
+
 /// Draws one picture ahead and keeps it where `Rasterise` finds it.
 void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches& caches, int& generation) {
   Pictures& pictures = State();
@@ -215,10 +226,10 @@ void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches&
     if (pictures.images.Has(key)) return;
     current = pictures.generation;
   }
-  if (generation != current || !catalogue.Find(std::get<0>(key))) {
+  if (generation != current) {
     generation = current;
     caches.Clear();
-    catalogue.Load();
+    catalogue.TakeFrom(CopyOfRecipe);
   }
   QImage image;
   try {
@@ -232,14 +243,12 @@ void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches&
   if (generation == pictures.generation) pictures.images.Put(key, image);
 }
 
-/// One drawing thread: it reads its recipes at once, so that it is ready when the first pictures come.
+/// One drawing thread. Its recipes are copies of those it draws, taken as it first meets them.
 void PrepareWaiting() {
   Preparer& preparer = ThePreparer();
   art::Catalogue catalogue;
   art::DrawCaches caches;
-  // Read as of the first recipes; a later reading is noticed by the first drawing after it.
-  int generation = 0;
-  catalogue.Load();
+  int generation = -1;
   for (;;) {
     ImageKey next;
     {
@@ -350,12 +359,6 @@ void BeginLoadingPictures() {
   std::atexit([] {
     if (reader->joinable()) reader->join();
   });
-  // The drawing threads read their own recipes meanwhile, ready for the pictures of the first screens.
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    Preparer& preparer = ThePreparer();
-    std::lock_guard lock(preparer.mutex);
-    StartPreparingThreads(preparer, kPreparingThreads);
-  }
 }
 
 void ForgetPictureAt(std::string_view key, Vec2 designSize) {

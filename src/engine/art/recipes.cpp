@@ -58,8 +58,14 @@ void Layer::Fail(std::string_view problem) const { throw RecipeError(fmt::format
 
 // ---- Files ----
 
+void Catalogue::TakeFrom(Source from) {
+  recipes.clear();
+  source = std::move(from);
+}
+
 void Catalogue::Load() {
   recipes.clear();
+  source = nullptr;
   for (const std::string& file : ListAssets("art", ".json")) {
     Json root;
     try {
@@ -103,7 +109,11 @@ void Catalogue::Add(const std::string& file, const std::string& key, Json body, 
 
 const Recipe* Catalogue::Find(std::string_view key) const {
   auto found = recipes.find(key);
-  return found == recipes.end() ? nullptr : &found->second;
+  if (found != recipes.end()) return &found->second;
+  if (!source) return nullptr;
+  std::optional<Recipe> taken = source(key);
+  if (!taken) return nullptr;
+  return &recipes.emplace(std::string(key), std::move(*taken)).first->second;
 }
 
 std::vector<std::string> Catalogue::Keys(std::string_view prefix) const {
