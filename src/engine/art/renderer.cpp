@@ -22,6 +22,8 @@ constexpr size_t kMaxDepth = 24;
 constexpr int kGlyphPixels = 109;
 /// The emoji scaled ahead for small pictures are a shortcut, kept up to this and then begun afresh.
 constexpr qsizetype kMaxScaledGlyphBytes = 4 << 20;
+/// The cropped emoji too: the font keeps its letters, and cropping one again costs little beside drawing a picture.
+constexpr qsizetype kMaxGlyphBytes = 4 << 20;
 
 /// The emoji text drawn on a transparent canvas, somewhere in it. A text that the font draws as one letter is taken
 /// straight from the font: a painter keeps every coloured letter that it draws in a cache of its own, for as long as
@@ -200,6 +202,7 @@ float PixelsPerUnitOf(const QPainter& painter) {
 
 void DrawCaches::Clear() {
   glyphs.clear();
+  glyphBytes = 0;
   scaledGlyphs.clear();
   scaledGlyphBytes = 0;
   svgs.clear();
@@ -436,8 +439,15 @@ const QImage& Renderer::Glyph(std::string_view text) {
     bottom = std::max(bottom, y);
   }
   if (right < 0) throw RecipeError(fmt::format("the emoji font has no glyph for \"{}\"", text));
-  return caches.glyphs.emplace(std::string(text), canvas.copy(left, top, right - left + 1, bottom - top + 1))
-      .first->second;
+  if (caches.glyphBytes > kMaxGlyphBytes) {
+    caches.glyphs.clear();
+    caches.glyphBytes = 0;
+  }
+  const QImage& glyph =
+      caches.glyphs.emplace(std::string(text), canvas.copy(left, top, right - left + 1, bottom - top + 1))
+          .first->second;
+  caches.glyphBytes += glyph.sizeInBytes();
+  return glyph;
 }
 
 void Renderer::DrawEmoji(QPainter& painter, std::string_view text, float box) {
