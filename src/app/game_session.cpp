@@ -1,7 +1,5 @@
 #include "app/game_session.h"
 
-#include <malloc.h>
-
 #include <filesystem>
 
 #include "engine/art/picture.h"
@@ -14,9 +12,6 @@
 namespace app {
 
 GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
-  // The game's own thread keeps the C library's first heap, and every other thread shares a second: a thread that draws
-  // pictures for a while and ends leaves no heap of its own half used behind it.
-  mallopt(M_ARENA_MAX, 2);
   // A home that the game makes is the player's alone (0700); one that the player named is left as it is, and the
   // game's own files in it are 0600 either way.
   try {

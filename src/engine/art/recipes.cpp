@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <regex>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -23,6 +25,34 @@ std::string ReplaceFirstStar(const std::string& pattern, const std::string& name
 }
 
 bool IsFamily(const Json& body) { return body.IsObject() && body["rows"].IsObject() && body["keys"].IsObject(); }
+
+/// The recipe files are read side by side on this many threads at most: a few large files take most of the time.
+constexpr size_t kReadingThreads = 4;
+
+/// A recipe file as read: its JSON, or what was wrong with it.
+struct FileRead {
+  Json root;
+  std::string error;
+};
+
+std::vector<FileRead> ReadFiles(const std::vector<std::string>& files) {
+  std::vector<FileRead> read(files.size());
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t k = next++; k < files.size(); k = next++) {
+      try {
+        read[k].root = ReadJsonAsset(files[k]);
+      } catch (const std::exception& error) {
+        read[k].error = error.what();
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (size_t k = 1; k < std::min(kReadingThreads, files.size()); ++k) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  return read;
+}
 
 }  // namespace
 
@@ -66,12 +96,14 @@ void Catalogue::TakeFrom(Source from) {
 void Catalogue::Load() {
   recipes.clear();
   source = nullptr;
-  for (const std::string& file : ListAssets("art", ".json")) {
-    Json root;
-    try {
-      root = ReadJsonAsset(file);
-    } catch (const std::exception& error) {
-      LogError("pictures: {}: {}", file, error.what());
+  const std::vector<std::string> files = ListAssets("art", ".json");
+  std::vector<FileRead> read = ReadFiles(files);
+  // Taken in the files' order, so that the first definition of a key stays whichever thread read it.
+  for (size_t k = 0; k < files.size(); ++k) {
+    const std::string& file = files[k];
+    const Json root = std::move(read[k].root);
+    if (!read[k].error.empty()) {
+      LogError("pictures: {}: {}", file, read[k].error);
       continue;
     }
     if (!root.IsObject()) {
