@@ -2,6 +2,7 @@
 #include "app/game_session.h"
 #include "core/config/deployment.h"
 #include "core/login/login.h"
+#include "engine/art/picture.h"
 #include "engine/base/log.h"
 #include "engine/platform/backend_address.h"
 #include "engine/scene/scene.h"
@@ -26,6 +27,8 @@ void BeginGameRun() {
     engine::LogWarning("no login screen is installed");
     return;
   }
+  // The poster that fills the login screen is drawn on the pictures' threads while the rest of the screen is built.
+  engine::PreparePictures({"Login/poster"}, engine::SceneRoot().Size());
   if (const engine::Node screen = engine::Instantiate("Login", engine::SceneRoot())) screen.Add<Login>();
 }
 

@@ -6,6 +6,8 @@
 #include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <set>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/art/effects.h"
 #include "engine/art/raster.h"
@@ -159,15 +162,28 @@ QImage Draw(Pictures& pictures, std::string_view key, QSize size) {
   }
 }
 
-/// Pictures waiting to be drawn ahead of their showing, and the one thread that draws them. Never destroyed: the thread
-/// is stopped and joined when the program ends, before the libraries' own state goes.
+/// Threads that draw pictures ahead of their showing. Each keeps drawing caches of its own, and copies of the recipes
+/// it draws, so that the game's thread never waits on the pictures' lock for a drawing that nothing shows yet; a thread
+/// that has found nothing to draw for a while ends, and what it kept goes with it.
+constexpr int kPreparingThreads = 3;
+constexpr auto kPreparerIdleEnd = std::chrono::seconds(4);
+
+/// Pictures waiting to be drawn ahead, those being drawn, and the threads that draw them. Never destroyed: the threads
+/// are stopped and joined when the program ends, before the libraries' own state goes.
 struct Preparer {
   std::mutex mutex;
   std::condition_variable wake;
+  /// Told whenever a drawing ahead ends, for a showing that waits on it.
+  std::condition_variable drawn;
   std::deque<ImageKey> waiting;
   std::set<ImageKey> queued;
+  std::set<ImageKey> drawing;
   bool stopping = false;
-  std::thread worker;
+  bool exitHooked = false;
+  int running = 0;
+  std::vector<std::thread> threads;
+  /// Threads that have ended by themselves, to be joined by the next that starts one.
+  std::vector<std::thread::id> ended;
 };
 
 Preparer& ThePreparer() {
@@ -177,16 +193,31 @@ Preparer& ThePreparer() {
 
 void StopPreparing() {
   Preparer& preparer = ThePreparer();
+  std::vector<std::thread> threads;
   {
     std::lock_guard lock(preparer.mutex);
     preparer.stopping = true;
+    threads.swap(preparer.threads);
   }
   preparer.wake.notify_all();
-  if (preparer.worker.joinable()) preparer.worker.join();
+  preparer.drawn.notify_all();
+  for (std::thread& thread : threads) {
+    if (thread.joinable()) thread.join();
+  }
 }
 
-/// Draws one picture ahead and keeps it where `Rasterise` finds it. The thread draws from recipes of its own, so that
-/// the game's thread never waits on the pictures' lock for a drawing that nothing shows yet.
+/// A copy of a recipe of the pictures' catalogue, for a drawing thread's own.
+std::optional<art::Recipe> CopyOfRecipe(std::string_view key) {
+  Pictures& pictures = State();
+  std::lock_guard lock(pictures.mutex);
+  const art::Recipe* recipe = pictures.Find(key);
+  if (!recipe) return std::nullopt;
+  art::Recipe copy{recipe->file, recipe->body.Clone(), {}};
+  for (const auto& [name, value] : recipe->row) copy.row.emplace(name, value.Clone());
+  return copy;
+}
+
+/// Draws one picture ahead and keeps it where `Rasterise` finds it.
 void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches& caches, int& generation) {
   Pictures& pictures = State();
   int current = 0;
@@ -195,10 +226,10 @@ void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches&
     if (pictures.images.Has(key)) return;
     current = pictures.generation;
   }
-  if (generation != current || !catalogue.Find(std::get<0>(key))) {
+  if (generation != current) {
     generation = current;
     caches.Clear();
-    catalogue.Load();
+    catalogue.TakeFrom(CopyOfRecipe);
   }
   QImage image;
   try {
@@ -212,6 +243,7 @@ void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches&
   if (generation == pictures.generation) pictures.images.Put(key, image);
 }
 
+/// One drawing thread. Its recipes are copies of those it draws, taken as it first meets them.
 void PrepareWaiting() {
   Preparer& preparer = ThePreparer();
   art::Catalogue catalogue;
@@ -221,15 +253,61 @@ void PrepareWaiting() {
     ImageKey next;
     {
       std::unique_lock lock(preparer.mutex);
-      preparer.wake.wait(lock, [&] { return preparer.stopping || !preparer.waiting.empty(); });
+      const bool woken = preparer.wake.wait_for(lock, kPreparerIdleEnd,
+                                                [&] { return preparer.stopping || !preparer.waiting.empty(); });
       if (preparer.stopping) return;
+      if (!woken) {
+        --preparer.running;
+        preparer.ended.push_back(std::this_thread::get_id());
+        return;
+      }
       next = preparer.waiting.front();
       preparer.waiting.pop_front();
+      preparer.drawing.insert(next);
     }
     PrepareOne(next, catalogue, caches, generation);
-    std::lock_guard lock(preparer.mutex);
-    preparer.queued.erase(next);
+    {
+      std::lock_guard lock(preparer.mutex);
+      preparer.drawing.erase(next);
+      preparer.queued.erase(next);
+    }
+    preparer.drawn.notify_all();
   }
+}
+
+/// Starts drawing threads up to `wanted` in all. Called holding the preparer's lock.
+void StartPreparingThreads(Preparer& preparer, int wanted) {
+  if (preparer.stopping) return;
+  for (const std::thread::id id : preparer.ended) {
+    const auto thread = std::find_if(preparer.threads.begin(), preparer.threads.end(),
+                                     [&](const std::thread& t) { return t.get_id() == id; });
+    if (thread == preparer.threads.end()) continue;
+    thread->join();
+    preparer.threads.erase(thread);
+  }
+  preparer.ended.clear();
+  if (!preparer.exitHooked) {
+    preparer.exitHooked = true;
+    std::atexit(StopPreparing);
+  }
+  for (; preparer.running < std::min(wanted, kPreparingThreads); ++preparer.running) {
+    preparer.threads.emplace_back(PrepareWaiting);
+  }
+}
+
+/// A picture about to be drawn for its showing: when a thread draws it ahead already, waits for that drawing; when it
+/// still waits for one, it leaves the queue, since the caller draws it now.
+void AwaitPrepared(const ImageKey& key) {
+  Preparer& preparer = ThePreparer();
+  std::unique_lock lock(preparer.mutex);
+  if (!preparer.queued.contains(key)) return;
+  if (const auto waiting = std::find(preparer.waiting.begin(), preparer.waiting.end(), key);
+      waiting != preparer.waiting.end()) {
+    preparer.waiting.erase(waiting);
+    preparer.queued.erase(key);
+    return;
+  }
+  preparer.drawn.wait(lock, [&] { return preparer.stopping || !preparer.drawing.contains(key); });
 }
 
 /// The pixels that a picture of this layout size asks for when it shows.
@@ -261,15 +339,12 @@ void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize) {
   {
     std::lock_guard lock(preparer.mutex);
     if (preparer.stopping) return;
-    if (!preparer.worker.joinable()) {
-      preparer.worker = std::thread(PrepareWaiting);
-      std::atexit(StopPreparing);
-    }
     for (ImageKey& key : wanted) {
       if (preparer.queued.insert(key).second) preparer.waiting.push_back(std::move(key));
     }
+    StartPreparingThreads(preparer, static_cast<int>(preparer.waiting.size()));
   }
-  preparer.wake.notify_one();
+  preparer.wake.notify_all();
 }
 
 void BeginLoadingPictures() {
@@ -362,7 +437,7 @@ QImage Rasterise(std::string_view key, QSize size, Color tint, bool grey) {
     return {};
   }
   Pictures& pictures = State();
-  std::lock_guard lock(pictures.mutex);
+  std::unique_lock lock(pictures.mutex);
   if (!pictures.downloads.contains(key) && !pictures.Find(key)) {
     LogError("no picture \"{}\"", key);
     return {};
@@ -373,6 +448,12 @@ QImage Rasterise(std::string_view key, QSize size, Color tint, bool grey) {
   }
   size = size.boundedTo(QSize(kMaxSide, kMaxSide)).expandedTo(QSize(1, 1));
   const QColor colour = ToQColor(tint);
+  if (!pictures.images.Has({std::string(key), size.width(), size.height(), colour.rgba(), grey})) {
+    // A drawing ahead of the same picture is waited for, outside the lock that it needs to keep its picture.
+    lock.unlock();
+    AwaitPrepared({std::string(key), size.width(), size.height(), QColor(Qt::white).rgba(), false});
+    lock.lock();
+  }
   const ImageKey cacheKey{std::string(key), size.width(), size.height(), colour.rgba(), grey};
   if (const QImage* cached = pictures.images.Find(cacheKey)) return *cached;
 

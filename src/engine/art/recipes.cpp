@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <regex>
+#include <thread>
 
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -23,6 +25,34 @@ std::string ReplaceFirstStar(const std::string& pattern, const std::string& name
 }
 
 bool IsFamily(const Json& body) { return body.IsObject() && body["rows"].IsObject() && body["keys"].IsObject(); }
+
+/// The recipe files are read side by side on this many threads at most: a few large files take most of the time.
+constexpr size_t kReadingThreads = 4;
+
+/// A recipe file as read: its JSON, or what was wrong with it.
+struct FileRead {
+  Json root;
+  std::string error;
+};
+
+std::vector<FileRead> ReadFiles(const std::vector<std::string>& files) {
+  std::vector<FileRead> read(files.size());
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t k = next++; k < files.size(); k = next++) {
+      try {
+        read[k].root = ReadJsonAsset(files[k]);
+      } catch (const std::exception& error) {
+        read[k].error = error.what();
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (size_t k = 1; k < std::min(kReadingThreads, files.size()); ++k) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  return read;
+}
 
 }  // namespace
 
@@ -58,14 +88,22 @@ void Layer::Fail(std::string_view problem) const { throw RecipeError(fmt::format
 
 // ---- Files ----
 
+void Catalogue::TakeFrom(Source from) {
+  recipes.clear();
+  source = std::move(from);
+}
+
 void Catalogue::Load() {
   recipes.clear();
-  for (const std::string& file : ListAssets("art", ".json")) {
-    Json root;
-    try {
-      root = ReadJsonAsset(file);
-    } catch (const std::exception& error) {
-      LogError("pictures: {}: {}", file, error.what());
+  source = nullptr;
+  const std::vector<std::string> files = ListAssets("art", ".json");
+  std::vector<FileRead> read = ReadFiles(files);
+  // Taken in the files' order, so that the first definition of a key stays whichever thread read it.
+  for (size_t k = 0; k < files.size(); ++k) {
+    const std::string& file = files[k];
+    const Json root = std::move(read[k].root);
+    if (!read[k].error.empty()) {
+      LogError("pictures: {}: {}", file, read[k].error);
       continue;
     }
     if (!root.IsObject()) {
@@ -103,7 +141,11 @@ void Catalogue::Add(const std::string& file, const std::string& key, Json body, 
 
 const Recipe* Catalogue::Find(std::string_view key) const {
   auto found = recipes.find(key);
-  return found == recipes.end() ? nullptr : &found->second;
+  if (found != recipes.end()) return &found->second;
+  if (!source) return nullptr;
+  std::optional<Recipe> taken = source(key);
+  if (!taken) return nullptr;
+  return &recipes.emplace(std::string(key), std::move(*taken)).first->second;
 }
 
 std::vector<std::string> Catalogue::Keys(std::string_view prefix) const {

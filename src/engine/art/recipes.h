@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QColor>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,13 @@ struct Recipe {
 /// errors; the first definition stays.
 class Catalogue {
  public:
+  /// Where a catalogue that reads no files takes a recipe from, as it is first asked for; none for an unknown key.
+  using Source = std::function<std::optional<Recipe>(std::string_view key)>;
+
   void Load();
+  /// Holds no recipe until one is asked for, and then a copy taken from `source`: a drawing thread's own catalogue,
+  /// which keeps only what it draws.
+  void TakeFrom(Source from);
   const Recipe* Find(std::string_view key) const;
   /// Sorted.
   std::vector<std::string> Keys(std::string_view prefix) const;
@@ -31,7 +39,9 @@ class Catalogue {
  private:
   void Add(const std::string& file, const std::string& key, Json body, Params row);
 
-  std::map<std::string, Recipe, std::less<>> recipes;
+  // Filled as recipes are asked for when the catalogue takes them from a source.
+  mutable std::map<std::string, Recipe, std::less<>> recipes;
+  Source source;
 };
 
 /// `#rrggbb` or `#aarrggbb`, optionally followed by `+N` (N % lighter) or `-N` (N % darker); "none" is transparent.

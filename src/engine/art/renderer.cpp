@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +22,33 @@ constexpr size_t kMaxDepth = 24;
 constexpr int kGlyphPixels = 109;
 /// The emoji scaled ahead for small pictures are a shortcut, kept up to this and then begun afresh.
 constexpr qsizetype kMaxScaledGlyphBytes = 4 << 20;
+/// The cropped emoji too: the font keeps its letters, and cropping one again costs little beside drawing a picture.
+constexpr qsizetype kMaxGlyphBytes = 4 << 20;
+
+/// The emoji text drawn on a transparent canvas, somewhere in it. A text that the font draws as one letter is taken
+/// straight from the font: a painter keeps every coloured letter that it draws in a cache of its own, for as long as
+/// the font lasts, which the pictures' own cache of the cropped letters makes a second copy of.
+QImage EmojiCanvas(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+  if (runs.size() == 1 && runs[0].glyphIndexes().size() == 1) {
+    QImage letter = runs[0].rawFont().alphaMapForGlyph(runs[0].glyphIndexes()[0], QRawFont::PixelAntialiasing);
+    if (!letter.isNull() && letter.format() != QImage::Format_Alpha8 && letter.format() != QImage::Format_Indexed8) {
+      return letter.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+  }
+  const int side = kGlyphPixels * 3;
+  QImage canvas(side * 2, side, QImage::Format_ARGB32_Premultiplied);
+  canvas.fill(Qt::transparent);
+  QPainter painter(&canvas);
+  painter.setFont(font);
+  painter.drawText(QRect(0, 0, canvas.width(), canvas.height()), Qt::AlignCenter, text);
+  painter.end();
+  return canvas;
+}
 
 /// Members that every kind of layer takes.
 const std::vector<std::string_view> kCommonMembers = {
@@ -217,6 +247,7 @@ float PixelsPerUnitOf(const QPainter& painter) {
 
 void DrawCaches::Clear() {
   glyphs.clear();
+  glyphBytes = 0;
   scaledGlyphs.clear();
   scaledGlyphBytes = 0;
   svgs.clear();
@@ -438,13 +469,7 @@ const QImage& Renderer::Glyph(std::string_view text) {
   if (auto known = caches.glyphs.find(text); known != caches.glyphs.end()) return known->second;
   QFont font("Noto Color Emoji");
   font.setPixelSize(kGlyphPixels);
-  const int side = kGlyphPixels * 3;
-  QImage canvas(side * 2, side, QImage::Format_ARGB32_Premultiplied);
-  canvas.fill(Qt::transparent);
-  QPainter painter(&canvas);
-  painter.setFont(font);
-  painter.drawText(QRect(0, 0, canvas.width(), canvas.height()), Qt::AlignCenter, QString::fromUtf8(text));
-  painter.end();
+  const QImage canvas = EmojiCanvas(font, QString::fromUtf8(text));
   // Cropped to what was drawn, so that every glyph fills its box alike. A line is searched from its ends only as far
   // as the box found so far, and inside it only until a pixel shows: most of the canvas is empty.
   const auto shows = [](QRgb pixel) { return qAlpha(pixel) > 8; };
@@ -473,8 +498,15 @@ const QImage& Renderer::Glyph(std::string_view text) {
     bottom = std::max(bottom, y);
   }
   if (right < 0) throw RecipeError(fmt::format("the emoji font has no glyph for \"{}\"", text));
-  return caches.glyphs.emplace(std::string(text), canvas.copy(left, top, right - left + 1, bottom - top + 1))
-      .first->second;
+  if (caches.glyphBytes > kMaxGlyphBytes) {
+    caches.glyphs.clear();
+    caches.glyphBytes = 0;
+  }
+  const QImage& glyph =
+      caches.glyphs.emplace(std::string(text), canvas.copy(left, top, right - left + 1, bottom - top + 1))
+          .first->second;
+  caches.glyphBytes += glyph.sizeInBytes();
+  return glyph;
 }
 
 void Renderer::DrawEmoji(QPainter& painter, std::string_view text, float box) {

@@ -18,6 +18,7 @@ namespace engine::art {
 /// What drawing keeps between pictures: none of it changes what a picture looks like.
 struct DrawCaches {
   std::map<std::string, QImage, std::less<>> glyphs;  ///< Cropped, at the font's own size.
+  qsizetype glyphBytes = 0;
   std::map<std::pair<std::string, int>, QImage> scaledGlyphs;
   qsizetype scaledGlyphBytes = 0;
   std::map<std::string, std::unique_ptr<QSvgRenderer>, std::less<>> svgs;

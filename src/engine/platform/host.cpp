@@ -1,6 +1,8 @@
 // The process's window and frame loop: Qt Quick with the software scene graph, in a window or drawn only on request.
 #include "engine/platform/host.h"
 
+#include <malloc.h>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -61,6 +63,11 @@ struct Host::Impl {
 
 void InitGraphics(Display display) {
   if (QCoreApplication::instance()) return;
+  // The game's own thread keeps the C library's first heap, and every other thread shares a second: a thread that
+  // draws or reads for a while and ends leaves no heap of its own half used behind it.
+  mallopt(M_ARENA_MAX, 2);
+  // A program's window starts on the pictures' recipes at once: its first screen's pictures wait for them.
+  if (display == Display::kWindow) BeginLoadingPictures();
   // No display here: the software scene graph draws without a GPU and is quicker than emulated OpenGL.
   qputenv("QT_QUICK_BACKEND", "software");
   if (display == Display::kHeadless) {

@@ -250,8 +250,11 @@ engine::Routine MapManager::LoadRenovate() {
   // What the first view shows is built at once, so that the town's first frame is whole; the rest follows a piece a
   // frame, as the camera is not likely to have moved far by then, and the scenery's props a few a frame.
   const engine::Node scenery = state.root.Find("sceneryPanel");
+  // Its pictures are drawn side by side while its pieces are built.
+  town::HoldSharpPictures();
   town::BuildScenery(scenery, state.atOnce);
   BuildFirstView(day, count, taskRow);
+  town::ShowHeldPictures();
   while (town::BuildMoreScenery(scenery, kSceneryPropsAFrame)) co_await engine::NextFrame();
 
   if (count > 0) {

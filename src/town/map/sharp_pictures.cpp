@@ -44,6 +44,8 @@ struct SharpPicture {
 
 struct Sharpening {
   std::vector<SharpPicture> pictures;
+  /// While the pictures are held: the places in `pictures` of those still to be named.
+  std::optional<std::vector<size_t>> held;
   engine::CameraPose lastPose;
   int restFrames = 0;
   /// Some picture on the screen still waits for its turn to be drawn again.
@@ -118,8 +120,29 @@ void ShowSharp(const engine::Node& piece, const engine::Image& picture, const st
       .piece = piece, .picture = picture, .key = key, .base = engine::PictureSize(key) * scale, .lastAt = at};
   // Sized before it is named, so that it is drawn once, at the size it keeps.
   DrawFor(sharp, FirstDrawnFor(MapWorld(), sharp.base, at));
-  picture.SetSprite(key);
-  Sharp().pictures.push_back(std::move(sharp));
+  Sharpening& state = Sharp();
+  if (state.held) {
+    engine::PreparePictures({key}, picture.Size());
+    state.held->push_back(state.pictures.size());
+  } else {
+    picture.SetSprite(key);
+  }
+  state.pictures.push_back(std::move(sharp));
+}
+
+void HoldSharpPictures() {
+  if (!Sharp().held) Sharp().held.emplace();
+}
+
+void ShowHeldPictures() {
+  Sharpening& state = Sharp();
+  if (!state.held) return;
+  const std::vector<size_t> held = std::move(*state.held);
+  state.held.reset();
+  for (const size_t k : held) {
+    const SharpPicture& sharp = state.pictures[k];
+    if (sharp.piece && sharp.picture) sharp.picture.SetSprite(sharp.key);
+  }
 }
 
 void SharpenResting() {

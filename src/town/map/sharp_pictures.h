@@ -12,6 +12,12 @@ namespace town {
 /// Shows `key` in the picture of `piece`, at `scale` of its size, drawn for the scale of the world at `at`.
 void ShowSharp(const engine::Node& piece, const engine::Image& picture, const std::string& key, float scale, Vec3 at);
 
+/// From now until `ShowHeldPictures`, a picture that `ShowSharp` shows is drawn on the pictures' own threads and named
+/// only then: many pictures built at once are drawn side by side, while their pieces are built.
+void HoldSharpPictures();
+/// Names the pictures held since `HoldSharpPictures`, in their order, each drawn by then or waited for.
+void ShowHeldPictures();
+
 /// One frame of the town: once the camera has rested a third of a second, the pictures on the screen that show at
 /// another step of size than they were drawn at are drawn again, one a frame.
 void SharpenResting();

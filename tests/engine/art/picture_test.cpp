@@ -6,13 +6,17 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <set>
+#include <thread>
 
 #include "engine/art/effects.h"
 #include "engine/art/raster.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/scene/stage.h"
 
 namespace engine {
 namespace {
@@ -95,6 +99,41 @@ TEST_F(PictureTest, TheCacheDropsTheLeastRecentlyAskedIdleImagesAndKeepsShownOne
   EXPECT_EQ(draw(0).cacheKey(), shown.cacheKey()) << "a shown image is never dropped";
   EXPECT_EQ(draw(12).cacheKey(), idle.back()) << "the last drawn waits for its next use";
   EXPECT_NE(draw(1).cacheKey(), idle.front()) << "the first idle one went and is drawn anew";
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PictureTest, PicturesDrawnAheadAreThoseThatAShowingWouldDraw) {
+  // A family, a picture that shows another with its own parameters, and an emoji: the drawing threads copy each
+  // recipe that they meet, the rows' parameters with it.
+  Use(R"({
+    "T/swatch": {"size": [100, 100], "params": {"main": "#0000ff"},
+                 "layers": [{"rect": [80, 80], "fill": "$main"}, {"emoji": "⭐", "size": 40, "at": [20, 20]}]},
+    "T/framed": {"size": [100, 100], "layers": [{"rect": [100, 100], "fill": "#222222"}, {"use": "T/swatch", "scale": 0.7}]},
+    "flags": {"rows": {"a": {"main": "#ff0000"}, "b": {"main": "#00ff00"}, "c": {"main": "#808080"},
+                       "d": {"main": "#ffcc00"}, "e": {"main": "#00ccff"}, "f": {"main": "#cc00ff"}},
+              "keys": {"T/flag_*": {"use": "T/swatch"}, "T/flag_*_framed": {"use": "T/framed", "with": {"main": "$main-30"}}}}
+  })");
+  const std::vector<Sprite> keys = PictureKeys("T/");
+  ASSERT_EQ(keys.size(), 14u);
+  const Vec2 design{60, 60};
+  const QSize pixels(static_cast<int>(std::ceil(design.x * DevicePixelsPerUnit())),
+                     static_cast<int>(std::ceil(design.y * DevicePixelsPerUnit())));
+  std::vector<QImage> alone;
+  for (const Sprite& key : keys) alone.push_back(Rasterise(key, pixels).copy());
+  ReloadPictures();
+  // Shown at once after they are handed over: some are drawn ahead by then, some are being drawn and waited for, and
+  // the rest are taken back from the queue and drawn by the showing.
+  PreparePictures(keys, design);
+  for (size_t k = 0; k < keys.size(); ++k) EXPECT_TRUE(Rasterise(keys[k], pixels) == alone[k]) << keys[k];
+  // Handed over and left for the threads alone, they are found drawn.
+  ReloadPictures();
+  PreparePictures(keys, design);
+  for (int wait = 0; wait < 200 && MeasurePictureCaches().idle <
+                                       static_cast<long long>(keys.size()) * pixels.width() * pixels.height() * 4;
+       ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  for (size_t k = 0; k < keys.size(); ++k) EXPECT_TRUE(Rasterise(keys[k], pixels) == alone[k]) << keys[k];
   EXPECT_TRUE(Errors().empty());
 }
 
