@@ -30,7 +30,7 @@ Item {
     readonly property string outlineText: !outlined ? "" : plain || !Native.engine ? text : Native.engine.format(text, fontSize, outline.toString())
     readonly property alias body: shown
     // The text's width on one line, measured only for a balanced label.
-    readonly property real lineWidth: measure.item ? measure.item.implicitWidth : 0
+    readonly property real lineWidth: measure.item ? measure.implicitWidth : 0
     // About how many lines it wraps to.
     readonly property int wrappedLines: width > 0 ? Math.ceil(lineWidth / width) : 1
     // When the last line would hold less than a quarter of the width: how much narrower than the label even lines
@@ -72,12 +72,7 @@ Item {
         visible: false
         active: root.balanced && root.wrapMode !== Text.NoWrap && root.text.indexOf("\n") < 0
 
-        sourceComponent: Text {
-            objectName: "engine.part"
-            text: root.richText
-            textFormat: root.plain ? Text.PlainText : Text.RichText
-            font: shown.font
-        }
+        source: active ? "LabelMeasure.qml" : ""
     }
 
     Text {
