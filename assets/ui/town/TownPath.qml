@@ -3,7 +3,7 @@ import QtQuick
 // A path or a paved square on the ground, between two points of it; the map sets its place, length and turn as the
 // camera moves. It is put together from round ends and a straight middle, with its rim inside its edge: the software
 // renderer paints a turned rounded rectangle whole into a fresh picture of its size every frame, but fills a turned
-// plain one straight into the screen, so only the ends go through a picture, and they are mostly out of sight.
+// plain one straight into the screen, so only the ends are round, and they are turned back straight.
 Item {
     id: path
 
@@ -16,6 +16,9 @@ Item {
         width: path.height
         height: path.height
         radius: height / 2
+        // Turned back against the path: a round end looks the same at any turn, and unturned the software renderer
+        // draws it straight into the screen.
+        rotation: -path.rotation
         color: path.color
         border.color: path.rimColor
         border.width: path.rim
@@ -25,6 +28,9 @@ Item {
         width: path.height
         height: path.height
         radius: height / 2
+        // Turned back against the path: a round end looks the same at any turn, and unturned the software renderer
+        // draws it straight into the screen.
+        rotation: -path.rotation
         color: path.color
         border.color: path.rimColor
         border.width: path.rim
