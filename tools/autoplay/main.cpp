@@ -5,7 +5,7 @@
 //   [--trace]
 //            [--shot FILE]
 //   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all] [--trace]
-//                    [--calendar-log] [--keep-going]
+//                    [--at UNIX_SECOND] [--calendar-log] [--keep-going]
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
@@ -30,7 +30,7 @@ constexpr const char* kUsage =
     "[--script]\n"
     "                [--trace] [--shot FILE]\n"
     "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all] [--trace]\n"
-    "                         [--calendar-log] [--keep-going]\n";
+    "                         [--at UNIX_SECOND] [--calendar-log] [--keep-going]\n";
 
 bool HasFlag(int argc, char** argv, std::string_view name) {
   for (int i = 1; i < argc; ++i) {
@@ -77,6 +77,7 @@ int Monkey(int argc, char** argv) {
     count = static_cast<uint64_t>(Number(argc, argv, "--seeds", 2).value_or(1));
   }
   const int steps = static_cast<int>(Number(argc, argv, "--steps").value_or(1000));
+  const int64_t at = Number(argc, argv, "--at").value_or(test::kDefaultStart);
   const std::string save = Word(argc, argv, "--save").value_or("all");
   std::vector<autoplay::SaveStage> stages;
   if (save == "new" || save == "all") stages.push_back(autoplay::SaveStage::kNew);
@@ -108,8 +109,7 @@ int Monkey(int argc, char** argv) {
     for (uint64_t round = 0; left > 0; ++round) {
       const uint64_t played = round == 0 ? seed : seed * 1000 + round;
       const auto began = std::chrono::steady_clock::now();
-      test::Harness harness(test::Harness::Options{
-          .seed = played, .at = Number(argc, argv, "--at").value_or(test::kDefaultStart), .rollingCalendar = true});
+      test::Harness harness(test::Harness::Options{.seed = played, .at = at, .rollingCalendar = true});
       autoplay::Actor actor(harness);
       actor.Trace(HasFlag(argc, argv, "--trace"));
       const autoplay::MonkeyResult result = autoplay::RunMonkey(actor, {.seed = played, .steps = left, .stage = stage});
@@ -143,7 +143,7 @@ int Monkey(int argc, char** argv) {
         ++failures;
         // The script ends with playtest's own check of the same promises, which answers with the broken one.
         fmt::print("  {}\n  Repeat it with: playtest --seed {} --at {} < this script\n{}check\n", result.fault, played,
-                   test::kDefaultStart, actor.Script());
+                   at, actor.Script());
         std::fflush(stdout);
       }
     }
