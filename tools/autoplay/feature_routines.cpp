@@ -50,30 +50,41 @@ AUTOPLAY_FEATURE(SeasonPass, {.entries = {"seasonBtn"},
                               .taps = {"getBtn", "seasonCompleteBtn"},
                               .settled = [](const Json& save) { return save["state"].Int() != 0; },
                               .edition = "/code"});
-AUTOPLAY_FEATURE(CardAlbum,
-                 {.pages = {"Card"}, .taps = {"cardNoticeStartBtn", "cardCollectReceiveBtn", "cardRewardOpenBtn"}});
+// The older album keeps its season's code in "Card"; its close pays what is left and writes "none".
+AUTOPLAY_FEATURE(CardAlbum, {.pages = {"Card"},
+                             .save = "/Card",
+                             .taps = {"cardNoticeStartBtn", "cardCollectReceiveBtn", "cardRewardOpenBtn"},
+                             .settled = [](const Json& save) { return save["code"].String("none") == "none"; },
+                             .edition = "/code"});
 
 // ---- Decoration events ----
 
+// The event's node goes at its settlement, which pays the points left as gems: three days after its end, unless the
+// next event opens first and settles it as it takes the node's place. Codes come round again; the slot's id does not.
 AUTOPLAY_FEATURE(DecorationEvents, {.entries = {"mainDecorBtn", "mainDecorMultiple"},
                                     .pages = {"MainDecorActivity", "MonthEvent"},
                                     .save = "/MainDecorActivity",
                                     .settled = [](const Json&) { return false; },
-                                    .edition = "/code"});
+                                    .edition = "/id",
+                                    .settleGrace = 3 * 86400 + 4 * 3600,
+                                    .nextSettles = true});
 
 // ---- Activities ----
 
 AUTOPLAY_FEATURE(BoardActivity, {.entries = {"activityBtn"},
                                  .pages = {"Surfing", "Bottle", "CashDash", "Bubbly", "Lollipop", "Balloon"},
                                  .save = "/Activity",
-                                 .taps = {"surfingStartBtn"},
+                                 .taps = {"surfingStartBtn", "btn_open", "btn_getRankAward"},
                                  .boardTaps = {"activityServeBtn"},
                                  .settled = StepEnded});
 AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"}, .pages = {"Floor"}, .taps = {"floorNoticeStartBtn"}});
 AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
                            .pages = {"LotteryActivity"},
                            .taps = {"lotteryActivityOneClickBtn"}});
-AUTOPLAY_FEATURE(BingoWeek, {.entries = {"bingoBtn"}, .pages = {"Bingo"}, .taps = {"bingoStartBtn", "submitBtn"}});
+// A cell's hand-in button shows while the board holds its piece; the hand-in pays once confirmed.
+AUTOPLAY_FEATURE(BingoWeek, {.entries = {"bingoBtn"},
+                             .pages = {"Bingo"},
+                             .taps = {"bingoStartBtn", "submitBtn", "confirmStartBtn", "bingoCurtainBtn"}});
 AUTOPLAY_FEATURE(TreasureHunt, {.entries = {"treasureHuntBtn"},
                                 .pages = {"TreasureHunt"},
                                 .taps = {"treasureHuntNoticeStartBtn", "treasureHuntStartBtn"}});
@@ -87,10 +98,15 @@ AUTOPLAY_FEATURE(Monopoly, {.entries = {"monopolyBtn"},
                             .pages = {"Monopoly"},
                             .taps = {"monopolyCollectReceiveBtn", "monopolyConfirmBtn"}});
 AUTOPLAY_FEATURE(OneDayTask, {.entries = {"oneDayBtn"}, .pages = {"OneDayTask"}});
+// The day's challenge lives in "volcano": its end notice takes "step" back to -2, won or not.
 AUTOPLAY_FEATURE(WaterChallenge, {.entries = {"waterChallengeBtn"},
                                   .pages = {"WaterChallenge"},
-                                  .taps = {"noticeStartBtn", "finishBtn"}});
-AUTOPLAY_FEATURE(Houseboat, {.pages = {"HouseBoat"}});
+                                  .save = "/volcano",
+                                  .taps = {"noticeStartBtn", "waterMatchCloseBtn", "finishBtn"},
+                                  // The order bar's card opens the match, and again after a missed deadline.
+                                  .boardTaps = {"startButton"},
+                                  .settled = [](const Json& save) { return save["step"].Int(-2) == -2; }});
+AUTOPLAY_FEATURE(Houseboat, {.pages = {"HouseBoat"}, .taps = {"btn_open", "btn_gameOverReceive", "btn_reward"}});
 
 // ---- The core game's pages that pay ----
 
