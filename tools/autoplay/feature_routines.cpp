@@ -93,7 +93,8 @@ AUTOPLAY_FEATURE(HamburgerWeek, {.entries = {"hamburgBtn"},
                                  .taps = {"hamburgerStartBtn", "exchangeBtn", "hamburgConfirmBtn"}});
 AUTOPLAY_FEATURE(ChestLadder, {.entries = {"chestActivityBtn"},
                                .pages = {"ChestActivity"},
-                               .taps = {"chestActivityReceiveBtn", "chestActivityRewardConfirmBtn"}});
+                               // A chest of the row opens for a key; the keys come with the orders' points.
+                               .taps = {"chests", "chestActivityReceiveBtn", "chestActivityRewardConfirmBtn"}});
 AUTOPLAY_FEATURE(Monopoly, {.entries = {"monopolyBtn"},
                             .pages = {"Monopoly"},
                             .taps = {"monopolyCollectReceiveBtn", "monopolyConfirmBtn"}});

@@ -38,7 +38,6 @@ constexpr int kPatience = 600;
 /// More mails than the box shows at once are left for the next look.
 constexpr int kMostMails = 12;
 
-/// What closes or moves on a window, best first. Buying, paying and ads are left alone: the player pays nothing.
 /// Taps on one feature page before the player has seen enough of it and closes it.
 constexpr int kPageTaps = 30;
 
@@ -381,12 +380,13 @@ class Player {
       if (LookApartFromClocks(Fresh()) == LookApartFromClocks(view)) futile.insert(*queued);
       return true;
     }
-    // Coins and energy lying on the board are taken.
+    // Coins and energy lying on the board are taken; one that a tap leaves where it is (a keepsake that pays only
+    // once merged to its top) is left to the merges for the sitting.
     for (const auto& [id, cells] : byPiece) {
-      if (KindOf(id) == PieceKind::kCurrency) {
-        Use(cells.front());
-        return true;
-      }
+      if (KindOf(id) != PieceKind::kCurrency || kept.contains(id)) continue;
+      Use(cells.front());
+      if (Fresh().cells == view.cells) kept.insert(id);
+      return true;
     }
     if (Merge(view, byPiece, lockedByPiece)) return true;
     if (empty > 0 && Produce(view, byPiece)) return true;
@@ -548,7 +548,6 @@ class Player {
     const bool paid = sell->ends_with("sellBtn");
     actor.Tap(*sell);
     actor.Wait(0.5);
-    ++sold;
     selected = -1;
     // The sale's coins may cover the story's task, as a serve's may; a piece thrown away brings none.
     if (paid) taskSeen = false;
@@ -641,6 +640,7 @@ class Player {
     shortWaits = 0;
     watch.NewSitting();
     unsellable.clear();
+    kept.clear();
     featureTaps.clear();
     resting.clear();
     tried.clear();
@@ -689,7 +689,7 @@ class Player {
   std::set<std::string> futile;
   std::optional<ScreenView> fresh;
   std::set<int> unsellable;
-  int sold = 0;
+  std::set<int> kept;  ///< Currency pieces that a tap does not take.
 };
 
 }  // namespace
