@@ -168,6 +168,18 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
       payer = play.feature;
     }
   }
+  // A feature that paid in play, with none of its pages showing.
+  for (const FeaturePlay& play : Plays()) {
+    if (play.paysAt.empty()) continue;
+    std::string value = player.At(play.paysAt).Dump();
+    const auto last = progress.find(play.feature);
+    const bool moved = last != progress.end() && last->second != value;
+    progress[play.feature] = std::move(value);
+    if (moved && payer.empty()) {
+      Meet(play.feature, now);
+      payer = play.feature;
+    }
+  }
   // The feature page highest in the stack: a "you received" window over it shows what the page just paid.
   for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
     const FeaturePlay* page = PlayOfWindow(*window);

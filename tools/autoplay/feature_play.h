@@ -50,6 +50,9 @@ struct FeaturePlay {
   /// How long after an edition's end its settlement may wait: the player comes back every few hours, and a feature
   /// that offers a last chance after its end settles only once that has passed.
   int64_t settleGrace = 4 * 3600;
+  /// A place in the player document that moves when the feature pays in play, with none of its pages showing (a step
+  /// of a ladder climbed by the orders): the grants of a step in which it moved are the feature's.
+  std::string paysAt;
   /// Whether the next edition's save takes the place of the last one only once that has been settled, within one step:
   /// a feature that settles the old edition as it opens the next.
   bool nextSettles = false;
@@ -121,6 +124,8 @@ class FeatureWatch {
   int64_t lastNow = 0;
   /// Whether each feature with a save pays at its end.
   std::map<std::string, bool> ends;
+  /// The value at each play's `paysAt` after the last step.
+  std::map<std::string, std::string> progress;
   std::vector<std::string> faults;
 };
 

@@ -76,7 +76,8 @@ AUTOPLAY_FEATURE(BoardActivity, {.entries = {"activityBtn"},
                                  .save = "/Activity",
                                  .taps = {"surfingStartBtn", "btn_open", "btn_getRankAward"},
                                  .boardTaps = {"activityServeBtn"},
-                                 .settled = StepEnded});
+                                 .settled = StepEnded,
+                                 .paysAt = "/Activity/step"});
 AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"}, .pages = {"Floor"}, .taps = {"floorNoticeStartBtn"}});
 AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
                            .pages = {"LotteryActivity"},
@@ -98,15 +99,22 @@ AUTOPLAY_FEATURE(ChestLadder, {.entries = {"chestActivityBtn"},
 AUTOPLAY_FEATURE(Monopoly, {.entries = {"monopolyBtn"},
                             .pages = {"Monopoly"},
                             .taps = {"monopolyCollectReceiveBtn", "monopolyConfirmBtn"}});
-AUTOPLAY_FEATURE(OneDayTask, {.entries = {"oneDayBtn"}, .pages = {"OneDayTask"}});
-// The day's challenge lives in "volcano": its end notice takes "step" back to -2, won or not.
+// Each step of the day's task pays as the orders' points reach it; the window's end takes "step" back to -1.
+AUTOPLAY_FEATURE(OneDayTask, {.entries = {"oneDayBtn"},
+                              .pages = {"OneDayTask"},
+                              .save = "/OneDayTask",
+                              .settled = StepEnded,
+                              .paysAt = "/OneDayTask/step"});
+// The day's challenge lives in "volcano": its end notice takes "step" back to -2, won or not, and the next day's
+// opening follows the end within the same tick.
 AUTOPLAY_FEATURE(WaterChallenge, {.entries = {"waterChallengeBtn"},
                                   .pages = {"WaterChallenge"},
                                   .save = "/volcano",
                                   .taps = {"noticeStartBtn", "waterMatchCloseBtn", "finishBtn"},
                                   // The order bar's card opens the match, and again after a missed deadline.
                                   .boardTaps = {"startButton"},
-                                  .settled = [](const Json& save) { return save["step"].Int(-2) == -2; }});
+                                  .settled = [](const Json& save) { return save["step"].Int(-2) == -2; },
+                                  .nextSettles = true});
 AUTOPLAY_FEATURE(Houseboat, {.pages = {"HouseBoat"}, .taps = {"btn_open", "btn_gameOverReceive", "btn_reward"}});
 
 // ---- The core game's pages that pay ----
