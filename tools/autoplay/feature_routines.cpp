@@ -94,8 +94,10 @@ AUTOPLAY_FEATURE(HamburgerWeek, {.entries = {"hamburgBtn"},
                                  .taps = {"hamburgerStartBtn", "exchangeBtn", "hamburgConfirmBtn"}});
 AUTOPLAY_FEATURE(ChestLadder, {.entries = {"chestActivityBtn"},
                                .pages = {"ChestActivity"},
-                               // A chest of the row opens for a key; the keys come with the orders' points.
-                               .taps = {"chests", "chestActivityReceiveBtn", "chestActivityRewardConfirmBtn"}});
+                               // A chest of the row opens for a key; the keys come with the orders' points, and a
+                               // tap with none left brings the key shop, which the player closes.
+                               .taps = {"chestActivityShopCloseBtn", "chestActivityReceiveBtn",
+                                        "chestActivityRewardConfirmBtn", "chests"}});
 AUTOPLAY_FEATURE(Monopoly, {.entries = {"monopolyBtn"},
                             .pages = {"Monopoly"},
                             .taps = {"monopolyCollectReceiveBtn", "monopolyConfirmBtn"}});

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "player_pace.h"
 #include "screen_look.h"
 #include "screen_view.h"
 #include "support/game_probe.h"
@@ -14,36 +15,15 @@
 namespace autoplay {
 namespace {
 
-constexpr int64_t kDay = 86400;
-/// How long a person stays away when nothing can be done: energy and cooldowns come back meanwhile.
-constexpr int64_t kAway = 2 * 3600;
-/// Longer than any fade or flight: input held for longer than this is a fault.
-constexpr double kLongestBlock = 30;
-constexpr size_t kMostBlocks = 5;  ///< Blocks after which the player stops coming back.
-/// Long enough for a merge's and a product's flight to end, so that the screen shows where the pieces came to rest.
-constexpr double kMergeWait = 0.3;
-constexpr double kProduceWait = 0.4;
-/// The energy cap: a player who finds it full after a break had nothing to spend it on.
-constexpr int kFullEnergy = 100;
-constexpr int kIdleBreaks = 3;
-/// A short wait at the board for resting producers, and how many in a row before the player leaves.
-constexpr double kShortWait = 60;
-constexpr int kShortWaits = 5;
-/// Serves and sales after which the player walks to the town to look at the task, while the board shows no task button.
-constexpr int kPaymentsBetweenWalks = 4;
-/// How long the screen may show nothing to tap, with input free, before the player leaves.
-constexpr double kNothingToTap = 60;
-/// Steps in a row that change nothing the player can see before it gives up.
-constexpr int kPatience = 600;
-/// More mails than the box shows at once are left for the next look.
-constexpr int kMostMails = 12;
-
-/// Taps on one feature page before the player has seen enough of it and closes it.
-constexpr int kPageTaps = 30;
-
 class Player {
  public:
   Player(Actor& actor, const PlayOptions& options) : actor(actor), options(options) {}
+
+  /// The game failed a command (it logged an error): the play ends there, with what it met so far.
+  PlayResult Failed(const std::string& why) {
+    result.stuck = true;
+    return Ended(why);
+  }
 
   PlayResult Run() {
     // No save at all: the game makes a new player's, with the opening and the tutorial to come.
@@ -694,6 +674,13 @@ class Player {
 
 }  // namespace
 
-PlayResult Play(Actor& actor, const PlayOptions& options) { return Player(actor, options).Run(); }
+PlayResult Play(Actor& actor, const PlayOptions& options) {
+  Player player(actor, options);
+  try {
+    return player.Run();
+  } catch (const test::HarnessError& error) {
+    return player.Failed(error.what());
+  }
+}
 
 }  // namespace autoplay
