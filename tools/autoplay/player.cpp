@@ -135,6 +135,7 @@ class Player {
     blockedFor = 0;
     if (Guided(view)) return true;
     if (!view.windows.empty() || view.Has("StoryLayer/nextBtn")) return Window(view);
+    windowTaps = 0;
     // Each entry of the live layer that shows is looked at once a sitting, as a person opens what is new; what a
     // feature shows on the board to claim is claimed. A claim that leaves the screen as it was is not tried again
     // until the controls change.
@@ -188,6 +189,14 @@ class Player {
   }
 
   bool Window(const ScreenView& view) {
+    // Windows that lead to each other without end: the player leaves the game and comes back.
+    if (++windowTaps > kMostWindowTaps) {
+      fmt::print("  day {:.2f}: {} taps in a row on windows, the last under {}; the player leaves the game\n",
+                 static_cast<double>(actor.Now() - start) / kDay, windowTaps - 1, Describe(view).substr(0, 200));
+      windowTaps = 0;
+      ComeBackLater();
+      return true;
+    }
     if (!view.windows.empty() && view.windows.back() == "MailPage") return Mail(view);
     // A chest that lets the player choose: a person picks the piece an order asks for, or else the first, and then
     // confirms; closing it would leave the chest on the board for good.
@@ -642,6 +651,7 @@ class Player {
   int served = 0;
   int unchanged = 0;
   int windowWaits = 0;
+  int windowTaps = 0;  ///< Steps in a row spent on windows.
   int selected = -1;
   size_t nextProducer = 0;
   double blockedFor = 0;

@@ -30,6 +30,8 @@ inline constexpr int kPatience = 600;
 /// More mails than the box shows at once are left for the next look.
 inline constexpr int kMostMails = 12;
 
+/// Steps in a row on windows, with nothing done on the board or in the town, after which the player leaves the game.
+inline constexpr int kMostWindowTaps = 400;
 /// Taps on one feature page before the player has seen enough of it and closes it.
 inline constexpr int kPageTaps = 30;
 
