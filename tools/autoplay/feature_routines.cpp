@@ -49,7 +49,9 @@ AUTOPLAY_FEATURE(SeasonPass, {.entries = {"seasonBtn"},
                               .save = "/Season",
                               .taps = {"getBtn", "seasonCompleteBtn"},
                               .settled = [](const Json& save) { return save["state"].Int() != 0; },
-                              .edition = "/code"});
+                              .edition = "/code",
+                              // The next season's check settles the last one before it writes its own node.
+                              .nextSettles = true});
 // The older album keeps its season's code in "Card"; its close pays what is left and writes "none".
 AUTOPLAY_FEATURE(CardAlbum, {.pages = {"Card"},
                              .save = "/Card",
