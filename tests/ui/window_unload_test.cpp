@@ -6,6 +6,7 @@
 #include "engine/platform/probe.h"
 #include "support/start_windows.h"
 #include "ui/base_window.h"
+#include "ui/main_screen/main_scene.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 #include "ui_fixture.h"
@@ -72,6 +73,24 @@ TEST_F(WindowUnload, AWindowStaysWhileTheTutorialsHandStandsOnIt) {
   GuidePage::RemoveClickPointer();
   harness.Wait(1);
   EXPECT_EQ(UIManager::FindWindow("LevelPage"), nullptr);
+}
+
+TEST_F(WindowUnload, AStepThatEndsTakesItsHandHomeAndTheWindowItStoodOnGoes) {
+  StartGame([](test::Harness& harness) { harness.SetDocument("player", "/Level", 6); });
+  test::CloseStartWindows(harness);
+  OpenLevelPage();
+  GuidePage::ExcuteStep("memoir", 0, UIManager::FindWindow("LevelPage")->Root().Find("levelStartBtn"));
+  GuidePage::RefreshClickPointer(UIManager::FindWindow("LevelPage")->Root().Find("levelStartBtn"));
+  GuidePage::StopStep();
+  UIManager::CloseIfOpen("LevelPage");
+  harness.Wait(5);
+  EXPECT_EQ(UIManager::FindWindow("LevelPage"), nullptr) << "the ended step's hand still holds the window";
+  // A later step still has its hand (the game logs an error, and fails the test, for a hand gone with the window).
+  GuidePage::ExcuteStep("memoir", 0, ui::Scene().memoirBtn);
+  GuidePage::RefreshGuidePage(true);
+  harness.Wait(0.5);
+  GuidePage::StopStep();
+  harness.Wait(0.5);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ namespace autoplay {
 namespace {
 
 constexpr int64_t kDay = 86400;
-/// How long after an edition's end its save may wait for the settlement: the player comes back every few hours.
-constexpr int64_t kSettleGrace = 4 * 3600;
 
 std::vector<FeaturePlay>& Plays() {
   static std::vector<FeaturePlay> plays;
@@ -154,19 +152,31 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
     const std::string key = save.Exists() && !save.IsNull() ? EditionKey(play, save) : "";
     if (!settled) {
       if (entry.editions.empty() || entry.editions.back().key != key) {
-        entry.editions.push_back({.key = key});
+        // A feature that settles the old edition as it opens the next shows only the next one's save.
+        if (play.nextSettles && !entry.editions.empty() && !entry.editions.back().settled) {
+          Settle(play.feature, entry.editions.back(), now);
+          payer = play.feature;
+        }
+        entry.editions.push_back({.key = key, .grace = play.settleGrace});
       } else if (entry.editions.back().settled) {
         // The same edition open again after its settlement: a second settlement would pay twice.
         entry.editions.back().settled = false;
       }
       entry.editions.back().endT = save["endT"].Long();
     } else if (!entry.editions.empty() && !entry.editions.back().settled) {
-      Edition& edition = entry.editions.back();
-      edition.settled = true;
-      if (++edition.settlements == 2) {
-        faults.push_back(fmt::format("{} settled its edition {} twice (day {:.2f})", play.feature, edition.key,
-                                     static_cast<double>(now - start) / kDay));
-      }
+      Settle(play.feature, entry.editions.back(), now);
+      payer = play.feature;
+    }
+  }
+  // A feature that paid in play, with none of its pages showing.
+  for (const FeaturePlay& play : Plays()) {
+    if (play.paysAt.empty()) continue;
+    std::string value = player.At(play.paysAt).Dump();
+    const auto last = progress.find(play.feature);
+    const bool moved = last != progress.end() && last->second != value;
+    progress[play.feature] = std::move(value);
+    if (moved && payer.empty()) {
+      Meet(play.feature, now);
       payer = play.feature;
     }
   }
@@ -188,11 +198,19 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
   }
 }
 
+void FeatureWatch::Settle(const std::string& feature, Edition& edition, int64_t now) {
+  edition.settled = true;
+  if (++edition.settlements == 2) {
+    faults.push_back(fmt::format("{} settled its edition {} twice (day {:.2f})", feature, edition.key,
+                                 static_cast<double>(now - start) / kDay));
+  }
+}
+
 std::vector<std::string> FeatureWatch::Faults() const {
   std::vector<std::string> all = faults;
   for (const auto& [feature, entry] : met) {
     for (const Edition& edition : entry.editions) {
-      if (ends.at(feature) && edition.settlements == 0 && edition.endT > 0 && lastNow > edition.endT + kSettleGrace) {
+      if (ends.at(feature) && edition.settlements == 0 && edition.endT > 0 && lastNow > edition.endT + edition.grace) {
         all.push_back(fmt::format("{} left its edition {} unsettled, {:.1f} hours after its end", feature, edition.key,
                                   static_cast<double>(lastNow - edition.endT) / 3600));
       }
@@ -213,7 +231,7 @@ std::vector<FeatureRow> FeatureWatch::Rows() const {
         ++row.settledTwice;
       } else if (edition.settlements == 1) {
         ++row.settled;
-      } else if (row.endPays && edition.endT > 0 && lastNow > edition.endT + kSettleGrace) {
+      } else if (row.endPays && edition.endT > 0 && lastNow > edition.endT + edition.grace) {
         ++row.unsettled;
       }
     }

@@ -47,6 +47,15 @@ struct FeaturePlay {
   std::function<bool(const Json& save)> settled;
   /// What tells one edition of the save from the next. Default: its `startT`.
   std::string edition = "/startT";
+  /// How long after an edition's end its settlement may wait: the player comes back every few hours, and a feature
+  /// that offers a last chance after its end settles only once that has passed.
+  int64_t settleGrace = 4 * 3600;
+  /// A place in the player document that moves when the feature pays in play, with none of its pages showing (a step
+  /// of a ladder climbed by the orders): the grants of a step in which it moved are the feature's.
+  std::string paysAt;
+  /// Whether the next edition's save takes the place of the last one only once that has been settled, within one step:
+  /// a feature that settles the old edition as it opens the next.
+  bool nextSettles = false;
 };
 
 bool RegisterFeaturePlay(FeaturePlay play);
@@ -94,6 +103,7 @@ class FeatureWatch {
     bool settled = false;
     int settlements = 0;
     int64_t endT = 0;
+    int64_t grace = 0;
   };
   struct Met {
     double firstDay = -1;
@@ -103,6 +113,8 @@ class FeatureWatch {
   };
   std::vector<Json> NewGrants();
   Met& Meet(const std::string& feature, int64_t now);
+  /// Counts the edition's settlement; a second one is a fault.
+  void Settle(const std::string& feature, Edition& edition, int64_t now);
 
   int64_t start = 0;
   std::map<std::string, Met> met;
@@ -112,6 +124,8 @@ class FeatureWatch {
   int64_t lastNow = 0;
   /// Whether each feature with a save pays at its end.
   std::map<std::string, bool> ends;
+  /// The value at each play's `paysAt` after the last step.
+  std::map<std::string, std::string> progress;
   std::vector<std::string> faults;
 };
 

@@ -49,31 +49,45 @@ AUTOPLAY_FEATURE(SeasonPass, {.entries = {"seasonBtn"},
                               .save = "/Season",
                               .taps = {"getBtn", "seasonCompleteBtn"},
                               .settled = [](const Json& save) { return save["state"].Int() != 0; },
-                              .edition = "/code"});
-AUTOPLAY_FEATURE(CardAlbum,
-                 {.pages = {"Card"}, .taps = {"cardNoticeStartBtn", "cardCollectReceiveBtn", "cardRewardOpenBtn"}});
+                              .edition = "/code",
+                              // The next season's check settles the last one before it writes its own node.
+                              .nextSettles = true});
+// The older album keeps its season's code in "Card"; its close pays what is left and writes "none".
+AUTOPLAY_FEATURE(CardAlbum, {.pages = {"Card"},
+                             .save = "/Card",
+                             .taps = {"cardNoticeStartBtn", "cardCollectReceiveBtn", "cardRewardOpenBtn"},
+                             .settled = [](const Json& save) { return save["code"].String("none") == "none"; },
+                             .edition = "/code"});
 
 // ---- Decoration events ----
 
+// The event's node goes at its settlement, which pays the points left as gems: three days after its end, unless the
+// next event opens first and settles it as it takes the node's place. Codes come round again; the slot's id does not.
 AUTOPLAY_FEATURE(DecorationEvents, {.entries = {"mainDecorBtn", "mainDecorMultiple"},
                                     .pages = {"MainDecorActivity", "MonthEvent"},
                                     .save = "/MainDecorActivity",
                                     .settled = [](const Json&) { return false; },
-                                    .edition = "/code"});
+                                    .edition = "/id",
+                                    .settleGrace = 3 * 86400 + 4 * 3600,
+                                    .nextSettles = true});
 
 // ---- Activities ----
 
 AUTOPLAY_FEATURE(BoardActivity, {.entries = {"activityBtn"},
                                  .pages = {"Surfing", "Bottle", "CashDash", "Bubbly", "Lollipop", "Balloon"},
                                  .save = "/Activity",
-                                 .taps = {"surfingStartBtn"},
+                                 .taps = {"surfingStartBtn", "btn_open", "btn_getRankAward"},
                                  .boardTaps = {"activityServeBtn"},
-                                 .settled = StepEnded});
+                                 .settled = StepEnded,
+                                 .paysAt = "/Activity/step"});
 AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"}, .pages = {"Floor"}, .taps = {"floorNoticeStartBtn"}});
 AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
                            .pages = {"LotteryActivity"},
                            .taps = {"lotteryActivityOneClickBtn"}});
-AUTOPLAY_FEATURE(BingoWeek, {.entries = {"bingoBtn"}, .pages = {"Bingo"}, .taps = {"bingoStartBtn", "submitBtn"}});
+// A cell's hand-in button shows while the board holds its piece; the hand-in pays once confirmed.
+AUTOPLAY_FEATURE(BingoWeek, {.entries = {"bingoBtn"},
+                             .pages = {"Bingo"},
+                             .taps = {"bingoStartBtn", "submitBtn", "confirmStartBtn", "bingoCurtainBtn"}});
 AUTOPLAY_FEATURE(TreasureHunt, {.entries = {"treasureHuntBtn"},
                                 .pages = {"TreasureHunt"},
                                 .taps = {"treasureHuntNoticeStartBtn", "treasureHuntStartBtn"}});
@@ -82,15 +96,30 @@ AUTOPLAY_FEATURE(HamburgerWeek, {.entries = {"hamburgBtn"},
                                  .taps = {"hamburgerStartBtn", "exchangeBtn", "hamburgConfirmBtn"}});
 AUTOPLAY_FEATURE(ChestLadder, {.entries = {"chestActivityBtn"},
                                .pages = {"ChestActivity"},
-                               .taps = {"chestActivityReceiveBtn", "chestActivityRewardConfirmBtn"}});
+                               // A chest of the row opens for a key; the keys come with the orders' points, and a
+                               // tap with none left brings the key shop, which the player closes.
+                               .taps = {"chestActivityShopCloseBtn", "chestActivityReceiveBtn",
+                                        "chestActivityRewardConfirmBtn", "chests"}});
 AUTOPLAY_FEATURE(Monopoly, {.entries = {"monopolyBtn"},
                             .pages = {"Monopoly"},
                             .taps = {"monopolyCollectReceiveBtn", "monopolyConfirmBtn"}});
-AUTOPLAY_FEATURE(OneDayTask, {.entries = {"oneDayBtn"}, .pages = {"OneDayTask"}});
+// Each step of the day's task pays as the orders' points reach it; the window's end takes "step" back to -1.
+AUTOPLAY_FEATURE(OneDayTask, {.entries = {"oneDayBtn"},
+                              .pages = {"OneDayTask"},
+                              .save = "/OneDayTask",
+                              .settled = StepEnded,
+                              .paysAt = "/OneDayTask/step"});
+// The day's challenge lives in "volcano": its end notice takes "step" back to -2, won or not, and the next day's
+// opening follows the end within the same tick.
 AUTOPLAY_FEATURE(WaterChallenge, {.entries = {"waterChallengeBtn"},
                                   .pages = {"WaterChallenge"},
-                                  .taps = {"noticeStartBtn", "finishBtn"}});
-AUTOPLAY_FEATURE(Houseboat, {.pages = {"HouseBoat"}});
+                                  .save = "/volcano",
+                                  .taps = {"noticeStartBtn", "waterMatchCloseBtn", "finishBtn"},
+                                  // The order bar's card opens the match, and again after a missed deadline.
+                                  .boardTaps = {"startButton"},
+                                  .settled = [](const Json& save) { return save["step"].Int(-2) == -2; },
+                                  .nextSettles = true});
+AUTOPLAY_FEATURE(Houseboat, {.pages = {"HouseBoat"}, .taps = {"btn_open", "btn_gameOverReceive", "btn_reward"}});
 
 // ---- The core game's pages that pay ----
 

@@ -1,9 +1,10 @@
 // autoplay: plays the game headless as a person would, from a new save through the story, and prints what each level
 // took; `autoplay --monkey` plays at random instead and checks the game's promises after every step.
 //
-//   autoplay [--days N | --hours N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] [--script]
-//   [--trace]
-//            [--shot FILE]
+//   autoplay [--days N | --hours N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--curve] [--quiet]
+//            [--script] [--trace] [--shot FILE]
+// With --curve a play that breaks the curve's rule (level 5 in the first sitting, no level over three times the energy
+// of the one before) fails, with a FAULT line for each breach.
 //   autoplay --monkey [--seeds FIRST COUNT | --seed N] [--steps N] [--save new|middle|late|all] [--trace]
 //                    [--at UNIX_SECOND] [--calendar-log] [--keep-going]
 #include <fmt/core.h>
@@ -26,9 +27,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: autoplay [--days N | --hours N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--quiet] "
-    "[--script]\n"
-    "                [--trace] [--shot FILE]\n"
+    "Usage: autoplay [--days N | --hours N] [--level N] [--seed N | --seeds N...] [--at UNIX_SECOND] [--curve] "
+    "[--quiet]\n"
+    "                [--script] [--trace] [--shot FILE]\n"
     "       autoplay --monkey [--seed N | --seeds FIRST COUNT] [--steps N] [--save new|middle|late|all] [--trace]\n"
     "                         [--at UNIX_SECOND] [--calendar-log] [--keep-going]\n";
 
@@ -196,13 +197,17 @@ bool PlayOne(int argc, char** argv, uint64_t seed) {
   fmt::print("\nseed {}:\n", seed);
   autoplay::PrintTable(result);
   autoplay::PrintFeatures(result);
+  // With --curve the curve's rule fails the play too.
+  std::vector<std::string> curve;
+  if (HasFlag(argc, argv, "--curve")) curve = autoplay::CurveFaults(result);
+  for (const std::string& fault : curve) fmt::print("FAULT: {}\n", fault);
   if (result.stuck) {
     fmt::print("The player could not go on. Repeat it with playtest:\n{}\n", actor.Script());
   } else if (HasFlag(argc, argv, "--script")) {
     fmt::print("The playtest script of the play:\n{}\n", actor.Script());
   }
   std::fflush(stdout);
-  return !result.stuck && result.featureFaults.empty();
+  return !result.stuck && result.featureFaults.empty() && curve.empty();
 }
 
 int Play(int argc, char** argv) {

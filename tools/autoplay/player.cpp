@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "player_pace.h"
 #include "screen_look.h"
 #include "screen_view.h"
 #include "support/game_probe.h"
@@ -14,37 +15,15 @@
 namespace autoplay {
 namespace {
 
-constexpr int64_t kDay = 86400;
-/// How long a person stays away when nothing can be done: energy and cooldowns come back meanwhile.
-constexpr int64_t kAway = 2 * 3600;
-/// Longer than any fade or flight: input held for longer than this is a fault.
-constexpr double kLongestBlock = 30;
-constexpr size_t kMostBlocks = 5;  ///< Blocks after which the player stops coming back.
-/// Long enough for a merge's and a product's flight to end, so that the screen shows where the pieces came to rest.
-constexpr double kMergeWait = 0.3;
-constexpr double kProduceWait = 0.4;
-/// The energy cap: a player who finds it full after a break had nothing to spend it on.
-constexpr int kFullEnergy = 100;
-constexpr int kIdleBreaks = 3;
-/// A short wait at the board for resting producers, and how many in a row before the player leaves.
-constexpr double kShortWait = 60;
-constexpr int kShortWaits = 5;
-/// Serves and sales after which the player walks to the town to look at the task, while the board shows no task button.
-constexpr int kPaymentsBetweenWalks = 4;
-/// How long the screen may show nothing to tap, with input free, before the player leaves.
-constexpr double kNothingToTap = 60;
-/// Steps in a row that change nothing the player can see before it gives up.
-constexpr int kPatience = 600;
-/// More mails than the box shows at once are left for the next look.
-constexpr int kMostMails = 12;
-
-/// What closes or moves on a window, best first. Buying, paying and ads are left alone: the player pays nothing.
-/// Taps on one feature page before the player has seen enough of it and closes it.
-constexpr int kPageTaps = 30;
-
 class Player {
  public:
   Player(Actor& actor, const PlayOptions& options) : actor(actor), options(options) {}
+
+  /// The game failed a command (it logged an error): the play ends there, with what it met so far.
+  PlayResult Failed(const std::string& why) {
+    result.stuck = true;
+    return Ended(why);
+  }
 
   PlayResult Run() {
     // No save at all: the game makes a new player's, with the opening and the tutorial to come.
@@ -156,6 +135,7 @@ class Player {
     blockedFor = 0;
     if (Guided(view)) return true;
     if (!view.windows.empty() || view.Has("StoryLayer/nextBtn")) return Window(view);
+    windowTaps = 0;
     // Each entry of the live layer that shows is looked at once a sitting, as a person opens what is new; what a
     // feature shows on the board to claim is claimed. A claim that leaves the screen as it was is not tried again
     // until the controls change.
@@ -209,6 +189,14 @@ class Player {
   }
 
   bool Window(const ScreenView& view) {
+    // Windows that lead to each other without end: the player leaves the game and comes back.
+    if (++windowTaps > kMostWindowTaps) {
+      fmt::print("  day {:.2f}: {} taps in a row on windows, the last under {}; the player leaves the game\n",
+                 static_cast<double>(actor.Now() - start) / kDay, windowTaps - 1, Describe(view).substr(0, 200));
+      windowTaps = 0;
+      ComeBackLater();
+      return true;
+    }
     if (!view.windows.empty() && view.windows.back() == "MailPage") return Mail(view);
     // A chest that lets the player choose: a person picks the piece an order asks for, or else the first, and then
     // confirms; closing it would leave the chest on the board for good.
@@ -381,12 +369,13 @@ class Player {
       if (LookApartFromClocks(Fresh()) == LookApartFromClocks(view)) futile.insert(*queued);
       return true;
     }
-    // Coins and energy lying on the board are taken.
+    // Coins and energy lying on the board are taken; one that a tap leaves where it is (a keepsake that pays only
+    // once merged to its top) is left to the merges for the sitting.
     for (const auto& [id, cells] : byPiece) {
-      if (KindOf(id) == PieceKind::kCurrency) {
-        Use(cells.front());
-        return true;
-      }
+      if (KindOf(id) != PieceKind::kCurrency || kept.contains(id)) continue;
+      Use(cells.front());
+      if (Fresh().cells == view.cells) kept.insert(id);
+      return true;
     }
     if (Merge(view, byPiece, lockedByPiece)) return true;
     if (empty > 0 && Produce(view, byPiece)) return true;
@@ -548,7 +537,6 @@ class Player {
     const bool paid = sell->ends_with("sellBtn");
     actor.Tap(*sell);
     actor.Wait(0.5);
-    ++sold;
     selected = -1;
     // The sale's coins may cover the story's task, as a serve's may; a piece thrown away brings none.
     if (paid) taskSeen = false;
@@ -641,6 +629,7 @@ class Player {
     shortWaits = 0;
     watch.NewSitting();
     unsellable.clear();
+    kept.clear();
     featureTaps.clear();
     resting.clear();
     tried.clear();
@@ -662,6 +651,7 @@ class Player {
   int served = 0;
   int unchanged = 0;
   int windowWaits = 0;
+  int windowTaps = 0;  ///< Steps in a row spent on windows.
   int selected = -1;
   size_t nextProducer = 0;
   double blockedFor = 0;
@@ -689,11 +679,18 @@ class Player {
   std::set<std::string> futile;
   std::optional<ScreenView> fresh;
   std::set<int> unsellable;
-  int sold = 0;
+  std::set<int> kept;  ///< Currency pieces that a tap does not take.
 };
 
 }  // namespace
 
-PlayResult Play(Actor& actor, const PlayOptions& options) { return Player(actor, options).Run(); }
+PlayResult Play(Actor& actor, const PlayOptions& options) {
+  Player player(actor, options);
+  try {
+    return player.Run();
+  } catch (const test::HarnessError& error) {
+    return player.Failed(error.what());
+  }
+}
 
 }  // namespace autoplay

@@ -47,5 +47,8 @@ PlayResult Play(Actor& actor, const PlayOptions& options);
 void PrintTable(const PlayResult& result);
 /// The features met: when, what they paid and whether each edition that ended settled once.
 void PrintFeatures(const PlayResult& result);
+/// The breaches of the curve's rule, a line each: level 5 not reached in the first sitting, a level that took more
+/// than three times the energy of the one before.
+std::vector<std::string> CurveFaults(const PlayResult& result);
 
 }  // namespace autoplay

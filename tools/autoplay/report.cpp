@@ -2,12 +2,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/rewards/reward_ids.h"
 #include "player.h"
 
 namespace autoplay {
 namespace {
+
+constexpr int kFirstSittingLevel = 5;
+constexpr int kMostTimesBefore = 3;
 
 /// What a feature paid, in a few words: the currencies by name, pieces and everything else by count.
 std::string Earned(const std::map<int, int64_t>& earned) {
@@ -65,6 +70,26 @@ void PrintTable(const PlayResult& result) {
       "level {} reached (50 wanted before the story ends)\n",
       result.firstSitting ? result.firstSitting : reached, worst, reached);
   fmt::print("The play ended: {}\n", result.stop);
+}
+
+std::vector<std::string> CurveFaults(const PlayResult& result) {
+  std::vector<std::string> faults;
+  const int reached = result.rows.empty() ? 1 : result.rows.back().level;
+  // A play that never left the game had one sitting: all of it.
+  const int first = result.firstSitting ? result.firstSitting : reached;
+  if (first < kFirstSittingLevel) {
+    faults.push_back(fmt::format("the curve: level {} in the first sitting, {} wanted", first, kFirstSittingLevel));
+  }
+  for (size_t i = 1; i < result.rows.size(); ++i) {
+    const LevelRow& before = result.rows[i - 1];
+    const LevelRow& row = result.rows[i];
+    if (before.energy > 0 && row.energy > kMostTimesBefore * before.energy) {
+      faults.push_back(fmt::format("the curve: level {} took {} energy, {:.2f} x the {} of level {} ({} at most)",
+                                   row.level, row.energy, static_cast<double>(row.energy) / before.energy,
+                                   before.energy, before.level, kMostTimesBefore));
+    }
+  }
+  return faults;
 }
 
 void PrintFeatures(const PlayResult& result) {

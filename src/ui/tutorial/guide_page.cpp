@@ -329,7 +329,8 @@ void GuidePage::StopStep() {
   o.isGuiding = false;
   RefreshGuidePage(false);
   KillDragHint();
-  o.clickPointer.SetActive(false);
+  // The hand goes home: left on the step's control, it would die with that control's window.
+  RemoveClickPointer();
   o.btnJump.SetActive(false);
   o.stepBtn.SetActive(false);
   o.tapCue.SetActive(false);
