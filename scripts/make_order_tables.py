@@ -27,18 +27,27 @@ TABLES = os.path.join(ROOT, "assets", "tables")
 STORY_CHAINS = {14, 15, 18, 19, 66, 67}
 
 # The starter orders of levels 1 to 10, in the order they come. The level caps how many are open at once (1, 2, 3,
-# 3, then 4), and the sequence is played once per level.
+# 3, then 4), and the sequence is played once per level. From level 5 to 8 the orders are small (under about 30
+# energy each) and pay well over what the level's tasks ask: a level ends with up to four orders half made, which the
+# next level serves, and small orders keep that share small beside the level's own cost.
 STARTERS = {
     1: [[102], [103], [102, 101], [103, 102], [104]],
     2: [[103], [102, 102], [104], [103, 102], [104, 101], [103, 103]],
     3: [[402], [103, 401], [403], [104, 402], [403, 102], [104, 403], [105]],
     4: [[201], [104, 200], [403, 201], [105], [404, 102], [202], [404, 403]],
-    5: [[105, 401], [404], [202, 102], [104, 403], [404, 104], [201, 201], [104, 402], [403, 403]],
-    6: [[701], [702, 103], [703], [105, 702], [404, 702], [703, 401], [405, 105], [702, 702]],
-    7: [[703], [105, 403], [802, 404], [405, 702], [703, 105], [803], [704], [802, 702]],
-    8: [[105, 702], [803, 404], [704], [405, 403], [803, 702], [704, 404], [704, 402], [405, 702]],
-    9: [[501], [502, 104], [405, 703], [502, 704], [105, 501], [704, 403], [502, 403], [405, 104]],
-    10: [[1001], [1002, 502], [106, 1001], [704, 1002], [405, 502], [1003], [803, 1002], [106]],
+    5: [[403], [104], [103, 402], [404], [201, 102], [403, 103], [104, 102], [404, 402], [201, 403],
+        [103, 102, 402], [404, 102]],
+    6: [[701], [702, 103], [404], [703, 402], [104, 201], [704], [403, 103], [703, 102], [104, 403], [404, 702],
+        [201, 703], [704, 402], [403, 702, 102], [103, 104]],
+    7: [[703], [404, 103], [801, 702], [704], [104, 402], [703, 403], [802], [404, 702], [104, 103], [704, 102],
+        [801, 403], [703, 104], [403, 702, 402], [404, 103, 102], [802, 702], [704, 403]],
+    8: [[704], [404, 702], [802, 103], [703, 104], [104, 403], [801, 404], [704, 402], [703, 403], [803], [404, 103],
+        [704, 102], [802, 702], [104, 702, 402], [404, 403], [801, 704], [703, 103, 102], [104, 404], [704, 702],
+        [802, 403], [703, 404]],
+    9: [[501], [704, 403], [405, 703], [502, 704], [105, 501], [705, 402], [704, 105], [405, 104], [406, 702],
+        [706], [502, 403]],
+    10: [[1001], [1002, 502], [704, 1002], [106, 1001], [1003], [405, 502], [705, 1003], [106], [1004], [706],
+         [803, 1002]],
 }
 
 # The six pools from level 11. Slot 4 always draws from pool 4, the others take turns over the rest; each pool
@@ -218,9 +227,10 @@ def energy_band(level):
 PAY_PER_ENERGY = (0.6, 3.0)
 
 
-# All starter orders of a level together: about what the level's reward, its energy pieces and an hour of rest give.
+# All starter orders of a level together, at most. From level 6 a level's orders pay about a third more than its
+# tasks ask, so that a player who comes to the level with few coins still finds orders to the end of it.
 def starter_energy(level):
-    return 60 + 25 * level
+    return 60 + 50 * level
 
 
 FREE_TAP_ENERGY = 2

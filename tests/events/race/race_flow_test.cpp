@@ -7,6 +7,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
+#include "engine/assets/assets.h"
 #include "engine/base/calendar.h"
 #include "events/race/puggsy_controller.h"
 #include "support/feature_run.h"
@@ -22,6 +23,17 @@ namespace {
 constexpr int64_t kNow = test::kDefaultStart;
 constexpr int64_t kStart = kNow - test::kHour;
 constexpr int64_t kEnd = kNow + test::kDay;
+
+/// The shipped gates: what a gate asks and pays comes from the table, so that tuning it changes no test.
+Json Gate(int gate) { return engine::ReadJsonAsset("config/tables/puggsygate.json")[gate]; }
+int Target(int gate) { return Gate(gate)["point"].Int(); }
+int Paid(int gate, const char* list, int id) {
+  int count = 0;
+  for (const Json& reward : Gate(gate)[list].Items()) count += reward["id"].Int() == id ? reward["count"].Int() : 0;
+  return count;
+}
+/// The player's lane at the target of `gate`, the others at `others`.
+Json Arrived(int gate, int others) { return Json::Array({Target(gate), others, others, others, others}); }
 
 class RaceRun : public testing::Test {
  protected:
@@ -73,12 +85,12 @@ TEST_F(RaceRun, AMergeScoresOnlyInARunningRaceFromTheUnlockLevelAndByTheRate) {
 }
 
 TEST_F(RaceRun, AtTheTargetEveryMergeStillScoresAndQueuesTheStandings) {
-  ASSERT_TRUE(Enter(8, Json::Object({{"grades", Json::Array({10, 2, 2, 2, 2})}, {"winTrack", 0}})));
+  ASSERT_TRUE(Enter(8, Json::Object({{"grades", Arrived(0, 2)}, {"winTrack", 0}})));
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Race().RandomGetPoint(), 1);
     harness.Wait(4);
   }
-  EXPECT_EQ(Stored()["grades"], Json::Array({10, 2, 2, 2, 2})) << "nothing moves any more";
+  EXPECT_EQ(Stored()["grades"], Arrived(0, 2)) << "nothing moves any more";
 }
 
 struct Settle {
@@ -89,13 +101,13 @@ struct Settle {
 };
 
 TEST_F(RaceRun, AGateSettlesOnceWhenThePlayersBoatHasArrived) {
-  // Gate 0: target 10, the treasure 10 gems and 20 energy.
+  const int gems = Paid(0, "winReward", RewardId::kGem);
   const Settle cases[] = {
-      {"first to arrive", Json::Object({{"grades", Json::Array({10, 3, 3, 3, 3})}, {"winTrack", 0}}), true, 10},
-      {"arrived second", Json::Object({{"grades", Json::Array({10, 10, 3, 3, 3})}, {"winTrack", 1}}), true, 0},
-      {"not there yet", Json::Object({{"grades", Json::Array({9, 3, 3, 3, 3})}}), false, 0},
-      {"settled before",
-       Json::Object({{"grades", Json::Array({10, 3, 3, 3, 3})}, {"winTrack", 0}, {"isGateSettle", true}}), true, 0},
+      {"first to arrive", Json::Object({{"grades", Arrived(0, 3)}, {"winTrack", 0}}), true, gems},
+      {"arrived second", Json::Object({{"grades", Json::Array({Target(0), Target(0), 3, 3, 3})}, {"winTrack", 1}}),
+       true, 0},
+      {"not there yet", Json::Object({{"grades", Json::Array({Target(0) - 1, 3, 3, 3, 3})}}), false, 0},
+      {"settled before", Json::Object({{"grades", Arrived(0, 3)}, {"winTrack", 0}, {"isGateSettle", true}}), true, 0},
   };
   for (const Settle& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,7 +126,8 @@ TEST_F(RaceRun, AGateSettlesOnceWhenThePlayersBoatHasArrived) {
 }
 
 TEST_F(RaceRun, APassageRunsOnceAtATimeAndPaysOnce) {
-  ASSERT_TRUE(Enter(8, Json::Object({{"grades", Json::Array({10, 3, 3, 3, 3})}, {"isGateSettle", true}})));
+  ASSERT_TRUE(Enter(8, Json::Object({{"grades", Arrived(0, 3)}, {"isGateSettle", true}})));
+  const int passage = Paid(0, "throughReward", RewardId::kCoin);
   const test::SaveMark before = run.Mark();
   harness.Open("PuggsyPage");
   harness.Wait(1);
@@ -125,7 +138,7 @@ TEST_F(RaceRun, APassageRunsOnceAtATimeAndPaysOnce) {
   harness.Wait(5);
   EXPECT_EQ(Stored()["level"].Int(), 1);
   EXPECT_FALSE(Stored()["isGateSettle"].Bool());
-  EXPECT_EQ(run.Gained(before, RewardId::kCoin), 100) << "gate 0's passage";
+  EXPECT_EQ(run.Gained(before, RewardId::kCoin), passage) << "gate 0's passage";
   EXPECT_FALSE(Race().AddLevel({})) << "the next gate is not settled";
 
   // A kill after the passage pays nothing again.
@@ -133,13 +146,12 @@ TEST_F(RaceRun, APassageRunsOnceAtATimeAndPaysOnce) {
   harness.Start();
   harness.Frames(3);
   test::CloseStartWindows(harness);
-  EXPECT_EQ(run.Gained(before, RewardId::kCoin), 100);
+  EXPECT_EQ(run.Gained(before, RewardId::kCoin), passage);
   EXPECT_EQ(Stored()["level"].Int(), 1);
 }
 
 TEST_F(RaceRun, TheLastPassageEndsTheRaceAndTakesBothPagesAway) {
-  ASSERT_TRUE(
-      Enter(8, Json::Object({{"level", 11}, {"grades", Json::Array({32, 1, 1, 1, 1})}, {"isGateSettle", true}})));
+  ASSERT_TRUE(Enter(8, Json::Object({{"level", 11}, {"grades", Arrived(11, 1)}, {"isGateSettle", true}})));
   harness.Open("PuggsyInsidePage");
   harness.Wait(3);
   test::CloseStartWindows(harness);
@@ -171,7 +183,7 @@ TEST_F(RaceRun, TheClocksEndClosesAndDestroysBothPagesAndPaysNothing) {
 }
 
 TEST_F(RaceRun, TheTreasureIsPaidOnceAcrossAKillAndReopenings) {
-  ASSERT_TRUE(Enter(8, Json::Object({{"grades", Json::Array({10, 3, 3, 3, 3})}, {"winTrack", 0}})));
+  ASSERT_TRUE(Enter(8, Json::Object({{"grades", Arrived(0, 3)}, {"winTrack", 0}})));
   const test::SaveMark before = run.Mark();
   harness.Open("PuggsyInsidePage");
   harness.Wait(4);
@@ -186,7 +198,7 @@ TEST_F(RaceRun, TheTreasureIsPaidOnceAcrossAKillAndReopenings) {
   EXPECT_EQ(Race().RandomGetPoint(), 1) << "a merge after the arrival";
   harness.Wait(4);
   test::CloseStartWindows(harness);
-  EXPECT_EQ(run.Gained(before, RewardId::kGem), 10);
+  EXPECT_EQ(run.Gained(before, RewardId::kGem), Paid(0, "winReward", RewardId::kGem));
 }
 
 }  // namespace
