@@ -76,7 +76,8 @@ engine::Node Widget(std::string_view name) {
 }
 
 void ShowWidget(std::string_view name, bool shown) {
-  if (const engine::Node widget = Widget(name)) widget.SetActive(shown);
+  // Showing walks the widget's whole tree for its hooks; the events ask for their widget on every refresh.
+  if (const engine::Node widget = Widget(name); widget && widget.Active() != shown) widget.SetActive(shown);
   RefreshEventPanel();
 }
 
@@ -88,7 +89,7 @@ void RefreshEventPanel() {
     if (any) break;
     any = child.Active();
   }
-  panel.SetActive(any);
+  if (panel.Active() != any) panel.SetActive(any);
 }
 
 }  // namespace EventBar

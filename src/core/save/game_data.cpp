@@ -135,7 +135,7 @@ Json ChessBoard() { return Run().chessBoard; }
 
 void SaveData(const Json& document, std::string_view name) {
   // A document changes several times in a frame; its text is written once, when the frame's writes are stored.
-  Store::SetLater(Key(name), [document] { return document.Dump(); });
+  Store::SetLater(Key(name), [document] { return document.DumpKeepingText(); });
   Store::Set(Key(kSaveTimeKey), std::to_string(TimerManager::NowT()));
 }
 

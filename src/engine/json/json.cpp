@@ -226,6 +226,7 @@ Json Json::Set(int index, Json value) const {
   if (index == size) return Push(std::move(value));
   if (index < 0 || index > size) throw JsonError(fmt::format("item {} is beyond an array of {}", index, size));
   Json child = node->Adopt(std::move(value));
+  node->Changed();
   Data::Release(node->items[index]);
   node->items[index] = child;
   return child;
@@ -239,6 +240,7 @@ Json Json::Insert(int index, Json value) const {
   const int size = static_cast<int>(node->items.size());
   if (index < 0 || index > size) throw JsonError(fmt::format("cannot insert at {} into an array of {}", index, size));
   Json child = node->Adopt(std::move(value));
+  node->Changed();
   node->items.insert(node->items.begin() + index, child);
   return child;
 }
@@ -268,6 +270,7 @@ bool Json::Remove(std::string_view key) const {
   if (!IsObject()) return false;
   const int at = node->Find(key);
   if (at < 0) return false;
+  node->Changed();
   Data::Release(node->members[at].second);
   node->members.erase(node->members.begin() + at);
   node->index.reset();
@@ -276,6 +279,7 @@ bool Json::Remove(std::string_view key) const {
 
 bool Json::RemoveAt(int index) const {
   if (!IsArray() || index < 0 || index >= static_cast<int>(node->items.size())) return false;
+  node->Changed();
   Data::Release(node->items[index]);
   node->items.erase(node->items.begin() + index);
   return true;
@@ -284,6 +288,7 @@ bool Json::RemoveAt(int index) const {
 void Json::Clear() const {
   if (!node) return;
   if (!node->IsContainer()) throw JsonError(fmt::format("cannot clear a JSON {}", TypeName(node->type)));
+  node->Changed();
   for (const Json& item : node->items) Data::Release(item);
   for (const Member& member : node->members) Data::Release(member.second);
   node->items.clear();
@@ -298,7 +303,8 @@ Json Json::Clone() const {
   to.boolean = node->boolean;
   to.integer = node->integer;
   to.number = node->number;
-  to.text = node->text;
+  // A container's kept text stays with the original.
+  if (node->type == Type::kString) to.text = node->text;
   to.items.reserve(node->items.size());
   for (const Json& item : node->items) {
     to.items.push_back(item.Clone());

@@ -65,6 +65,9 @@ class Json {
   /// A missing value in place of the exception.
   static Json TryParse(std::string_view text);
   std::string Dump() const;
+  /// The same text, for a document that is written again and again on one thread and changes little between (the
+  /// save): each container keeps the text it was written as, until it or something inside it changes.
+  std::string DumpKeepingText() const;
   /// Indented by two spaces.
   std::string DumpIndented() const;
 

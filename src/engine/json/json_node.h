@@ -26,6 +26,11 @@ const char* TypeName(Json::Type type);
 struct Json::Data {
   Type type = Type::kNull;
   bool boolean = false;
+  // A container that is written as it was when last written: the save is written every frame and changes little, so
+  // a container keeps the text of its last writing in `text` (which only a string uses otherwise), when it is long
+  // enough to be worth keeping. A clean container's descendants are all clean, so a change makes dirty only the
+  // containers above it that are still clean.
+  bool clean = false;
   int64_t integer = 0;
   double number = 0;
   std::string text;
@@ -43,6 +48,14 @@ struct Json::Data {
   }
 
   static Json Make(Type type) { return Json(std::make_shared<Data>(type)); }
+
+  // Called by every change of a container's own members or items, before it is made.
+  void Changed() {
+    for (Data* at = this; at && at->clean; at = at->parent) {
+      at->clean = false;
+      std::string().swap(at->text);
+    }
+  }
 
   bool IsContainer() const { return type == Type::kArray || type == Type::kObject; }
 
@@ -84,6 +97,7 @@ struct Json::Data {
 
   // Stores an adopted child under `key`, in place if the key exists.
   Json PutMember(std::string_view key, Json child) {
+    Changed();
     if (const int at = Find(key); at >= 0) {
       Release(members[at].second);
       members[at].second = child;

@@ -111,11 +111,12 @@ class JsonWriter {
  public:
   /// The compact text: the same text as the library's writer gives, in a fraction of its time, since every save is
   /// written this way.
+  template <bool kKeep>
   static std::string Compact(const Json& json) {
     // The room outlives the call, so that a save written every frame is not grown from nothing each time.
     thread_local Text out;
     out.Clear();
-    WriteCompact(out, json);
+    WriteCompact<kKeep>(out, json);
     return out.Take();
   }
 
@@ -175,6 +176,8 @@ class JsonWriter {
       std::memcpy(Room(part.size()), part.data(), part.size());
       at += part.size();
     }
+    size_t Used() const { return at ? static_cast<size_t>(at - text.data()) : 0; }
+    std::string_view Since(size_t from) const { return std::string_view(text.data() + from, Used() - from); }
     void Clear() {
       at = text.empty() ? nullptr : text.data();
       end = at ? text.data() + text.size() : nullptr;
@@ -188,7 +191,6 @@ class JsonWriter {
     }
 
    private:
-    size_t Used() const { return at ? static_cast<size_t>(at - text.data()) : 0; }
     void Grow(size_t size) {
       const size_t used = Used();
       text.resize(std::max(used + size, 2 * text.size() + 256));
@@ -201,7 +203,33 @@ class JsonWriter {
     char* end = nullptr;
   };
 
+  // With `kKeep`, a clean container's kept text is written in its place, and every container written is clean after,
+  // keeping its text if it is this long at least.
+  static constexpr size_t kShortestKept = 64;
+
+  template <bool kKeep>
   static void WriteCompact(Text& out, const Json& json) {
+    Json::Data* data = json.node.get();
+    if constexpr (kKeep) {
+      if (data && data->IsContainer()) {
+        if (data->clean && !data->text.empty()) {
+          out.Put(data->text);
+          return;
+        }
+        const size_t from = out.Used();
+        WriteCompact<true>(out, json, true);
+        data->clean = true;
+        if (const std::string_view written = out.Since(from); written.size() >= kShortestKept) {
+          data->text.assign(written);
+        }
+        return;
+      }
+    }
+    WriteCompact<kKeep>(out, json, true);
+  }
+
+  template <bool kKeep>
+  static void WriteCompact(Text& out, const Json& json, bool) {
     const Json::Data* data = json.node.get();
     switch (data ? data->type : Json::Type::kNull) {
       case Json::Type::kMissing:
@@ -230,7 +258,7 @@ class JsonWriter {
         out.Put('[');
         for (size_t i = 0; i < data->items.size(); ++i) {
           if (i > 0) out.Put(',');
-          WriteCompact(out, data->items[i]);
+          WriteCompact<kKeep>(out, data->items[i]);
         }
         out.Put(']');
         break;
@@ -240,7 +268,7 @@ class JsonWriter {
           if (i > 0) out.Put(',');
           WriteCompactText(out, data->members[i].first);
           out.Put(':');
-          WriteCompact(out, data->members[i].second);
+          WriteCompact<kKeep>(out, data->members[i].second);
         }
         out.Put('}');
         break;
@@ -334,7 +362,9 @@ Json Json::TryParse(std::string_view text) {
   }
 }
 
-std::string Json::Dump() const { return JsonWriter::Compact(*this); }
+std::string Json::Dump() const { return JsonWriter::Compact<false>(*this); }
+
+std::string Json::DumpKeepingText() const { return JsonWriter::Compact<true>(*this); }
 
 std::string Json::DumpIndented() const {
   rapidjson::StringBuffer buffer;

@@ -248,6 +248,8 @@ void RequireOpen(std::string_view what) {
 void Put(Store& store, std::string_view key, std::string_view value) {
   const auto found = store.values.find(key);
   if (found != store.values.end()) {
+    // The same text is stored already, or waits to be: the commit has nothing to write for it.
+    if (found->second == value) return;
     found->second.assign(value);
   } else {
     store.values.emplace(std::string(key), std::string(value));

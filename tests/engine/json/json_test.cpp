@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/base/text.h"
 
@@ -137,6 +139,58 @@ TEST(Json, CompactTextIsTheLibraryWritersText) {
   LibraryWrite(writer, document);
   EXPECT_EQ(document.Dump(), std::string(buffer.GetString(), buffer.GetSize()));
   EXPECT_EQ(Json::Parse(document.Dump()).Dump(), document.Dump());
+}
+
+// The save is written with its containers' kept texts: after any change, however deep and by whatever road, the text
+// must be what a fresh writing gives.
+TEST(Json, KeptTextFollowsEveryChange) {
+  const auto save = [] {
+    Json cells = Json::Array();
+    for (int i = 0; i < 20; ++i) cells.Push(Json::Object({{"id", 1000 + i}, {"stack", Json::Array({i, i + 1})}}));
+    return Json::Object(
+        {{"Level", 30},
+         {"Slot", cells},
+         {"Events", Json::Object({{"fish", Json::Object({{"points", 5}, {"claimed", Json::Array()}})},
+                                  {"bake", Json::Object({{"round", 2}, {"name", "第二轮 of the bake"}})}})}});
+  };
+  const std::vector<std::pair<const char*, std::function<void(const Json&)>>> changes = {
+      {"a top member", [](const Json& d) { d.Set("Level", 31); }},
+      {"a deep member", [](const Json& d) { d["Events"]["fish"].Set("points", 6); }},
+      {"an item of an item", [](const Json& d) { d["Slot"][7]["stack"].Set(1, 99); }},
+      {"a push", [](const Json& d) { d["Events"]["fish"]["claimed"].Push(3); }},
+      {"an insert",
+       [](const Json& d) {
+         d["Slot"].Insert(0, Json::Object({{"id", 1}}));
+       }},
+      {"a removal", [](const Json& d) { d["Events"]["bake"].Remove("round"); }},
+      {"an item's removal", [](const Json& d) { d["Slot"][3]["stack"].RemoveAt(0); }},
+      {"a clearing", [](const Json& d) { d["Slot"][5].Clear(); }},
+      {"an addition", [](const Json& d) { d["Events"]["fish"].Add("points", 4); }},
+      {"an ensured member", [](const Json& d) { d["Events"].Ensure("dig").Set("level", 1); }},
+      {"a held handle", [](const Json& d) { d["Slot"][9].Set("id", 7); }},
+      {"a node moved in from elsewhere", [](const Json& d) { d["Events"].Set("moved", d["Slot"][2]); }},
+      {"a node taken out, changed and put back",
+       [](const Json& d) {
+         const Json fish = d["Events"]["fish"];
+         d["Events"].Remove("fish");
+         fish.Set("points", 70);
+         d.Set("fish", fish);
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    const Json document = save();
+    const Json held = document["Slot"][9];
+    const Json copy = document.Clone();
+    document.DumpKeepingText();
+    copy.DumpKeepingText();
+    change(document);
+    EXPECT_EQ(document.DumpKeepingText(), document.Dump());
+    held.Set("stack", Json::Array({4}));
+    EXPECT_EQ(document.DumpKeepingText(), document.Dump());
+    EXPECT_EQ(copy.DumpKeepingText(), save().Dump());
+    EXPECT_EQ(Json::Parse(document.DumpKeepingText()), document);
+  }
 }
 
 TEST(Json, HeldNodeStaysValidWhileItsParentGrows) {
