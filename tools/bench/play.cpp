@@ -153,6 +153,11 @@ bool StartAndSettle(test::Harness& harness) {
   CloseWindows(harness);
   FollowTutorials(harness);
   CloseWindows(harness);
+  // A feature's tutorial that the start held back begins once the town has been quiet a moment; a late player
+  // follows it too, so that no tutorial stands through the run (closed windows wait for a tutorial's end).
+  harness.Wait(2.5);
+  FollowTutorials(harness);
+  CloseWindows(harness);
   harness.TakeErrors();
   return true;
 }
