@@ -6,7 +6,10 @@
 
 #include "board/event_bar.h"
 #include "core/features/feature_registry.h"
+#include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
+#include "core/views/core_views.h"
+#include "screen_look.h"
 #include "screen_view.h"
 #include "ui/main_screen/side_entries.h"
 
@@ -27,12 +30,48 @@ bool Settled(const FeaturePlay& play, const Json& save) {
   return play.settled ? play.settled(save) : DefaultSettled(save);
 }
 
+/// Coins, gems and energy gained since the watch last looked, by reward id. A settlement that pays energy straight
+/// into the balance (a week event's end) writes no grant into the change log, so the balances' own gains are counted
+/// instead of the currencies in the grants.
+std::map<int, int64_t>& Gains() {
+  static std::map<int, int64_t> gains;
+  return gains;
+}
+
+int RewardOf(GameData::Counter counter) {
+  switch (counter) {
+    case GameData::Counter::kCoin:
+      return RewardId::kCoin;
+    case GameData::Counter::kGem:
+      return RewardId::kGem;
+    case GameData::Counter::kEnergy:
+      break;
+  }
+  return RewardId::kEnergy;
+}
+
+int64_t& GrantedEnergy() {
+  static int64_t granted = 0;
+  return granted;
+}
+
+bool IsCurrency(int id) { return id == RewardId::kCoin || id == RewardId::kGem || id == RewardId::kEnergy; }
+
+// Last of all, after the wallet's own view: the watch only counts.
+SHELLBAY_HOOK(CoreViews::OnBalanceShown(), 1 << 30, [](const CoreViews::BalanceShown& shown) {
+  if (!shown.gain || shown.to <= shown.from) return;
+  Gains()[RewardOf(shown.counter)] += shown.to - shown.from;
+  if (shown.counter == GameData::Counter::kEnergy) GrantedEnergy() += shown.to - shown.from;
+});
+
 std::string EditionKey(const FeaturePlay& play, const Json& save) {
   const Json key = save.At(play.edition);
   return key.Exists() ? key.Dump() : "";
 }
 
 }  // namespace
+
+int64_t EnergyGranted() { return GrantedEnergy(); }
 
 bool RegisterFeaturePlay(FeaturePlay play) {
   for (const FeaturePlay& other : Plays()) {
@@ -102,6 +141,22 @@ std::optional<std::string> FeatureWatch::BoardTap(const ScreenView& view, const 
   return std::nullopt;
 }
 
+std::optional<PageMove> FeatureWatch::Act(const ScreenView& view) {
+  // Enough for a level of sand or a board's worth of merges; a sitting's pickaxes seldom go further.
+  constexpr int kMostMoves = 150;
+  const FeaturePlay* play = OnTop(view.windows);
+  if (!play || !play->act || moves[play->feature] >= kMostMoves) return std::nullopt;
+  const std::optional<PageMove> move = play->act(view, GameData::PlayerData());
+  if (!move) return std::nullopt;
+  // The same move again on a page that looks as it did before the last one: that move did nothing.
+  const std::string look = LookApartFromClocks(view);
+  if (lastMove && *lastMove == *move && look == lastMoveLook) return std::nullopt;
+  lastMove = move;
+  lastMoveLook = look;
+  ++moves[play->feature];
+  return move;
+}
+
 const FeaturePlay* FeatureWatch::OnTop(const std::vector<std::string>& windows) {
   return windows.empty() ? nullptr : PlayOfWindow(windows.back());
 }
@@ -124,9 +179,18 @@ std::vector<Json> FeatureWatch::NewGrants() {
   std::vector<Json> grants;
   for (size_t i = lastLog.size() - dropped; i < now.size(); ++i) {
     const Json record = log[static_cast<int>(i)];
-    if (record["key"].String() == "Reward") grants.push_back(record["value"]);
+    if (record["key"].String() != "Reward") continue;
+    const Json list = Json::Array();
+    for (int k = 0; k < record["value"].Size(); ++k) {
+      if (!IsCurrency(record["value"][k]["id"].Int())) list.Push(record["value"][k].Clone());
+    }
+    grants.push_back(list);
   }
   lastLog = std::move(now);
+  const Json gained = Json::Array();
+  for (const auto& [id, count] : Gains()) gained.Push(Json::Object({{"id", id}, {"count", count}}));
+  Gains().clear();
+  grants.push_back(gained);
   return grants;
 }
 

@@ -24,6 +24,13 @@ namespace autoplay {
 
 struct ScreenView;
 
+/// One move on a feature's page that depends on what it shows: a tap, or a drag when `to` is set.
+struct PageMove {
+  std::string from;
+  std::string to;
+  bool operator==(const PageMove&) const = default;
+};
+
 struct FeaturePlay {
   /// The feature's name in the game's feature registry (filled by the macro).
   std::string feature;
@@ -37,6 +44,9 @@ struct FeaturePlay {
   std::string save;
   /// What its pages need tapped, best first, before the shared claim and close buttons.
   std::vector<std::string> taps;
+  /// A page of its own with a field to play (sand to dig, a small board to merge): the next move there, read from the
+  /// page and the player document, or none once nothing is left to do; tried before `taps`.
+  std::function<std::optional<PageMove>(const ScreenView& view, const Json& player)> act;
   /// Its controls on the main screen or the board that pay when tapped (an activity's "领取"), tapped whenever shown.
   std::vector<std::string> boardTaps;
   /// How long a person watches one of its pages when it comes up before tapping (a race's boats that sail first).
@@ -63,6 +73,10 @@ const std::vector<FeaturePlay>& AllFeaturePlays();
 /// The registered play whose pages include this window, or null.
 const FeaturePlay* PlayOfWindow(const std::string& window);
 
+/// All the energy that grants have paid since the program started (a reward, a mail, an event's end), which the
+/// refill over time never counts in: what lies past the cap after a break beyond this came from the refill.
+int64_t EnergyGranted();
+
 /// One row of the report: a feature met.
 struct FeatureRow {
   std::string feature;
@@ -85,7 +99,13 @@ class FeatureWatch {
   /// After every step: the save, the open windows and the grants the change log took meanwhile.
   void Record(const Json& player, const std::vector<std::string>& windows, int64_t now);
   /// A new sitting: every entry may be looked at again.
-  void NewSitting() { visited.clear(); }
+  void NewSitting() {
+    visited.clear();
+    moves.clear();
+  }
+  /// The next move on the page on top, from its play's `act`; none after a move that changed nothing that shows, or
+  /// once the sitting has had enough moves there.
+  std::optional<PageMove> Act(const ScreenView& view);
   /// A shown entry or widget of a feature that the player has not looked at in this sitting, as a tap target.
   std::optional<std::string> NextEntry(const ScreenView& view);
   /// A control of a feature on the main screen or the board that pays when tapped, as a tap target, or none.
@@ -127,6 +147,10 @@ class FeatureWatch {
   /// The value at each play's `paysAt` after the last step.
   std::map<std::string, std::string> progress;
   std::vector<std::string> faults;
+  /// Moves on each feature's page in this sitting, the last one, and how the screen looked before it.
+  std::map<std::string, int> moves;
+  std::optional<PageMove> lastMove;
+  std::string lastMoveLook;
 };
 
 }  // namespace autoplay

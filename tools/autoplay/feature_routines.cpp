@@ -1,11 +1,90 @@
 // What each feature's pages need tapped, and where it keeps its save: a few lines a feature. The pages themselves are
 // opened through the entries and widgets that the features register in the game.
+#include <algorithm>
+#include <charconv>
+
 #include "feature_play.h"
+#include "screen_view.h"
 
 namespace {
 
 /// The board activities' node runs a stage while its step is 0 or more; the end takes it back to -1.
 bool StepEnded(const Json& save) { return save["step"].Int(-1) < 0; }
+
+/// A week event is settled once the slot no longer holds a node of its own code.
+std::function<bool(const Json&)> WeekSettled(std::string prefix) {
+  return [prefix = std::move(prefix)](const Json& save) { return !save["code"].String().starts_with(prefix); };
+}
+
+/// The number that a control's last name is, as the dig's sand cells are named: "GewlPage/12" is cell 12.
+std::optional<int> NumberedChild(const std::string& target, std::string_view parent) {
+  const std::string_view path = std::string_view(target).substr(0, target.find('#'));
+  const size_t cut = path.rfind('/');
+  if (cut == std::string_view::npos || !path.substr(0, cut).ends_with(parent)) return std::nullopt;
+  const std::string_view digits = path.substr(cut + 1);
+  int number = -1;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return number;
+}
+
+/// The dig's next cell: a sand cell of the level, while a pickaxe is held. The page shows the sand and the count.
+std::optional<autoplay::PageMove> DigNext(const autoplay::ScreenView& view, const Json& player) {
+  const Json save = player["GewlSaveData"];
+  const Json grid = save["grid"];
+  if (save["pickaxeCount"].Int() <= 0 || !grid.IsArray() || grid.Size() == 0) return std::nullopt;
+  const int side = grid.Size();
+  for (const std::string& control : view.controls) {
+    const std::optional<int> cell = NumberedChild(control, "GewlPage");
+    if (!cell || *cell >= side * side) continue;
+    if (grid[*cell % side][*cell / side].Int(-1) == 0) return autoplay::PageMove{.from = control};
+  }
+  return std::nullopt;
+}
+
+/// The control of the bake board's cell, as the page shows it.
+std::optional<std::string> BakeCell(const autoplay::ScreenView& view, int cell) {
+  const std::string name = "/cell" + std::to_string(cell);
+  for (const std::string& control : view.controls) {
+    if (control.find("BakePage/") != std::string::npos && control.ends_with(name)) return control;
+  }
+  return std::nullopt;
+}
+
+/// The bake board's next move: a waiting piece placed, two equal pieces merged, or a producer that hands out on a tap
+/// tapped.
+std::optional<autoplay::PageMove> BakeNext(const autoplay::ScreenView& view, const Json& player) {
+  const Json save = player["BakeSaveData"];
+  const Json slots = save["slots"];
+  if (!slots.IsArray()) return std::nullopt;
+  std::vector<int> ids;
+  bool room = false;
+  for (int cell = 0; cell < slots.Size(); ++cell) {
+    ids.push_back(slots[cell]["id"].Int(-1));
+    room = room || ids.back() < 0;
+  }
+  if (room && save["gainSlots"].Size() > 0) {
+    if (const auto bubble = view.Find("btn_bubble")) return autoplay::PageMove{.from = *bubble};
+  }
+  // Two of a bake piece below the top make the next one.
+  constexpr int kTopPiece = 10;
+  for (size_t a = 0; a < ids.size(); ++a) {
+    if (ids[a] < 0 || ids[a] >= kTopPiece) continue;
+    for (size_t b = a + 1; b < ids.size(); ++b) {
+      if (ids[b] != ids[a]) continue;
+      const auto from = BakeCell(view, static_cast<int>(b));
+      const auto to = BakeCell(view, static_cast<int>(a));
+      if (from && to) return autoplay::PageMove{.from = *from, .to = *to};
+    }
+  }
+  // The pieces of the third kind hand out one product a tap while there is room for it.
+  constexpr int kTapProducers[] = {3, 6, 8, 10};
+  for (size_t cell = 0; room && cell < ids.size(); ++cell) {
+    if (std::find(std::begin(kTapProducers), std::end(kTapProducers), ids[cell]) == std::end(kTapProducers)) continue;
+    if (const auto target = BakeCell(view, static_cast<int>(cell))) return autoplay::PageMove{.from = *target};
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -19,11 +98,18 @@ AUTOPLAY_FEATURE(Fishing, {.entries = {"btn_fish"},
                            .pages = {"Fish"},
                            .save = "/FishSaveData",
                            .taps = {"btn_fishTen", "btn_fishOne"}});
-AUTOPLAY_FEATURE(Bake, {.entries = {"btn_bake"}, .pages = {"Bake"}, .save = "/BakeSaveData", .taps = {"btn_start"}});
+// The bake board is played on its page; its start button only leads back to the main board, where the pieces drop.
+AUTOPLAY_FEATURE(Bake, {.entries = {"btn_bake"},
+                        .pages = {"Bake"},
+                        .save = "/BakeSaveData",
+                        .taps = {"btn_closeGift", "btn_upgradeClose", "btn_start"},
+                        .act = BakeNext});
+// Each pickaxe digs a sand cell; the page's "collect" button only leads to the board, so it comes last.
 AUTOPLAY_FEATURE(Dig, {.entries = {"btn_gewl"},
                        .pages = {"Gewl"},
                        .save = "/GewlSaveData",
-                       .taps = {"btn_collect", "prefab_brick"},
+                       .taps = {"btn_collect"},
+                       .act = DigNext,
                        .endPays = false});
 AUTOPLAY_FEATURE(Race, {.entries = {"btn_puggsy"},
                         .pages = {"Puggsy"},
@@ -80,26 +166,54 @@ AUTOPLAY_FEATURE(BoardActivity, {.entries = {"activityBtn"},
                                  .boardTaps = {"activityServeBtn"},
                                  .settled = StepEnded,
                                  .paysAt = "/Activity/step"});
-AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"}, .pages = {"Floor"}, .taps = {"floorNoticeStartBtn"}});
+// The week events share the slot "WeekActivity": an event's node holds its code, and its end empties the slot (or the
+// next week's event takes it) in the same step that pays what is left. The node keeps no end of its own.
+AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"},
+                         .pages = {"Floor"},
+                         .save = "/WeekActivity",
+                         .taps = {"floorNoticeStartBtn"},
+                         .settled = WeekSettled("Floor"),
+                         .edition = "/code"});
 AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
                            .pages = {"LotteryActivity"},
-                           .taps = {"lotteryActivityOneClickBtn"}});
-// A cell's hand-in button shows while the board holds its piece; the hand-in pays once confirmed.
-AUTOPLAY_FEATURE(BingoWeek, {.entries = {"bingoBtn"},
-                             .pages = {"Bingo"},
-                             .taps = {"bingoStartBtn", "submitBtn", "confirmStartBtn", "bingoCurtainBtn"}});
+                           .save = "/WeekActivity",
+                           .taps = {"lotteryActivityOneClickBtn"},
+                           .settled = WeekSettled("LotteryActivity"),
+                           .edition = "/code"});
+// A cell's hand-in button shows while the board holds its piece; the hand-in pays once confirmed. The page's start
+// button only leads to the board, so it comes after everything that pays.
+AUTOPLAY_FEATURE(BingoWeek,
+                 {.entries = {"bingoBtn"},
+                  .pages = {"Bingo"},
+                  .save = "/WeekActivity",
+                  .taps = {"bingoCurtainBtn", "confirmStartBtn", "submitBtn", "confirmCloseBtn", "bingoStartBtn"},
+                  .settled = WeekSettled("Bingo"),
+                  .edition = "/code"});
 AUTOPLAY_FEATURE(TreasureHunt, {.entries = {"treasureHuntBtn"},
                                 .pages = {"TreasureHunt"},
-                                .taps = {"treasureHuntNoticeStartBtn", "treasureHuntStartBtn"}});
-AUTOPLAY_FEATURE(HamburgerWeek, {.entries = {"hamburgBtn"},
-                                 .pages = {"Hamburger"},
-                                 .taps = {"hamburgerStartBtn", "exchangeBtn", "hamburgConfirmBtn"}});
+                                .save = "/WeekActivity",
+                                .taps = {"treasureHuntNoticeStartBtn", "treasureHuntStartBtn"},
+                                .settled = WeekSettled("TreasureHunt"),
+                                .edition = "/code"});
+// The hamburgers picked up on the board are the points; an item of the exchange is confirmed once the points cover
+// its price (the confirm button shows only then), else its page is closed again.
+AUTOPLAY_FEATURE(HamburgerWeek,
+                 {.entries = {"hamburgBtn"},
+                  .pages = {"Hamburger"},
+                  .save = "/WeekActivity",
+                  .taps = {"hamburgConfirmBtn", "hamburgConfirmCloseBtn", "exchangeBtn", "hamburgerStartBtn"},
+                  .settled = WeekSettled("Hamburger"),
+                  .edition = "/code"});
+// The ladder's node "ChestActivity" holds its end; its settlement pays what is left and marks its pass step -1.
 AUTOPLAY_FEATURE(ChestLadder, {.entries = {"chestActivityBtn"},
                                .pages = {"ChestActivity"},
+                               .save = "/ChestActivity",
                                // A chest of the row opens for a key; the keys come with the orders' points, and a
                                // tap with none left brings the key shop, which the player closes.
                                .taps = {"chestActivityShopCloseBtn", "chestActivityReceiveBtn",
-                                        "chestActivityRewardConfirmBtn", "chests"}});
+                                        "chestActivityRewardConfirmBtn", "chests"},
+                               .settled = [](const Json& save) { return save["pass"]["step"].Int(-1) < 0; },
+                               .edition = "/endT"});
 AUTOPLAY_FEATURE(Monopoly, {.entries = {"monopolyBtn"},
                             .pages = {"Monopoly"},
                             .taps = {"monopolyCollectReceiveBtn", "monopolyConfirmBtn"}});
@@ -119,7 +233,13 @@ AUTOPLAY_FEATURE(WaterChallenge, {.entries = {"waterChallengeBtn"},
                                   .boardTaps = {"startButton"},
                                   .settled = [](const Json& save) { return save["step"].Int(-2) == -2; },
                                   .nextSettles = true});
-AUTOPLAY_FEATURE(Houseboat, {.pages = {"HouseBoat"}, .taps = {"btn_open", "btn_gameOverReceive", "btn_reward"}});
+// A race is held in "HouseBoatData" from the weekend's first board entry; its settlement marks it "isGain", won or
+// lost, and a period without a race has no start.
+AUTOPLAY_FEATURE(Houseboat,
+                 {.pages = {"HouseBoat"},
+                  .save = "/HouseBoatData",
+                  .taps = {"btn_open", "btn_gameOverReceive", "btn_reward"},
+                  .settled = [](const Json& save) { return save["isGain"].Bool() || save["startT"].Long() == 0; }});
 
 // ---- The core game's pages that pay ----
 

@@ -210,6 +210,12 @@ class Player {
       return true;
     }
     watchedPage = top;
+    // A feature's page with a field of its own is played there first (sand dug, pieces merged).
+    if (const auto move = watch.Act(view)) {
+      move->to.empty() ? actor.Tap(move->from) : actor.Drag(move->from, move->to);
+      actor.Wait(0.5);
+      return true;
+    }
     for (const std::string& name : WindowButtons(view)) {
       const auto target = view.Find(name);
       if (!target || futile.contains(*target)) continue;
@@ -613,6 +619,7 @@ class Player {
     }
     if (!result.firstSitting) result.firstSitting = lastLevel;
     const int energyBefore = Saved("/Energy");
+    const int64_t grantedBefore = EnergyGranted();
     fresh.reset();
     actor.Stop();
     actor.SetClock(actor.Now() + kAway);
@@ -622,8 +629,13 @@ class Player {
     }
     actor.Wait(3);
     // Time away fills energy up to the cap and no further; only rewards and purchases go past it.
-    if (const int energy = Saved("/Energy"); energy > std::max(energyBefore, kFullEnergy)) {
-      fmt::print("  energy rose past the cap while away: {} -> {}\n", energyBefore, energy);
+    const int energy = Saved("/Energy");
+    const int64_t granted = EnergyGranted() - grantedBefore;
+    if (energy - granted > std::max(energyBefore, kFullEnergy)) {
+      fmt::print("  energy rose past the cap while away: {} -> {}, {} of it granted\n", energyBefore, energy, granted);
+    } else if (energy > std::max(energyBefore, kFullEnergy)) {
+      fmt::print("  energy past the cap after a break, by grants: {} -> {}, {} granted\n", energyBefore, energy,
+                 granted);
     }
     selected = -1;
     shortWaits = 0;
