@@ -117,14 +117,22 @@ std::string FeatureWatch::CheckRegistrations() {
 
 std::optional<std::string> FeatureWatch::NextEntry(const ScreenView& view) {
   // Every entry and widget that the features register is a door a person would try once a sitting.
-  std::vector<std::string> doors;
+  std::vector<std::optional<std::string>> doors;
   for (const ui::SideEntry& entry : ui::AllSideEntries()) {
-    doors.push_back(entry.name);
-    if (!entry.boardName.empty()) doors.push_back(entry.boardName);
+    doors.push_back(view.Find(entry.name));
+    if (!entry.boardName.empty()) doors.push_back(view.Find(entry.boardName));
   }
-  for (const EventBar::BoardWidget& widget : EventBar::AllBoardWidgets()) doors.push_back(widget.name);
-  for (const std::string& door : doors) {
-    const std::optional<std::string> target = view.Find(door);
+  // A board widget is a layout of its own: what takes the tap is a button inside it, found under the widget's name.
+  for (const EventBar::BoardWidget& widget : EventBar::AllBoardWidgets()) {
+    const std::string inside = "/" + widget.name + "/";
+    std::optional<std::string> button = view.Find(widget.name);
+    for (const std::string& control : view.controls) {
+      if (button) break;
+      if (("/" + control).find(inside) != std::string::npos) button = control;
+    }
+    doors.push_back(button);
+  }
+  for (const std::optional<std::string>& target : doors) {
     if (!target || visited.contains(*target)) continue;
     visited.insert(*target);
     return target;
