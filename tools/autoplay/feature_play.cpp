@@ -137,6 +137,15 @@ std::optional<std::string> FeatureWatch::NextEntry(const ScreenView& view) {
     visited.insert(*target);
     return target;
   }
+  // The board's column shows a page of its widgets at a time: its page button turns to the next ones, and from the
+  // last back to the first, so a person turns it a few times a sitting to see them all.
+  constexpr int kPageTurns = 10;
+  if (pageTurns < kPageTurns) {
+    if (const std::optional<std::string> page = view.Find("boardEventsPageBtn")) {
+      ++pageTurns;
+      return page;
+    }
+  }
   return std::nullopt;
 }
 

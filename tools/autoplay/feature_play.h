@@ -102,6 +102,7 @@ class FeatureWatch {
   void NewSitting() {
     visited.clear();
     moves.clear();
+    pageTurns = 0;
   }
   /// The next move on the page on top, from its play's `act`; none after a move that changed nothing that shows, or
   /// once the sitting has had enough moves there.
@@ -139,6 +140,8 @@ class FeatureWatch {
   int64_t start = 0;
   std::map<std::string, Met> met;
   std::set<std::string> visited;
+  /// Turns of the board column's page button in this sitting.
+  int pageTurns = 0;
   std::vector<std::string> lastLog;
   std::optional<std::string> lastTop;
   int64_t lastNow = 0;
