@@ -73,6 +73,16 @@ std::string EditionKey(const FeaturePlay& play, const Json& save) {
 
 int64_t EnergyGranted() { return GrantedEnergy(); }
 
+std::string EnergyAfterBreak(int before, int after, int64_t grantedBefore, int cap) {
+  const int64_t granted = GrantedEnergy() - grantedBefore;
+  const int most = std::max(before, cap);
+  if (after - granted > most) {
+    return fmt::format("energy rose past the cap while away: {} -> {}, {} of it granted", before, after, granted);
+  }
+  if (after > most) return fmt::format("energy past the cap after a break, by grants: {} -> {}", before, after);
+  return "";
+}
+
 bool RegisterFeaturePlay(FeaturePlay play) {
   for (const FeaturePlay& other : Plays()) {
     if (other.feature == play.feature) throw std::logic_error("autoplay: a second play for " + play.feature);
@@ -172,6 +182,18 @@ std::optional<PageMove> FeatureWatch::Act(const ScreenView& view) {
   lastMoveLook = look;
   ++moves[play->feature];
   return move;
+}
+
+bool FeatureWatch::PlayPage(Actor& actor, const ScreenView& view) {
+  const std::optional<PageMove> move = Act(view);
+  if (!move) return false;
+  if (move->to.empty()) {
+    actor.Tap(move->from);
+  } else {
+    actor.Drag(move->from, move->to);
+  }
+  actor.Wait(0.5);
+  return true;
 }
 
 const FeaturePlay* FeatureWatch::OnTop(const std::vector<std::string>& windows) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "actor.h"
 #include "engine/json/json.h"
 
 namespace autoplay {
@@ -76,6 +77,9 @@ const FeaturePlay* PlayOfWindow(const std::string& window);
 /// All the energy that grants have paid since the program started (a reward, a mail, an event's end), which the
 /// refill over time never counts in: what lies past the cap after a break beyond this came from the refill.
 int64_t EnergyGranted();
+/// What a break did to the energy, from `before` to `after` with the grants counted since `grantedBefore`: empty
+/// while the refill kept to the cap, a note when grants took it past, and a fault when only the refill could have.
+std::string EnergyAfterBreak(int before, int after, int64_t grantedBefore, int cap);
 
 /// One row of the report: a feature met.
 struct FeatureRow {
@@ -107,6 +111,8 @@ class FeatureWatch {
   /// The next move on the page on top, from its play's `act`; none after a move that changed nothing that shows, or
   /// once the sitting has had enough moves there.
   std::optional<PageMove> Act(const ScreenView& view);
+  /// Makes that move with the player's hands, if there is one; whether it did.
+  bool PlayPage(Actor& actor, const ScreenView& view);
   /// A shown entry or widget of a feature that the player has not looked at in this sitting, as a tap target.
   std::optional<std::string> NextEntry(const ScreenView& view);
   /// A control of a feature on the main screen or the board that pays when tapped, as a tap target, or none.

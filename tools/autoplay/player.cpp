@@ -211,11 +211,7 @@ class Player {
     }
     watchedPage = top;
     // A feature's page with a field of its own is played there first (sand dug, pieces merged).
-    if (const auto move = watch.Act(view)) {
-      move->to.empty() ? actor.Tap(move->from) : actor.Drag(move->from, move->to);
-      actor.Wait(0.5);
-      return true;
-    }
+    if (watch.PlayPage(actor, view)) return true;
     for (const std::string& name : WindowButtons(view)) {
       const auto target = view.Find(name);
       if (!target || futile.contains(*target)) continue;
@@ -629,14 +625,8 @@ class Player {
     }
     actor.Wait(3);
     // Time away fills energy up to the cap and no further; only rewards and purchases go past it.
-    const int energy = Saved("/Energy");
-    const int64_t granted = EnergyGranted() - grantedBefore;
-    if (energy - granted > std::max(energyBefore, kFullEnergy)) {
-      fmt::print("  energy rose past the cap while away: {} -> {}, {} of it granted\n", energyBefore, energy, granted);
-    } else if (energy > std::max(energyBefore, kFullEnergy)) {
-      fmt::print("  energy past the cap after a break, by grants: {} -> {}, {} granted\n", energyBefore, energy,
-                 granted);
-    }
+    const std::string note = EnergyAfterBreak(energyBefore, Saved("/Energy"), grantedBefore, kFullEnergy);
+    if (!note.empty()) fmt::print("  {}\n", note);
     selected = -1;
     shortWaits = 0;
     watch.NewSitting();
