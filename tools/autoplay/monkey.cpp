@@ -15,7 +15,9 @@
 #include "support/game_probe.h"
 #include "support/promises.h"
 #include "support/story_save.h"
+#include "ui/base_window.h"
 #include "ui/main_screen/side_entries.h"
+#include "ui/tutorial/guide_page.h"
 
 namespace autoplay {
 namespace {
@@ -217,6 +219,32 @@ class Monkey {
     return control;
   }
 
+  /// Now and then a page is opened by its registered name, as a link in a mail or a notice would open it: pages that
+  /// no entry leads to today (the card album's and the dice board's, dormant in this calendar) or that lie a few taps
+  /// deep inside another (the pass's purchase and end, the shops, the race's and the ladder's pages). Taps go on from
+  /// there as from any window. Only pages the game queues itself and that need nothing from their opener are listed.
+  /// Not from a new save, whose first tutorials come before any of these pages unlocks; false when the game is not at
+  /// its main screen, or while a tutorial holds the screen, where no link reaches.
+  bool OpenDeepPage() {
+    static const std::vector<std::string> pages = [] {
+      const std::vector<std::string> registered = ui::RegisteredWindowClasses();
+      std::vector<std::string> found;
+      for (const char* page : {"CardPage", "MonopolyPage", "MonopolyShopPage", "ButterFlyPage", "PuggsyPage",
+                               "ActivityEndPassBuyPage", "SeasonFinalChoicePage", "SeasonRewardPage", "SeasonPointPage",
+                               "CardSeasonPage", "TreasureHousePackPage", "ChestActivityPage", "OneDayTaskPage"}) {
+        if (std::binary_search(registered.begin(), registered.end(), page)) found.emplace_back(page);
+      }
+      return found;
+    }();
+    if (options.stage == SaveStage::kNew || pages.empty() || !actor.Running() || !game::MainLoadFinished() ||
+        GuidePage::isGuiding())
+      return false;
+    const std::string& page = pages[static_cast<size_t>(Pick(pages.size()))];
+    actor.Note("open " + page);
+    actor.Harness().Open(page);
+    return true;
+  }
+
   /// A calendar fault begins, or the one that runs ends. Half the time the player closes the game and comes back at
   /// once, so that the next start asks the spoiled calendar; otherwise the next start or level-up does.
   void CalendarStep() {
@@ -241,9 +269,11 @@ class Monkey {
     const ScreenView view = ReadScreen();
     const int roll = Pick(1000);
     // The taps into the features fall back to any control when none shows.
-    const std::string feature = roll >= 360 && roll < 470 ? PickFeatureControl(view, roll >= 430) : std::string();
+    const std::string feature = roll >= 360 && roll < 460 ? PickFeatureControl(view, roll >= 425) : std::string();
     if (!feature.empty()) {
       actor.Tap(feature);
+    } else if (roll >= 460 && roll < 470 && OpenDeepPage()) {
+      // The page that opened is this step's act.
     } else if (roll < 470 && !view.controls.empty()) {
       actor.Tap(PickControl(view));
     } else if (roll < 650 && view.cells.size() >= 2) {

@@ -24,8 +24,9 @@ constexpr uint64_t kPlaySeed = 7;
 /// The seed of every restart.
 constexpr uint64_t kRestartSeed = 11;
 constexpr const char* kFrame = "wait 0.016667";
-/// How many frames apart two runs of one play may meet a push of the services.
-constexpr int kSlackFrames = 30;
+/// How many frames apart two runs of one play may meet a push of the services: the push comes on a thread of its own,
+/// in real time, so on a busy machine two runs of one purchase have met it a second apart and more.
+constexpr int kSlackFrames = 240;
 
 /// A wait of exactly this many frames: the harness rounds a wait to whole frames.
 std::string Frames(int count) { return fmt::format("wait {:.6f}", count / 60.0); }
