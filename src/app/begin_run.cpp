@@ -4,6 +4,7 @@
 #include "core/login/login.h"
 #include "engine/art/picture.h"
 #include "engine/base/log.h"
+#include "engine/base/start_marks.h"
 #include "engine/platform/backend_address.h"
 #include "engine/scene/scene.h"
 
@@ -22,6 +23,7 @@ void PointAtLocalServices() {
 }  // namespace
 
 void BeginGameRun() {
+  engine::StartMark("begin run");
   PointAtLocalServices();
   if (!engine::HasLayout("Login")) {
     engine::LogWarning("no login screen is installed");
@@ -29,7 +31,11 @@ void BeginGameRun() {
   }
   // The poster that fills the login screen is drawn on the pictures' threads while the rest of the screen is built.
   engine::PreparePictures({"Login/poster"}, engine::SceneRoot().Size());
-  if (const engine::Node screen = engine::Instantiate("Login", engine::SceneRoot())) screen.Add<Login>();
+  engine::StartMark("poster asked");
+  const engine::Node screen = engine::Instantiate("Login", engine::SceneRoot());
+  engine::StartMark("login laid out");
+  if (screen) screen.Add<Login>();
+  engine::StartMark("login built");
 }
 
 }  // namespace app

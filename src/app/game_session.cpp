@@ -5,6 +5,7 @@
 #include "engine/art/picture.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/start_marks.h"
 #include "engine/motion/clock.h"
 #include "engine/storage/private_files.h"
 #include "engine/storage/stored_settings.h"
@@ -15,6 +16,7 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
   // A home that the game makes is the player's alone (0700); one that the player named is left as it is, and the
   // game's own files in it are 0600 either way.
   try {
+    engine::StartMark("session");
     engine::MakePrivateFolder(this->options.home, false);
   } catch (const engine::StorageError& error) {
     throw engine::StorageError(fmt::format("the home folder: {}", error.what()));
@@ -23,6 +25,7 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
   if (!engine::StoredSettings::IsOpen()) engine::StoredSettings::Open(SavePath());
   engine::SetLogFile(this->options.home + "/shellbay.log");
   OpenSave();
+  engine::StartMark("save open");
   // In a window the recipes of the pictures are read while the window, the layouts' engine and the local services
   // start; a stepped run reads them where they are first needed, after its test has laid out its assets.
   if (this->options.display == engine::Display::kWindow) engine::BeginLoadingPictures();
@@ -35,8 +38,10 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
       .icon = "Icon/app",
       .begin = [] { BeginGameRun(); },
   });
+  engine::StartMark("host made");
   backend = std::make_unique<BackendLink>(this->options.backendData.empty() ? this->options.home + "/backend"
                                                                             : this->options.backendData);
+  engine::StartMark("backend up");
 }
 
 GameSession::~GameSession() {

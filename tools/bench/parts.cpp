@@ -14,6 +14,7 @@
 #include "board/event_bar.h"
 #include "engine/art/raster.h"
 #include "engine/base/log.h"
+#include "engine/base/start_marks.h"
 #include "engine/json/json.h"
 #include "engine/motion/clock.h"
 #include "engine/platform/host.h"
@@ -111,6 +112,7 @@ int Prepare(const std::string& home) {
 /// the town stands in the camera's first view. The device's clock is set to the late save's moment, so that the start
 /// meets the events that run then.
 int Start(const std::string& home) {
+  engine::StartMark("bench start");
   engine::InitGraphics(engine::Display::kWindow);
   const int64_t now =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -121,11 +123,14 @@ int Start(const std::string& home) {
     if (auto* quick = qobject_cast<QQuickWindow*>(shown)) window = quick;
   }
   if (!window) return 1;
+  QObject::connect(window, &QQuickWindow::frameSwapped, [] { engine::StartMark("frame swapped"); });
+  QObject::connect(window, &QQuickWindow::afterSynchronizing, [] { engine::StartMark("synced"); });
   bool waiting = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (waiting || !test::game::MainLoadFinished() || !MapManager::FirstViewBuilt()) return;
     waiting = true;
+    engine::StartMark("waiting for the last frame");
     QObject::connect(window, &QQuickWindow::frameSwapped, [] {
       std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
       std::fflush(stdout);

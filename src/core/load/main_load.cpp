@@ -14,6 +14,7 @@
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
+#include "engine/base/start_marks.h"
 #include "engine/motion/routine.h"
 #include "online/backend/qv_interface.h"
 #include "online/backend/web_socket_controller.h"
@@ -32,7 +33,10 @@ namespace {
 constexpr float kPushChannelDelay = 3;
 
 /// Each step is noted in the developer's log, so that a run shows the order in which the load went.
-void Note(std::string_view step) { engine::LogInfo("main load: {}", step); }
+void Note(std::string_view step) {
+  engine::StartMark(step);
+  engine::LogInfo("main load: {}", step);
+}
 
 /// The last login as an instant; none when the save's text is no date.
 std::optional<int64_t> LastLogin() { return FromSaveText(GameData::PlayerData()["LoginT"].String()); }
@@ -87,10 +91,10 @@ void RunMainLoad() {
   SDKController::CreateRewardedVideoAd();
   Note("open the push channel in 3 s");
   Delay(kPushChannelDelay, [] { WebSocketController::Init(); });
-  Note("build the town");
-  engine::Start(Scope(), MapManager::LoadRenovate());
   MapManager::Init();
+  engine::StartMark("story set up begins");
   PlotManager::BuildInit();
+  engine::StartMark("story set up");
   Note("renew the day and the week");
   RunResets(clock.nowT);
   Note("set the day's and the week's ends");
@@ -118,6 +122,9 @@ void RunMainLoad() {
   QVInterface::PushEvent("HomeStartGame", 0, -1);
   clock.loadFinished = true;
   Note("the clock runs");
+  // The town comes last and in this same frame, so that the main screen's first frame shows its first view.
+  Note("build the town");
+  engine::Start(Scope(), MapManager::LoadRenovate());
 }
 
 }  // namespace

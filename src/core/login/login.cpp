@@ -7,6 +7,7 @@
 #include "core/save/game_data.h"
 #include "engine/art/picture.h"
 #include "engine/base/log.h"
+#include "engine/base/start_marks.h"
 #include "engine/json/json.h"
 #include "engine/motion/clock.h"
 #include "engine/motion/routine.h"
@@ -68,6 +69,7 @@ Login::Login(engine::Node root) : Component(std::move(root)) {
 }
 
 void Login::OnLogin(bool success, const std::string& text) {
+  engine::StartMark("sdk login answered");
   const std::optional<Account> account = success ? ReadAccount(text) : std::nullopt;
   if (!account) {
     // The answer of a failure carries the SDK's reason; a success that is no account is not shown, as it may hold

@@ -243,7 +243,14 @@ void Host::Run() {
     int frames = static_cast<int>(owed / kFrameMilliseconds);
     owed -= frames * kFrameMilliseconds;
     if (frames > kMostFramesAtOnce) frames = kMostFramesAtOnce;
-    for (int i = 0; i < frames && self.running; ++i) Step();
+    for (int i = 0; i < frames && self.running; ++i) {
+      QElapsedTimer took;
+      took.start();
+      Step();
+      // A frame that took longer than a whole catch-up (a load, a screen built) is drawn before any other runs: the
+      // frames it fell behind are dropped, as those past the most at once are.
+      if (static_cast<double>(took.elapsed()) > kMostFramesAtOnce * kFrameMilliseconds) break;
+    }
     if (self.window->CloseRequested() && self.running) {
       self.EndInGoodOrder();
       EndRun();

@@ -15,6 +15,7 @@
 #include "engine/base/calendar.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "engine/base/start_marks.h"
 #include "engine/motion/clock.h"
 #include "events/calendar_dispatch.h"
 #include "online/backend/http_manager.h"
@@ -79,6 +80,7 @@ void TakeCloudCopy(int64_t cloudTime, int64_t timestampMs, engine::Action callba
 }
 
 void OnLogin(const Json& reply, const engine::Action& callback) {
+  engine::StartMark("backend login answered");
   const int code = reply["code"].Int();
   if (code == kCodeMaintenance) {
     engine::Start(TimerManager::Scope(), ShowSystemConfig());
@@ -124,6 +126,7 @@ void OnLogin(const Json& reply, const engine::Action& callback) {
 }
 
 void OnSwitches(const Json& reply) {
+  engine::StartMark("switches answered");
   if (reply["code"].Int() != kCodeOk || !reply["data"].IsArray()) {
     engine::LogWarning("the remote switches did not come (code {}): {}", reply["code"].Int(), reply["msg"].String());
     StartUpRetry::Show();

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/run_state.h"
+#include "engine/base/start_marks.h"
 #include "engine/motion/clock.h"
 #include "engine/scene/component.h"
 #include "engine/scene/input.h"
@@ -234,9 +235,9 @@ engine::Routine LoadDay(int day) {
 
 engine::Routine MapManager::LoadRenovate() {
   MapState& state = State();
-  // The main screen that holds the map is set up right after the load starts this.
-  if (!state.atOnce) co_await engine::NextFrame();
+  // Started once the main screen stands and has wired its buttons.
   if (!BuildMap()) co_return;
+  engine::StartMark("town map laid out");
   town::BuildGround(state.root.Find("Ground"));
   const Json player = GameData::PlayerData();
   const Json renovate = player["Renovate"];
@@ -253,8 +254,11 @@ engine::Routine MapManager::LoadRenovate() {
   // Its pictures are drawn side by side while its pieces are built.
   town::HoldSharpPictures();
   town::BuildScenery(scenery, state.atOnce);
+  engine::StartMark("scenery built");
   BuildFirstView(day, count, taskRow);
+  engine::StartMark("first view built");
   town::ShowHeldPictures();
+  engine::StartMark("first view pictures shown");
   while (town::BuildMoreScenery(scenery, kSceneryPropsAFrame)) co_await engine::NextFrame();
 
   if (count > 0) {

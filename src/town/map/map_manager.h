@@ -16,7 +16,8 @@
 
 class MapManager {
  public:
-  /// Builds the town over the following frames: ground, the built pieces of every day, slots, animals.
+  /// Builds the town: the ground and what the camera first shows at once, then over the following frames the built
+  /// pieces of every day, slots, animals. Started once the main screen stands.
   static engine::Routine LoadRenovate();
   /// Remembers the camera's start and wires the renovation controls.
   static void Init();

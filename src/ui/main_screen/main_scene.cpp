@@ -4,6 +4,7 @@
 #include "board/event_bar.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "engine/base/start_marks.h"
 #include "engine/scene/scene.h"
 #include "ui/main_screen/side_entries.h"
 
@@ -29,10 +30,13 @@ MainScene::MainScene(engine::Node root) : Component(std::move(root)) {
   buildArea.SetActive(true);
   dropDownList.SetActive(false);
   curtain.SetActive(false);
+  engine::StartMark("main scene laid out");
   const engine::Node boardBar = cookArea.Find("boardBar");
   // The bar's widgets first: an entry whose board copy is a widget takes it.
   EventBar::Build(boardBar.Find("weeklyActivityPanel"));
+  engine::StartMark("event bar built");
   BuildSideEntries(Find("sideEntryPre"), leftUI, rightUI, boardBar.Find("boardEntryPre"), boardBar.Find("boardEvents"));
+  engine::StartMark("side entries built");
 }
 
 TimedButton MainScene::Timed(const engine::Node& bar, std::string_view button, std::string_view countDown) {
@@ -57,6 +61,7 @@ BoardCopies MainScene::FindBoardCopies(const engine::Node& bar) {
 MainScene& Scene() {
   Holder& holder = engine::RunState<Holder>();
   if (MainScene* scene = holder.scene.Get()) return *scene;
+  engine::StartMark("main scene");
   const engine::Node root = engine::Instantiate("MainScene", engine::SceneRoot());
   if (!root) throw std::runtime_error("the main screen's layout cannot be built");
   // Beneath the login screen and the overlays, which are built before it.

@@ -17,6 +17,7 @@
 #include "core/shared/utility.h"
 #include "engine/base/calendar.h"
 #include "engine/base/run_state.h"
+#include "engine/base/start_marks.h"
 #include "engine/motion/clock.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/input.h"
@@ -157,7 +158,9 @@ void AddKeyHook() {
 
 void Init() {
   ui::MainScene& scene = ui::Scene();
+  engine::StartMark("setup begins");
   ChessBoard::Build(scene.cookArea.Find("boardHolder"));
+  engine::StartMark("board built");
   scene.board = ui::MainScene::FindBoardCopies(scene.cookArea.Find("boardBar"));
   // The board's story button first shows when the task can be paid.
   scene.board.taskBtn.SetActive(false);
@@ -177,7 +180,9 @@ void Init() {
   player.Set("LoginCount", player["LoginCount"].Int() + 1);
   GameData::SaveData(player, "PlayerData");
 
+  engine::StartMark("first values");
   BindButtons();
+  engine::StartMark("buttons bound");
   scene.groupBtn.SetActive(true);
   const GameConfig::Values& config = GameConfig::Get();
   const int level = player["Level"].Int();
@@ -203,7 +208,9 @@ void Init() {
     CheckBankActive();
     CheckTripleGiftActive();
   }
+  engine::StartMark("before features");
   features::RunEach(&features::Feature::mainScreenSetup);
+  engine::StartMark("features set up");
   guide::OfferEarlierHeldGuides();
   if (level >= config.illustratUnlockLevel) {
     scene.illustratBtn.SetActive(true);
