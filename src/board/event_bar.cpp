@@ -7,6 +7,7 @@
 #include "board/event_column.h"
 #include "core/config/calendar_windows.h"
 #include "engine/base/run_state.h"
+#include "engine/motion/routine.h"
 #include "engine/scene/scene.h"
 
 namespace EventBar {
@@ -21,6 +22,7 @@ std::vector<BoardWidget>& Registry() {
 struct Bar {
   engine::Node panel;
   std::map<std::string, engine::Node, std::less<>> widgets;
+  std::map<std::string, std::vector<std::function<void(const engine::Node&)>>, std::less<>> whenBuilt;
 };
 
 Bar& State() { return engine::RunState<Bar>(); }
@@ -28,6 +30,47 @@ Bar& State() { return engine::RunState<Bar>(); }
 bool WeekSlotHoldsAnEvent() {
   const GameConfig::Activity* week = GameConfig::FindActivity(GameConfig::kWeekActivitySlot);
   return week && !week->code.empty();
+}
+
+/// Builds the widget of `slot` into the panel, hidden, among those built before it in the registry's order.
+engine::Node Make(const BoardWidget& slot) {
+  Bar& bar = State();
+  if (const auto built = bar.widgets.find(slot.name); built != bar.widgets.end()) return built->second;
+  if (!bar.panel) return {};
+  const engine::Node widget = engine::Instantiate(slot.layout, bar.panel);
+  if (!widget) return {};
+  widget.SetName(slot.name);
+  widget.SetActive(false);
+  int before = 0;
+  for (const BoardWidget& other : Registry()) {
+    if (other.name == slot.name) break;
+    before += bar.widgets.contains(other.name);
+  }
+  widget.SetSiblingIndex(before);
+  bar.widgets.emplace(slot.name, widget);
+  if (const auto waiting = bar.whenBuilt.find(slot.name); waiting != bar.whenBuilt.end()) {
+    const std::vector<std::function<void(const engine::Node&)>> calls = std::move(waiting->second);
+    bar.whenBuilt.erase(waiting);
+    for (const auto& call : calls) call(widget);
+  }
+  return widget;
+}
+
+const BoardWidget* Slot(std::string_view name) {
+  for (const BoardWidget& slot : Registry()) {
+    if (slot.name == name) return &slot;
+  }
+  return nullptr;
+}
+
+/// The widgets that nothing asked for at the start, one a frame once the first frame is drawn.
+engine::Routine BuildTheRest() {
+  co_await engine::NextFrame();
+  for (const BoardWidget& slot : Registry()) {
+    if (State().widgets.contains(slot.name)) continue;
+    Make(slot);
+    co_await engine::NextFrame();
+  }
 }
 
 }  // namespace
@@ -52,14 +95,8 @@ void Build(const engine::Node& panel) {
   bar.panel = panel;
   bar.widgets.clear();
   if (!panel) return;
-  for (const BoardWidget& slot : Registry()) {
-    const engine::Node widget = engine::Instantiate(slot.layout, panel);
-    if (!widget) continue;
-    widget.SetName(slot.name);
-    widget.SetActive(false);
-    bar.widgets.emplace(slot.name, widget);
-  }
   panel.SetActive(false);
+  engine::Start(panel, BuildTheRest());
   // The panel heads the bar's column, whose page button stands beside it.
   const engine::Node column = panel.Parent() ? panel.Parent().Parent() : engine::Node();
   if (column && column.Name() == "boardEvents") {
@@ -71,13 +108,27 @@ engine::Node Panel() { return State().panel; }
 
 engine::Node Widget(std::string_view name) {
   const auto& widgets = State().widgets;
-  const auto at = widgets.find(name);
-  return at == widgets.end() ? engine::Node() : at->second;
+  if (const auto at = widgets.find(name); at != widgets.end()) return at->second;
+  const BoardWidget* slot = Slot(name);
+  return slot ? Make(*slot) : engine::Node();
+}
+
+void WhenBuilt(std::string_view name, std::function<void(const engine::Node&)> built) {
+  Bar& bar = State();
+  if (const auto at = bar.widgets.find(name); at != bar.widgets.end()) {
+    built(at->second);
+    return;
+  }
+  if (!Slot(name)) return;
+  bar.whenBuilt[std::string(name)].push_back(std::move(built));
 }
 
 void ShowWidget(std::string_view name, bool shown) {
   // Showing walks the widget's whole tree for its hooks; the events ask for their widget on every refresh.
-  if (const engine::Node widget = Widget(name); widget && widget.Active() != shown) widget.SetActive(shown);
+  const bool built = State().widgets.contains(name);
+  if (shown || built) {
+    if (const engine::Node widget = Widget(name); widget && widget.Active() != shown) widget.SetActive(shown);
+  }
   RefreshEventPanel();
 }
 

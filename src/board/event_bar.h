@@ -1,6 +1,8 @@
 // The board's event bar: the panel `weeklyActivityPanel` on the board bar that the timed features' widgets (their
 // points ladders and progress sliders) are built into. A feature registers its widget's slot from its own folder in
-// one line; the bar builds every widget once a run, hidden, in order, and shows itself while anything in it shows.
+// one line; the bar builds each widget once a run, hidden, in order, and shows itself while anything in it shows. A
+// widget is built when it is first asked for, and those that nothing asked for are built one a frame once the main
+// screen's first frame is drawn, so that the start waits only for the widgets that it uses.
 //
 //   // events/kite_festival/kite_widget.cpp
 //   SHELLBAY_BOARD_WIDGET(KiteFestival, {.name = "cookSlider_kite", .layout = "KiteCookSlider", .order = 40});
@@ -8,6 +10,7 @@
 // One event's end hides its own widget and then asks the bar again, so that it never hides another event's widget.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +34,16 @@ const std::vector<BoardWidget>& AllBoardWidgets();
 
 // ---- The panel and its widgets ----
 
-/// Builds every registered widget into `panel`, hidden, and hides the panel. Once a run, with the main screen.
+/// Takes `panel` for the registered widgets and hides it; they are built into it as they are asked for, the rest one a
+/// frame from the second frame on. Once a run, with the main screen.
 void Build(const engine::Node& panel);
 /// The panel; null before it is built.
 engine::Node Panel();
-/// The widget's node; null before the bar is built or for an unknown name.
+/// The widget's node, built now when it is not yet; null before the bar is built or for an unknown name.
 engine::Node Widget(std::string_view name);
-/// Shows or hides one widget, then the panel by `RefreshEventPanel`.
+/// Runs `built` with the widget's node once it is built: now when it is already.
+void WhenBuilt(std::string_view name, std::function<void(const engine::Node&)> built);
+/// Shows or hides one widget, then the panel by `RefreshEventPanel`. Hiding a widget not built yet builds nothing.
 void ShowWidget(std::string_view name, bool shown);
 /// The panel shows while any of its widgets or buttons does, or while the calendar's week slot holds an event (a week
 /// event's code keeps it up); otherwise it hides.

@@ -15,6 +15,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/config/calendar_windows.h"
 #include "engine/platform/probe.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
 #include "support/harness.h"
 #include "ui/main_screen/main_scene.h"
@@ -51,6 +52,44 @@ TEST_F(EventBarTest, TheWidgetsAreBuiltHiddenInOrderInThePanel) {
   EXPECT_LT(keys.SiblingIndex(), ladder.SiblingIndex());
   EXPECT_FALSE(EventBar::Widget("cookSlider_none"));
   EXPECT_THROW(EventBar::RegisterBoardWidget({.name = "cookSlider_testKeys", .layout = "HudButton"}), std::logic_error);
+}
+
+// The start builds only the widgets that it asks for; each lands in its place in the order, takes what waited for it,
+// and the rest follow a frame apart, so that the bar ends as it would have been built at once.
+TEST_F(EventBarTest, AWidgetIsBuiltWhenAskedForAndTheRestFollowInTheirOrder) {
+  // A bar of its own, taken as the main screen takes its panel at the start.
+  const engine::Node panel = engine::Instantiate("TownGroup", engine::SceneRoot());
+  ASSERT_TRUE(panel);
+  EventBar::Build(panel);
+  EXPECT_EQ(EventBar::Panel(), panel);
+  EXPECT_EQ(panel.ChildCount(), 0);
+  const std::vector<EventBar::BoardWidget>& all = EventBar::AllBoardWidgets();
+  const std::string last = all.back().name;
+  int taken = 0;
+  EventBar::WhenBuilt(last, [&](const engine::Node& widget) {
+    ++taken;
+    EXPECT_EQ(widget.Name(), last);
+    EXPECT_FALSE(widget.Active());
+  });
+  EventBar::ShowWidget(last, false);
+  EXPECT_FALSE(panel.TryFind(last)) << "hiding a widget builds nothing";
+  EXPECT_EQ(taken, 0);
+
+  const engine::Node bubble = EventBar::Widget("cookSlider_testBubble");
+  const engine::Node keys = EventBar::Widget("cookSlider_testKeys");
+  ASSERT_TRUE(bubble && keys);
+  EXPECT_LT(keys.SiblingIndex(), bubble.SiblingIndex()) << "built out of turn, each still stands in its order";
+
+  harness.Wait(static_cast<int>(all.size()) + 2);
+  EXPECT_EQ(taken, 1);
+  std::vector<std::string> built;
+  for (const engine::Node& widget : panel.Children()) built.push_back(widget.Name());
+  std::vector<std::string> registered;
+  for (const EventBar::BoardWidget& widget : all) registered.push_back(widget.name);
+  EXPECT_EQ(built, registered);
+  int again = 0;
+  EventBar::WhenBuilt(last, [&](const engine::Node&) { ++again; });
+  EXPECT_EQ(again, 1) << "a widget already built answers at once";
 }
 
 TEST_F(EventBarTest, OneEventsEndNeverHidesAnothersWidget) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board/event_bar.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
@@ -56,6 +57,17 @@ SHELLBAY_SIDE_ENTRY(TestAhead, {
                                    .boardExtraName = "testAheadTitle",
                                    .boardAhead = true,
                                });
+
+// An entry whose board copy is one of the event bar's widgets, which the bar builds last.
+SHELLBAY_BOARD_WIDGET(TestEntryWidget, {.name = "cookSlider_testEntry", .layout = "CookSlider", .order = 100000});
+SHELLBAY_SIDE_ENTRY(TestWidgetCopy, {
+                                        .name = "btn_testWidgetCopy",
+                                        .icon = "Hud/dig",
+                                        .order = -4,
+                                        .boardCountdownName = "tmp_time",
+                                        .boardWidget = "cookSlider_testEntry",
+                                        .onTap = [] { ++TestProbe().taps; },
+                                    });
 
 class SideEntries : public UiTest {
  protected:
@@ -152,6 +164,22 @@ TEST_F(SideEntries, TheButtonAndItsBoardCopyRunTheEntrysTap) {
   EXPECT_EQ(TestProbe().taps, 1);
   ui::SideEntryBoardCopy("btn_testTimed").Click();
   EXPECT_EQ(TestProbe().taps, 2);
+}
+
+// The bar builds its widgets as they are asked for: the entry takes its widget whenever that comes, as its copy with
+// its countdown and its tap, and showing the entry shows the widget and the bar.
+TEST_F(SideEntries, AnEntrysWidgetCopyIsTheBarsWidgetWithTheEntrysCountdownAndTap) {
+  const engine::Node widget = EventBar::Widget("cookSlider_testEntry");
+  ASSERT_TRUE(widget);
+  EXPECT_EQ(ui::SideEntryBoardCopy("btn_testWidgetCopy"), widget);
+  EXPECT_EQ(ui::SideEntryBoardCountdown("btn_testWidgetCopy"), widget.Find("tmp_time"));
+  ui::ShowSideEntry("btn_testWidgetCopy", true);
+  EXPECT_TRUE(widget.Active());
+  EXPECT_TRUE(EventBar::Panel().Active()) << "the bar shows with its widget";
+  engine::Button(widget).Click();
+  EXPECT_EQ(TestProbe().taps, 1);
+  ui::ShowSideEntry("btn_testWidgetCopy", false);
+  EXPECT_FALSE(widget.Active());
 }
 
 TEST_F(SideEntries, TheFeaturesButtonsCountDownToWhatTheirSavesSay) {

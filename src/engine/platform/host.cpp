@@ -248,7 +248,7 @@ void Host::Run() {
       took.start();
       Step();
       // A frame that took longer than a whole catch-up (a load, a screen built) is drawn before any other runs: the
-      // frames it fell behind are dropped, as those past the most at once are.
+      // rest of this round's frames are dropped, as those past the most at once are.
       if (static_cast<double>(took.elapsed()) > kMostFramesAtOnce * kFrameMilliseconds) break;
     }
     if (self.window->CloseRequested() && self.running) {

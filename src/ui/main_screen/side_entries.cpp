@@ -32,8 +32,8 @@ struct Built {
   engine::Label count;
   engine::Button boardCopy;
   engine::Label boardCountDown;
-  /// The copy is a widget of the board's event bar.
-  bool boardIsWidget = false;
+  /// The copy is this widget of the board's event bar, filled in once the bar builds it.
+  std::string boardWidget;
 };
 
 struct Entries {
@@ -48,6 +48,13 @@ const Built* Find(std::string_view name) {
   const auto& built = State().built;
   const auto at = built.find(name);
   return at == built.end() ? nullptr : &at->second;
+}
+
+/// The same, with the board's widget copy built when it is not yet: every part is there on first use.
+const Built* FindWithBoardCopy(std::string_view name) {
+  const Built* built = Find(name);
+  if (built && !built->boardWidget.empty() && !built->boardCopy) EventBar::Widget(built->boardWidget);
+  return built;
 }
 
 /// A copy of the template, named and dressed, hidden; its caption is `countdownName` when it has one.
@@ -98,6 +105,22 @@ void Light(const engine::Node& button, bool lit) {
   if (const engine::Node dot = button.TryFind("redPoint")) dot.SetActive(lit);
 }
 
+/// Takes the entry's board widget as its board copy once the event bar builds it.
+void WhenWidgetBuilt(const SideEntry& entry) {
+  EventBar::WhenBuilt(entry.boardWidget, [name = entry.name](const engine::Node& widget) {
+    const auto at = State().built.find(name);
+    const SideEntry* slot = EntryNamed(name);
+    if (at == State().built.end() || !slot) return;
+    Built& built = at->second;
+    built.boardCopy = widget;
+    if (!slot->boardCountdownName.empty()) built.boardCountDown = widget.TryFind(slot->boardCountdownName);
+    if (slot->onTap) {
+      const std::function<void()>& tap = slot->onTap;
+      built.boardCopy.OnClick([tap, who = "side entry " + slot->name] { engine::Guarded(who, tap); });
+    }
+  });
+}
+
 }  // namespace
 
 bool RegisterSideEntry(SideEntry entry) {
@@ -130,12 +153,12 @@ engine::Label SideEntryCount(std::string_view name) {
 }
 
 engine::Button SideEntryBoardCopy(std::string_view name) {
-  const Built* built = Find(name);
+  const Built* built = FindWithBoardCopy(name);
   return built ? built->boardCopy : engine::Button();
 }
 
 engine::Label SideEntryBoardCountdown(std::string_view name) {
-  const Built* built = Find(name);
+  const Built* built = FindWithBoardCopy(name);
   return built ? built->boardCountDown : engine::Label();
 }
 
@@ -153,10 +176,11 @@ void ShowSideEntry(std::string_view name, bool shown) {
 
 void ShowSideEntryBoardCopy(std::string_view name, bool shown) {
   const Built* built = Find(name);
-  if (!built || !built->boardCopy) return;
-  built->boardCopy.SetActive(shown);
-  // A widget copy stands in the event bar's panel, which shows while anything in it does.
-  if (built->boardIsWidget) EventBar::RefreshEventPanel();
+  if (!built) return;
+  // A widget copy stands in the event bar's panel, which shows while anything in it does; hidden, it is left to be
+  // built in its turn.
+  if (!built->boardWidget.empty()) return EventBar::ShowWidget(built->boardWidget, shown);
+  if (built->boardCopy) built->boardCopy.SetActive(shown);
 }
 
 bool SideEntryShown(std::string_view name) {
@@ -183,11 +207,7 @@ void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& 
         built.count = AddCount(built.button, entry.countName.empty() ? entry.name + "Count" : entry.countName);
     }
     if (!entry.boardWidget.empty()) {
-      built.boardCopy = EventBar::Widget(entry.boardWidget);
-      built.boardIsWidget = true;
-      if (built.boardCopy && !entry.boardCountdownName.empty()) {
-        built.boardCountDown = built.boardCopy.TryFind(entry.boardCountdownName);
-      }
+      built.boardWidget = entry.boardWidget;
     } else if (!entry.boardName.empty()) {
       built.boardCopy =
           Make(boardTemplate, boardList, entry.boardName, entry.icon, entry.boardCountdownName, entry.boardCaption);
@@ -205,6 +225,7 @@ void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& 
       if (built.boardCopy) built.boardCopy.OnClick(run);
     }
     state.built.emplace(entry.name, std::move(built));
+    if (!entry.boardWidget.empty()) WhenWidgetBuilt(entry);
   }
 }
 
