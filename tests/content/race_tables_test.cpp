@@ -59,7 +59,9 @@ TEST(RaceTables, TheLayoutsHoldFiveLanesOfFourPointsAndAnIslandWithTwoSlotsPerGa
   EXPECT_EQ(Count(standings, R"(objectName: "slot\d")"), kTreasureSlots);
   const std::string map = engine::ReadAsset("ui/events/race/PuggsyPage.qml");
   EXPECT_EQ(Count(map, R"(objectName: "island\d+")"), kGates);
-  EXPECT_EQ(Count(map, R"(objectName: "reward\d")"), kGates * kIslandSlots);
+  // Each island is built into its place from a layout of its own.
+  const std::string island = engine::ReadAsset("ui/events/race/PuggsyIsland.qml");
+  EXPECT_EQ(Count(island, R"(objectName: "reward\d")"), kIslandSlots);
 }
 
 TEST(RaceTables, TheLocalBackendHasNicknamesForFourBoats) {

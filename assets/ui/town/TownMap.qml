@@ -28,29 +28,41 @@ Item {
         objectName: "mapPanel"
         anchors.fill: parent
 
+        // What stands still in the town: the ground, the scenery and the built pieces. While the camera rests it is
+        // drawn once into a picture of its own and shown from it, so that a frame of the resting town, or of the town
+        // under a window, draws it again only when something in it changes.
         Item {
-            objectName: "Ground"
+            objectName: "stillParts"
+
+            property bool cached: false
+
             anchors.fill: parent
-        }
-        Item {
-            objectName: "sceneryPanel"
-            anchors.fill: parent
-        }
-        Item {
-            objectName: "eventPanel"
-            anchors.fill: parent
-        }
-        Item {
-            objectName: "weekActivityPanel"
-            anchors.fill: parent
-        }
-        Item {
-            objectName: "specialPanel"
-            anchors.fill: parent
-        }
-        Item {
-            objectName: "communityPanel"
-            anchors.fill: parent
+            layer.enabled: cached
+
+            Item {
+                objectName: "Ground"
+                anchors.fill: parent
+            }
+            Item {
+                objectName: "sceneryPanel"
+                anchors.fill: parent
+            }
+            Item {
+                objectName: "eventPanel"
+                anchors.fill: parent
+            }
+            Item {
+                objectName: "weekActivityPanel"
+                anchors.fill: parent
+            }
+            Item {
+                objectName: "specialPanel"
+                anchors.fill: parent
+            }
+            Item {
+                objectName: "communityPanel"
+                anchors.fill: parent
+            }
         }
         Item {
             objectName: "characterPanel"

@@ -13,6 +13,7 @@
 #include "core/shared/utility.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
@@ -46,7 +47,7 @@ ChestActivityWindow::ChestActivityWindow(engine::Node root) : BaseWindow(std::mo
     pot.push_back({.root = slot, .icon = icon, .count = icon.Find("count")});
   }
   markers = levelPanel.Children();
-  for (const engine::Node& marker : markers) faces.push_back(marker.Find("face"));
+  faces.assign(markers.size(), engine::Node());
 
   RefreshReward();
   WritePotCounts();
@@ -86,10 +87,27 @@ void ChestActivityWindow::ActionWhenOpenWindow(const ui::WindowArgs&) {
 void ChestActivityWindow::ShowMarkersNearView() {
   const engine::Rect view = scrollRect.WorldRect();
   const float reach = (view.max.x - view.min.x) / 4;
+  // A face is built the first time the view comes near it: the ladder shows about seven of its rows at a time.
+  const int level = ChestLadder::Node()["level"].Int();
   for (size_t i = 0; i < markers.size() && i < faces.size(); ++i) {
     const engine::Rect rect = markers[i].WorldRect();
-    faces[i].SetActive(rect.max.x >= view.min.x - reach && rect.min.x <= view.max.x + reach);
+    const bool near = rect.max.x >= view.min.x - reach && rect.min.x <= view.max.x + reach;
+    if (near && !faces[i]) {
+      faces[i] = engine::Instantiate("ChestLadderMarker", markers[i]);
+      if (!faces[i]) continue;
+      faces[i].SetNumber("number", static_cast<double>(i) + 1);
+      ShowMarker(static_cast<int>(i), level);
+    }
+    if (faces[i]) faces[i].SetActive(near);
   }
+}
+
+void ChestActivityWindow::ShowMarker(int row, int level) {
+  const engine::Node& face = faces[static_cast<size_t>(row)];
+  if (!face) return;
+  const engine::Image icon = face.Find("icon");
+  if (!ChestLadder::GoldenRow(row)) icon.SetSprite(row == level ? curLevel.GetSprite() : normalLevel.GetSprite());
+  face.Find("done").SetActive(row < level);
 }
 
 void ChestActivityWindow::RefreshWindow() {
@@ -112,12 +130,7 @@ void ChestActivityWindow::RefreshReward() {
                     static_cast<float>(rows - kRowsInView);
     engine::ScrollTo(scrollRect, {x, scrollRect.NormalizedPosition().y}, 0.2f);
   }
-  for (int i = 0; i < rows; ++i) {
-    const engine::Node& marker = markers[static_cast<size_t>(i)];
-    const engine::Image icon = marker.Find("icon");
-    if (!ChestLadder::GoldenRow(i)) icon.SetSprite(i == level ? curLevel.GetSprite() : normalLevel.GetSprite());
-    marker.Find("done").SetActive(i < level);
-  }
+  for (int i = 0; i < rows; ++i) ShowMarker(i, level);
   for (const Chest& box : chests) {
     box.button.SetInteractable(true);
     PlayIdle(box, level, false);

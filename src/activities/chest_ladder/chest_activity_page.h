@@ -62,6 +62,8 @@ class ChestActivityWindow final : public ui::BaseWindow {
   /// Only the rows in the ladder's view and just past it show: thirty drawn and lettered at once made the page's
   /// opening slow.
   void ShowMarkersNearView();
+  /// How row `row`'s face shows the row reached, `level`, once the face is built.
+  void ShowMarker(int row, int level);
   /// The pass's rows, built when the pass first shows: hidden, they were most of the page's first opening.
   void BuildPassRows();
   void RefreshShopLimit();
@@ -105,7 +107,7 @@ class ChestActivityWindow final : public ui::BaseWindow {
   std::vector<Chest> chests;
   std::vector<Slot> pot;
   std::vector<engine::Node> markers;
-  /// What each row shows, hidden while the row is far from the ladder's view.
+  /// What each row shows, built when the ladder's view first comes near it and hidden while it is far.
   std::vector<engine::Node> faces;
   std::vector<ui::PassRow*> passItems;
   struct Goods {

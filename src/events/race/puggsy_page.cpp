@@ -8,6 +8,7 @@
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 #include "events/race/race_art.h"
 #include "town/map/map_manager.h"
 #include "ui/pop_manager.h"
@@ -56,15 +57,13 @@ void PuggsyIsland::SetTipState(bool state) { go_tip.SetActive(state); }
 }  // namespace race
 
 PuggsyPage::PuggsyPage(engine::Node root) : BaseWindow(std::move(root)) {
-  const std::vector<PuggsyController::GateItem>& gates = PuggsyController::Instance().GetGateItems();
-  for (size_t i = 0; i < gates.size(); ++i) {
+  const size_t gates = PuggsyController::Instance().GetGateItems().size();
+  for (size_t i = 0; i < gates; ++i) {
     const engine::Node node = tran_islandContent.TryFind(fmt::format("island{}", i));
     if (!node) break;
-    race::PuggsyIsland& island = node.Add<race::PuggsyIsland>();
-    island.InitConfig(gates[i], race::IslandPicture(static_cast<int>(i)));
-    islands.push_back(&island);
+    islandSlots.push_back(node);
   }
-  shop = &go_extraPage.Add<events::ExtraShopPanel>();
+  islands.assign(islandSlots.size(), nullptr);
   btn_collect.OnClick([this] {
     CloseWindow();
     if (!UIManager::InCookArea()) UIManager::ChangeArea(true);
@@ -74,11 +73,37 @@ PuggsyPage::PuggsyPage(engine::Node root) : BaseWindow(std::move(root)) {
     PopManager::PopWindow(race::kStandingsPage);
   });
   btn_extraShop.OnClick([this] { OnExtraShopClick(); });
-  btn_shopClose.OnClick([this] {
+}
+
+race::PuggsyIsland* PuggsyPage::Island(size_t index) {
+  if (index >= islands.size()) return nullptr;
+  if (islands[index]) return islands[index];
+  const std::vector<PuggsyController::GateItem>& gates = PuggsyController::Instance().GetGateItems();
+  const engine::Node slot = islandSlots[index];
+  const engine::Node built = index < gates.size() ? engine::Instantiate("PuggsyIsland", slot) : engine::Node();
+  if (!built) return nullptr;
+  built.SetString("caption", slot.GetString("caption"));
+  built.SetNumber("tipX", slot.GetNumber("tipX"));
+  race::PuggsyIsland& island = slot.Add<race::PuggsyIsland>();
+  island.InitConfig(gates[index], race::IslandPicture(static_cast<int>(index)));
+  island.UpdateState();
+  islands[index] = &island;
+  return &island;
+}
+
+events::ExtraShopPanel& PuggsyPage::Shop() {
+  if (shop) return *shop;
+  // Most openings of the map never open the shop.
+  engine::Instantiate("PuggsyExtraShop", go_extraPage);
+  tmp_shopTime = go_extraPage.Find("tmp_time");
+  engine::Button(go_extraPage.Find("btn_close")).OnClick([this] {
     ShowExtraShop(false);
     go_extraPage.SetScale(0);
     SetMask(false, true);
   });
+  shop = &go_extraPage.Add<events::ExtraShopPanel>();
+  RefreshTime();
+  return *shop;
 }
 
 void PuggsyPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
@@ -94,9 +119,17 @@ void PuggsyPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
 void PuggsyPage::ShowIslandsNearView() {
   const engine::Rect view = tran_islandContent.Parent().WorldRect();
   const float reach = (view.max.y - view.min.y) / 4;
-  for (race::PuggsyIsland* island : islands) {
-    const engine::Rect rect = island->Root().WorldRect();
-    island->Root().SetActive(rect.max.y >= view.min.y - reach && rect.min.y <= view.max.y + reach);
+  // Those in the view are built at once; those just past it one a frame, before the map brings them in.
+  bool builtOne = false;
+  for (size_t i = 0; i < islandSlots.size(); ++i) {
+    const engine::Rect rect = islandSlots[i].WorldRect();
+    const bool near = rect.max.y >= view.min.y - reach && rect.min.y <= view.max.y + reach;
+    const bool inView = rect.max.y >= view.min.y && rect.min.y <= view.max.y;
+    if (!islands[i] && (inView || (near && !builtOne))) {
+      builtOne = builtOne || !inView;
+      Island(i);
+    }
+    islandSlots[i].SetActive(near && islands[i]);
   }
 }
 
@@ -111,7 +144,7 @@ void PuggsyPage::RefreshTime() {
   if (!save) return;
   const std::string left = TimerManager::RefreshTimer(std::max<int64_t>(save->endT - TimerManager::NowT(), 0));
   tmp_timer.SetText(left);
-  tmp_shopTime.SetText(left);
+  if (tmp_shopTime) tmp_shopTime.SetText(left);
 }
 
 float PuggsyPage::MapY() const { return tran_islandContent.Position().y; }
@@ -135,7 +168,9 @@ engine::Routine PuggsyPage::RefreshContent() {
   const PuggsySaveData* save = race.SaveData();
   if (!save) co_return;
   go_firstTip.SetActive(save->level == 0);
-  for (race::PuggsyIsland* island : islands) island->UpdateState();
+  for (race::PuggsyIsland* island : islands) {
+    if (island) island->UpdateState();
+  }
   // One passage at a time: an opening while the boat sails only redraws.
   if (!save->isGateSettle || save->state != 0 || sailing) co_return;
   sailing = true;
@@ -143,8 +178,8 @@ engine::Routine PuggsyPage::RefreshContent() {
   SetMask(true, false);
   if (level == 0) {
     go_firstTip.SetActive(false);
-  } else if (level - 1 < static_cast<int>(islands.size())) {
-    islands[level - 1]->SetTipState(false);
+  } else if (race::PuggsyIsland* passed = Island(static_cast<size_t>(level - 1))) {
+    passed->SetTipState(false);
   }
   co_await engine::Seconds(1);
   co_await PlayBoatMoveAnim(level);
@@ -153,22 +188,22 @@ engine::Routine PuggsyPage::RefreshContent() {
     PopManager::PopWindow(race::kStandingsPage);
   });
   sailing = false;
-  if (level < static_cast<int>(islands.size())) islands[level]->UpdateState();
+  if (race::PuggsyIsland* next = Island(static_cast<size_t>(level))) next->UpdateState();
   SetMask(false, true);
 }
 
 engine::Routine PuggsyPage::PlayBoatMoveAnim(int level) {
-  const engine::Node from = level == 0                                     ? go_firstTip
-                            : level - 1 < static_cast<int>(islands.size()) ? islands[level - 1]->Root().Find("tip")
-                                                                           : engine::Node();
+  race::PuggsyIsland* passed = level > 0 ? Island(static_cast<size_t>(level - 1)) : nullptr;
+  const engine::Node from = level == 0 ? go_firstTip : passed ? passed->Root().Find("tip") : engine::Node();
   if (from) spine_boat.SetWorldPosition(from.WorldPosition());
   spine_boat.SetActive(true);
   spine_boat.Play(level % 2 == 1 ? "xingchuan2" : "xingchuan");
   co_await engine::Seconds(0.5f);
-  const bool onMap = level < static_cast<int>(islands.size());
-  if (onMap) islands[level]->EnableAward(level % 2, false);
+  race::PuggsyIsland* next = Island(static_cast<size_t>(level));
+  if (next) next->EnableAward(level % 2, false);
   co_await engine::Seconds(0.7f);
-  if (onMap) islands[level]->EnableAward((level % 2 + 1) % 2, false);
+  // The page may have built the island meanwhile, but never unbuilds one.
+  if (next) next->EnableAward((level % 2 + 1) % 2, false);
   co_await engine::Seconds(1.4f);
   spine_boat.SetActive(false);
 }
@@ -186,7 +221,8 @@ void PuggsyPage::SetMask(bool shown, bool dark) {
 
 void PuggsyPage::OnExtraShopClick() {
   PuggsyController& race = PuggsyController::Instance();
-  if (!shop->Filled()) {
+  events::ExtraShopPanel& panel = Shop();
+  if (!panel.Filled()) {
     std::vector<events::ExtraShopRow> rows;
     for (const PuggsyController::ShopItem& row : race.GetPuggsyShopRechargeItems()) {
       rows.push_back({.rewards = row.rewardlist,
@@ -194,7 +230,7 @@ void PuggsyPage::OnExtraShopClick() {
                       .price = row.goodConfig.price,
                       .limit = row.limitTime});
     }
-    shop->Fill(rows);
+    panel.Fill(rows);
   }
   SetMask(true, true);
   ShowExtraShop(true);
@@ -221,7 +257,7 @@ void PuggsyPage::UpdateBuyState(const VelFramework::EventManager::Params&) {
   const int band = save ? std::max(save->rechargeLevel, 0) : 0;
   std::vector<int> bought;
   for (int i = 0; i < race::kPacksPerBand; ++i) bought.push_back(race.Bought(band * race::kPacksPerBand + i));
-  shop->UpdateBuyState(bought);
+  Shop().UpdateBuyState(bought);
 }
 
 SHELLBAY_WINDOW(PuggsyPage);

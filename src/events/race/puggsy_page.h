@@ -56,9 +56,13 @@ class PuggsyPage final : public ui::BaseWindow, public VelFramework::IMsgRegiste
   engine::Routine RefreshContent();
   engine::Routine PlayBoatMoveAnim(int level);
   void MoveToIsland();
-  /// Only the islands in the map's view and just past it show: every island drawn and lettered at once made the
-  /// page's opening slow, and the others come in as the map moves.
+  /// Only the islands in the map's view and just past it show: every island built, drawn and lettered at once made the
+  /// page's opening slow, and the others are built and come in as the map moves.
   void ShowIslandsNearView();
+  /// The island of gate `index`, built into its place on first use; null past the map's islands.
+  race::PuggsyIsland* Island(size_t index);
+  /// The extra shop, built the first time it opens.
+  events::ExtraShopPanel& Shop();
   void SetMask(bool shown, bool dark);
   void ShowExtraShop(bool shown);
   void UpdateBuyState(const VelFramework::EventManager::Params& param);
@@ -72,9 +76,10 @@ class PuggsyPage final : public ui::BaseWindow, public VelFramework::IMsgRegiste
   engine::Node img_mask = Find("img_mask");
   engine::Node go_extraPage = Find("go_extraPage");
   engine::Skeleton spine_boat = Find("spine_boat");
-  engine::Label tmp_shopTime = Find("go_extraPage/tmp_time");
-  engine::Button btn_shopClose = Find("go_extraPage/btn_close");
+  engine::Label tmp_shopTime;
 
+  /// The islands' places on the map, and each island once it is built.
+  std::vector<engine::Node> islandSlots;
   std::vector<race::PuggsyIsland*> islands;
   events::ExtraShopPanel* shop = nullptr;
   int showGate = -1;

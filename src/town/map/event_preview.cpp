@@ -160,9 +160,12 @@ engine::Node PreviewContainer() {
   const engine::World world = town::MapWorld();
   if (!world) return {};
   if (const engine::Node old = world.TryFind("PreviewPanel")) old.Destroy();
-  const engine::Node container = engine::Instantiate("TownGroup", world);
+  // Right above the event's own slots, among the town's still parts.
+  const engine::Node eventPanel = world.Find("eventPanel");
+  const engine::Node container = engine::Instantiate("TownGroup", eventPanel.Parent());
+  if (!container) return {};
   container.SetName("PreviewPanel");
-  container.SetSiblingIndex(world.Find("eventPanel").SiblingIndex() + 1);
+  container.SetSiblingIndex(eventPanel.SiblingIndex() + 1);
   return container;
 }
 

@@ -52,10 +52,15 @@ class TownMap final : public engine::Component {
       Vec2 origin{0, 0};
       state.camera.Frame(none, 0, origin);
     }
-    if (before.rig != state.camera.rig || before.distance != state.camera.distance - town::kHangBack) {
-      town::ShowCamera();
+    const bool moved = before.rig != state.camera.rig || before.distance != state.camera.distance - town::kHangBack;
+    if (moved) town::ShowCamera();
+    // While the camera moves, every still part changes place each frame, and a picture of them would be drawn again
+    // each frame as well; once it rests and the pictures are drawn at their size, they are drawn from one.
+    const bool settled = town::SharpenResting() && !moved;
+    if (settled != state.stillCached && state.stillParts) {
+      state.stillCached = settled;
+      state.stillParts.SetFlag("cached", settled);
     }
-    town::SharpenResting();
   }
 
  private:
@@ -148,6 +153,7 @@ engine::Node BuildMap() {
   if (!state.root) return {};
   if (holder == engine::SceneRoot()) state.root.MoveToFirst();
   state.world = state.root.Find("mapPanel");
+  state.stillParts = state.root.Find("stillParts");
   state.taskBtn = state.root.Find("taskBtn");
   // The map is built after the main screen wired its buttons: the task button above the character opens the same
   // task page as the one in the bottom bar.

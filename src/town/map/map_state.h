@@ -30,6 +30,9 @@ struct MapState {
   engine::Button taskBtn;
   Vec3 taskPoint{};
   engine::Node preview;
+  /// The town's still parts, and whether they are drawn from their picture now.
+  engine::Node stillParts;
+  bool stillCached = false;
   /// Builds everything in one step instead of a piece a frame.
   bool atOnce = false;
   /// The pictures of the pieces that the load's first view built ahead of their turn, and whether it has.

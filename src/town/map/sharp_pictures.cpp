@@ -145,19 +145,19 @@ void ShowHeldPictures() {
   }
 }
 
-void SharpenResting() {
+bool SharpenResting() {
   Sharpening& state = Sharp();
   const engine::World world = MapWorld();
-  if (!world) return;
+  if (!world) return false;
   const engine::CameraPose pose = world.Camera();
   if (!SamePose(pose, state.lastPose)) {
     state.lastPose = pose;
     state.restFrames = 0;
-    return;
+    return false;
   }
   ++state.restFrames;
-  if (state.restFrames < kRestFrames) return;
-  if (!state.unfinished && (state.restFrames - kRestFrames) % kLookAgainFrames != 0) return;
+  if (state.restFrames < kRestFrames) return false;
+  if (!state.unfinished && (state.restFrames - kRestFrames) % kLookAgainFrames != 0) return true;
   state.unfinished = false;
   std::erase_if(state.pictures, [](const SharpPicture& sharp) { return !sharp.piece || !sharp.picture; });
   const engine::Rect screen = world.WorldRect().Grown(kViewMargin);
@@ -174,11 +174,12 @@ void SharpenResting() {
     if (step == sharp.drawnFor || !Near(screen, world.ToScreen(at), sharp.base * worldScale)) continue;
     if (redrawn == kRedrawsAFrame) {
       state.unfinished = true;
-      return;
+      return false;
     }
     DrawFor(sharp, step);
     ++redrawn;
   }
+  return redrawn == 0;
 }
 
 }  // namespace town

@@ -19,7 +19,8 @@ void HoldSharpPictures();
 void ShowHeldPictures();
 
 /// One frame of the town: once the camera has rested a third of a second, the pictures on the screen that show at
-/// another step of size than they were drawn at are drawn again, one a frame.
-void SharpenResting();
+/// another step of size than they were drawn at are drawn again, one a frame. True once the camera has rested that
+/// long and every picture on the screen is drawn at its size.
+bool SharpenResting();
 
 }  // namespace town

@@ -150,10 +150,9 @@ engine::Node DayContainer(int day) {
   if (!world) return {};
   const std::string name = "Day" + std::to_string(day);
   if (const engine::Node existing = world.TryFind(name)) return existing;
-  const engine::Node container = engine::Instantiate("TownGroup", world);
-  container.SetName(name);
-  // The days stand between the scenery and the people.
-  container.SetSiblingIndex(world.Find("characterPanel").SiblingIndex());
+  // The days stand last among the still parts, between the scenery and the people, in the order they are made.
+  const engine::Node container = engine::Instantiate("TownGroup", world.Find("stillParts"));
+  if (container) container.SetName(name);
   return container;
 }
 
@@ -435,8 +434,14 @@ bool BuildMoreScenery(const engine::Node& panel, int count) {
 
 void FadeNearPieces(const engine::World& world) {
   constexpr float kFadeFrom = 3.4f, kGoneAt = 4.4f;
-  for (const engine::Node& panel : world.Children()) {
-    if (panel.Name() == "Ground") continue;
+  std::vector<engine::Node> panels = world.Children();
+  // The still parts hold panels of their own.
+  if (const engine::Node still = world.TryFind("stillParts")) {
+    const std::vector<engine::Node> inner = still.Children();
+    panels.insert(panels.end(), inner.begin(), inner.end());
+  }
+  for (const engine::Node& panel : panels) {
+    if (panel.Name() == "Ground" || panel.Name() == "stillParts") continue;
     for (const engine::Node& piece : panel.Children()) {
       if (piece.Name() == "taskBtn") continue;
       const float scale = world.ScaleAt(world.PlaceOf(piece));

@@ -9,6 +9,7 @@
 #include "core/save/game_data.h"
 #include "engine/assets/assets.h"
 #include "engine/base/calendar.h"
+#include "engine/scene/scene.h"
 #include "events/race/puggsy_controller.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
@@ -199,6 +200,33 @@ TEST_F(RaceRun, TheTreasureIsPaidOnceAcrossAKillAndReopenings) {
   harness.Wait(4);
   test::CloseStartWindows(harness);
   EXPECT_EQ(run.Gained(before, RewardId::kGem), Paid(0, "winReward", RewardId::kGem));
+}
+
+// The map builds only the islands near its view, the boat's marker among them, and its shop the first time that opens;
+// the shop sells all the same.
+TEST_F(RaceRun, TheMapBuildsTheIslandsNearItsViewAndItsShopOnFirstUse) {
+  ASSERT_TRUE(Enter(8, Json::Object({{"level", 6}})));
+  harness.Open("PuggsyPage");
+  harness.Wait(1);
+  const engine::Node page = engine::SceneRoot().Find(kMapPage);
+  const size_t built = page.FindAll("PuggsyIsland").size();
+  EXPECT_GT(built, 1u);
+  EXPECT_LT(built, 12u);
+  const engine::Node boatBy = page.Find("island5");
+  ASSERT_TRUE(boatBy.TryFind("PuggsyIsland")) << "the island passed last is in view";
+  EXPECT_TRUE(boatBy.Find("tip").Shown());
+  EXPECT_FALSE(page.TryFind("PuggsyExtraShop"));
+
+  harness.Tap("PuggsyPage/btn_extraShop");
+  harness.Wait(1);
+  EXPECT_TRUE(page.Find("go_extraPage/payBtn").Shown());
+  bool titled = false;
+  for (const Json& text : harness.Screen()["texts"].Items()) titled = titled || text.String() == "竞速补给";
+  EXPECT_TRUE(titled);
+  harness.Tap("PuggsyExtraShop/btn_close");
+  harness.Wait(1);
+  EXPECT_FALSE(page.Find("go_extraPage").Active());
+  EXPECT_TRUE(UIManager::IsWindowOpen(kMapPage));
 }
 
 }  // namespace

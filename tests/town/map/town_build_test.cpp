@@ -8,6 +8,7 @@
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "engine/art/picture.h"
+#include "engine/platform/probe.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "support/harness.h"
@@ -201,6 +202,28 @@ TEST_F(TownBuildTest, TheTownDoesNotPanUnderTheTutorial) {
     const Vec3 after = engine::World(engine::SceneRoot().Find("mapPanel")).Camera().rig;
     EXPECT_EQ(before == after, overlay) << (overlay ? "under the overlay" : "without it");
   }
+}
+
+// The still parts are drawn from a picture of them only while the camera rests: not while a drag moves it, and again
+// once it has come to rest.
+TEST_F(TownBuildTest, TheStillPartsAreDrawnFromTheirPictureOnlyWhileTheCameraRests) {
+  const engine::Node still = engine::SceneRoot().Find("mapPanel/stillParts");
+  harness.Wait(1);
+  EXPECT_TRUE(still.GetFlag("cached")) << "at rest";
+  engine::probe::PointerDown({500, 1000});
+  harness.Frames(1);
+  bool cachedWhileMoving = false;
+  for (int step = 1; step <= 10; ++step) {
+    engine::probe::PointerMove({500.f - 20 * step, 1000.f - 20 * step});
+    harness.Frames(1);
+    cachedWhileMoving = cachedWhileMoving || still.GetFlag("cached");
+  }
+  engine::probe::PointerUp({300, 800});
+  harness.Frames(1);
+  EXPECT_FALSE(cachedWhileMoving);
+  EXPECT_FALSE(still.GetFlag("cached")) << "the glide moves it on";
+  harness.Wait(3);
+  EXPECT_TRUE(still.GetFlag("cached")) << "at rest again";
 }
 
 // A piece whose picture is missing is left out: the town still completes its load, and a build of it still hands

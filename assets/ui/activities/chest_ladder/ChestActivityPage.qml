@@ -113,45 +113,11 @@ Item {
                     Repeater {
                         model: 30
 
-                        // Each row keeps its place, its face hidden: the page shows the faces in the ladder's view
-                        // and lets the others in as the ladder scrolls.
+                        // Each row keeps its place; the page builds its face into it (ChestLadderMarker) as the
+                        // ladder's view comes near, and lets the others in as the ladder scrolls.
                         Item {
-                            id: marker
-
-                            required property int index
-
                             width: 88
                             height: 116
-
-                            Item {
-                                objectName: "face"
-                                visible: false
-                                anchors.fill: parent
-
-                                Picture {
-                                    objectName: "icon"
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    y: 10
-                                    width: 84
-                                    height: 84
-                                    key: (marker.index + 1) % 5 === 0 ? "ChestLadder/marker_gold" : "ChestLadder/marker"
-                                }
-                                Picture {
-                                    objectName: "done"
-                                    visible: false
-                                    x: 52
-                                    y: 62
-                                    width: 40
-                                    height: 40
-                                    key: "ChestLadder/done"
-                                }
-                                Caption {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    y: 30
-                                    text: marker.index + 1
-                                    fontSize: Theme.fontHeading
-                                }
-                            }
                         }
                     }
                 }
