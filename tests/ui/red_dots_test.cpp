@@ -148,7 +148,7 @@ TEST_F(RedDots, TheShopDotShowsTheFreeEntryOrTodaysMonthlyClaim) {
   EXPECT_FALSE(UIManager::CheckMonthExistAward());
 }
 
-// The ad cards' button counts the cards while any are held or a VIP pack runs, and names itself otherwise.
+// The ad cards' button counts the cards while any are held or a VIP pack runs, and otherwise names the page it opens.
 TEST_F(RedDots, TheAdCardButtonCountsItsCardsOrSaysWhatItIs) {
   struct Case {
     int free;
@@ -157,7 +157,7 @@ TEST_F(RedDots, TheAdCardButtonCountsItsCardsOrSaysWhatItIs) {
     const char* caption;
   };
   const ui::MainScene& scene = ui::Scene();
-  for (const Case& c : {Case{0, 0, false, "广告卡"}, Case{2, 1, false, "x3"}, Case{0, 0, true, "x0"}}) {
+  for (const Case& c : {Case{0, 0, false, "VIP特权"}, Case{2, 1, false, "x3"}, Case{0, 0, true, "x0"}}) {
     SCOPED_TRACE(c.caption);
     Player()["AdCard"].Set("free", c.free);
     Player()["AdCard"].Set("pay", c.pay);
