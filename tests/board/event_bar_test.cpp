@@ -118,6 +118,42 @@ TEST_F(EventBarTest, OneEventsEndNeverHidesAnothersWidget) {
   }
 }
 
+// The column shows whole entries edge to edge, so a red dot that stood out of its entry would peek over the page above
+// or beside the page button. Every layout that the column holds keeps its dots, a count in them too, inside itself.
+TEST_F(EventBarTest, EveryRedDotOfAColumnEntryStaysInsideTheEntry) {
+  const engine::Node holder = EventBar::Panel();
+  ASSERT_TRUE(holder);
+  holder.SetActive(true);
+  for (const char* layout :
+       {"HudButton", "CookSlider", "GewlCookSlider", "ButterFlyCookSlider", "PuggsyCookSlider", "ActivityWidget",
+        "BingoCookSlider", "FloorCookSlider", "HamburgerCookSlider", "LotteryCookSlider", "OneDayCookSlider",
+        "TreasureHuntCookSlider", "ChestActivityCookSlider", "ActivityCookSlider"}) {
+    SCOPED_TRACE(layout);
+    const engine::Node entry = engine::Instantiate(layout, holder);
+    ASSERT_TRUE(entry);
+    entry.SetActive(true);
+    if (const engine::Node button = entry.TryFind("btn_activty")) button.SetActive(true);
+    for (const char* name : {"redPoint", "go_redPoint"}) {
+      for (const engine::Node& dot : entry.FindAll(name)) {
+        dot.SetActive(true);
+        if (const engine::Label count = dot.TryFind("redPointNum")) count.SetText("12");
+      }
+    }
+    harness.Wait(0.1);
+    const engine::Rect box = entry.WorldRect();
+    for (const char* name : {"redPoint", "go_redPoint"}) {
+      for (const engine::Node& dot : entry.FindAll(name)) {
+        const engine::Rect rect = dot.WorldRect();
+        EXPECT_GE(rect.min.x, box.min.x - 0.5f) << name;
+        EXPECT_LE(rect.max.x, box.max.x + 0.5f) << name;
+        EXPECT_GE(rect.min.y, box.min.y - 0.5f) << name;
+        EXPECT_LE(rect.max.y, box.max.y + 0.5f) << name << " stands above the entry";
+      }
+    }
+    entry.Destroy();
+  }
+}
+
 // With every widget and button of the column shown, each one can be brought into the column's view by its page
 // button, and a real tap there reaches it rather than whatever lies near it.
 class EventColumnTest : public board_test::BoardTest {

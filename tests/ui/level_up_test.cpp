@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "activities/board_activity/activity_slot.h"
+#include "board/chess_board.h"
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
@@ -95,7 +96,7 @@ TEST_F(LevelUp, EachUnlockAppearsAtItsLevel) {
     EXPECT_TRUE(each.button.Active());
     EXPECT_FALSE(GameData::Run().waitAct) << "the activities' hold is released";
   }
-  EXPECT_TRUE(scene.board.costMultipleBtn.Active());
+  EXPECT_TRUE(ChessBoard::Widgets().costMultipleBtn.Active());
 }
 
 TEST_F(LevelUp, ALevelWithoutARowOpensNothingButStillReleasesTheHold) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/databases/databases.h"
 #include "core/save/game_data.h"
@@ -145,6 +146,26 @@ TEST_F(RedDots, TheShopDotShowsTheFreeEntryOrTodaysMonthlyClaim) {
   UIManager::CheckShopRedPoint();
   EXPECT_FALSE(Lit(ui::Scene().shopBtn));
   EXPECT_FALSE(UIManager::CheckMonthExistAward());
+}
+
+// The ad cards' button counts the cards while any are held or a VIP pack runs, and otherwise names the page it opens.
+TEST_F(RedDots, TheAdCardButtonCountsItsCardsOrSaysWhatItIs) {
+  struct Case {
+    int free;
+    int pay;
+    bool vip;
+    const char* caption;
+  };
+  const ui::MainScene& scene = ui::Scene();
+  for (const Case& c : {Case{0, 0, false, "VIP特权"}, Case{2, 1, false, "x3"}, Case{0, 0, true, "x0"}}) {
+    SCOPED_TRACE(c.caption);
+    Player()["AdCard"].Set("free", c.free);
+    Player()["AdCard"].Set("pay", c.pay);
+    Player().Set("VipPack", c.vip ? TimerManager::NowT() + 3600 : 0);
+    UIManager::RefreshAdCard();
+    EXPECT_TRUE(scene.adCardNum.Active());
+    EXPECT_EQ(scene.adCardNum.GetString("text"), c.caption);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Sample state for the race's windows: a race loaded at its third gate, the player's boat at 7 of 14, two others
-// ahead, names from the backend.
+// Sample state for the race's windows: a race loaded at its third gate (60 points), the boats spread along the
+// course with the player's in the middle and two others ahead, names from the backend.
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "engine/json/json.h"
@@ -20,7 +20,7 @@ void LoadRace() {
                                            {"level", 2},
                                            {"track", 1},
                                            {"winTrack", -1},
-                                           {"grades", Json::Array({9, 7, 3, 11, 5})},
+                                           {"grades", Json::Array({44, 33, 10, 52, 22})},
                                            {"names", Json::Array({"浪花朵朵", "你", "小小船长", "灯塔守望者", "珊瑚"})},
                                            {"isGateSettle", false}}));
   PuggsyController& race = PuggsyController::Instance();

@@ -109,7 +109,11 @@ TapArea {
             bold: true
             color: Theme.text
         }
+        // Inside the tile's corner: the column shows whole entries edge to edge, and a dot standing out of its entry
+        // would peek over the page above.
         RedDot {
+            x: parent.width - width - 2
+            y: 2
             visible: false
         }
     }

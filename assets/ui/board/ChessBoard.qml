@@ -238,16 +238,24 @@ Item {
         objectName: "costMultipleBtn"
         x: 12
         y: 350
-        width: 96
-        height: 66
+        width: 124
+        height: 100
         visible: false
 
         Picture {
             objectName: "costMultipleIcon"
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
             width: 66
             height: 66
             key: "Board/boost0"
+        }
+        // Its name beneath, as the other buttons of the column have theirs.
+        Caption {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            text: "体力加倍"
+            fontSize: Theme.fontMin
         }
     }
 

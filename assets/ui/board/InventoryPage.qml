@@ -12,10 +12,13 @@ Item {
     Backdrop {
     }
     WindowFrame {
+        id: frame
+
         objectName: "panel"
         anchors.centerIn: parent
         width: 680
-        height: 880
+        // The frame closes under the rows: a new player's few cells leave no empty well.
+        height: rows.y + rows.height + Theme.spacing + frame.chrome
         title: "仓库"
 
         Skeleton {
@@ -28,10 +31,11 @@ Item {
             skeleton: "InventoryPageSpine"
         }
         Column {
+            id: rows
+
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: Theme.spacing
+            y: Theme.spacing
             spacing: Theme.spacing
 
             Label {
@@ -43,10 +47,13 @@ Item {
             }
             // Both rows are as wide as five cells, so that the cells stand in the middle of the page.
             KitList {
+                id: stored
+
                 listName: "inventoryPanel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 5 * 96 + 4 * 10 + 2 * Theme.spacing
-                height: 470
+                // Four rows show at once; more scroll.
+                height: Math.min(470, Math.max(stored.rowsHeight, 130))
                 columns: 5
                 spacing: 10
 

@@ -12,10 +12,13 @@ Item {
     Backdrop {
     }
     WindowFrame {
+        id: frame
+
         objectName: "panel"
         anchors.centerIn: parent
         width: 680
-        height: 1040
+        // The frame closes under the passes shown, so that no empty band stands where a third pass would be.
+        height: cards.y + cards.height + 40 + buyAll.height + frame.chrome
         title: "活动通行证"
         closeName: "btn_close"
 
@@ -28,6 +31,8 @@ Item {
             key: "Hud/key_treasure"
         }
         Column {
+            id: cards
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: 166
             spacing: Theme.spacing
@@ -127,6 +132,8 @@ Item {
             }
         }
         GlossButton {
+            id: buyAll
+
             objectName: "btn_buyAll"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom

@@ -17,10 +17,11 @@ TapArea {
     implicitHeight: Theme.buttonHeight
 
     // The lip, face and shine are drawn as one picture: at a window scale that is not whole, the renderer's rounded
-    // rectangles leave a one-pixel seam a corner's width in from the left, through which the lip showed.
+    // rectangles leave a one-pixel seam a corner's width in from the left, through which the lip showed. The picture
+    // is made only while the button shows: many buttons wait hidden in their windows.
     Item {
         anchors.fill: parent
-        layer.enabled: true
+        layer.enabled: root.visible
         layer.smooth: true
 
         // The dark lip below the face makes it stand up from the panel.

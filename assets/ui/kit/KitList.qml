@@ -12,6 +12,8 @@ Rectangle {
     property alias columns: list.columns
     property alias spacing: list.spacing
     default property alias rows: list.rows
+    // How tall the rows stand, well margins included, for a well that closes under its rows.
+    readonly property real rowsHeight: list.contentHeight + 2 * list.anchors.margins
 
     implicitWidth: 560
     implicitHeight: 400

@@ -12,6 +12,8 @@ Item {
     default property alias contents: body.data
     // The cream area that holds the contents, for layouts that size themselves by it.
     readonly property alias body: body
+    // How much taller the frame stands than its cream area, for layouts whose height follows their contents.
+    readonly property real chrome: 2 * (Theme.frameWidth + Theme.padding) + ribbon.height / 2
 
     implicitWidth: 660
     implicitHeight: 720

@@ -27,11 +27,15 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 660
-        height: 860
+        // The frame closes under what the pack says, so that no empty band stands above the price button.
+        height: content.y + content.height + 40 + button.height + frame.chrome
 
         Column {
-            anchors.fill: parent
-            anchors.topMargin: Theme.spacing
+            id: content
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            y: Theme.spacing
             spacing: Theme.spacing
 
             Rectangle {

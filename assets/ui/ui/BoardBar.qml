@@ -32,7 +32,8 @@ Item {
         spacing: 0
 
         // The events' board widgets, built in by the features that own them, one under the other at the head of the
-        // column; the panel shows while any of them does. The features' button copies that stand ahead come next.
+        // column; the panel shows while any of them does. The features' button copies that stand ahead come next. The
+        // board puts its own reward box and energy boost at the head.
         Column {
             objectName: "weeklyActivityPanel"
             visible: false
@@ -47,13 +48,6 @@ Item {
             tileSize: 54
             icon: "Special/Special_0"
             caption: "特别委托"
-        }
-        HudButton {
-            objectName: "costMultipleBtn"
-            visible: false
-            tileSize: 54
-            icon: "Hud/boost"
-            caption: "体力加倍"
         }
     }
     // Turns the column to its next page of whole entries, and from the last back to the first; it tells the page shown

@@ -42,6 +42,7 @@ class WaterChallengeNoticeWindow final : public ui::BaseWindow {
 
   void ActionWhenOpenWindow(const ui::WindowArgs& args) override {
     begin = ui::Arg<bool>(args, 0, false);
+    noticeCountDown.SetActive(begin);
     if (!begin) {
       noticeContent.SetText("活动已结束!\n期待我们下次的新惊喜！");
       noticeStartTxt.SetText("继续");
@@ -56,9 +57,16 @@ class WaterChallengeNoticeWindow final : public ui::BaseWindow {
     PopManager::PopWindow("WaterChallengeWindow");
   }
 
+  void RefreshTime() override {
+    if (!begin) return;
+    const int64_t left = WaterChallenge::Node()["endT"].Long() - TimerManager::NowT();
+    noticeCountDown.SetText(TimerManager::RefreshTimer(std::max<int64_t>(left, 0)));
+  }
+
   bool begin = false;
 
  private:
+  engine::Label noticeCountDown = Find("noticeCountDown");
   engine::Button noticeStartBtn = Find("noticeStartBtn");
   engine::Label noticeStartTxt = Find("noticeStartTxt");
   engine::Label noticeContent = Find("noticeContent");

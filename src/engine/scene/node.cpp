@@ -233,12 +233,15 @@ void Node::SetActive(bool active) const {
   if (!record) return;
   record->active = active;
   QQuickItem* item = record->item;
+  // The hooks below the node can only change where the node itself turns shown or hidden: under a hidden parent, or
+  // set to what it already is, nothing beneath it changes and the subtree is left alone.
+  const bool wasShown = item->isVisible();
   {
     ComponentHooks::Batch quiet;
     item->setVisible(active);
     if (record->placeholder) record->placeholder->setVisible(active);
   }
-  ComponentHooks::Sweep(item);
+  if (item->isVisible() != wasShown) ComponentHooks::Sweep(item);
 }
 
 bool Node::Shown() const {

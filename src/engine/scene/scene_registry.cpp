@@ -73,6 +73,9 @@ NodeKind KindOfMeta(const QMetaObject* meta) {
     }
     if (kind != NodeKind::kPlain) break;
     if (name == "QQuickRepeater") kind = NodeKind::kRepeater;
+    // The picture that Qt makes beside an item whose `layer` is on, and drops when it goes off: Qt's own, never the
+    // game's, so that a layer turned on and off as its button shows and hides leaves no node behind.
+    if (name == "QQuickShaderEffectSource") kind = NodeKind::kPart;
     if (name == "QQuickFlickable") kind = NodeKind::kFlickable;
   }
   known.emplace(meta, kind);

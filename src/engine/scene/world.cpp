@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node_data.h"
 #include "engine/scene/world_projection.h"
 
 namespace engine {
@@ -20,21 +23,25 @@ class WorldState final : public Component {
 
   void SetCamera(const CameraPose& camera) {
     pose = camera;
-    std::erase_if(placed, [](const Placed& p) { return !p.node; });
+    if (std::erase_if(placed, [](const Placed& p) { return !p.node; }) > 0) Reindex();
     for (const Placed& p : placed) Show(p);
   }
 
   void Place(const Node& node, Vec3 point) {
     if (!node) return LogError("A node that is gone cannot be placed in the world");
-    auto found = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.node == node; });
-    if (found == placed.end()) found = placed.insert(placed.end(), {node, point});
+    Placed* found = Find(node);
+    if (!found) {
+      placed.push_back({node, point});
+      found = &placed.back();
+      at[ItemOrNull(node)] = placed.size() - 1;
+    }
     found->point = point;
     Show(*found);
   }
 
   Vec3 PlaceOf(const Node& node) const {
-    const auto found = std::find_if(placed.begin(), placed.end(), [&](const Placed& p) { return p.node == node; });
-    return found == placed.end() ? Vec3{} : found->point;
+    const Placed* found = Find(node);
+    return found ? found->point : Vec3{};
   }
 
   CameraPose pose;
@@ -55,7 +62,23 @@ class WorldState final : public Component {
     p.node.SetDepth(-projection.Depth(p.point));
   }
 
+  /// The record of `node`; the index is checked against the node, since a gone item's address may come back.
+  const Placed* Find(const Node& node) const {
+    const auto index = at.find(ItemOrNull(node));
+    if (index == at.end() || index->second >= placed.size()) return nullptr;
+    const Placed& found = placed[index->second];
+    return found.node == node ? &found : nullptr;
+  }
+  Placed* Find(const Node& node) { return const_cast<Placed*>(std::as_const(*this).Find(node)); }
+
+  void Reindex() {
+    at.clear();
+    for (size_t i = 0; i < placed.size(); ++i) at[ItemOrNull(placed[i].node)] = i;
+  }
+
   std::vector<Placed> placed;
+  /// Where each item stands in `placed`: the town asks for thousands of places a frame.
+  std::unordered_map<const QQuickItem*, size_t> at;
 };
 
 WorldState* StateOf(const World& world) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "activities/activity_calls.h"
+#include "board/chess_board.h"
 #include "board/orders/order_controller.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
@@ -64,7 +65,7 @@ void Community() {
   scene.communityBtn.SetActive(true);
   OrderController::IssueCommunityOrder();
   GuidePage::CheckCommunityGuide();
-  scene.board.costMultipleBtn.SetActive(true);
+  if (const engine::Node boost = ChessBoard::Widgets().costMultipleBtn) boost.SetActive(true);
   if (!GameData::GuideStarted(GuideType::EnergyMultiple)) {
     GameData::GuideStart(GuideType::EnergyMultiple);
     PopManager::PopWindow("CostMultipleWindow");

@@ -53,7 +53,6 @@ BoardCopies MainScene::FindBoardCopies(const engine::Node& bar) {
   copies.specialBtn = Prefer(own.specialBtn, bar.Find("specialBtn"));
   copies.taskBtn = Prefer(own.taskBtn, bar.Find("taskBtn"));
   copies.inventoryBtn = Prefer(own.inventoryBtn, bar.Find("inventoryBtn"));
-  copies.costMultipleBtn = Prefer(own.costMultipleBtn, bar.Find("costMultipleBtn"));
   copies.exitBtn = Prefer(own.exitCookButton, bar.Find("exitBtn"));
   return copies;
 }

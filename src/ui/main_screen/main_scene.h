@@ -15,13 +15,13 @@ struct TimedButton {
   engine::Label countDown;
 };
 
-/// The board bar's own buttons; the timed features' copies of their buttons are side entries (side_entries.h).
+/// The board bar's own buttons; the timed features' copies of their buttons are side entries (side_entries.h). The
+/// energy boost is the board's alone (`ChessBoard::Widgets().costMultipleBtn`).
 struct BoardCopies {
   engine::Node root;
   engine::Button specialBtn;
   engine::Button taskBtn;
   engine::Button inventoryBtn;
-  engine::Button costMultipleBtn;
   engine::Button exitBtn;
 };
 

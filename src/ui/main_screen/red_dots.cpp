@@ -349,8 +349,9 @@ void RefreshAdCard() {
   const bool vip = TimerManager::NowT() < player["VipPack"].Long();
   engine::Image(scene.adCard.Find("icon")).SetSprite(vip ? ui::kAdCardUnlock : ui::kAdCardLock);
   const int cards = player["AdCard"]["free"].Int() + player["AdCard"]["pay"].Int();
-  scene.adCardNum.SetText(fmt::format("x{}", cards));
-  scene.adCardNum.SetActive(vip || cards > 0);
+  // With no card to count the button still names what it opens, as every button of the bar does.
+  scene.adCardNum.SetText(vip || cards > 0 ? fmt::format("x{}", cards) : std::string("VIP特权"));
+  scene.adCardNum.SetActive(true);
 }
 
 }  // namespace UIManager

@@ -13,6 +13,7 @@
 #include "board/orders/order_bar_slots.h"
 #include "board/orders/taking_goods.h"
 #include "board/slot.h"
+#include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
 #include "core/save/game_data.h"
@@ -20,6 +21,7 @@
 #include "engine/base/calendar.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
+#include "ui/base_window.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/window_registry.h"
 
@@ -204,6 +206,13 @@ TEST_F(WaterChallengeTest, AMissedDeadlineFailsOnceAndTheChallengeStartsAgain) {
 TEST_F(WaterChallengeTest, MidnightEndsTheDayWithTheEndedNoticeAndTakesTheWidgetAway) {
   Enter(At(5, 23, 58));
   EnterBoard();
+  // The notice tells what is left of the day; the one of its end, nothing.
+  const auto countdown = [] {
+    return UIManager::FindWindow("WaterChallengeNoticeWindow")->Root().Find("noticeCountDown");
+  };
+  ASSERT_TRUE(UIManager::IsWindowOpen("WaterChallengeNoticeWindow"));
+  EXPECT_TRUE(countdown().Shown());
+  EXPECT_EQ(countdown().GetString("text"), TimerManager::RefreshTimer(Node()["endT"].Long() - TimerManager::NowT()));
   StartMatch();
   ASSERT_EQ(Node()["step"].Int(), 0);
   harness.Wait(150);
@@ -218,6 +227,7 @@ TEST_F(WaterChallengeTest, MidnightEndsTheDayWithTheEndedNoticeAndTakesTheWidget
   }
   ASSERT_TRUE(UIManager::IsWindowOpen("WaterChallengeNoticeWindow"));
   EXPECT_TRUE(Shows("活动已结束!"));
+  EXPECT_FALSE(countdown().Shown());
   harness.Tap("noticeStartBtn");
   harness.Wait(1.5);
   EXPECT_FALSE(UIManager::IsWindowOpen("WaterChallengeWindow"));

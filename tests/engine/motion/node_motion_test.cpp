@@ -147,5 +147,35 @@ TEST_F(NodeMotionTest, TheWorldPlacesScalesAndSortsItsChildren) {
   EXPECT_NEAR(ground->z, -500, 0.1);
 }
 
+// The town asks where each of its hundreds of pieces stands every frame: the answer stays right as pieces are placed
+// again, go, and come back at an address a gone one had.
+TEST_F(NodeMotionTest, EachPlacedNodeKeepsItsOwnPlaceThroughMovesAndLosses) {
+  const World world = Make("Town", "WorldLayer { anchors.fill: parent }");
+  std::vector<Node> pieces;
+  for (int k = 0; k < 40; ++k) {
+    pieces.push_back(Make("Icon", "Picture { width: 10; height: 10 }", world));
+    world.Place(pieces.back(), {static_cast<float>(k), 0, static_cast<float>(-k)});
+  }
+  world.Place(pieces[7], {70, 0, -70});
+  for (int k : {3, 4, 20}) pieces[k].Destroy();
+  Step(1);
+  world.SetCamera({.rig = {0, 0, -400}, .distance = 100});
+  for (int k = 0; k < 40; ++k) {
+    if (!pieces[k]) continue;
+    SCOPED_TRACE(k);
+    const Vec3 expected = k == 7 ? Vec3{70, 0, -70} : Vec3{static_cast<float>(k), 0, static_cast<float>(-k)};
+    EXPECT_EQ(world.PlaceOf(pieces[k]), expected);
+    ExpectNear(pieces[k].WorldPosition(), world.ToScreen(expected));
+  }
+  // New pieces after the losses, some perhaps where the gone ones lived, stand where they are put.
+  for (int k = 0; k < 5; ++k) {
+    const Node late = Make("Icon", "Picture { width: 10; height: 10 }", world);
+    EXPECT_EQ(world.PlaceOf(late), Vec3{}) << "not placed yet";
+    world.Place(late, {-1, 0, static_cast<float>(k)});
+    EXPECT_EQ(world.PlaceOf(late), (Vec3{-1, 0, static_cast<float>(k)}));
+  }
+  EXPECT_EQ(world.PlaceOf(pieces[39]), (Vec3{39, 0, -39}));
+}
+
 }  // namespace
 }  // namespace engine

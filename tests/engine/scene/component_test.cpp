@@ -61,6 +61,47 @@ TEST_F(Components, StartComesOnceBeforeTheFirstShowAndHooksFollowTheParent) {
   EXPECT_TRUE(calls.empty());
 }
 
+// Showing or hiding a node that is already so, or one under a hidden parent, changes nothing beneath it; the hooks
+// still follow each real change, a lifted node's included.
+TEST_F(Components, HooksComeOnlyWhereTheShownStateReallyChanges) {
+  const Node panel = page.Find("panel");
+  const Node child = page.Find("child");
+  child.Add<Recorder>("child");
+  child.SetActive(false);  // Under the hidden panel: its own flag alone.
+  child.SetActive(true);
+  EXPECT_TRUE(calls.empty());
+  panel.SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"child start", "child shown"}));
+  calls.clear();
+  panel.SetActive(true);
+  child.SetActive(true);
+  EXPECT_TRUE(calls.empty());
+  child.SetActive(false);
+  child.SetActive(false);
+  EXPECT_EQ(calls, std::vector<std::string>{"child hidden"});
+  calls.clear();
+  // The flag kept apart from Qt's own: a child hidden under a hidden panel stays hidden when the panel shows.
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_FALSE(child.Active());
+  EXPECT_TRUE(calls.empty());
+
+  const Node layer = Make("HookLayer", "Item {}");
+  child.SetActive(true);
+  child.LiftInto(layer);
+  calls.clear();
+  panel.SetActive(false);
+  child.SetActive(false);
+  child.SetActive(true);
+  EXPECT_EQ(calls, std::vector<std::string>{"child hidden"});
+  calls.clear();
+  panel.SetActive(true);
+  EXPECT_EQ(calls, std::vector<std::string>{"child shown"});
+  calls.clear();
+  child.SetActive(false);
+  EXPECT_EQ(calls, std::vector<std::string>{"child hidden"});
+}
+
 TEST_F(Components, AComponentAddedToAShownNodeStartsAtOnce) {
   page.Find("panel").SetActive(true);
   page.Find("child").Add<Recorder>("late");

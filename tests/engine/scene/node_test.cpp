@@ -45,6 +45,42 @@ Item {
   EXPECT_TRUE(page.Find("rowTemplate"));
 }
 
+// A button draws its face into a layer only while it shows; the picture that Qt keeps for the layer is no child of the
+// button's, so turning it on and off leaves the walks alone and no node of the game ever names it.
+TEST_F(SceneTest, ALayerTurnedOnAndOffAddsNoChildAndLeavesNoDeadNode) {
+  const Node page = Make("LayerPage", R"(
+Item {
+  Item {
+    id: button
+    objectName: "button"
+    visible: false
+    Item { objectName: "face"; anchors.fill: parent; layer.enabled: button.visible }
+    Label { objectName: "caption"; text: "x" }
+  }
+})");
+  const Node button = page.Find("button");
+  const auto names = [&] {
+    std::vector<std::string> found;
+    for (const Node& child : button.Children()) found.push_back(child.Name());
+    return found;
+  };
+  const std::vector<std::string> expected{"face", "caption"};
+  EXPECT_EQ(names(), expected);
+  std::vector<Node> held = button.Children();
+  for (int round = 0; round < 3; ++round) {
+    button.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(button.Children(), held);
+    button.SetActive(false);
+    Frames(1);
+    EXPECT_EQ(names(), expected);
+  }
+  for (const Node& child : held) EXPECT_TRUE(child);
+  page.Destroy();
+  Frames(1);
+}
+
 TEST_F(SceneTest, SiblingOrderIsTheOrderOfDrawingAndOfLayout) {
   const Node page = Make("OrderPage", R"(
 Column {

@@ -13,7 +13,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 780
+        height: 680
         title: "环游小镇"
 
         Picture {

@@ -10,10 +10,13 @@ Item {
     Backdrop {
     }
     WindowFrame {
+        id: frame
+
         objectName: "panel"
         anchors.centerIn: parent
         width: 690
-        height: 1160
+        // The frame closes under the steps still to reach, so that no empty well stands below the last of them.
+        height: steps.y + steps.height + Theme.spacing + frame.chrome
         title: "一日任务"
 
         Rectangle {
@@ -89,11 +92,13 @@ Item {
             }
         }
         ScrollList {
+            id: steps
+
             objectName: "oneDayTaskPanel"
             anchors.horizontalCenter: parent.horizontalCenter
             y: total.y + total.height + 14
             width: 610
-            height: 620
+            height: Math.min(620, Math.max(steps.contentHeight, 100))
             spacing: 10
 
             Template {

@@ -23,8 +23,9 @@ Item {
             height: 320
             key: "WaterChallenge/banner"
         }
-        // The notice's own clock chip, for the look only.
+        // What is left of the day's challenge; the notice of its end has none.
         CountdownChip {
+            objectName: "noticeCountDown"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 300
             text: "14时0分"

@@ -12,7 +12,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 780
+        height: 680
         title: "集卡赛季"
 
         Picture {

@@ -13,7 +13,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 780
+        height: 720
         title: "赛季通行证"
 
         Picture {

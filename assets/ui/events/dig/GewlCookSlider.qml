@@ -64,8 +64,9 @@ Item {
             Rectangle {
                 objectName: "go_redPoint"
                 visible: false
+                // On the tile's top edge, not above it: the column shows whole entries edge to edge.
                 x: parent.width - width * 0.8
-                y: -height * 0.1
+                y: 0
                 width: Theme.redDotSize
                 height: Theme.redDotSize
                 radius: width / 2

@@ -13,7 +13,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 760
+        height: 660
         title: "喵喵钓鱼"
 
         Picture {
