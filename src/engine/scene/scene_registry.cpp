@@ -294,6 +294,7 @@ void FinishSceneFrame() {
     for (const QPointer<QQuickItem>& item : doomed) delete item.data();
   }
   ComponentHooks::FlushGraveyard();
+  ReturnDueFreedMemory();
 }
 
 void ClearScene() {
