@@ -36,6 +36,9 @@ constexpr int kMaxSide = 4096;
 /// Drawn images that nothing shows any more are kept up to this, for the next that asks for them, the least recently
 /// asked for going first. An image that is shown costs the cache nothing, since the picture shares its pixels.
 constexpr qsizetype kMaxIdleBytes = 12 << 20;
+/// What stays idle once windows have been unloaded: the pictures asked for last, which the next window to open is
+/// the likeliest to share (its frame, its buttons), and not the closed windows' own.
+constexpr qsizetype kIdleBytesAfterUnload = 1 << 20;
 
 using ImageKey = std::tuple<std::string, int, int, QRgb, bool>;
 
@@ -56,7 +59,7 @@ class ImageCache {
     order.push_front(key);
     images.emplace(key, Entry{image, order.begin()});
     bytes += image.sizeInBytes();
-    if (bytes > kMaxIdleBytes) Trim();
+    if (bytes > kMaxIdleBytes) Trim(kMaxIdleBytes);
   }
 
   void Drop(const ImageKey& key) {
@@ -67,7 +70,7 @@ class ImageCache {
     images.erase(found);
   }
 
-  void TrimToAllowance() { Trim(); }
+  void TrimTo(qsizetype allowance) { Trim(allowance); }
 
   /// Bytes of the images that only the cache holds, and of those that something shows too.
   std::pair<qsizetype, qsizetype> Bytes() const {
@@ -89,13 +92,13 @@ class ImageCache {
     std::list<ImageKey>::iterator used;
   };
 
-  /// Drops the least recently asked for of the images that only the cache holds, until those fit.
-  void Trim() {
+  /// Drops the least recently asked for of the images that only the cache holds, until those fit in `allowance`.
+  void Trim(qsizetype allowance) {
     qsizetype idle = 0;
     for (const auto& [key, entry] : images) {
       if (entry.image.isDetached()) idle += entry.image.sizeInBytes();
     }
-    for (auto at = order.end(); idle > kMaxIdleBytes && at != order.begin();) {
+    for (auto at = order.end(); idle > allowance && at != order.begin();) {
       --at;
       const auto found = images.find(*at);
       if (!found->second.image.isDetached()) continue;
@@ -130,9 +133,9 @@ struct Pictures {
     loaded = true;
   }
 
-  const art::Recipe* Find(std::string_view key) {
+  bool Has(std::string_view key) {
     EnsureLoaded();
-    return catalogue.Find(key);
+    return catalogue.Has(key);
   }
 };
 
@@ -142,8 +145,8 @@ Pictures& State() {
 }
 
 std::string Where(Pictures& pictures, std::string_view key) {
-  const art::Recipe* recipe = pictures.Find(key);
-  return recipe ? fmt::format("{} ({})", key, recipe->file) : std::string(key);
+  const std::string file = pictures.Has(key) ? pictures.catalogue.FileOf(key) : std::string();
+  return file.empty() ? std::string(key) : fmt::format("{} ({})", key, file);
 }
 
 QColor ToQColor(Color color) { return QColor::fromRgbF(color.r, color.g, color.b, color.a); }
@@ -162,9 +165,9 @@ QImage Draw(Pictures& pictures, std::string_view key, QSize size) {
   }
 }
 
-/// Threads that draw pictures ahead of their showing. Each keeps drawing caches of its own, and copies of the recipes
-/// it draws, so that the game's thread never waits on the pictures' lock for a drawing that nothing shows yet; a thread
-/// that has found nothing to draw for a while ends, and what it kept goes with it.
+/// Threads that draw pictures ahead of their showing. Each keeps drawing caches of its own, and the recipes it draws
+/// as values of its own, so that the game's thread never waits on the pictures' lock for a drawing that nothing shows
+/// yet; a thread that has found nothing to draw for a while ends, and what it kept goes with it.
 constexpr int kPreparingThreads = 3;
 constexpr auto kPreparerIdleEnd = std::chrono::seconds(4);
 
@@ -206,17 +209,6 @@ void StopPreparing() {
   }
 }
 
-/// A copy of a recipe of the pictures' catalogue, for a drawing thread's own.
-std::optional<art::Recipe> CopyOfRecipe(std::string_view key) {
-  Pictures& pictures = State();
-  std::lock_guard lock(pictures.mutex);
-  const art::Recipe* recipe = pictures.Find(key);
-  if (!recipe) return std::nullopt;
-  art::Recipe copy{recipe->file, recipe->body.Clone(), {}};
-  for (const auto& [name, value] : recipe->row) copy.row.emplace(name, value.Clone());
-  return copy;
-}
-
 /// Draws one picture ahead and keeps it where `Rasterise` finds it.
 void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches& caches, int& generation) {
   Pictures& pictures = State();
@@ -225,11 +217,12 @@ void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches&
     std::lock_guard lock(pictures.mutex);
     if (pictures.images.Has(key)) return;
     current = pictures.generation;
-  }
-  if (generation != current) {
-    generation = current;
-    caches.Clear();
-    catalogue.TakeFrom(CopyOfRecipe);
+    if (generation != current) {
+      generation = current;
+      caches.Clear();
+      pictures.EnsureLoaded();
+      catalogue.ShareFiles(pictures.catalogue);
+    }
   }
   QImage image;
   try {
@@ -243,7 +236,8 @@ void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches&
   if (generation == pictures.generation) pictures.images.Put(key, image);
 }
 
-/// One drawing thread. Its recipes are copies of those it draws, taken as it first meets them.
+/// One drawing thread. It reads the recipes it draws from the same files' text as the game's thread, into values of
+/// its own.
 void PrepareWaiting() {
   Preparer& preparer = ThePreparer();
   art::Catalogue catalogue;
@@ -329,7 +323,7 @@ void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize) {
     Pictures& pictures = State();
     std::lock_guard lock(pictures.mutex);
     for (const Sprite& key : keys) {
-      if (key.empty() || pictures.downloads.contains(key) || !pictures.Find(key)) continue;
+      if (key.empty() || pictures.downloads.contains(key) || !pictures.Has(key)) continue;
       ImageKey cacheKey{key, size.width(), size.height(), plain, false};
       if (!pictures.images.Has(cacheKey)) wanted.push_back(std::move(cacheKey));
     }
@@ -371,7 +365,7 @@ void ForgetPictureAt(std::string_view key, Vec2 designSize) {
 bool HasPicture(std::string_view key) {
   Pictures& pictures = State();
   std::lock_guard lock(pictures.mutex);
-  return pictures.downloads.contains(key) || pictures.Find(key);
+  return pictures.downloads.contains(key) || pictures.Has(key);
 }
 
 Vec2 PictureSize(std::string_view key) {
@@ -380,7 +374,7 @@ Vec2 PictureSize(std::string_view key) {
   if (auto download = pictures.downloads.find(key); download != pictures.downloads.end()) {
     return {static_cast<float>(download->second.width()), static_cast<float>(download->second.height())};
   }
-  if (!pictures.Find(key)) {
+  if (!pictures.Has(key)) {
     if (!key.empty()) LogError("no picture \"{}\"", key);
     return {};
   }
@@ -438,7 +432,7 @@ QImage Rasterise(std::string_view key, QSize size, Color tint, bool grey) {
   }
   Pictures& pictures = State();
   std::unique_lock lock(pictures.mutex);
-  if (!pictures.downloads.contains(key) && !pictures.Find(key)) {
+  if (!pictures.downloads.contains(key) && !pictures.Has(key)) {
     LogError("no picture \"{}\"", key);
     return {};
   }
@@ -474,7 +468,9 @@ QImage Rasterise(std::string_view key, QSize size, Color tint, bool grey) {
 void TrimIdlePictures() {
   Pictures& pictures = State();
   std::lock_guard lock(pictures.mutex);
-  pictures.images.TrimToAllowance();
+  pictures.images.TrimTo(kIdleBytesAfterUnload);
+  // The shapes read and the emoji cropped for the closed windows' pictures go too: they are only a shortcut.
+  pictures.caches.Clear();
 }
 
 PictureCacheBytes MeasurePictureCaches() {

@@ -25,8 +25,8 @@ struct PictureCacheBytes {
 };
 PictureCacheBytes MeasurePictureCaches();
 
-/// Lets go of the drawn pictures that only the cache holds, down to its allowance: pictures that stop showing become
-/// idle without the cache hearing of it.
+/// Lets go of the drawn pictures that only the cache holds, down to the small allowance kept once windows have been
+/// unloaded, and empties the drawing's caches: pictures that stop showing become idle without the cache hearing of it.
 void TrimIdlePictures();
 
 /// Forgets the recipes and all cached images, so that changed or overridden art files are read again.

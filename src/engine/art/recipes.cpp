@@ -24,26 +24,31 @@ std::string ReplaceFirstStar(const std::string& pattern, const std::string& name
   return key;
 }
 
-bool IsFamily(const Json& body) { return body.IsObject() && body["rows"].IsObject() && body["keys"].IsObject(); }
-
 /// The recipe files are read side by side on this many threads at most: a few large files take most of the time.
 constexpr size_t kReadingThreads = 4;
+/// Recipes kept as values once read, for the pictures drawn next: those of a page's pictures, about.
+constexpr size_t kKeptRecipes = 256;
 
-/// A recipe file as read: its JSON, or what was wrong with it.
-struct FileRead {
-  Json root;
-  std::string error;
-};
+/// The value of a member of an object's text that is an object too; empty when it is absent or of another kind.
+std::string_view ObjectMember(const std::vector<std::pair<std::string, std::string_view>>& members,
+                              std::string_view name) {
+  for (const auto& [key, value] : members) {
+    if (key == name) return value.starts_with('{') ? value : std::string_view();
+  }
+  return {};
+}
 
-std::vector<FileRead> ReadFiles(const std::vector<std::string>& files) {
-  std::vector<FileRead> read(files.size());
+/// The files' texts, and what kept any from being read.
+std::vector<std::string> ReadTexts(const std::vector<std::string>& files, std::vector<std::string>& errors) {
+  std::vector<std::string> texts(files.size());
+  errors.assign(files.size(), {});
   std::atomic<size_t> next = 0;
   const auto work = [&] {
     for (size_t k = next++; k < files.size(); k = next++) {
       try {
-        read[k].root = ReadJsonAsset(files[k]);
+        texts[k] = ReadAsset(files[k]);
       } catch (const std::exception& error) {
-        read[k].error = error.what();
+        errors[k] = error.what();
       }
     }
   };
@@ -51,7 +56,7 @@ std::vector<FileRead> ReadFiles(const std::vector<std::string>& files) {
   for (size_t k = 1; k < std::min(kReadingThreads, files.size()); ++k) helpers.emplace_back(work);
   work();
   for (std::thread& helper : helpers) helper.join();
-  return read;
+  return texts;
 }
 
 }  // namespace
@@ -88,71 +93,132 @@ void Layer::Fail(std::string_view problem) const { throw RecipeError(fmt::format
 
 // ---- Files ----
 
-void Catalogue::TakeFrom(Source from) {
-  recipes.clear();
-  source = std::move(from);
-}
+/// The files' text and where in it each key's recipe lies. Never changed once made, so that threads share it.
+struct Catalogue::Files {
+  struct Entry {
+    std::string key;
+    uint32_t file = 0;
+    std::string_view body;
+    /// A family row's members, and its name; empty for a key of its own.
+    std::string_view row;
+    std::string rowName;
+  };
+
+  std::vector<std::string> names;
+  std::vector<std::string> texts;
+  /// Sorted by key.
+  std::vector<Entry> entries;
+
+  const Entry* Find(std::string_view key) const {
+    const auto found = std::lower_bound(entries.begin(), entries.end(), key,
+                                        [](const Entry& entry, std::string_view wanted) { return entry.key < wanted; });
+    return found != entries.end() && found->key == key ? &*found : nullptr;
+  }
+};
 
 void Catalogue::Load() {
-  recipes.clear();
-  source = nullptr;
-  const std::vector<std::string> files = ListAssets("art", ".json");
-  std::vector<FileRead> read = ReadFiles(files);
-  // Taken in the files' order, so that the first definition of a key stays whichever thread read it.
-  for (size_t k = 0; k < files.size(); ++k) {
-    const std::string& file = files[k];
-    const Json root = std::move(read[k].root);
-    if (!read[k].error.empty()) {
-      LogError("pictures: {}: {}", file, read[k].error);
+  kept.clear();
+  auto loaded = std::make_shared<Files>();
+  loaded->names = ListAssets("art", ".json");
+  // Read whole before any part of them is pointed at.
+  std::vector<std::string> unread;
+  loaded->texts = ReadTexts(loaded->names, unread);
+  std::vector<Files::Entry>& entries = loaded->entries;
+  for (size_t k = 0; k < loaded->names.size(); ++k) {
+    const std::string& file = loaded->names[k];
+    const uint32_t at = static_cast<uint32_t>(k);
+    if (!unread[k].empty()) {
+      LogError("pictures: {}: {}", file, unread[k]);
       continue;
     }
-    if (!root.IsObject()) {
+    std::optional<std::vector<std::pair<std::string, std::string_view>>> root;
+    try {
+      root = Json::MemberTexts(loaded->texts[k]);
+    } catch (const std::exception& error) {
+      LogError("pictures: {}: {}", file, error.what());
+      continue;
+    }
+    if (!root) {
       LogError("pictures: {}: the file must hold an object of key -> recipe", file);
       continue;
     }
-    for (const auto& [name, body] : root.Members()) {
-      if (!IsFamily(body)) {
-        Add(file, name, body, {});
+    for (const auto& [name, body] : *root) {
+      // A family is an object with an object of rows and one of keys; its text has been checked with the file's.
+      std::optional<std::vector<std::pair<std::string, std::string_view>>> family;
+      if (body.starts_with('{')) family = Json::MemberTexts(body);
+      const std::string_view rows = family ? ObjectMember(*family, "rows") : std::string_view();
+      const std::string_view keys = family ? ObjectMember(*family, "keys") : std::string_view();
+      if (rows.empty() || keys.empty()) {
+        entries.push_back({.key = name, .file = at, .body = body});
         continue;
       }
-      for (const auto& [rowName, row] : body["rows"].Members()) {
-        Params params;
-        for (const auto& [param, value] : row.Members()) params[param] = value;
-        params["name"] = Json(rowName);
-        for (const auto& [pattern, recipe] : body["keys"].Members()) {
+      const auto patterns = Json::MemberTexts(keys);
+      const auto members = Json::MemberTexts(rows);
+      for (const auto& [rowName, row] : *members) {
+        for (const auto& [pattern, recipe] : *patterns) {
           if (pattern.find('*') == std::string::npos) {
             LogError("pictures: {}: family \"{}\": key \"{}\" has no *", file, name, pattern);
             continue;
           }
-          Add(file, ReplaceFirstStar(pattern, rowName), recipe, params);
+          entries.push_back(
+              {.key = ReplaceFirstStar(pattern, rowName), .file = at, .body = recipe, .row = row, .rowName = rowName});
         }
       }
     }
   }
-}
-
-void Catalogue::Add(const std::string& file, const std::string& key, Json body, Params row) {
-  if (auto found = recipes.find(key); found != recipes.end()) {
-    LogError("pictures: \"{}\" is defined in {} and again in {}", key, found->second.file, file);
-    return;
+  // In the files' order within each key, so that the first definition stays.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Files::Entry& a, const Files::Entry& b) { return a.key < b.key; });
+  std::vector<Files::Entry> unique;
+  unique.reserve(entries.size());
+  for (Files::Entry& entry : entries) {
+    if (!unique.empty() && unique.back().key == entry.key) {
+      LogError("pictures: \"{}\" is defined in {} and again in {}", entry.key, loaded->names[unique.back().file],
+               loaded->names[entry.file]);
+      continue;
+    }
+    unique.push_back(std::move(entry));
   }
-  recipes.emplace(key, Recipe{file, std::move(body), std::move(row)});
+  entries = std::move(unique);
+  files = std::move(loaded);
 }
 
-const Recipe* Catalogue::Find(std::string_view key) const {
-  auto found = recipes.find(key);
-  if (found != recipes.end()) return &found->second;
-  if (!source) return nullptr;
-  std::optional<Recipe> taken = source(key);
-  if (!taken) return nullptr;
-  return &recipes.emplace(std::string(key), std::move(*taken)).first->second;
+void Catalogue::ShareFiles(const Catalogue& other) {
+  kept.clear();
+  files = other.files;
+}
+
+bool Catalogue::Has(std::string_view key) const { return files && files->Find(key); }
+
+std::string Catalogue::FileOf(std::string_view key) const {
+  const Files::Entry* entry = files ? files->Find(key) : nullptr;
+  return entry ? files->names[entry->file] : std::string();
+}
+
+std::shared_ptr<const Recipe> Catalogue::Find(std::string_view key) const {
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    if (it->first != key) continue;
+    kept.splice(kept.begin(), kept, it);
+    return kept.front().second;
+  }
+  const Files::Entry* entry = files ? files->Find(key) : nullptr;
+  if (!entry) return nullptr;
+  auto recipe = std::make_shared<Recipe>(Recipe{files->names[entry->file], Json::Parse(entry->body), {}});
+  if (!entry->row.empty()) {
+    for (const auto& [param, value] : Json::Parse(entry->row).Members()) recipe->row[param] = value;
+    recipe->row["name"] = Json(entry->rowName);
+  }
+  kept.emplace_front(std::string(key), recipe);
+  if (kept.size() > kKeptRecipes) kept.pop_back();
+  return recipe;
 }
 
 std::vector<std::string> Catalogue::Keys(std::string_view prefix) const {
   std::vector<std::string> keys;
-  for (auto it = recipes.lower_bound(prefix); it != recipes.end() && it->first.starts_with(prefix); ++it) {
-    keys.push_back(it->first);
-  }
+  if (!files) return keys;
+  auto it = std::lower_bound(files->entries.begin(), files->entries.end(), prefix,
+                             [](const Files::Entry& entry, std::string_view wanted) { return entry.key < wanted; });
+  for (; it != files->entries.end() && it->key.starts_with(prefix); ++it) keys.push_back(it->key);
   return keys;
 }
 

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QColor>
-#include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,26 +23,27 @@ struct Recipe {
 };
 
 /// Every key of every JSON file below assets/art. A file that does not parse and a key defined twice are logged
-/// errors; the first definition stays.
+/// errors; the first definition stays. The files are kept as their text, and a recipe is read from it as it is asked
+/// for: the whole of them as values would take ten times their text.
 class Catalogue {
  public:
-  /// Where a catalogue that reads no files takes a recipe from, as it is first asked for; none for an unknown key.
-  using Source = std::function<std::optional<Recipe>(std::string_view key)>;
-
   void Load();
-  /// Holds no recipe until one is asked for, and then a copy taken from `source`: a drawing thread's own catalogue,
-  /// which keeps only what it draws.
-  void TakeFrom(Source from);
-  const Recipe* Find(std::string_view key) const;
+  /// Reads the recipes from the files that `other` has loaded, and keeps what it reads apart from `other`: a drawing
+  /// thread's own catalogue, which shares nothing with the game thread's but text that neither changes.
+  void ShareFiles(const Catalogue& other);
+  bool Has(std::string_view key) const;
+  /// The recipe, read from its file's text; those read last are kept for the next asking. Null for an unknown key.
+  std::shared_ptr<const Recipe> Find(std::string_view key) const;
+  /// The file that defines the key; empty for an unknown key.
+  std::string FileOf(std::string_view key) const;
   /// Sorted.
   std::vector<std::string> Keys(std::string_view prefix) const;
 
  private:
-  void Add(const std::string& file, const std::string& key, Json body, Params row);
-
-  // Filled as recipes are asked for when the catalogue takes them from a source.
-  mutable std::map<std::string, Recipe, std::less<>> recipes;
-  Source source;
+  struct Files;
+  std::shared_ptr<const Files> files;
+  // Recipes read lately, the latest first.
+  mutable std::list<std::pair<std::string, std::shared_ptr<const Recipe>>> kept;
 };
 
 /// `#rrggbb` or `#aarrggbb`, optionally followed by `+N` (N % lighter) or `-N` (N % darker); "none" is transparent.

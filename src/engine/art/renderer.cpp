@@ -21,9 +21,9 @@ constexpr size_t kMaxDepth = 24;
 /// Letters of the emoji font are bitmaps of this size; smaller pictures are scaled down from it.
 constexpr int kGlyphPixels = 109;
 /// The emoji scaled ahead for small pictures are a shortcut, kept up to this and then begun afresh.
-constexpr qsizetype kMaxScaledGlyphBytes = 4 << 20;
+constexpr qsizetype kMaxScaledGlyphBytes = 2 << 20;
 /// The cropped emoji too: the font keeps its letters, and cropping one again costs little beside drawing a picture.
-constexpr qsizetype kMaxGlyphBytes = 4 << 20;
+constexpr qsizetype kMaxGlyphBytes = 2 << 20;
 
 /// The emoji text drawn on a transparent canvas, somewhere in it. A text that the font draws as one letter is taken
 /// straight from the font: a painter keeps every coloured letter that it draws in a cache of its own, for as long as
@@ -264,10 +264,10 @@ void Renderer::CheckNotDrawing(std::string_view key) const {
   throw RecipeError(fmt::format("a picture shows itself: {}{}", chain, key));
 }
 
-const Recipe& Renderer::Find(std::string_view key) const {
-  const Recipe* recipe = catalogue.Find(key);
+std::shared_ptr<const Recipe> Renderer::Find(std::string_view key) const {
+  std::shared_ptr<const Recipe> recipe = catalogue.Find(key);
   if (!recipe) throw RecipeError(fmt::format("no picture \"{}\"", key));
-  return *recipe;
+  return recipe;
 }
 
 QImage Renderer::Draw(std::string_view key, QSize size) {
@@ -285,11 +285,11 @@ QImage Renderer::Draw(std::string_view key, QSize size) {
 
 Vec2 Renderer::SizeOf(std::string_view key) {
   if (auto known = caches.sizes.find(key); known != caches.sizes.end()) return known->second;
-  const Recipe& recipe = Find(key);
+  const std::shared_ptr<const Recipe> recipe = Find(key);
   CheckNotDrawing(key);
   drawing.emplace_back(key);
   Vec2 size{128, 128};
-  const Json& body = recipe.body;
+  const Json& body = recipe->body;
   if (body["size"].Exists()) {
     const std::vector<int> numbers = body["size"].Ints();
     if (!body["size"].IsArray() || numbers.size() != 2 || numbers[0] <= 0 || numbers[1] <= 0) {
@@ -299,7 +299,7 @@ Vec2 Renderer::SizeOf(std::string_view key) {
   } else if (body.IsObject()) {
     const LayerKind& kind = KindOf(body);
     if (kind.size) {
-      const Params params = ParamsOf(body, recipe.row);
+      const Params params = ParamsOf(body, recipe->row);
       QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
       QPainter painter(&scratch);
       Canvas canvas(painter, *this);
@@ -312,17 +312,17 @@ Vec2 Renderer::SizeOf(std::string_view key) {
 }
 
 void Renderer::DrawPicture(QPainter& painter, std::string_view key, const Params& params) {
-  const Recipe& recipe = Find(key);
+  const std::shared_ptr<const Recipe> recipe = Find(key);
   CheckNotDrawing(key);
   Params inForce = params;
-  for (const auto& [name, value] : recipe.row) inForce[name] = value;
+  for (const auto& [name, value] : recipe->row) inForce[name] = value;
   drawing.emplace_back(key);
   try {
-    DrawRecipe(painter, recipe.body, inForce);
+    DrawRecipe(painter, recipe->body, inForce);
   } catch (const RecipeError& error) {
     // Named once, at the innermost picture; the caller names the outermost.
     if (drawing.size() == 1 || std::string_view(error.what()).starts_with("in \"")) throw;
-    throw RecipeError(fmt::format("in \"{}\" ({}): {}", key, recipe.file, error.what()));
+    throw RecipeError(fmt::format("in \"{}\" ({}): {}", key, recipe->file, error.what()));
   }
   drawing.pop_back();
 }

@@ -46,7 +46,7 @@ class Renderer {
   void DrawEmoji(QPainter& painter, std::string_view text, float box);
 
  private:
-  const Recipe& Find(std::string_view key) const;
+  std::shared_ptr<const Recipe> Find(std::string_view key) const;
   void CheckNotDrawing(std::string_view key) const;
   void DrawLayer(QPainter& painter, const Json& layer, const Params& params);
   void DrawList(QPainter& painter, const Json& list, const Params& params);

@@ -64,6 +64,10 @@ class Json {
   static Json Parse(std::string_view text);
   /// A missing value in place of the exception.
   static Json TryParse(std::string_view text);
+  /// The members of the object that `text` holds, each with the part of `text` that its value is written in, checked
+  /// as `Parse` checks but without building any value: for a large document read one member at a time. A key given
+  /// twice keeps its first place and its last value, as `Parse` has it. None when the text holds another kind.
+  static std::optional<std::vector<std::pair<std::string, std::string_view>>> MemberTexts(std::string_view text);
   std::string Dump() const;
   /// The same text, for a document that is written again and again on one thread and changes little between (the
   /// save): each container keeps the text it was written as, until it or something inside it changes.

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/text.h"
 #include "engine/json/json_node.h"
@@ -105,6 +106,73 @@ struct Json::Data::Builder {
     open.pop_back();
     return true;
   }
+};
+
+// Follows the reader's events without building anything, and notes where each member of the outermost object lies.
+struct MemberFinder {
+  std::string_view text;
+  const rapidjson::MemoryStream* stream = nullptr;
+  std::vector<std::pair<std::string, std::string_view>> members;
+  std::unordered_map<std::string, size_t> places;  // Where each key is in `members`, for a key given again.
+  int depth = 0;
+  bool object = false;
+  bool tooDeep = false;
+  bool badText = false;
+  size_t keyEnd = 0;
+  size_t keyAt = 0;
+
+  // The reader tells a container's brackets before it passes them, and any other value after.
+  size_t At() const { return stream->Tell(); }
+  // A value has ended at `end`: one of the outermost object's is noted.
+  bool Ended(size_t end) {
+    if (depth != 1 || !object) return true;
+    size_t from = keyEnd;
+    while (from < text.size() && (text[from] == ':' || std::strchr(" \t\n\r", text[from]))) ++from;
+    members[keyAt].second = text.substr(from, end - from);
+    return true;
+  }
+  bool Open() {
+    if (depth == 0) object = text[At()] == '{';
+    if (++depth > kMaxDepth) {
+      tooDeep = true;
+      return false;
+    }
+    return true;
+  }
+  bool Close() {
+    --depth;
+    return Ended(At() + 1);
+  }
+  bool CheckText(const char* value, rapidjson::SizeType length) {
+    if (std::memchr(value, '\xED', length) && !IsValidUtf8(std::string_view(value, length))) {
+      badText = true;
+      return false;
+    }
+    return true;
+  }
+
+  bool Null() { return Ended(At()); }
+  bool Bool(bool) { return Ended(At()); }
+  bool Int(int) { return Ended(At()); }
+  bool Uint(unsigned) { return Ended(At()); }
+  bool Int64(int64_t) { return Ended(At()); }
+  bool Uint64(uint64_t) { return Ended(At()); }
+  bool Double(double) { return Ended(At()); }
+  bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+  bool String(const char* value, rapidjson::SizeType length, bool) { return CheckText(value, length) && Ended(At()); }
+  bool StartObject() { return Open(); }
+  bool Key(const char* value, rapidjson::SizeType length, bool) {
+    if (!CheckText(value, length)) return false;
+    if (depth != 1) return true;
+    keyEnd = At();
+    const auto [place, added] = places.try_emplace(std::string(value, length), members.size());
+    keyAt = place->second;
+    if (added) members.emplace_back(place->first, std::string_view());
+    return true;
+  }
+  bool EndObject(rapidjson::SizeType) { return Close(); }
+  bool StartArray() { return Open(); }
+  bool EndArray(rapidjson::SizeType) { return Close(); }
 };
 
 class JsonWriter {
@@ -334,24 +402,43 @@ class JsonWriter {
 
 // ---- Text ----
 
-Json Json::Parse(std::string_view text) {
+namespace {
+
+/// Runs the reader over the text with `handler` taking its events, and throws for what it found wrong.
+template <class Handler>
+void ReadText(std::string_view text, Handler& handler) {
   // The reader stops at a zero byte as if the text ended there.
   if (std::memchr(text.data(), '\0', text.size())) throw JsonError("JSON text holds a zero byte");
-  Data::Builder builder;
   rapidjson::MemoryStream stream(text.data(), text.size());
+  // A handler that notes where things lie reads the reader's place.
+  if constexpr (requires { handler.stream; }) handler.stream = &stream;
   rapidjson::Reader reader;
   constexpr unsigned kFlags =
       rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag | rapidjson::kParseFullPrecisionFlag;
-  const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, builder);
-  if (builder.tooDeep) throw JsonError(fmt::format("JSON text is nested deeper than {} levels", kMaxDepth));
-  if (builder.badText || result.Code() == rapidjson::kParseErrorStringInvalidEncoding) {
+  const rapidjson::ParseResult result = reader.Parse<kFlags>(stream, handler);
+  if (handler.tooDeep) throw JsonError(fmt::format("JSON text is nested deeper than {} levels", kMaxDepth));
+  if (handler.badText || result.Code() == rapidjson::kParseErrorStringInvalidEncoding) {
     throw JsonError(fmt::format("JSON text is not valid UTF-8 near byte {}", result.Offset()));
   }
   if (result.IsError()) {
     throw JsonError(fmt::format("JSON text is malformed at byte {}: {}", result.Offset(),
                                 rapidjson::GetParseError_En(result.Code())));
   }
+}
+
+}  // namespace
+
+Json Json::Parse(std::string_view text) {
+  Data::Builder builder;
+  ReadText(text, builder);
   return builder.root;
+}
+
+std::optional<std::vector<std::pair<std::string, std::string_view>>> Json::MemberTexts(std::string_view text) {
+  MemberFinder finder{.text = text};
+  ReadText(text, finder);
+  if (!finder.object) return std::nullopt;
+  return std::move(finder.members);
 }
 
 Json Json::TryParse(std::string_view text) {

@@ -133,6 +133,8 @@ QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* co
 void SyncLifts();
 /// Destroys the scene's items at the end of the frame, and the components of destroyed nodes.
 void FinishSceneFrame();
+/// What `ReturnFreedMemory` asked for during the frame, once its items have been deleted.
+void ReturnDueFreedMemory();
 /// Destroys every node of the scene at once: the end of a run.
 void ClearScene();
 

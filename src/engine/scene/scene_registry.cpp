@@ -297,6 +297,7 @@ void FinishSceneFrame() {
     for (const QPointer<QQuickItem>& item : doomed) delete item.data();
   }
   ComponentHooks::FlushGraveyard();
+  ReturnDueFreedMemory();
 }
 
 void ClearScene() {

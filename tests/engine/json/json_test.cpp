@@ -103,10 +103,40 @@ TEST(Json, BadTextIsAClearError) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
     EXPECT_FALSE(Json::TryParse(c.text).Exists());
+    // Reading the members' texts checks the whole text just as strictly.
+    try {
+      Json::MemberTexts(c.text);
+      ADD_FAILURE() << "no error from the members' texts";
+    } catch (const engine::JsonError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
   }
   // The limit is generous for real documents.
   EXPECT_NO_THROW(Json::Parse(std::string(200, '[') + std::string(200, ']')));
   EXPECT_EQ(Json::Parse(R"(["\ud83d\ude00"])")[0].String(), "😀");
+}
+
+TEST(Json, MembersTextsReadBackAsTheParsedMembers) {
+  const std::string texts[] = {
+      R"({})",
+      R"( { "a" : 1 , "b":"x\"}" ,"c" :[1,{"d":[]}],"e":{"f":{"g":null}}, "h":true,"i":-2.5e3 } )",
+      R"({"twice":1,"other":[2],"twice":{"last":3}})",
+      "{\n\t\"s\":\t\"\u00e9 Ã©\",\r\n\"n\":18446744073709551615}",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const Json parsed = Json::Parse(text);
+    const auto members = Json::MemberTexts(text);
+    ASSERT_TRUE(members.has_value());
+    ASSERT_EQ(static_cast<int>(members->size()), parsed.Size());
+    for (size_t k = 0; k < members->size(); ++k) {
+      const auto& [key, value] = (*members)[k];
+      EXPECT_EQ(key, parsed.Members()[k].first);
+      EXPECT_EQ(Json::Parse(value), parsed[key]) << value;
+    }
+  }
+  for (const char* other : {"[1, {\"a\": 2}]", "\"text\"", "3", "null"})
+    EXPECT_FALSE(Json::MemberTexts(other)) << other;
 }
 
 TEST(Json, TextThatIsNotUtf8IsRepairedWhenWritten) {
