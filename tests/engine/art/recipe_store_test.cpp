@@ -27,8 +27,9 @@ std::vector<std::string> Errors() {
 TEST_F(RecipeStoreTest, EveryRecipeReadsBackAsItsFileHoldsItAfterManyOthers) {
   std::string many = "{";
   for (int k = 0; k < 600; ++k) {
-    many += fmt::format("{}\"S/{:03}\": {{\"size\": [{}, 8], \"layers\": [{{\"rect\": [1, 1], \"fill\": \"#0000ff\"}}]}}",
-                        k ? ",\n" : "", k, k + 1);
+    many +=
+        fmt::format("{}\"S/{:03}\": {{\"size\": [{}, 8], \"layers\": [{{\"rect\": [1, 1], \"fill\": \"#0000ff\"}}]}}",
+                    k ? ",\n" : "", k, k + 1);
   }
   many += "}";
   OverrideAsset("art/zz_test/many.json", many);
