@@ -160,9 +160,14 @@ std::optional<std::string> FeatureWatch::NextEntry(const ScreenView& view) {
 }
 
 std::optional<std::string> FeatureWatch::BoardTap(const ScreenView& view, const std::set<std::string>& futile) {
+  constexpr int kMostBoardTaps = 40;
   for (const FeaturePlay& play : Plays()) {
+    if (boardTaps[play.feature] >= kMostBoardTaps) continue;
     for (const std::string& name : play.boardTaps) {
-      if (const auto target = view.Find(name); target && !futile.contains(*target)) return target;
+      if (const auto target = view.Find(name); target && !futile.contains(*target)) {
+        ++boardTaps[play.feature];
+        return target;
+      }
     }
   }
   return std::nullopt;
@@ -188,7 +193,7 @@ bool FeatureWatch::PlayPage(Actor& actor, const ScreenView& view) {
   const std::optional<PageMove> move = Act(view);
   if (!move) return false;
   if (move->to.empty()) {
-    actor.Tap(move->from);
+    for (int tap = 0; tap < move->taps; ++tap) actor.Tap(move->from);
   } else {
     actor.Drag(move->from, move->to);
   }

@@ -29,6 +29,8 @@ struct ScreenView;
 struct PageMove {
   std::string from;
   std::string to;
+  /// Taps in a row on `from`: a piece that is selected by the first tap and used by the second takes two.
+  int taps = 1;
   bool operator==(const PageMove&) const = default;
 };
 
@@ -106,6 +108,7 @@ class FeatureWatch {
   void NewSitting() {
     visited.clear();
     moves.clear();
+    boardTaps.clear();
     pageTurns = 0;
   }
   /// The next move on the page on top, from its play's `act`; none after a move that changed nothing that shows, or
@@ -115,8 +118,9 @@ class FeatureWatch {
   bool PlayPage(Actor& actor, const ScreenView& view);
   /// A shown entry or widget of a feature that the player has not looked at in this sitting, as a tap target.
   std::optional<std::string> NextEntry(const ScreenView& view);
-  /// A control of a feature on the main screen or the board that pays when tapped, as a tap target, or none.
-  static std::optional<std::string> BoardTap(const ScreenView& view, const std::set<std::string>& futile);
+  /// A control of a feature on the main screen or the board that pays when tapped, as a tap target, or none; a few
+  /// dozen a sitting for each feature, since one that only opens the feature's page again would be tapped without end.
+  std::optional<std::string> BoardTap(const ScreenView& view, const std::set<std::string>& futile);
   /// The play of the feature whose page is on top, or null.
   static const FeaturePlay* OnTop(const std::vector<std::string>& windows);
 
@@ -146,6 +150,8 @@ class FeatureWatch {
   int64_t start = 0;
   std::map<std::string, Met> met;
   std::set<std::string> visited;
+  /// Board taps of each feature in this sitting.
+  std::map<std::string, int> boardTaps;
   /// Turns of the board column's page button in this sitting.
   int pageTurns = 0;
   std::vector<std::string> lastLog;

@@ -42,48 +42,81 @@ std::optional<autoplay::PageMove> DigNext(const autoplay::ScreenView& view, cons
   return std::nullopt;
 }
 
-/// The control of the bake board's cell, as the page shows it.
-std::optional<std::string> BakeCell(const autoplay::ScreenView& view, int cell) {
-  const std::string name = "/cell" + std::to_string(cell);
+/// A small board of an event's own, as its page shows it: the pieces by cell (-1 empty), whether pieces wait to be
+/// placed, and the names of its controls.
+struct SmallBoard {
+  std::vector<int> ids;
+  bool waiting = false;
+  std::string page;
+  std::string bubble;
+  std::string cell;
+  /// Pieces below this merge into the next one.
+  int top = 0;
+  /// Pieces that hand out a product when used, and the taps that use one.
+  std::vector<int> producers;
+  int useTaps = 1;
+};
+
+std::optional<std::string> CellOf(const autoplay::ScreenView& view, const SmallBoard& board, int cell) {
+  const std::string name = board.page + "/" + board.cell + std::to_string(cell);
   for (const std::string& control : view.controls) {
-    if (control.find("BakePage/") != std::string::npos && control.ends_with(name)) return control;
+    if (control.ends_with(name)) return control;
   }
   return std::nullopt;
 }
 
-/// The bake board's next move: a waiting piece placed, two equal pieces merged, or a producer that hands out on a tap
-/// tapped.
-std::optional<autoplay::PageMove> BakeNext(const autoplay::ScreenView& view, const Json& player) {
-  const Json save = player["BakeSaveData"];
-  const Json slots = save["slots"];
-  if (!slots.IsArray()) return std::nullopt;
-  std::vector<int> ids;
-  bool room = false;
-  for (int cell = 0; cell < slots.Size(); ++cell) {
-    ids.push_back(slots[cell]["id"].Int(-1));
-    room = room || ids.back() < 0;
+/// The next move on a small board: a waiting piece placed, two equal pieces merged, or a producer used.
+std::optional<autoplay::PageMove> SmallBoardNext(const autoplay::ScreenView& view, const SmallBoard& board) {
+  const bool room = std::find(board.ids.begin(), board.ids.end(), -1) != board.ids.end();
+  if (room && board.waiting) {
+    if (const auto bubble = view.Find(board.bubble)) return autoplay::PageMove{.from = *bubble};
   }
-  if (room && save["gainSlots"].Size() > 0) {
-    if (const auto bubble = view.Find("btn_bubble")) return autoplay::PageMove{.from = *bubble};
-  }
-  // Two of a bake piece below the top make the next one.
-  constexpr int kTopPiece = 10;
-  for (size_t a = 0; a < ids.size(); ++a) {
-    if (ids[a] < 0 || ids[a] >= kTopPiece) continue;
-    for (size_t b = a + 1; b < ids.size(); ++b) {
-      if (ids[b] != ids[a]) continue;
-      const auto from = BakeCell(view, static_cast<int>(b));
-      const auto to = BakeCell(view, static_cast<int>(a));
+  for (size_t a = 0; a < board.ids.size(); ++a) {
+    if (board.ids[a] < 0 || board.ids[a] >= board.top) continue;
+    for (size_t b = a + 1; b < board.ids.size(); ++b) {
+      if (board.ids[b] != board.ids[a]) continue;
+      const auto from = CellOf(view, board, static_cast<int>(b));
+      const auto to = CellOf(view, board, static_cast<int>(a));
       if (from && to) return autoplay::PageMove{.from = *from, .to = *to};
     }
   }
-  // The pieces of the third kind hand out one product a tap while there is room for it.
-  constexpr int kTapProducers[] = {3, 6, 8, 10};
-  for (size_t cell = 0; room && cell < ids.size(); ++cell) {
-    if (std::find(std::begin(kTapProducers), std::end(kTapProducers), ids[cell]) == std::end(kTapProducers)) continue;
-    if (const auto target = BakeCell(view, static_cast<int>(cell))) return autoplay::PageMove{.from = *target};
+  for (size_t cell = 0; room && cell < board.ids.size(); ++cell) {
+    if (std::find(board.producers.begin(), board.producers.end(), board.ids[cell]) == board.producers.end()) continue;
+    if (const auto target = CellOf(view, board, static_cast<int>(cell))) {
+      return autoplay::PageMove{.from = *target, .taps = board.useTaps};
+    }
   }
   return std::nullopt;
+}
+
+/// The bake board: pieces 0 to 10, the waiting ones on a stack; the third kind hands out one product a tap.
+std::optional<autoplay::PageMove> BakeNext(const autoplay::ScreenView& view, const Json& player) {
+  const Json save = player["BakeSaveData"];
+  if (!save["slots"].IsArray()) return std::nullopt;
+  SmallBoard board{.waiting = save["gainSlots"].Size() > 0,
+                   .page = "BakePage",
+                   .bubble = "btn_bubble",
+                   .cell = "cell",
+                   .top = 10,
+                   .producers = {3, 6, 8, 10}};
+  for (const Json& slot : save["slots"].Items()) board.ids.push_back(slot["id"].Int(-1));
+  return SmallBoardNext(view, board);
+}
+
+/// The treasure hunt's board in the week node: hunt pieces 0 to 8, the found ones waiting in "reward"; two 7s make the
+/// producer, used by a second tap once selected.
+std::optional<autoplay::PageMove> TreasureHuntNext(const autoplay::ScreenView& view, const Json& player) {
+  const Json node = player["WeekActivity"];
+  if (!node["code"].String().starts_with("TreasureHunt") || !node["slot"].IsArray()) return std::nullopt;
+  SmallBoard board{.waiting = node["reward"].Size() > 0,
+                   .page = "TreasureHuntWindow",
+                   .bubble = "TreasureHuntWindow/bubble",
+                   .cell = "huntCell",
+                   .top = 8,
+                   .producers = {8},
+                   .useTaps = 2};
+  for (const Json& slot : node["slot"].Items()) board.ids.push_back(slot[0].Int(-1));
+  return SmallBoardNext(view, board);
 }
 
 }  // namespace
@@ -193,6 +226,7 @@ AUTOPLAY_FEATURE(TreasureHunt, {.entries = {"treasureHuntBtn"},
                                 .pages = {"TreasureHunt"},
                                 .save = "/WeekActivity",
                                 .taps = {"treasureHuntNoticeStartBtn", "treasureHuntStartBtn"},
+                                .act = TreasureHuntNext,
                                 .settled = WeekSettled("TreasureHunt"),
                                 .edition = "/code"});
 // The hamburgers picked up on the board are the points; an item of the exchange is confirmed once the points cover

@@ -144,7 +144,7 @@ class Player {
       actor.Wait(1);
       return true;
     }
-    if (const auto claim = FeatureWatch::BoardTap(view, futile)) {
+    if (const auto claim = watch.BoardTap(view, futile)) {
       actor.Tap(*claim);
       actor.Wait(1);
       if (LookApartFromClocks(ReadScreen()) == LookApartFromClocks(view)) futile.insert(*claim);
