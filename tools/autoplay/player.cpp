@@ -144,7 +144,14 @@ class Player {
       actor.Wait(1);
       return true;
     }
-    if (const auto claim = FeatureWatch::BoardTap(view, futile)) {
+    // A claim that only brings up a page each time (a match that cannot be played now, a tip) would take the whole
+    // sitting: the player leaves it after a few taps a sitting, as it does a feature's pages, and plays the board.
+    std::set<std::string> passedOver = futile;
+    for (const auto& [control, taps] : claimTaps) {
+      if (taps >= kBoardClaims) passedOver.insert(control);
+    }
+    if (const auto claim = FeatureWatch::BoardTap(view, passedOver)) {
+      ++claimTaps[*claim];
       actor.Tap(*claim);
       actor.Wait(1);
       if (LookApartFromClocks(ReadScreen()) == LookApartFromClocks(view)) futile.insert(*claim);
@@ -631,6 +638,7 @@ class Player {
     unsellable.clear();
     kept.clear();
     featureTaps.clear();
+    claimTaps.clear();
     resting.clear();
     tried.clear();
     taskSeen = false;
@@ -643,6 +651,8 @@ class Player {
   FeatureWatch watch;
   /// Taps on each feature's pages in this sitting.
   std::map<std::string, int> featureTaps;
+  /// Taps on each board control that a feature pays through, in this sitting.
+  std::map<std::string, int> claimTaps;
   std::string watchedPage;
   int64_t start = 0;
   int lastEnergy = 0;

@@ -34,5 +34,7 @@ inline constexpr int kMostMails = 12;
 inline constexpr int kMostWindowTaps = 400;
 /// Taps on one feature page before the player has seen enough of it and closes it.
 inline constexpr int kPageTaps = 30;
+/// Taps a sitting on one of a feature's board controls that pays; more only opened its page again and again.
+inline constexpr int kBoardClaims = 10;
 
 }  // namespace autoplay
