@@ -195,7 +195,9 @@ AUTOPLAY_FEATURE(DecorationEvents, {.entries = {"mainDecorBtn", "mainDecorMultip
 AUTOPLAY_FEATURE(BoardActivity, {.entries = {"activityBtn"},
                                  .pages = {"Surfing", "Bottle", "CashDash", "Bubbly", "Lollipop", "Balloon"},
                                  .save = "/Activity",
-                                 .taps = {"surfingStartBtn", "btn_open", "btn_getRankAward"},
+                                 // A finished surfer's result shows over the page, whose way back to the board
+                                 // stays live under it: the claim goes first.
+                                 .taps = {"btn_getRankAward", "surfingStartBtn", "btn_open"},
                                  .boardTaps = {"activityServeBtn"},
                                  .settled = StepEnded,
                                  .paysAt = "/Activity/step"});
