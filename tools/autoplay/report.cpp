@@ -84,9 +84,10 @@ std::vector<std::string> CurveFaults(const PlayResult& result) {
     const LevelRow& before = result.rows[i - 1];
     const LevelRow& row = result.rows[i];
     if (before.energy > 0 && row.energy > kMostTimesBefore * before.energy) {
-      faults.push_back(fmt::format("the curve: level {} took {} energy, {:.2f} x the {} of level {} ({} at most)",
-                                   row.level, row.energy, static_cast<double>(row.energy) / before.energy,
-                                   before.energy, before.level, kMostTimesBefore));
+      faults.push_back(fmt::format(
+          "the curve: reaching level {} took {} energy, {:.2f} x the {} that reaching level {} took ({} at most)",
+          row.level, row.energy, static_cast<double>(row.energy) / before.energy, before.energy, before.level,
+          kMostTimesBefore));
     }
   }
   return faults;
