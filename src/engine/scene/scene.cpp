@@ -32,6 +32,8 @@ constexpr std::string_view kModuleFolder = "ui/engine/";
 struct LayoutIndex {
   std::map<std::string, std::string, std::less<>> paths;
   std::map<std::string, QQmlComponent*, std::less<>> components;
+  /// How many items of each component stand, so that one that builds nothing any more can be let go of.
+  std::map<const QQmlComponent*, int> standing;
 };
 
 LayoutIndex& Index() {
@@ -93,8 +95,24 @@ void ForgetComponent(std::string_view key) {
   LayoutIndex& index = Index();
   const auto found = index.components.find(key);
   if (found == index.components.end()) return;
+  index.standing.erase(found->second);
   found->second->deleteLater();
   index.components.erase(found);
+}
+
+/// Lets go of the components of which no item stands (those of unloaded windows, above all): a compiled layout holds
+/// its bindings' code and its types, which the next opening compiles again from the file.
+void ForgetIdleComponents() {
+  LayoutIndex& index = Index();
+  std::erase_if(index.components, [&](const auto& entry) {
+    QQmlComponent* component = entry.second;
+    if (const auto standing = index.standing.find(component); standing != index.standing.end()) {
+      if (standing->second > 0) return false;
+      index.standing.erase(standing);
+    }
+    delete component;
+    return true;
+  });
 }
 
 QQuickItem* Nursery() {
@@ -200,6 +218,11 @@ Node Instantiate(std::string_view key, const Node& parent) {
     ForgetComponent(key);
     return {};
   }
+  ++Index().standing[component];
+  QObject::connect(item, &QObject::destroyed, component, [component] {
+    LayoutIndex& index = Index();
+    if (const auto standing = index.standing.find(component); standing != index.standing.end()) --standing->second;
+  });
   item->setObjectName(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
   const auto data = DataFor(item);
   data->layoutRoot = true;
@@ -221,7 +244,13 @@ void ReturnDueFreedMemory() {
   if (!std::exchange(freedMemoryDue, false)) return;
   // The script engine frees the wrappers of destroyed items only when it collects, and the C library keeps freed
   // pages for the next allocation unless asked to give them back.
-  if (QQmlEngine* engine = LayoutEngine()) engine->collectGarbage();
+  if (QQmlEngine* engine = LayoutEngine()) {
+    engine->collectGarbage();
+    ForgetIdleComponents();
+    engine->trimComponentCache();
+    // The types let go of take their descriptions with them, and the next compiled may be given the same address.
+    ForgetKnownKinds();
+  }
   // The windows keep the pictures that no item shows any more for a while, in case one asks again; they let go of
   // them here, so that the pictures' own cache finds them idle and keeps only its allowance.
   for (QWindow* window : QGuiApplication::allWindows()) {

@@ -23,9 +23,9 @@ Node Instantiate(std::string_view key, const Node& parent);
 void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done);
 
 /// Gives back to the system what destroyed layouts held, at the end of the frame once their items have been deleted:
-/// their script objects are collected, the pictures that they showed are let go down to a small allowance, and the
-/// freed heap is returned. A few milliseconds; for a moment when nothing is being drawn in a hurry, such as a window's
-/// unloading.
+/// their script objects are collected, compiled layouts that build nothing any more are let go of, the pictures that
+/// they showed are let go down to a small allowance, and the freed heap is returned. A few milliseconds; for a moment
+/// when nothing is being drawn in a hurry, such as a window's unloading.
 void ReturnFreedMemory();
 
 }  // namespace engine

@@ -221,6 +221,8 @@ std::vector<QQuickItem*> PaintOrder(QQuickItem* item) {
 QQuickItem* StageItem() { return Stage().stage; }
 QQmlEngine* LayoutEngine() { return Stage().engine; }
 
+void ForgetKnownKinds() { KnownKinds().clear(); }
+
 void SetStage(QQuickItem* stage, QQmlEngine* engine) {
   KnownKinds().clear();
   Stage().stage = stage;

@@ -11,6 +11,10 @@ namespace engine {
 void SetStage(QQuickItem* stage, QQmlEngine* engine);
 QQmlEngine* LayoutEngine();
 
+/// Forgets what each type was found to be, for when the engine lets go of compiled types: their descriptions are
+/// freed, and a type compiled later may be given the address of one of them.
+void ForgetKnownKinds();
+
 /// Device pixels per design unit, for pictures that are rasterised outside an `Image` (inline sprites).
 void SetDevicePixelsPerUnit(double scale);
 double DevicePixelsPerUnit();

@@ -63,6 +63,16 @@ class TownMap final : public engine::Component {
     }
   }
 
+  // A hidden town (the board shown) lets go of the picture of its still parts; it is drawn again once the town shows
+  // and its camera rests.
+  void OnHidden() override {
+    MapState& state = State();
+    if (state.stillCached && state.stillParts) {
+      state.stillCached = false;
+      state.stillParts.SetFlag("cached", false);
+    }
+  }
+
  private:
   engine::Node guide;
 };

@@ -17,6 +17,7 @@
 #include "town/map/map_state.h"
 #include "town/story/plot_manager.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/ui_manager.h"
 
 namespace {
 
@@ -224,6 +225,13 @@ TEST_F(TownBuildTest, TheStillPartsAreDrawnFromTheirPictureOnlyWhileTheCameraRes
   EXPECT_FALSE(still.GetFlag("cached")) << "the glide moves it on";
   harness.Wait(3);
   EXPECT_TRUE(still.GetFlag("cached")) << "at rest again";
+  // The board hides the town, which keeps no picture of it meanwhile, and makes it again on its return.
+  UIManager::ChangeAreaFast(true);
+  harness.Wait(1);
+  EXPECT_FALSE(still.GetFlag("cached")) << "on the board";
+  UIManager::ChangeAreaFast(false);
+  harness.Wait(1);
+  EXPECT_TRUE(still.GetFlag("cached")) << "back in the town";
 }
 
 // A piece whose picture is missing is left out: the town still completes its load, and a build of it still hands
