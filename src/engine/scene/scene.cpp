@@ -19,6 +19,7 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
 #include "engine/motion/motion_steps.h"
+#include "engine/platform/font_pages.h"
 #include "engine/scene/component_hooks.h"
 #include "engine/scene/node_data.h"
 #include "engine/scene/stage.h"
@@ -260,6 +261,7 @@ void ReturnDueFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+  ReleaseFontPages();
 }
 
 }  // namespace engine
