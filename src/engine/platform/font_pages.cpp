@@ -15,12 +15,11 @@
 namespace engine {
 namespace {
 
-bool IsFontFile(std::string path) {
-  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const std::string_view ending : {".ttf", ".ttc", ".otf", ".otc"}) {
-    if (path.ends_with(ending)) return true;
-  }
-  return false;
+bool IsFontFile(std::string_view path) {
+  if (path.size() < 4) return false;
+  std::string ending(path.substr(path.size() - 4));
+  std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ending == ".ttf" || ending == ".ttc" || ending == ".otf" || ending == ".otc";
 }
 
 }  // namespace
@@ -30,6 +29,8 @@ void ReleaseFontPages() {
   std::ifstream maps("/proc/self/maps");
   std::string line;
   while (std::getline(maps, line)) {
+    // Most lines are the program's libraries, heaps and stacks: only those of fonts are read further.
+    if (!IsFontFile(line)) continue;
     // start-end perms offset device inode path
     std::istringstream fields(line);
     std::string range, perms, offset, device, inode, path;
