@@ -227,6 +227,15 @@ class Player {
       lastWindowTap = *target;
       return true;
     }
+    // None of these, but a button that closes a part of the window (a page's own shop or tip): a person closes it.
+    for (const std::string& control : view.controls) {
+      const std::string_view name = std::string_view(control).substr(0, control.find('#'));
+      if (!name.ends_with("CloseBtn") || futile.contains(control)) continue;
+      actor.Tap(control);
+      actor.Wait(0.5);
+      if (LookApartFromClocks(ReadScreen()) == LookApartFromClocks(view)) futile.insert(control);
+      return true;
+    }
     // A window with none of these: the player waits a moment, then leaves the game and comes back.
     actor.Wait(0.5);
     if (++windowWaits > 20) {
@@ -318,6 +327,12 @@ class Player {
 
   bool Board(const ScreenView& view) {
     if (!view.wanted.empty()) lastWanted = view.wanted;
+    // The dot on the board's task button says the coins cover the story's task: a person pays it at once and serves
+    // the orders that wait after it.
+    if (!taskSeen && view.Dotted("ChessBoard/taskBtn")) {
+      LookAtTask(*view.Find("ChessBoard/taskBtn"));
+      return true;
+    }
     if (const auto serve = view.Find("serveButton")) {
       actor.Tap(*serve);
       actor.Wait(2);
@@ -383,16 +398,38 @@ class Player {
     if (empty > 0 && Produce(view, byPiece)) return true;
     const bool roomless = empty == 0 || (queued && futile.contains(*queued));
     if (roomless && Sell(view, byPiece)) return true;
-    // Producers that rest come back within minutes: a person with energy left waits a little before leaving.
+    // Producers that rest come back within minutes: a person with energy left reads on their clocks when the first
+    // comes back and waits for it, if that is soon beside a break; one whose clock shows nothing is given a minute.
     if (!resting.empty() && shortWaits < kShortWaits) {
       ++shortWaits;
-      actor.Wait(kShortWait);
-      resting.clear();
-      tried.clear();
-      return true;
+      const int64_t left = RestLeft();
+      if (left <= kLongestRestWait) {
+        actor.Wait(static_cast<double>(left + 1));
+        resting.clear();
+        tried.clear();
+        return true;
+      }
     }
     ComeBackLater();
     return true;
+  }
+
+  /// Seconds until the first resting producer comes back, as the clocks of the selected bar show them: each one is
+  /// selected in turn to read its clock. A minute when none shows one.
+  int64_t RestLeft() {
+    std::optional<int64_t> first;
+    for (const int cell : resting) {
+      if (selected != cell) {
+        const ScreenView board = ReadScreen();
+        if (!board.cells.contains(cell) || !board.windows.empty()) break;
+        actor.Tap(Cell(cell));
+        actor.Wait(0.2);
+        selected = cell;
+      }
+      if (const auto left = ShortestCountdown(ReadScreen()); left && (!first || *left < *first)) first = left;
+    }
+    fresh.reset();
+    return first.value_or(static_cast<int64_t>(kShortWait));
   }
 
   /// Two equal pieces meet, those on the way to an order's goods first; the goods themselves are kept.
