@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -414,6 +415,19 @@ class Player {
     return true;
   }
 
+  bool WantedProducerRests(const std::map<int, std::vector<int>>& byPiece, const std::set<int>& wantedChains) const {
+    for (const auto& [id, cells] : byPiece) {
+      if (KindOf(id) != PieceKind::kProducer) continue;
+      const std::set<int> made = ChainsMadeBy(id);
+      const bool wanted =
+          std::any_of(made.begin(), made.end(), [&](int chain) { return wantedChains.contains(chain); });
+      if (wanted && std::any_of(cells.begin(), cells.end(), [&](int cell) { return resting.contains(cell); })) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   /// Seconds until the first resting producer comes back, as the clocks of the selected bar show them: each one is
   /// selected in turn to read its clock. A minute when none shows one.
   int64_t RestLeft() {
@@ -481,10 +495,28 @@ class Player {
   }
 
   bool Produce(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
-    std::vector<int> producers;
+    // A person taps first what gives for nothing (a chest), then the producers whose pieces the orders ask for, and
+    // the others only when those rest: energy spent on a chain that no order wants is mostly sold again.
+    std::set<int> wantedChains;
+    for (const Seen& goods : view.wanted) wantedChains.insert(goods.Chain());
+    std::map<int, std::vector<int>, std::greater<>> byWorth;
     for (const auto& [id, cells] : byPiece) {
-      if (KindOf(id) == PieceKind::kProducer) producers.insert(producers.end(), cells.begin(), cells.end());
+      if (KindOf(id) != PieceKind::kProducer) continue;
+      int worth = 0;
+      if (CostsNoEnergy(id)) {
+        worth = 2;
+      } else {
+        for (const int chain : ChainsMadeBy(id)) worth = std::max(worth, wantedChains.contains(chain) ? 1 : 0);
+      }
+      std::vector<int>& group = byWorth[worth];
+      for (const int cell : cells) {
+        if (!resting.contains(cell)) group.push_back(cell);
+      }
     }
+    std::vector<int> producers = byWorth[2];
+    if (producers.empty()) producers = byWorth[1];
+    // While a producer of the wanted goods rests, the player waits for it rather than make what nobody asks for.
+    if (producers.empty() && !WantedProducerRests(byPiece, wantedChains)) producers = byWorth[0];
     if (producers.empty()) return false;
     for (size_t attempt = 0; attempt < producers.size(); ++attempt) {
       const int cell = producers[nextProducer++ % producers.size()];
