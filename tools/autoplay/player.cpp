@@ -415,6 +415,27 @@ class Player {
     return true;
   }
 
+  /// The chains of the goods that the order cards ask for and that the free pieces on the board cannot yet make: two
+  /// pieces make one of the next level, so a good of level n takes 2^n of the lowest, and the pieces of its chain up to
+  /// its level count for as many.
+  static std::set<int> ChainsStillShort(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
+    std::map<int, int64_t> needed;
+    std::map<int, int> highest;
+    for (const Seen& goods : view.wanted) {
+      needed[goods.Chain()] += int64_t{1} << goods.Level();
+      highest[goods.Chain()] = std::max(highest[goods.Chain()], goods.Level());
+    }
+    std::set<int> shortChains;
+    for (const auto& [chain, units] : needed) {
+      int64_t held = 0;
+      for (const auto& [id, cells] : byPiece) {
+        if (id / 100 == chain && id % 100 <= highest[chain]) held += static_cast<int64_t>(cells.size()) << (id % 100);
+      }
+      if (held < units) shortChains.insert(chain);
+    }
+    return shortChains;
+  }
+
   bool WantedProducerRests(const std::map<int, std::vector<int>>& byPiece, const std::set<int>& wantedChains) const {
     for (const auto& [id, cells] : byPiece) {
       if (KindOf(id) != PieceKind::kProducer) continue;
@@ -497,8 +518,7 @@ class Player {
   bool Produce(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
     // A person taps first what gives for nothing (a chest), then the producers whose pieces the orders ask for, and
     // the others only when those rest: energy spent on a chain that no order wants is mostly sold again.
-    std::set<int> wantedChains;
-    for (const Seen& goods : view.wanted) wantedChains.insert(goods.Chain());
+    const std::set<int> wantedChains = ChainsStillShort(view, byPiece);
     std::map<int, std::vector<int>, std::greater<>> byWorth;
     for (const auto& [id, cells] : byPiece) {
       if (KindOf(id) != PieceKind::kProducer) continue;
@@ -516,7 +536,9 @@ class Player {
     std::vector<int> producers = byWorth[2];
     if (producers.empty()) producers = byWorth[1];
     // While a producer of the wanted goods rests, the player waits for it rather than make what nobody asks for.
-    if (producers.empty() && !WantedProducerRests(byPiece, wantedChains)) producers = byWorth[0];
+    if (producers.empty() && (wantedChains.empty() || !WantedProducerRests(byPiece, wantedChains))) {
+      producers = byWorth[0];
+    }
     if (producers.empty()) return false;
     for (size_t attempt = 0; attempt < producers.size(); ++attempt) {
       const int cell = producers[nextProducer++ % producers.size()];
