@@ -392,22 +392,37 @@ class Player {
     for (const auto& [id, cells] : byPiece) {
       if (KindOf(id) != PieceKind::kCurrency || kept.contains(id)) continue;
       Use(cells.front());
+      energyOut = false;
       if (Fresh().cells == view.cells) kept.insert(id);
       return true;
     }
     if (Merge(view, byPiece, lockedByPiece)) return true;
-    if (empty > 0 && Produce(view, byPiece)) return true;
+    if (empty > 0 && !energyOut && Produce(view, byPiece)) return true;
     const bool roomless = empty == 0 || (queued && futile.contains(*queued));
     if (roomless && Sell(view, byPiece)) return true;
     // Producers that rest come back within minutes: a person with energy left reads on their clocks when the first
     // comes back and waits for it, if that is soon beside a break; one whose clock shows nothing is given a minute.
-    if (!resting.empty() && shortWaits < kShortWaits) {
+    if (!resting.empty() && !energyOut && shortWaits < kShortWaits) {
       ++shortWaits;
       const int64_t left = RestLeft();
       if (left <= kLongestRestWait) {
         actor.Wait(static_cast<double>(left + 1));
         resting.clear();
         tried.clear();
+        return true;
+      }
+    }
+    // Before a break the player looks at the task once more if coins came in since it last did.
+    if (unseenPayments > 0) {
+      unseenPayments = 0;
+      if (const auto boardTask = view.Find("ChessBoard/taskBtn")) {
+        LookAtTask(*boardTask);
+        return true;
+      }
+      if (const auto exit = view.Find("exitCookButton")) {
+        taskSeen = false;
+        actor.Tap(*exit);
+        actor.Wait(2);
         return true;
       }
     }
@@ -555,11 +570,12 @@ class Player {
       }
       selected = cell;
       if (std::find(after.windows.begin(), after.windows.end(), "BuyEnergyPage") != after.windows.end()) {
-        // Out of energy: the player does not buy, and comes back once it has grown again.
+        // Out of energy: the player does not buy; it makes the merges that are left, looks at the task, and comes
+        // back once the energy has grown again.
         fresh.reset();
         if (const auto close = after.Find("closeBtn")) actor.Tap(*close);
         actor.Wait(0.5);
-        ComeBackLater();
+        energyOut = true;
         return true;
       }
       // A producer that made nothing rests (cooling down, or out of pieces) until the player comes back.
@@ -667,6 +683,8 @@ class Player {
     if (const auto startTask = page.Find("taskStartBtn")) {
       actor.Tap(*startTask);
       actor.Wait(2);
+      // A new level brings energy with its rewards.
+      energyOut = false;
     } else if (page.Shows("暂未开放")) {
       // The last task of the last day is the story's end: the page shows it and never lets it start.
       storyEnded = true;
@@ -720,6 +738,7 @@ class Player {
     if (!note.empty()) fmt::print("  {}\n", note);
     selected = -1;
     shortWaits = 0;
+    energyOut = false;
     watch.NewSitting();
     unsellable.clear();
     kept.clear();
@@ -749,6 +768,8 @@ class Player {
   size_t nextProducer = 0;
   double blockedFor = 0;
   bool dragFlip = false;
+  /// A producer's tap asked for energy to be bought: nothing more is produced in this sitting.
+  bool energyOut = false;
   bool taskSeen = false;
   /// Whether the mail of this sitting was read; a new sitting looks at the menu's dot again.
   bool mailRead = false;
