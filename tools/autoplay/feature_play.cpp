@@ -195,7 +195,9 @@ std::optional<PageMove> FeatureWatch::Act(const ScreenView& view) {
 bool FeatureWatch::PlayPage(Actor& actor, const ScreenView& view) {
   const std::optional<PageMove> move = Act(view);
   if (!move) return false;
-  if (move->to.empty()) {
+  if (move->from.empty()) {
+    actor.Wait(1);
+  } else if (move->to.empty()) {
     for (int tap = 0; tap < move->taps; ++tap) actor.Tap(move->from);
   } else {
     actor.Drag(move->from, move->to);

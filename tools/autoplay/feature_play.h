@@ -25,7 +25,8 @@ namespace autoplay {
 
 struct ScreenView;
 
-/// One move on a feature's page that depends on what it shows: a tap, or a drag when `to` is set.
+/// One move on a feature's page that depends on what it shows: a tap, or a drag when `to` is set; with neither set, a
+/// moment's wait while the page plays what the last move began.
 struct PageMove {
   std::string from;
   std::string to;

@@ -94,6 +94,12 @@ std::optional<int> NumberedChild(const std::string& target, std::string_view par
 std::optional<autoplay::PageMove> DigNext(const autoplay::ScreenView& view, const Json& player) {
   const Json save = player["GewlSaveData"];
   const Json grid = save["grid"];
+  // Every treat of the level found: the level's end plays and pays, and a person watches it before the next level.
+  const std::vector<Json> treats = save["gewlBricks"].Items();
+  if (save["state"].Int() == 0 && !treats.empty() &&
+      std::all_of(treats.begin(), treats.end(), [](const Json& treat) { return treat["unLockCount"].Int() <= 0; })) {
+    return autoplay::PageMove{};
+  }
   if (save["pickaxeCount"].Int() <= 0 || !grid.IsArray() || grid.Size() == 0) return std::nullopt;
   const int side = grid.Size();
   for (const std::string& control : view.controls) {
