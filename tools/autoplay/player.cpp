@@ -182,6 +182,14 @@ class Player {
       actor.Wait(0.5);
       return true;
     }
+    // A guide that offers its own skip beside the one control it points at: a person taps what it points at.
+    const auto skip = std::find_if(view.controls.begin(), view.controls.end(),
+                                   [](const std::string& control) { return control.ends_with("GuidePage/btn_jump"); });
+    if (view.controls.size() == 2 && skip != view.controls.end()) {
+      actor.Tap(view.controls[skip == view.controls.begin() ? 1 : 0]);
+      actor.Wait(0.5);
+      return true;
+    }
     if (view.controls.size() != 1) return false;
     const std::string& only = view.controls.front();
     actor.Tap(only);
