@@ -34,6 +34,8 @@ class Actor {
   int64_t Now() const;
   /// The playtest script of every act so far.
   std::string Script() const;
+  /// The same, one line an act, as it grows.
+  const std::vector<std::string>& Lines() const { return script; }
 
  private:
   test::Harness& harness;

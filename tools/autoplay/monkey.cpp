@@ -10,6 +10,7 @@
 #include "board/event_bar.h"
 #include "engine/platform/probe.h"
 #include "monkey_calendar.h"
+#include "monkey_crash.h"
 #include "screen_view.h"
 #include "support/feature_promises.h"
 #include "support/game_probe.h"
@@ -124,11 +125,24 @@ Json RandomFault(std::mt19937_64& random) {
   }
 }
 
+const char* StageWord(SaveStage stage) {
+  switch (stage) {
+    case SaveStage::kNew:
+      return "new";
+    case SaveStage::kMiddle:
+      return "middle";
+    case SaveStage::kLate:
+      return "late";
+  }
+  return "";
+}
+
 class Monkey {
  public:
   Monkey(Actor& actor, const MonkeyOptions& options) : actor(actor), options(options), random(options.seed) {}
 
   MonkeyResult Run() {
+    CrashWatch watch(options.seed, StageWord(options.stage), actor.Now(), actor.Lines());
     try {
       PrepareSave(actor, options.stage);
       Enter();
@@ -137,6 +151,7 @@ class Monkey {
       return result;
     }
     for (result.steps = 1; result.steps <= options.steps; ++result.steps) {
+      watch.Step(result.steps);
       try {
         Act();
         if (!actor.Running()) Enter();
