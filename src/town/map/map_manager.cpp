@@ -200,10 +200,12 @@ void BuildFirstView(int day, int count, const Json& taskRow) {
     // The days' containers are made in the order of the load, which is the order they are drawn in.
     std::vector<int> days = {day};
     for (const int other : town::OtherDaysOrder(day, count)) days.push_back(other);
-    for (const int d : days) town::DayContainer(d);
-    for (const int d : days) {
-      for (const Json& name : player["Renovate"][d - 1].Items()) {
-        ahead(town::DayContainer(d), town::PieceKey(name.String()), name.String(), town::SpotPlace(name.String()));
+    // Each container is looked up once: finding it by name searches the whole world.
+    std::vector<engine::Node> containers;
+    for (const int d : days) containers.push_back(town::DayContainer(d));
+    for (size_t i = 0; i < days.size(); ++i) {
+      for (const Json& name : player["Renovate"][days[i] - 1].Items()) {
+        ahead(containers[i], town::PieceKey(name.String()), name.String(), town::SpotPlace(name.String()));
       }
     }
     MapManager::CreateCharacter(taskRow["ani"], true);
@@ -254,7 +256,6 @@ engine::Routine MapManager::LoadRenovate() {
   // Started once the main screen stands and has wired its buttons.
   if (!BuildMap()) co_return;
   engine::StartMark("town map laid out");
-  town::BuildGround(state.root.Find("Ground"));
   const Json player = GameData::PlayerData();
   const Json renovate = player["Renovate"];
   const int count = renovate.Size();
@@ -264,6 +265,9 @@ engine::Routine MapManager::LoadRenovate() {
   const Json taskRow = town::TaskRow(day, task);
   const Vec3 at = taskRow.Exists() ? town::ToVec3(taskRow["camera"]) : town::SpotCamera(day, task);
   SetCameraPos({at.x, 0, at.z}, 195, false);
+  // The ground is laid out for the first view's camera only: a path laid out for another camera and then hidden
+  // would keep its size, and the first frame would paint its round ends at that size all the same.
+  town::BuildGround(state.root.Find("Ground"));
   // What the first view shows is built at once, so that the town's first frame is whole; the rest follows a piece a
   // frame, as the camera is not likely to have moved far by then, and the scenery's props a few a frame.
   const engine::Node scenery = state.root.Find("sceneryPanel");
