@@ -176,10 +176,16 @@ QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* co
   component.completeCreate();
   RecordOwnFlags(item);
   DataFor(item)->built = true;
+  // Qt tells the moved items the window before it tells them that the container hides them, and a picture that
+  // learns of its window while it still reads as shown is drawn then: under a hidden container the layout moves in
+  // hidden, and takes its own flag back once there.
+  const bool hideWhileMoving = item->isVisible() && !container->isVisible();
   {
     ComponentHooks::Batch quiet;
+    if (hideWhileMoving) item->setVisible(false);
     item->setParent(container);
     item->setParentItem(container);
+    if (hideWhileMoving) item->setVisible(true);
   }
   std::vector<QQuickItem*> skeletons;
   WalkLogical(item, [&](QQuickItem* each) {
