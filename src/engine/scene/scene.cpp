@@ -21,6 +21,7 @@
 #include "engine/motion/motion_steps.h"
 #include "engine/scene/component_hooks.h"
 #include "engine/scene/node_data.h"
+#include "engine/scene/pictures_ahead.h"
 #include "engine/scene/stage.h"
 
 namespace engine {
@@ -130,6 +131,7 @@ struct Later {
   Node parent;
   std::function<void(Node)> done;
   int64_t frame;
+  bool hidden;
 };
 
 struct LaterQueue {
@@ -145,7 +147,7 @@ struct LaterQueue {
       });
       for (Later& later : due) {
         if (!later.owner.Alive()) continue;
-        const Node made = later.parent ? Instantiate(later.key, later.parent) : Node();
+        const Node made = later.parent ? Instantiate(later.key, later.parent, later.hidden) : Node();
         if (later.done) Guarded("InstantiateLater", [&] { later.done(made); });
       }
     });
@@ -154,7 +156,8 @@ struct LaterQueue {
 
 }  // namespace
 
-QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* container, std::string_view what) {
+QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* container, std::string_view what,
+                  bool hidden) {
   if (component.isError()) {
     LogError("{} cannot be built: {}", what, component.errorString().trimmed().toStdString());
     return nullptr;
@@ -175,6 +178,13 @@ QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* co
   component.completeCreate();
   RecordOwnFlags(item);
   DataFor(item)->built = true;
+  if (hidden) {
+    // Hidden before it enters, it draws none of its pictures until it shows, and then only those still shown.
+    item->setVisible(false);
+    DataFor(item)->active = false;
+  }
+  // Entering a shown part of the scene draws every picture that shows; they are drawn side by side first.
+  if (container->window() && container->isVisible()) DrawShownPicturesAhead(item);
   {
     ComponentHooks::Batch quiet;
     item->setParent(container);
@@ -200,7 +210,7 @@ Node SceneRoot() {
 
 bool HasLayout(std::string_view key) { return LayoutEngine() && LayoutPath(key); }
 
-Node Instantiate(std::string_view key, const Node& parent) {
+Node Instantiate(std::string_view key, const Node& parent, bool hidden) {
   QQuickItem* target = ItemOf(parent);
   if (!target) return {};
   if (!LayoutEngine()) {
@@ -213,7 +223,7 @@ Node Instantiate(std::string_view key, const Node& parent) {
     return {};
   }
   QQuickItem* item =
-      Build(*component, LayoutEngine()->rootContext(), ContainerOf(target), fmt::format("layout {}", key));
+      Build(*component, LayoutEngine()->rootContext(), ContainerOf(target), fmt::format("layout {}", key), hidden);
   if (!item) {
     ForgetComponent(key);
     return {};
@@ -229,9 +239,9 @@ Node Instantiate(std::string_view key, const Node& parent) {
   return Node(data);
 }
 
-void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done) {
+void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done, bool hidden) {
   RunState<LaterQueue>().waiting.push_back(
-      {std::move(owner), std::move(key), std::move(parent), std::move(done), FrameCount()});
+      {std::move(owner), std::move(key), std::move(parent), std::move(done), FrameCount(), hidden});
 }
 
 namespace {
