@@ -14,7 +14,6 @@
 #include "engine/base/text.h"
 #include "engine/motion/clock.h"
 #include "engine/motion/tween.h"
-#include "engine/scene/pictures_ahead.h"
 #include "engine/scene/scene.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
@@ -170,8 +169,6 @@ void Load(const std::string& key, const std::string& windowName, ui::WindowArgs 
         ui::BaseWindow& window = MakeWindow(node, windowName);
         Register(key, window);
         const engine::Ref<ui::BaseWindow> held(&window);
-        // What its class left shown is drawn as the window pops in: side by side, ahead of that.
-        if (!waiting.empty()) engine::DrawShownPicturesAhead(node);
         for (ui::WindowArgs& each : waiting) {
           if (held) held->PopUpWindow(std::move(each));
         }

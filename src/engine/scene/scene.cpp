@@ -22,7 +22,6 @@
 #include "engine/platform/font_pages.h"
 #include "engine/scene/component_hooks.h"
 #include "engine/scene/node_data.h"
-#include "engine/scene/pictures_ahead.h"
 #include "engine/scene/stage.h"
 
 namespace engine {
@@ -179,13 +178,18 @@ QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* co
   component.completeCreate();
   RecordOwnFlags(item);
   DataFor(item)->built = true;
+  // The skeletons' records are made while Qt still tells their own flags.
+  std::vector<Node> skeletons;
+  WalkLogical(item, [&](QQuickItem* each) {
+    if (KindOf(each) == NodeKind::kSkeleton) skeletons.push_back(NodeOf(each));
+    return true;
+  });
   if (hidden) {
-    // Hidden before it enters, it draws none of its pictures until it shows, and then only those still shown.
+    // Hidden before it enters, it draws none of its pictures and builds none of its outlines until it shows, and
+    // then only those of what is still shown.
     item->setVisible(false);
     DataFor(item)->active = false;
   }
-  // Entering a shown part of the scene draws every picture that shows; they are drawn side by side first.
-  if (container->window() && container->isVisible()) DrawShownPicturesAhead(item);
   // Qt tells the moved items the window before it tells them that the container hides them, and a picture that
   // learns of its window while it still reads as shown is drawn then: under a hidden container the layout moves in
   // hidden, and takes its own flag back once there.
@@ -197,12 +201,7 @@ QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* co
     item->setParentItem(container);
     if (hideWhileMoving) item->setVisible(true);
   }
-  std::vector<QQuickItem*> skeletons;
-  WalkLogical(item, [&](QQuickItem* each) {
-    if (KindOf(each) == NodeKind::kSkeleton) skeletons.push_back(each);
-    return true;
-  });
-  for (QQuickItem* skeleton : skeletons) detail::SkeletonBuilt(NodeOf(skeleton));
+  for (const Node& skeleton : skeletons) detail::SkeletonBuilt(skeleton);
   return item;
 }
 
