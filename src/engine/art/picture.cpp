@@ -469,8 +469,9 @@ void TrimIdlePictures() {
   Pictures& pictures = State();
   std::lock_guard lock(pictures.mutex);
   pictures.images.TrimTo(kIdleBytesAfterUnload);
-  // The shapes read and the emoji cropped for the closed windows' pictures go too: they are only a shortcut.
-  pictures.caches.Clear();
+  // The shapes read for the closed windows' pictures go too: they are only a shortcut. The emoji stay within their
+  // caps, since the next window to open mostly shows the same ones.
+  pictures.caches.ClearShapes();
 }
 
 PictureCacheBytes MeasurePictureCaches() {

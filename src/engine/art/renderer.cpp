@@ -250,6 +250,10 @@ void DrawCaches::Clear() {
   glyphBytes = 0;
   scaledGlyphs.clear();
   scaledGlyphBytes = 0;
+  ClearShapes();
+}
+
+void DrawCaches::ClearShapes() {
   svgs.clear();
   shapeFiles.clear();
   sizes.clear();

@@ -26,6 +26,9 @@ struct DrawCaches {
   std::map<std::string, Vec2, std::less<>> sizes;
 
   void Clear();
+  /// Lets go of the shapes read and the sizes found, but keeps the emoji: both of their caches are capped, and every
+  /// window that opens draws its emoji again.
+  void ClearShapes();
 };
 
 class Renderer {

@@ -14,7 +14,9 @@ long long CachedPictureBytes() {
 TEST_F(SceneTest, ALayoutBuiltUnderAHiddenParentDrawsItsPicturesOnlyOnceItShows) {
   const engine::Node holder = Make("HiddenHolder", R"(Item { width: 750; height: 1500; visible: false })");
   ASSERT_TRUE(holder);
-  // A size that no other test draws the coin at, so that the cache holds nothing of it before.
+  // A size that no other test draws the coin at, so that the cache holds nothing of it before; the idle pictures of
+  // earlier tests are let go of, so that the coin does not push one out.
+  engine::TrimIdlePictures();
   const long long before = CachedPictureBytes();
   const engine::Node panel = Make("PicturePanel", R"(
 Item {
