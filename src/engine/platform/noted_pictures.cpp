@@ -43,7 +43,9 @@ std::string EndNotingPictures() {
   const std::lock_guard lock(noting.mutex);
   if (!std::exchange(noting.on, false)) return "";
   Json list = Json::Array();
-  for (const auto& [key, width, height] : noting.pictures) list.Push(Json::Array({Json(key), Json(width), Json(height)}));
+  for (const auto& [key, width, height] : noting.pictures) {
+    list.Push(Json::Array({Json(key), Json(width), Json(height)}));
+  }
   noting.pictures.clear();
   noting.seen.clear();
   return Json::Object({{"scale", Json(DevicePixelsPerUnit())}, {"pictures", list}}).Dump();
