@@ -36,7 +36,7 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
       .display = this->options.display,
       .title = "贝壳湾",
       .icon = "Icon/app",
-      .begin = [] { BeginGameRun(); },
+      .begin = [home = this->options.home] { BeginGameRun(home); },
   });
   engine::StartMark("host made");
   backend = std::make_unique<BackendLink>(this->options.backendData.empty() ? this->options.home + "/backend"

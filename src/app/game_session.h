@@ -53,7 +53,7 @@ class GameSession {
   std::unique_ptr<BackendLink> backend;
 };
 
-/// Builds the first screen of a run. Called by the host at every run's start.
-void BeginGameRun();
+/// Builds the first screen of a run. Called by the host at every run's start, with the home of the save.
+void BeginGameRun(const std::string& home);
 
 }  // namespace app

@@ -13,6 +13,7 @@
 
 #include "engine/art/picture.h"
 #include "engine/art/raster.h"
+#include "engine/platform/noted_pictures.h"
 #include "engine/scene/rich_text.h"
 #include "engine/scene/stage.h"
 
@@ -148,6 +149,7 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     pixels.setHeight(design.x > 0 ? static_cast<int>(std::ceil(pixels.width() * design.y / design.x)) : pixels.width());
   }
   pixels = pixels.boundedTo(QSize(kLargestSide, kLargestSide)).expandedTo(QSize(1, 1));
+  detail::NotePicture(key, pixels.width(), pixels.height());
   QImage image = Rasterise(key, pixels);
   if (image.isNull()) return image;
   image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

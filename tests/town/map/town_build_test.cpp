@@ -252,33 +252,45 @@ TEST(TownLoad, APieceWithoutAPictureIsSkippedAndCountsAsBuilt) {
   EXPECT_TRUE(done);
 }
 
+/// A new player's town with the tutorials done, its run begun.
+void StartTown(test::Harness& harness) {
+  harness.NewSave();
+  harness.SetDocument("player", "/Guide", -1);
+  ASSERT_TRUE(harness.Start());
+}
+
+/// Steps until the town's load has ended; false when it does not.
+bool LoadToTheEnd(test::Harness& harness) {
+  for (int frame = 0; frame < 1200 && MapManager::RenovateLoaded(); ++frame) harness.Frames(1);
+  return !MapManager::RenovateLoaded().has_value();
+}
+
+/// Whether every saved piece of day `day` stands in its container, once.
+void ExpectEachPieceOnce(int day) {
+  std::multiset<std::string> wanted, built;
+  for (const Json& name : GameData::PlayerData()["Renovate"][day - 1].Items()) wanted.insert(name.String());
+  const engine::Node container = engine::SceneRoot().Find("Day" + std::to_string(day));
+  for (const engine::Node& piece : container.Children()) built.insert(piece.Name());
+  EXPECT_EQ(built, wanted) << "day " << day;
+}
+
 }  // namespace
 
 TEST(TownFirstViewTest, TheFirstViewStandsAtOnceAndTheLoadBuildsEveryPieceOnceInItsOrder) {
   test::Harness harness{test::Harness::Options{.strict = true}};
-  harness.NewSave();
-  harness.SetDocument("player", "/Guide", -1);
-  ASSERT_TRUE(harness.Start());
+  StartTown(harness);
   harness.Frames(1);
   ASSERT_TRUE(MapManager::FirstViewBuilt());
   const engine::Node scenery = engine::SceneRoot().Find("sceneryPanel");
   const size_t seenAtOnce = scenery.ChildCount();
   EXPECT_GT(seenAtOnce, 0u);
 
-  for (int frame = 0; frame < 1200 && MapManager::RenovateLoaded(); ++frame) harness.Frames(1);
-  ASSERT_FALSE(MapManager::RenovateLoaded().has_value()) << "the load did not end";
+  ASSERT_TRUE(LoadToTheEnd(harness)) << "the load did not end";
   // The props built late stand among the others in the order of the town's table, and nothing stands twice.
   const std::vector<engine::Node> props = scenery.Children();
   EXPECT_GT(props.size(), seenAtOnce);
   for (size_t k = 0; k < props.size(); ++k) EXPECT_EQ(props[k].Name(), "Scenery" + std::to_string(k));
-  const Json days = GameData::PlayerData()["Renovate"];
-  for (int d = 1; d <= days.Size(); ++d) {
-    std::multiset<std::string> wanted, built;
-    for (const Json& name : days[d - 1].Items()) wanted.insert(name.String());
-    const engine::Node container = engine::SceneRoot().Find("Day" + std::to_string(d));
-    for (const engine::Node& piece : container.Children()) built.insert(piece.Name());
-    EXPECT_EQ(built, wanted) << "day " << d;
-  }
+  for (int d = 1; d <= GameData::PlayerData()["Renovate"].Size(); ++d) ExpectEachPieceOnce(d);
 }
 
 // A town picture is drawn at about the size it shows at and keeps its own size on the screen; a zoom stretches the
@@ -328,9 +340,7 @@ TEST_F(TownBuildTest, ThePicturesAreDrawnAtTheSizeTheyShowAndAgainOnceAZoomRests
 // builds it again when what it shows has changed meanwhile.
 TEST(TownFirstViewTest, AFirstViewBuiltAheadIsKeptOrBuiltAgainWhenWhatItShowsChanged) {
   test::Harness harness{test::Harness::Options{.strict = true}};
-  harness.NewSave();
-  harness.SetDocument("player", "/Guide", -1);
-  ASSERT_TRUE(harness.Start());
+  StartTown(harness);
   harness.Wait(1);
   for (const bool changed : {false, true}) {
     SCOPED_TRACE(changed ? "changed" : "unchanged");
@@ -345,12 +355,8 @@ TEST(TownFirstViewTest, AFirstViewBuiltAheadIsKeptOrBuiltAgainWhenWhatItShowsCha
     engine::Start(engine::SceneRoot(), MapManager::LoadRenovate());
     EXPECT_EQ(static_cast<bool>(ahead), !changed);
     ASSERT_TRUE(MapManager::FirstViewBuilt());
-    for (int frame = 0; frame < 1200 && MapManager::RenovateLoaded(); ++frame) harness.Frames(1);
-    ASSERT_FALSE(MapManager::RenovateLoaded().has_value());
+    ASSERT_TRUE(LoadToTheEnd(harness));
     // Every saved piece stands once, in the town that the load ended with.
-    std::multiset<std::string> wanted, built;
-    for (const Json& name : GameData::PlayerData()["Renovate"][0].Items()) wanted.insert(name.String());
-    for (const engine::Node& piece : engine::SceneRoot().Find("Day1").Children()) built.insert(piece.Name());
-    EXPECT_EQ(built, wanted);
+    ExpectEachPieceOnce(1);
   }
 }

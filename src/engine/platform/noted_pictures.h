@@ -1,0 +1,24 @@
+// The pictures that a start drew on the game's thread as it built its first screens, noted so that the next start
+// can have them drawn on the pictures' own threads while it waits for its login, ahead of their showing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// From now on, each picture that a layout shows is noted with its size in pixels, until `EndNotingPictures`.
+void BeginNotingPictures();
+/// Ends the noting: the pictures noted, as text for `PrepareNotedPictures`, with the screen's scale of now; empty when
+/// nothing was being noted.
+std::string EndNotingPictures();
+/// Has the pictures of `noted` (a text of `EndNotingPictures`) drawn ahead on the pictures' threads. Nothing when the
+/// screen's scale has changed since, or when the text is no such list; a picture that no longer exists is passed over.
+void PrepareNotedPictures(std::string_view noted);
+
+namespace detail {
+/// Called by the layouts' picture provider for each picture it draws.
+void NotePicture(const std::string& key, int width, int height);
+}  // namespace detail
+
+}  // namespace engine
