@@ -10,6 +10,7 @@
 #include "core/clock/timer_manager.h"
 #include "core/save/game_data.h"
 #include "orders_fixture.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/window_registry.h"
 
 namespace orders_test {
@@ -99,6 +100,21 @@ TEST_F(SelectedBar, AChestJustOpeningIsPricedForItsWholeWaitAndPaidAsShown) {
   harness.Wait(1);
   EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), 90);
   EXPECT_EQ(ChessBoard::SlotAt(30)->specialBoxState(), Chess::SpecialBoxState::Opened);
+}
+
+TEST_F(SelectedBar, AWaitingChestTellsOfTheDoubleTapOnlyWhenNoTutorialTakesIt) {
+  EnterWith({{30, Piece(2300, -1)}});
+  harness.Tap("cell:30");
+  harness.Wait(0.2);
+  EXPECT_EQ(Text("detailTip"), "合成相同棋子，进行升级。\n双击打开宝箱。");
+  // Under a tutorial the second tap goes to its step and the chest stays shut; the bar gives no second instruction
+  // beside the bubble's.
+  GuidePage::CheckFeatureGuide("saltFish", 0, ChessBoard::Widgets().detailPanel);
+  ASSERT_TRUE(GuidePage::isGuiding());
+  ChessBoard::UpdateSelectedSeat(ChessBoard::SlotAt(30), false);
+  harness.Wait(0.2);
+  EXPECT_EQ(Text("detailTip"), "合成相同棋子，进行升级。");
+  GuidePage::StopStep();
 }
 
 TEST_F(SelectedBar, SpeedUpsCostAGemForEachShareOfTheirChain) {

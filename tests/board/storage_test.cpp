@@ -59,6 +59,11 @@ TEST_F(StorageTest, TheDropRefusesWhatCannotBeStored) {
   Store(24);
   EXPECT_TRUE(Shows("3级解锁"));
   EXPECT_EQ(IdAt(24), 100);
+  // Its page, opened all the same, tells when it opens instead of inviting the drag.
+  harness.Tap("inventoryBtn");
+  harness.Wait(0.5);
+  EXPECT_TRUE(Shows("仓库3级解锁，到时把棋子拖到仓库按钮就能存放"));
+  EXPECT_FALSE(Shows("拖动棋子到仓库按钮即可存放，点击取出"));
   harness.Stop();
   StartBoard({{25, Piece(2800, 0, start - 1)}, {26, Piece(102, 0, start - 1)}}, Level);
   EXPECT_FALSE(ChessBoard::Widgets().inventoryLock.Shown());
@@ -69,6 +74,9 @@ TEST_F(StorageTest, TheDropRefusesWhatCannotBeStored) {
   EXPECT_EQ(IdAt(26), 102);
   EXPECT_FALSE(harness.Get("board", "/Inventory/0").Has("id"));
   ExpectConsistent();
+  harness.Tap("inventoryBtn");
+  harness.Wait(0.5);
+  EXPECT_TRUE(Shows("拖动棋子到仓库按钮即可存放，点击取出")) << "unlocked, it asks for the drag";
 }
 
 TEST_F(StorageTest, MoreCellsCostMoreAndStopAtTwentyEight) {

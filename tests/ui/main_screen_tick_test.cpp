@@ -63,6 +63,19 @@ TEST_F(MainScreenTick, EnergyComesBackOnePointAPeriodUpToTheCap) {
   Regenerating(kCap - 3, 2 * kPeriod + 10);
   harness.Wait(2);
   EXPECT_EQ(ui::Scene().energyTime.GetString("text"), TimerManager::FormatTime(kPeriod - 11));
+
+  // A stamp an hour ahead of the clock (the clock was set back) counts from now: one point takes its own period, and
+  // the countdown says so, not the hour and more.
+  GameData::PlayerData().Set("Energy", kCap - 3);
+  GameData::PlayerData().Set("EnergyT", TimerManager::NowT() + 3600);
+  harness.Wait(2);
+  EXPECT_EQ(Energy(), kCap - 3);
+  EXPECT_LE(EnergyT(), TimerManager::NowT());
+  EXPECT_GE(EnergyT(), TimerManager::NowT() - 2);
+  const std::string shown = ui::Scene().energyTime.GetString("text");
+  EXPECT_TRUE(shown == TimerManager::FormatTime(kPeriod) || shown == TimerManager::FormatTime(kPeriod - 1) ||
+              shown == TimerManager::FormatTime(kPeriod - 2))
+      << shown;
 }
 
 TEST_F(MainScreenTick, TheVipPacksCapHoldsWhileItRunsAndEnergyAboveTheOtherCapStays) {

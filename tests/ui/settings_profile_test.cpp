@@ -81,8 +81,13 @@ TEST_F(Settings, EachLegalButtonOpensTheDocumentItNames) {
   const auto opens = [this](const char* button, const char* window) {
     harness.Tap(button);
     harness.Wait(0.5);
-    const Json windows = harness.Screen()["windows"];
+    const Json screen = harness.Screen();
+    const Json windows = screen["windows"];
     const bool shown = windows.Size() > 0 && windows[windows.Size() - 1].String() == window;
+    // The customer-service button has no desk behind it: no document may send the player there.
+    for (const Json& text : screen["texts"].Items()) {
+      EXPECT_EQ(text.String().find("客服"), std::string::npos) << window << ": " << text.String();
+    }
     if (shown) harness.Tap(std::string(window) + "/closeBtn");
     harness.Wait(0.5);
     return shown;

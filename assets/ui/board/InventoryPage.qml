@@ -39,6 +39,7 @@ Item {
             spacing: Theme.spacing
 
             Label {
+                objectName: "hintText"
                 width: parent.width
                 text: "拖动棋子到仓库按钮即可存放，点击取出"
                 fontSize: Theme.fontSmall

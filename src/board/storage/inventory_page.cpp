@@ -114,6 +114,11 @@ void InventoryPage::ShowRow(std::vector<engine::Node>& items, const engine::Node
 }
 
 void InventoryPage::RefreshWindow() {
+  // Below its level the storage takes nothing, so the page says when it opens rather than inviting a drag.
+  const int unlockLevel = GameConfig::Get().shopUnlockLevel;
+  hintText.SetText(GameData::PlayerData()["Level"].Int() < unlockLevel
+                       ? fmt::format("仓库{}级解锁，到时把棋子拖到仓库按钮就能存放", unlockLevel)
+                       : std::string("拖动棋子到仓库按钮即可存放，点击取出"));
   ShowRow(basicItems, inventoryPanel.Content(), std::string(GameData::kInventory));
   expandPanel.SetActive(GameData::ChessBoard()[GameData::kInventory].Size() < GameData::kMaxInventory);
   const bool vip = GameData::VipPackRuns();

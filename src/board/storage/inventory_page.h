@@ -66,4 +66,5 @@ class InventoryPage final : public ui::BaseWindow {
   engine::Node vipLockPanel = Find("vipLockPanel");
   engine::Button vipUnlockBtn = Find("vipUnlockBtn");
   engine::Label vipCountDown = Find("vipCountDown");
+  engine::Label hintText = Find("hintText");
 };

@@ -26,6 +26,9 @@ using engine::Rect;
 
 constexpr float kJumpLimitSeconds = 5;
 constexpr Vec2 kDragHintOffset{100, -100};
+// The bubble's half height, and the room it keeps from the control of its step: Mira's frame stands 50 above its top.
+constexpr float kBubbleHalfHeight = 80;
+constexpr float kBubbleGap = 60;
 
 /// Opens the mask over a screen rectangle; an empty one closes it, the whole screen leaves nothing covered.
 void SetOpening(Rect opening) {
@@ -123,6 +126,24 @@ void LowerLifted() {
   o.lifted.clear();
 }
 
+/// A bubble that the table places over the control of its step moves beside it, above the control in the screen's
+/// lower half and below it in the upper, so that neither the control nor the hand on it is hidden. The step's own
+/// place stands wherever it leaves the control clear; the side entries, for one, move up and down as others come and
+/// go. The bubble spans nearly the width of the screen, so only the heights are compared: a control may still be
+/// sliding in from the side.
+Vec2 BubbleBeside(Vec2 at, const engine::Node& control) {
+  guide::Overlay& o = guide::State();
+  if (!control) return at;
+  const Rect screen = o.root.WorldRect();
+  const float scale = screen.Size().x / std::max(1.f, o.root.Size().x);
+  const Rect target = control.WorldRect().Grown(kBubbleGap * scale);
+  const float centre = screen.Center().y + at.y * scale;
+  const float half = kBubbleHalfHeight * scale;
+  if (control.WorldRect().Size().y <= 0 || centre + half <= target.min.y || centre - half >= target.max.y) return at;
+  const float y = target.Center().y < screen.Center().y ? target.max.y + half : target.min.y - half;
+  return {at.x, (y - screen.Center().y) / scale};
+}
+
 void Refresh(const std::string& group, int step, const engine::Node& area, int start, int end) {
   guide::Overlay& o = guide::State();
   // Only the control of the step on show stands above the mask, whether or not its page lowered the previous one.
@@ -132,7 +153,8 @@ void Refresh(const std::string& group, int step, const engine::Node& area, int s
   o.dialogBubble.SetActive(!line.empty());
   if (!line.empty()) {
     const Json at = record["position"];
-    o.dialogBubble.SetPosition({at[0].Float(), at[1].Float()});
+    const Vec2 placed{at[0].Float(), at[1].Float()};
+    o.dialogBubble.SetPosition(record["type"].String() == "button" ? BubbleBeside(placed, area) : placed);
     o.dialog.SetText(line);
     engine::PlayClip(o.dialogBubble, "pop");
   }

@@ -16,6 +16,7 @@
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/tutorial/guide_state.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -261,6 +262,44 @@ TEST_F(FeatureGuide, AStepAboutAControlOfAnOpenPageStaysShown) {
   harness.Wait(0.5);
   EXPECT_TRUE(GuidePage::OverlayShown());
   GuidePage::StopStep();
+}
+
+TEST_F(FeatureGuide, ABubbleLeavesTheControlOfItsStepAndItsHandInSight) {
+  // The key hunt's first step places its bubble 200 under the screen's middle, whatever it points at; a control at
+  // that height, a side entry or a page's button, was hidden under it with the hand on it.
+  const guide::Overlay& o = guide::State();
+  const engine::Rect screen = o.root.WorldRect();
+  const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.max.y <= b.min.y || b.max.y <= a.min.y;
+  };
+  int wouldCover = 0;
+  const auto check = [&](const char* what, const engine::Node& control) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(control.Shown());
+    GuidePage::CheckFeatureGuide("saltFish", 0, control);
+    harness.Wait(0.5);
+    const engine::Rect target = control.WorldRect();
+    const engine::Rect bubble = o.dialogBubble.WorldRect();
+    EXPECT_TRUE(apart(bubble, target));
+    EXPECT_GE(bubble.min.y, screen.min.y);
+    EXPECT_LE(bubble.max.y, screen.max.y);
+    ASSERT_TRUE(o.clickPointer.Shown());
+    EXPECT_TRUE(apart(bubble, o.clickPointer.WorldRect())) << "the hand is under the bubble";
+    // Where the table alone puts it.
+    const float middle = screen.Center().y - 200;
+    const float half = bubble.Size().y / 2;
+    if (!apart({{bubble.min.x, middle - half}, {bubble.max.x, middle + half}}, target)) ++wouldCover;
+    GuidePage::StopStep();
+    harness.Wait(0.2);
+  };
+  const ui::MainScene& scene = ui::Scene();
+  check("the energy at the top", scene.energyBtn);
+  check("the players' group on the right", scene.groupBtn);
+  check("the board's button at the bottom", scene.enterCookBtn);
+  UIManager::OpenWindow("SettingPage");
+  harness.Wait(0.5);
+  check("a button of an open page", UIManager::FindWindow("SettingPage")->Root().Find("userBtn"));
+  EXPECT_GT(wouldCover, 0) << "no case shows the fault";
 }
 
 }  // namespace
