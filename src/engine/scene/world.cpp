@@ -24,7 +24,9 @@ class WorldState final : public Component {
   void SetCamera(const CameraPose& camera) {
     pose = camera;
     if (std::erase_if(placed, [](const Placed& p) { return !p.node; }) > 0) Reindex();
-    for (const Placed& p : placed) Show(p);
+    // The layer's place on the screen is looked up once for all: it walks the items above it each time.
+    const detail::Projection projection = Projection();
+    for (const Placed& p : placed) Show(p, projection);
   }
 
   void Place(const Node& node, Vec3 point) {
@@ -36,7 +38,10 @@ class WorldState final : public Component {
       at[ItemOrNull(node)] = placed.size() - 1;
     }
     found->point = point;
-    Show(*found);
+    // The order of depth holds for every pose of the camera, so it is set once here and a move of the camera leaves
+    // it alone.
+    found->node.SetDepth(detail::Projection::DrawOrder(point));
+    Show(*found, Projection());
   }
 
   Vec3 PlaceOf(const Node& node) const {
@@ -52,14 +57,12 @@ class WorldState final : public Component {
     Vec3 point;
   };
 
-  void Show(const Placed& p) const {
-    const detail::Projection projection = Projection();
+  static void Show(const Placed& p, const detail::Projection& projection) {
     const float scale = projection.ScaleAt(p.point);
     // The sign of each axis is the node's own: a mirrored character stays mirrored.
     const Vec2 own = p.node.Scale();
     p.node.SetScale({std::copysign(scale, own.x), std::copysign(scale, own.y)});
     p.node.SetWorldPosition(projection.ToScreen(p.point));
-    p.node.SetDepth(-projection.Depth(p.point));
   }
 
   /// The record of `node`; the index is checked against the node, since a gone item's address may come back.
@@ -107,7 +110,8 @@ Vec2 World::ToScreen(Vec3 point) const {
 
 float World::ScaleAt(Vec3 point) const {
   const WorldState* state = StateOf(*this);
-  return state ? state->Projection().ScaleAt(point) : 1;
+  // The scale does not depend on where the layer shows, which is costly to look up: the town asks this of every piece.
+  return state ? detail::Projection{state->pose, {}}.ScaleAt(point) : 1;
 }
 
 std::optional<Vec3> World::ToGround(Vec2 screen) const {

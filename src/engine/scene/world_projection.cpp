@@ -29,6 +29,12 @@ Vec3 Projection::Eye() const { return pose.rig - kForward * (kCameraBack - pose.
 
 float Projection::Depth(Vec3 point) const { return std::max(Dot(point - Eye(), kForward), 1.f); }
 
+float Projection::DrawOrder(Vec3 point) {
+  // Measured from an eye far behind the town, so that every point of it gets a key below the unplaced items' 0.
+  constexpr float kOrderBack = 4000;
+  return -std::max(Dot(point, kForward) + kOrderBack, 1.f);
+}
+
 float Projection::ScaleAt(Vec3 point) const { return Focal(pose) / Depth(point); }
 
 Vec2 Projection::ToScreen(Vec3 point) const {

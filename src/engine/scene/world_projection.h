@@ -21,6 +21,9 @@ struct Projection {
   Vec3 Eye() const;
   /// How far in front of the eye, along its line of sight; never below 1.
   float Depth(Vec3 point) const;
+  /// The key that sorts points far to near, the same for every pose: the camera only pans, zooms and narrows its lens,
+  /// never turns, so the order of two points along its line of sight never changes.
+  static float DrawOrder(Vec3 point);
   /// Design units per world unit at `point`.
   float ScaleAt(Vec3 point) const;
   Vec2 ToScreen(Vec3 point) const;

@@ -53,5 +53,24 @@ TEST(WorldProjectionTest, GroundPointsComeBackFromTheScreen) {
   EXPECT_FALSE(view.ToGround({375, 100000}));
 }
 
+// The draw order is kept from the moment a thing is placed: it has to sort far to near from wherever the camera looks,
+// and below the items that are not placed (0), so that those stay on top.
+TEST(WorldProjectionTest, TheDrawOrderSortsFarToNearFromEveryPose) {
+  const Vec3 points[] = {{0, 0, -1300}, {-700, 0, 0}, {400, 140, 200}, {0, 0, 1200}, {1400, 0, -800}, {-790, 60, 900}};
+  // Poses as the town sets them: its rig's corners, and its camera hung far back, at either end of the zoom.
+  const Projection poses[] = {At({-240, 0, -850}, -1610), At({450, 0, -30}, -1220), At({100, 0, -400}, -1415),
+                              At({0, 0, 0}, 0)};
+  for (const Projection& view : poses) {
+    for (const Vec3 a : points) {
+      EXPECT_LT(Projection::DrawOrder(a), 0);
+      for (const Vec3 b : points) {
+        if (view.Depth(a) < view.Depth(b)) {
+          EXPECT_GT(Projection::DrawOrder(a), Projection::DrawOrder(b));
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::detail
