@@ -339,6 +339,7 @@ class Player {
       actor.Wait(2);
       ++served;
       taskSeen = false;
+      taskBeforeBreak = false;
       return true;
     }
     // After a serve the coins may cover the story's task. Once they do, the board shows its own task button (it stays
@@ -412,8 +413,9 @@ class Player {
         return true;
       }
     }
-    // Before a break the player looks at the task once more if coins came in since it last did.
-    if (unseenPayments > 0) {
+    // Before a break the player looks at the task once more: coins come from claims and gifts too, not only serves.
+    if (!taskBeforeBreak) {
+      taskBeforeBreak = true;
       unseenPayments = 0;
       if (const auto boardTask = view.Find("ChessBoard/taskBtn")) {
         LookAtTask(*boardTask);
@@ -583,6 +585,7 @@ class Player {
         resting.insert(cell);
       } else {
         shortWaits = 0;
+        taskBeforeBreak = false;
       }
       return true;
     }
@@ -739,6 +742,7 @@ class Player {
     selected = -1;
     shortWaits = 0;
     energyOut = false;
+    taskBeforeBreak = false;
     watch.NewSitting();
     unsellable.clear();
     kept.clear();
@@ -770,6 +774,8 @@ class Player {
   bool dragFlip = false;
   /// A producer's tap asked for energy to be bought: nothing more is produced in this sitting.
   bool energyOut = false;
+  /// Whether the player has looked at the task since it last decided to take a break.
+  bool taskBeforeBreak = false;
   bool taskSeen = false;
   /// Whether the mail of this sitting was read; a new sitting looks at the menu's dot again.
   bool mailRead = false;
