@@ -78,6 +78,15 @@ class FeatureGuide : public ::testing::Test {
     harness.Wait(2);
   }
 
+  /// A notice comes up and is closed; its close asks for the tutorial, on `control`.
+  void CloseNoticeAskingFor(const char* tutorial, const engine::Node& control) {
+    PopManager::PopWindow("NoticePage", {},
+                          [tutorial, control] { GuidePage::CheckFeatureGuide(tutorial, 0, control); });
+    harness.Wait(0.5);
+    UIManager::FindWindow(PopManager::CurrentWindow())->CloseWindow();
+    harness.Wait(0.5);
+  }
+
   test::Harness harness;
 };
 
@@ -171,13 +180,7 @@ TEST_F(FeatureGuide, ASecondTutorialFromANoticeWaitsForTheReturnToTheTown) {
 TEST_F(FeatureGuide, AHeldTutorialWaitsWhileTheTownOffersAChoiceOfLooks) {
   // Its mask over the choice of looks left nothing that could be tapped until the game was started again.
   const engine::Node control = ui::Scene().energyBtn;
-  const auto notice = [&](const char* tutorial) {
-    PopManager::PopWindow("NoticePage", {},
-                          [tutorial, control] { GuidePage::CheckFeatureGuide(tutorial, 0, control); });
-    harness.Wait(0.5);
-    UIManager::FindWindow(PopManager::CurrentWindow())->CloseWindow();
-    harness.Wait(0.5);
-  };
+  const auto notice = [&](const char* tutorial) { CloseNoticeAskingFor(tutorial, control); };
   notice("saltFish");
   ASSERT_TRUE(guide::FeatureGuideRuns("saltFish"));
   GuidePage::CheckFeatureGuide("saltFish", 2, control);
@@ -196,13 +199,7 @@ TEST_F(FeatureGuide, AHeldTutorialWaitsWhileTheTownOffersAChoiceOfLooks) {
 
 TEST_F(FeatureGuide, ATutorialHeldWhenTheSittingEndsIsOfferedInTheNextOne) {
   const engine::Node control = ui::Scene().energyBtn;
-  const auto notice = [&](const char* tutorial) {
-    PopManager::PopWindow("NoticePage", {},
-                          [tutorial, control] { GuidePage::CheckFeatureGuide(tutorial, 0, control); });
-    harness.Wait(0.5);
-    UIManager::FindWindow(PopManager::CurrentWindow())->CloseWindow();
-    harness.Wait(0.5);
-  };
+  const auto notice = [&](const char* tutorial) { CloseNoticeAskingFor(tutorial, control); };
   notice("saltFish");
   ASSERT_TRUE(guide::FeatureGuideRuns("saltFish"));
   GuidePage::CheckFeatureGuide("saltFish", 2, control);
