@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 
+#include "board_choices.h"
 #include "player_pace.h"
 #include "screen_look.h"
 #include "screen_view.h"
@@ -347,6 +347,7 @@ class Player {
       actor.Wait(2);
       ++served;
       taskSeen = false;
+      taskBeforeBreak = false;
       return true;
     }
     // After a serve the coins may cover the story's task. Once they do, the board shows its own task button (it stays
@@ -374,8 +375,8 @@ class Player {
     }
     int empty = 0;
     // Free pieces by id, and the locked ones that a free piece can still be merged into.
-    std::map<int, std::vector<int>> byPiece;
-    std::map<int, std::vector<int>> lockedByPiece;
+    PiecesById byPiece;
+    PiecesById lockedByPiece;
     for (const auto& [cell, piece] : view.cells) {
       if (!piece) {
         ++empty;
@@ -420,8 +421,9 @@ class Player {
         return true;
       }
     }
-    // Before a break the player looks at the task once more if coins came in since it last did.
-    if (unseenPayments > 0) {
+    // Before a break the player looks at the task once more: coins come from claims and gifts too, not only serves.
+    if (!taskBeforeBreak) {
+      taskBeforeBreak = true;
       unseenPayments = 0;
       if (const auto boardTask = view.Find("ChessBoard/taskBtn")) {
         LookAtTask(*boardTask);
@@ -436,40 +438,6 @@ class Player {
     }
     ComeBackLater();
     return true;
-  }
-
-  /// The chains of the goods that the order cards ask for and that the free pieces on the board cannot yet make: two
-  /// pieces make one of the next level, so a good of level n takes 2^n of the lowest, and the pieces of its chain up to
-  /// its level count for as many.
-  static std::set<int> ChainsStillShort(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
-    std::map<int, int64_t> needed;
-    std::map<int, int> highest;
-    for (const Seen& goods : view.wanted) {
-      needed[goods.Chain()] += int64_t{1} << goods.Level();
-      highest[goods.Chain()] = std::max(highest[goods.Chain()], goods.Level());
-    }
-    std::set<int> shortChains;
-    for (const auto& [chain, units] : needed) {
-      int64_t held = 0;
-      for (const auto& [id, cells] : byPiece) {
-        if (id / 100 == chain && id % 100 <= highest[chain]) held += static_cast<int64_t>(cells.size()) << (id % 100);
-      }
-      if (held < units) shortChains.insert(chain);
-    }
-    return shortChains;
-  }
-
-  bool WantedProducerRests(const std::map<int, std::vector<int>>& byPiece, const std::set<int>& wantedChains) const {
-    for (const auto& [id, cells] : byPiece) {
-      if (KindOf(id) != PieceKind::kProducer) continue;
-      const std::set<int> made = ChainsMadeBy(id);
-      const bool wanted =
-          std::any_of(made.begin(), made.end(), [&](int chain) { return wantedChains.contains(chain); });
-      if (wanted && std::any_of(cells.begin(), cells.end(), [&](int cell) { return resting.contains(cell); })) {
-        return true;
-      }
-    }
-    return false;
   }
 
   /// Seconds until the first resting producer comes back, as the clocks of the selected bar show them: each one is
@@ -490,42 +458,15 @@ class Player {
     return first.value_or(static_cast<int64_t>(kShortWait));
   }
 
-  /// Two equal pieces meet, those on the way to an order's goods first; the goods themselves are kept.
-  bool Merge(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece,
-             const std::map<int, std::vector<int>>& lockedByPiece) {
-    std::map<int, size_t> wantedCount;
-    std::map<int, int> wantedLevel;
-    for (const Seen& goods : view.wanted) {
-      ++wantedCount[goods.id];
-      wantedLevel[goods.Chain()] = std::max(wantedLevel[goods.Chain()], goods.Level());
-    }
-    int best = -1;
-    int bestScore = -1;
-    std::pair<int, int> bestPair;
-    for (const auto& [id, cells] : byPiece) {
-      const auto lockedCells = lockedByPiece.find(id);
-      const bool intoLocked = lockedCells != lockedByPiece.end();
-      // The goods an order asks for are kept, as many as it asks.
-      const size_t keep = wantedCount.contains(id) ? wantedCount[id] : 0;
-      if (cells.size() < keep + (intoLocked ? 1 : 2) || tried.contains(id)) continue;
-      if (id % 100 + 1 >= ChainLength(id / 100)) continue;
-      int score = 1;
-      if (const auto want = wantedLevel.find(id / 100); want != wantedLevel.end() && id % 100 < want->second) score = 3;
-      if (KindOf(id) == PieceKind::kProducer) score = 2;
-      // Freeing a locked piece gains a piece: it goes before a plain merge of the same worth.
-      if (intoLocked) score += 1;
-      if (score > bestScore) {
-        best = id;
-        bestScore = score;
-        bestPair = {cells[0], intoLocked ? lockedCells->second.front() : cells[1]};
-      }
-    }
-    if (best < 0) {
+  /// Two pieces meet, as `BestMerge` chooses them.
+  bool Merge(const ScreenView& view, const PiecesById& byPiece, const PiecesById& lockedByPiece) {
+    const std::optional<MergeChoice> choice = BestMerge(view, byPiece, lockedByPiece, tried);
+    if (!choice) {
       tried.clear();
       return false;
     }
-    const std::vector<int> cells = {bestPair.first, bestPair.second};
-    actor.Drag(Cell(cells[0]), Cell(cells[1]));
+    const int best = choice->piece;
+    actor.Drag(Cell(choice->from), Cell(choice->to));
     actor.Wait(kMergeWait);
     // A merge that the board refused (a locked piece, a full board) is not tried again until the next round.
     const ScreenView& after = Fresh();
@@ -538,30 +479,9 @@ class Player {
     return true;
   }
 
-  bool Produce(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
-    // A person taps first what gives for nothing (a chest), then the producers whose pieces the orders ask for, and
-    // the others only when those rest: energy spent on a chain that no order wants is mostly sold again.
-    const std::set<int> wantedChains = ChainsStillShort(view, byPiece);
-    std::map<int, std::vector<int>, std::greater<>> byWorth;
-    for (const auto& [id, cells] : byPiece) {
-      if (KindOf(id) != PieceKind::kProducer) continue;
-      int worth = 0;
-      if (CostsNoEnergy(id)) {
-        worth = 2;
-      } else {
-        for (const int chain : ChainsMadeBy(id)) worth = std::max(worth, wantedChains.contains(chain) ? 1 : 0);
-      }
-      std::vector<int>& group = byWorth[worth];
-      for (const int cell : cells) {
-        if (!resting.contains(cell)) group.push_back(cell);
-      }
-    }
-    std::vector<int> producers = byWorth[2];
-    if (producers.empty()) producers = byWorth[1];
-    // While a producer of the wanted goods rests, the player waits for it rather than make what nobody asks for.
-    if (producers.empty() && (wantedChains.empty() || !WantedProducerRests(byPiece, wantedChains))) {
-      producers = byWorth[0];
-    }
+  /// Taps in turn a producer that `ProducersToTap` offers.
+  bool Produce(const ScreenView& view, const PiecesById& byPiece) {
+    const std::vector<int> producers = ProducersToTap(view, byPiece, resting);
     if (producers.empty()) return false;
     for (size_t attempt = 0; attempt < producers.size(); ++attempt) {
       const int cell = producers[nextProducer++ % producers.size()];
@@ -591,6 +511,7 @@ class Player {
         resting.insert(cell);
       } else {
         shortWaits = 0;
+        taskBeforeBreak = false;
       }
       return true;
     }
@@ -598,46 +519,9 @@ class Player {
   }
 
   /// A full board with nothing to merge: the piece least worth keeping is sold (or, at the lowest levels, thrown away)
-  /// for a free cell. A finished piece that no order asks for goes first, then a producer below the best of its chain,
-  /// then the lowest piece of a chain that no order wants, then the lowest at all, and tools last.
-  bool Sell(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
-    std::set<int> wantedIds;
-    std::set<int> wantedChains;
-    for (const Seen& goods : view.wanted) {
-      wantedIds.insert(goods.id);
-      wantedChains.insert(goods.Chain());
-    }
-    // The best producer of each chain on the board; a lower one of the same chain only takes up a cell.
-    std::map<int, int> topProducer;
-    for (const auto& [id, cells] : byPiece) {
-      if (KindOf(id) == PieceKind::kProducer) topProducer[id / 100] = std::max(topProducer[id / 100], id % 100);
-    }
-    int best = -1;
-    int bestScore = 0;
-    for (const auto& [id, cells] : byPiece) {
-      const PieceKind kind = KindOf(id);
-      const int level = id % 100;
-      if (kind == PieceKind::kProducer) {
-        // A person keeps the best producer of a chain and sells the lower ones before any piece an order may need.
-        if (level < topProducer[id / 100] && !unsellable.contains(id) && 320 - level > bestScore) {
-          best = cells.front();
-          bestScore = 320 - level;
-        }
-        continue;
-      }
-      if ((kind != PieceKind::kProduct && kind != PieceKind::kTool) || wantedIds.contains(id) ||
-          unsellable.contains(id)) {
-        continue;
-      }
-      // A tool goes only when no product can: the player does not know when it would have used it.
-      int score = kind == PieceKind::kTool ? 50 - level : 100 - level;
-      if (level + 1 >= ChainLength(id / 100)) score += 300;
-      if (!wantedChains.contains(id / 100)) score += 150;
-      if (score > bestScore) {
-        best = cells.front();
-        bestScore = score;
-      }
-    }
+  /// for a free cell.
+  bool Sell(const ScreenView& view, const PiecesById& byPiece) {
+    const int best = LeastWorthKeeping(view, byPiece, unsellable);
     if (best < 0) return false;
     if (selected != best) actor.Tap(Cell(best));
     selected = best;
@@ -747,6 +631,7 @@ class Player {
     selected = -1;
     shortWaits = 0;
     energyOut = false;
+    taskBeforeBreak = false;
     watch.NewSitting();
     unsellable.clear();
     kept.clear();
@@ -778,6 +663,8 @@ class Player {
   bool dragFlip = false;
   /// A producer's tap asked for energy to be bought: nothing more is produced in this sitting.
   bool energyOut = false;
+  /// Whether the player has looked at the task since it last decided to take a break.
+  bool taskBeforeBreak = false;
   bool taskSeen = false;
   /// Whether the mail of this sitting was read; a new sitting looks at the menu's dot again.
   bool mailRead = false;

@@ -79,6 +79,26 @@ class FeatureGuide : public ::testing::Test {
     harness.Wait(2);
   }
 
+  /// Two notices close one after the other, each asking for a tutorial: the first begins and is walked to its end, the
+  /// second is held for a quiet town.
+  void HoldASecondTutorial() {
+    const engine::Node control = ui::Scene().energyBtn;
+    CloseNoticeAskingFor("saltFish", control);
+    ASSERT_TRUE(guide::FeatureGuideRuns("saltFish"));
+    GuidePage::CheckFeatureGuide("saltFish", 2, control);
+    CloseNoticeAskingFor("puggsy", control);
+    ASSERT_EQ(guide::HeldFeatureGuides(), std::vector<std::string>{"puggsy"});
+  }
+
+  /// A notice comes up and is closed; its close asks for the tutorial, on `control`.
+  void CloseNoticeAskingFor(const char* tutorial, const engine::Node& control) {
+    PopManager::PopWindow("NoticePage", {},
+                          [tutorial, control] { GuidePage::CheckFeatureGuide(tutorial, 0, control); });
+    harness.Wait(0.5);
+    UIManager::FindWindow(PopManager::CurrentWindow())->CloseWindow();
+    harness.Wait(0.5);
+  }
+
   test::Harness harness;
 };
 
@@ -171,19 +191,7 @@ TEST_F(FeatureGuide, ASecondTutorialFromANoticeWaitsForTheReturnToTheTown) {
 
 TEST_F(FeatureGuide, AHeldTutorialWaitsWhileTheTownOffersAChoiceOfLooks) {
   // Its mask over the choice of looks left nothing that could be tapped until the game was started again.
-  const engine::Node control = ui::Scene().energyBtn;
-  const auto notice = [&](const char* tutorial) {
-    PopManager::PopWindow("NoticePage", {},
-                          [tutorial, control] { GuidePage::CheckFeatureGuide(tutorial, 0, control); });
-    harness.Wait(0.5);
-    UIManager::FindWindow(PopManager::CurrentWindow())->CloseWindow();
-    harness.Wait(0.5);
-  };
-  notice("saltFish");
-  ASSERT_TRUE(guide::FeatureGuideRuns("saltFish"));
-  GuidePage::CheckFeatureGuide("saltFish", 2, control);
-  notice("puggsy");
-  ASSERT_EQ(guide::HeldFeatureGuides(), std::vector<std::string>{"puggsy"});
+  ASSERT_NO_FATAL_FAILURE(HoldASecondTutorial());
 
   guide::StartHeldFeatureGuide();
   MapManager::ShowRenovate(true, "Normal", 10003);
@@ -196,19 +204,7 @@ TEST_F(FeatureGuide, AHeldTutorialWaitsWhileTheTownOffersAChoiceOfLooks) {
 }
 
 TEST_F(FeatureGuide, ATutorialHeldWhenTheSittingEndsIsOfferedInTheNextOne) {
-  const engine::Node control = ui::Scene().energyBtn;
-  const auto notice = [&](const char* tutorial) {
-    PopManager::PopWindow("NoticePage", {},
-                          [tutorial, control] { GuidePage::CheckFeatureGuide(tutorial, 0, control); });
-    harness.Wait(0.5);
-    UIManager::FindWindow(PopManager::CurrentWindow())->CloseWindow();
-    harness.Wait(0.5);
-  };
-  notice("saltFish");
-  ASSERT_TRUE(guide::FeatureGuideRuns("saltFish"));
-  GuidePage::CheckFeatureGuide("saltFish", 2, control);
-  notice("puggsy");
-  ASSERT_EQ(guide::HeldFeatureGuides(), std::vector<std::string>{"puggsy"});
+  ASSERT_NO_FATAL_FAILURE(HoldASecondTutorial());
 
   // The game is closed before the player goes back to the town; the next sitting offers it once the town is quiet.
   harness.Stop();
