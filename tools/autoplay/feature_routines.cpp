@@ -2,8 +2,10 @@
 // opened through the entries and widgets that the features register in the game.
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "activities/board_activity/activity_slot.h"
+#include "activities/lottery/lottery_card.h"
 #include "core/config/game_config.h"
 #include "engine/json/mapping.h"
 #include "events/dig/gewl_controller.h"
@@ -59,6 +61,34 @@ Json DigPaid(const Json& before, const Json& after) {
     if (!row) continue;
     const Json list = engine::ToJson(row->rewardlist);
     for (int i = 0; i < list.Size(); ++i) paid.Push(list[i].Clone());
+  }
+  return paid;
+}
+
+/// The lottery's prizes drawn: a cell scratched pays its prize; a new card dealt after the one-click opened every
+/// prize still covered, or after a scratch drew the jackpot (a card dealt anew for gems pays nothing, and the step's
+/// grants hold none of it).
+Json LotteryPaid(const Json& before, const Json& after) {
+  Json paid = Json::Array();
+  const std::string code = before["code"].String();
+  if (!code.starts_with("LotteryActivity") || after["code"].String() != code) return paid;
+  const int round = before["round"].Int();
+  const Json layout = LotteryCard::Layout(round);
+  const Json slots = before["slot"];
+  const auto add = [&](int prize) {
+    if (prize < 0 || prize >= layout.Size()) return;
+    for (const Json& reward : layout[prize].Items()) paid.Push(reward.Clone());
+  };
+  if (after["round"].Int() == round) {
+    for (int cell = 0; cell < slots.Size() && cell < after["slot"].Size(); ++cell) {
+      if (slots[cell].Int() == -1) add(after["slot"][cell].Int(-1));
+    }
+    return paid;
+  }
+  std::set<int> shown;
+  for (const Json& cell : slots.Items()) shown.insert(cell.Int());
+  for (int prize = 0; prize < layout.Size(); ++prize) {
+    if (!shown.contains(prize)) add(prize);
   }
   return paid;
 }
@@ -291,7 +321,10 @@ AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
                            .save = "/WeekActivity",
                            .taps = {"lotteryActivityOneClickBtn"},
                            .settled = WeekSettled("LotteryActivity"),
-                           .edition = "/code"});
+                           .edition = "/code",
+                           .paysAt = "/WeekActivity/slot",
+                           .paid = LotteryPaid,
+                           .paidOnly = true});
 // A cell's hand-in button shows while the board holds its piece; the hand-in pays once confirmed. The page's start
 // button only leads to the board, so it comes after everything that pays.
 AUTOPLAY_FEATURE(BingoWeek,
