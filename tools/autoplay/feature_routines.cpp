@@ -93,6 +93,18 @@ Json LotteryPaid(const Json& before, const Json& after) {
   return paid;
 }
 
+/// The lottery's next scratch: a covered cell for one token, while the tokens held do not pay for the one-click
+/// opening, which the page's taps take once they do.
+std::optional<autoplay::PageMove> LotteryNext(const autoplay::ScreenView& view, const Json& player) {
+  const Json node = player["WeekActivity"];
+  if (!node["code"].String().starts_with("LotteryActivity")) return std::nullopt;
+  const int coin = node["coin"].Int();
+  if (coin < 1 || coin >= LotteryCard::OneClickPrice(node)) return std::nullopt;
+  // A scratched cell's button goes: the first one shown is a covered cell.
+  if (const auto cell = view.Find("LotteryActivityPage/button")) return autoplay::PageMove{.from = *cell};
+  return std::nullopt;
+}
+
 /// The board activity's stages served with its coins.
 Json BoardActivityPaid(const Json& before, const Json& after) {
   if (before["type"].String() != after["type"].String()) return Json::Array();
@@ -320,6 +332,7 @@ AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
                            .pages = {"LotteryActivity"},
                            .save = "/WeekActivity",
                            .taps = {"lotteryActivityOneClickBtn"},
+                           .act = LotteryNext,
                            .settled = WeekSettled("LotteryActivity"),
                            .edition = "/code",
                            .paysAt = "/WeekActivity/slot",
