@@ -328,6 +328,8 @@ AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"},
                          .taps = {"floorNoticeStartBtn"},
                          .settled = WeekSettled("Floor"),
                          .edition = "/code"});
+// Its page stays open over the week's other grants: only the prizes that its scratches and one-click openings drew
+// are the lottery's.
 AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
                            .pages = {"LotteryActivity"},
                            .save = "/WeekActivity",
