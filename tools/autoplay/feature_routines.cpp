@@ -328,8 +328,8 @@ AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"},
                          .taps = {"floorNoticeStartBtn"},
                          .settled = WeekSettled("Floor"),
                          .edition = "/code"});
-// Its page stays open over the week's other grants: only the prizes that its scratches and one-click openings drew
-// are the lottery's.
+// Only the prizes that its scratches and one-click openings drew are the lottery's, whatever else a step's grants hold
+// while its page shows.
 AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
                            .pages = {"LotteryActivity"},
                            .save = "/WeekActivity",
