@@ -290,13 +290,15 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
     const auto last = progress.find(play.feature);
     const bool moved = last != progress.end() && last->second != value;
     const Json save = player.At(play.save).Clone();
-    if (moved) {
-      Meet(play.feature, now);
-      if (play.paid) {
-        TakeOwn(play.feature, play.paid(progressSave[play.feature], save), grants);
-      } else if (payer.empty()) {
-        payer = play.feature;
+    if (moved && play.paid) {
+      // A place that other features' saves share moves for them too: only a move that paid meets the feature.
+      if (const Json paid = play.paid(progressSave[play.feature], save); paid.Size() > 0) {
+        Meet(play.feature, now);
+        TakeOwn(play.feature, paid, grants);
       }
+    } else if (moved) {
+      Meet(play.feature, now);
+      if (payer.empty()) payer = play.feature;
     }
     progress[play.feature] = std::move(value);
     progressSave[play.feature] = save;
@@ -310,7 +312,7 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
     }
     Met& entry = Meet(page->feature, now);
     if (!lastTop || *lastTop != *window) ++entry.pagesOpened;
-    if (payer.empty()) payer = page->feature;
+    if (payer.empty() && !page->paidOnly) payer = page->feature;
     lastTop = *window;
     break;
   }

@@ -71,6 +71,9 @@ struct FeaturePlay {
   /// steps of a ladder passed): only those grants of the step are its own, since an order served in the same step
   /// pays the order's and other features' too. Unset: every grant of the step is the feature's.
   std::function<Json(const Json& before, const Json& after)> paid;
+  /// Its pages earn only what `paid` names, with its end's settlement: what else the grants hold while they show is
+  /// another feature's (a page that stays open while the board pays).
+  bool paidOnly = false;
   /// Whether the next edition's save takes the place of the last one only once that has been settled, within one step:
   /// a feature that settles the old edition as it opens the next.
   bool nextSettles = false;

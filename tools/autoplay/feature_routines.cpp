@@ -2,8 +2,10 @@
 // opened through the entries and widgets that the features register in the game.
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "activities/board_activity/activity_slot.h"
+#include "activities/lottery/lottery_card.h"
 #include "core/config/game_config.h"
 #include "engine/json/mapping.h"
 #include "events/dig/gewl_controller.h"
@@ -61,6 +63,46 @@ Json DigPaid(const Json& before, const Json& after) {
     for (int i = 0; i < list.Size(); ++i) paid.Push(list[i].Clone());
   }
   return paid;
+}
+
+/// The lottery's prizes drawn: a cell scratched pays its prize; a new card dealt after the one-click opened every
+/// prize still covered, or after a scratch drew the jackpot (a card dealt anew for gems pays nothing, and the step's
+/// grants hold none of it).
+Json LotteryPaid(const Json& before, const Json& after) {
+  Json paid = Json::Array();
+  const std::string code = before["code"].String();
+  if (!code.starts_with("LotteryActivity") || after["code"].String() != code) return paid;
+  const int round = before["round"].Int();
+  const Json layout = LotteryCard::Layout(round);
+  const Json slots = before["slot"];
+  const auto add = [&](int prize) {
+    if (prize < 0 || prize >= layout.Size()) return;
+    for (const Json& reward : layout[prize].Items()) paid.Push(reward.Clone());
+  };
+  if (after["round"].Int() == round) {
+    for (int cell = 0; cell < slots.Size() && cell < after["slot"].Size(); ++cell) {
+      if (slots[cell].Int() == -1) add(after["slot"][cell].Int(-1));
+    }
+    return paid;
+  }
+  std::set<int> shown;
+  for (const Json& cell : slots.Items()) shown.insert(cell.Int());
+  for (int prize = 0; prize < layout.Size(); ++prize) {
+    if (!shown.contains(prize)) add(prize);
+  }
+  return paid;
+}
+
+/// The lottery's next scratch: a covered cell for one token, while the tokens held do not pay for the one-click
+/// opening, which the page's taps take once they do.
+std::optional<autoplay::PageMove> LotteryNext(const autoplay::ScreenView& view, const Json& player) {
+  const Json node = player["WeekActivity"];
+  if (!node["code"].String().starts_with("LotteryActivity")) return std::nullopt;
+  const int coin = node["coin"].Int();
+  if (coin < 1 || coin >= LotteryCard::OneClickPrice(node)) return std::nullopt;
+  // A scratched cell's button goes: the first one shown is a covered cell.
+  if (const auto cell = view.Find("LotteryActivityPage/button")) return autoplay::PageMove{.from = *cell};
+  return std::nullopt;
 }
 
 /// The board activity's stages served with its coins.
@@ -286,12 +328,18 @@ AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"},
                          .taps = {"floorNoticeStartBtn"},
                          .settled = WeekSettled("Floor"),
                          .edition = "/code"});
+// Only the prizes that its scratches and one-click openings drew are the lottery's, whatever else a step's grants hold
+// while its page shows.
 AUTOPLAY_FEATURE(Lottery, {.entries = {"lotteryActivityBtn"},
                            .pages = {"LotteryActivity"},
                            .save = "/WeekActivity",
                            .taps = {"lotteryActivityOneClickBtn"},
+                           .act = LotteryNext,
                            .settled = WeekSettled("LotteryActivity"),
-                           .edition = "/code"});
+                           .edition = "/code",
+                           .paysAt = "/WeekActivity/slot",
+                           .paid = LotteryPaid,
+                           .paidOnly = true});
 // A cell's hand-in button shows while the board holds its piece; the hand-in pays once confirmed. The page's start
 // button only leads to the board, so it comes after everything that pays.
 AUTOPLAY_FEATURE(BingoWeek,
