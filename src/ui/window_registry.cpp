@@ -14,6 +14,7 @@
 #include "engine/base/text.h"
 #include "engine/motion/clock.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/pictures_ahead.h"
 #include "engine/scene/scene.h"
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
@@ -117,6 +118,24 @@ void UnloadClosedWindows() {
   if (unloaded) engine::ReturnFreedMemory();
 }
 
+/// Builds the layout of `name` under `panel` on the next frame, as `LoadResourceFromADB` does; `hidden` builds it with
+/// its own flag off.
+void BuildLayoutLater(const std::string& name, const engine::Node& panel, engine::Action complete,
+                      std::function<void(engine::Node)> success, engine::Action fail, bool hidden) {
+  engine::InstantiateLater(
+      &Windows(), LayoutKey(name), panel,
+      [name, complete, success, fail](engine::Node node) {
+        if (complete) complete();
+        if (!node) {
+          if (fail) fail();
+          return;
+        }
+        node.SetName(engine::ReplaceAll(name, "(Clone)", ""));
+        if (success) success(node);
+      },
+      hidden);
+}
+
 void EndLoadOverlay() {
   LoadingPage::ShowLoading(false);
   MapManager::SetMouseEnable(true);
@@ -140,17 +159,19 @@ void Load(const std::string& key, const std::string& windowName, ui::WindowArgs 
   Windows().loading[key].push_back(std::move(args));
   LoadingPage::ShowLoading(true);
   MapManager::SetMouseEnable(false);
-  LoadResourceFromADB(
+  // Built hidden: only what its class leaves shown draws when it pops in.
+  BuildLayoutLater(
       windowName, PagePanel(), EndLoadOverlay,
       [key, windowName](engine::Node node) {
         std::vector<ui::WindowArgs> waiting = std::move(Windows().loading[key]);
         Windows().loading.erase(key);
         // The window waits hidden while its class sets it up, so that only what its state shows is drawn when it
         // pops in: a tab, a look or a button that the class hides at once costs nothing.
-        node.SetActive(false);
         ui::BaseWindow& window = MakeWindow(node, windowName);
         Register(key, window);
         const engine::Ref<ui::BaseWindow> held(&window);
+        // What its class left shown is drawn as the window pops in: side by side, ahead of that.
+        if (!waiting.empty()) engine::DrawShownPicturesAhead(node);
         for (ui::WindowArgs& each : waiting) {
           if (held) held->PopUpWindow(std::move(each));
         }
@@ -158,7 +179,8 @@ void Load(const std::string& key, const std::string& windowName, ui::WindowArgs 
       [key] {
         engine::LogWarning("the window {} could not be loaded", key);
         LoadFailed(key);
-      });
+      },
+      true);
 }
 
 }  // namespace
@@ -237,15 +259,7 @@ void ChangePage(const engine::Node& page, bool isShow) {
 
 void LoadResourceFromADB(const std::string& name, const engine::Node& panel, engine::Action complete,
                          std::function<void(engine::Node)> success, engine::Action fail) {
-  engine::InstantiateLater(&Windows(), LayoutKey(name), panel, [name, complete, success, fail](engine::Node node) {
-    if (complete) complete();
-    if (!node) {
-      if (fail) fail();
-      return;
-    }
-    node.SetName(engine::ReplaceAll(name, "(Clone)", ""));
-    if (success) success(node);
-  });
+  BuildLayoutLater(name, panel, std::move(complete), std::move(success), std::move(fail), false);
 }
 
 bool HasWindowLayout(std::string_view windowName) { return engine::HasLayout(LayoutKey(windowName)); }

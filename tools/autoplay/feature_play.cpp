@@ -31,8 +31,8 @@ bool Settled(const FeaturePlay& play, const Json& save) {
 }
 
 /// Coins, gems and energy gained since the watch last looked, by reward id. A settlement that pays energy straight
-/// into the balance (a week event's end) writes no grant into the change log, so the balances' own gains are counted
-/// instead of the currencies in the grants.
+/// into the balance (a week event's end) writes no grant into the change log: what the balances gained beyond the
+/// step's grants is counted beside them.
 std::map<int, int64_t>& Gains() {
   static std::map<int, int64_t> gains;
   return gains;
@@ -55,7 +55,10 @@ int64_t& GrantedEnergy() {
   return granted;
 }
 
-bool IsCurrency(int id) { return id == RewardId::kCoin || id == RewardId::kGem || id == RewardId::kEnergy; }
+/// The shared windows that show what the page under them just paid, or ask before it pays.
+bool ShowsWhatPaid(const std::string& window) {
+  return window == "ReceivedPage" || window == "CommonConfirmPage" || window == "ConfirmPage";
+}
 
 // Last of all, after the wallet's own view: the watch only counts.
 SHELLBAY_HOOK(CoreViews::OnBalanceShown(), 1 << 30, [](const CoreViews::BalanceShown& shown) {
@@ -192,7 +195,9 @@ std::optional<PageMove> FeatureWatch::Act(const ScreenView& view) {
 bool FeatureWatch::PlayPage(Actor& actor, const ScreenView& view) {
   const std::optional<PageMove> move = Act(view);
   if (!move) return false;
-  if (move->to.empty()) {
+  if (move->from.empty()) {
+    actor.Wait(1);
+  } else if (move->to.empty()) {
     for (int tap = 0; tap < move->taps; ++tap) actor.Tap(move->from);
   } else {
     actor.Drag(move->from, move->to);
@@ -205,7 +210,7 @@ const FeaturePlay* FeatureWatch::OnTop(const std::vector<std::string>& windows) 
   return windows.empty() ? nullptr : PlayOfWindow(windows.back());
 }
 
-std::vector<Json> FeatureWatch::NewGrants() {
+FeatureWatch::StepGrants FeatureWatch::NewGrants() {
   // The change log takes records at its end and drops the uploaded ones from its front: what is new is what follows
   // the longest part of the last reading that the log still begins with.
   const Json log = GameData::Run().dataList;
@@ -220,22 +225,23 @@ std::vector<Json> FeatureWatch::NewGrants() {
     }
     ++dropped;
   }
-  std::vector<Json> grants;
+  StepGrants step;
   for (size_t i = lastLog.size() - dropped; i < now.size(); ++i) {
     const Json record = log[static_cast<int>(i)];
     if (record["key"].String() != "Reward") continue;
-    const Json list = Json::Array();
     for (int k = 0; k < record["value"].Size(); ++k) {
-      if (!IsCurrency(record["value"][k]["id"].Int())) list.Push(record["value"][k].Clone());
+      step.granted[record["value"][k]["id"].Int()] += record["value"][k]["count"].Long();
     }
-    grants.push_back(list);
   }
   lastLog = std::move(now);
-  const Json gained = Json::Array();
-  for (const auto& [id, count] : Gains()) gained.Push(Json::Object({{"id", id}, {"count", count}}));
+  // The balances' gains beyond the currencies that the grants hold came straight from a feature's code.
+  for (const auto& [id, count] : Gains()) {
+    const auto found = step.granted.find(id);
+    const int64_t left = count - (found == step.granted.end() ? 0 : found->second);
+    if (left > 0) step.straight[id] = left;
+  }
   Gains().clear();
-  grants.push_back(gained);
-  return grants;
+  return step;
 }
 
 FeatureWatch::Met& FeatureWatch::Meet(const std::string& feature, int64_t now) {
@@ -245,9 +251,10 @@ FeatureWatch::Met& FeatureWatch::Meet(const std::string& feature, int64_t now) {
 }
 
 void FeatureWatch::Record(const Json& player, const std::vector<std::string>& windows, int64_t now) {
-  const std::vector<Json> grants = NewGrants();
+  StepGrants grants = NewGrants();
   lastNow = now;
-  // Whose grants these are: the feature that settled in this step, else the one whose page is on top.
+  // Whose grants these are: the feature that settled in this step, else the one whose page is on top. A feature that
+  // pays in play takes what its save says it paid first.
   std::string payer;
   for (const FeaturePlay& play : Plays()) {
     if (play.save.empty()) continue;
@@ -263,7 +270,7 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
         // A feature that settles the old edition as it opens the next shows only the next one's save.
         if (play.nextSettles && !entry.editions.empty() && !entry.editions.back().settled) {
           Settle(play.feature, entry.editions.back(), now);
-          payer = play.feature;
+          if (payer.empty()) payer = play.feature;
         }
         entry.editions.push_back({.key = key, .grace = play.settleGrace});
       } else if (entry.editions.back().settled) {
@@ -273,7 +280,7 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
       entry.editions.back().endT = save["endT"].Long();
     } else if (!entry.editions.empty() && !entry.editions.back().settled) {
       Settle(play.feature, entry.editions.back(), now);
-      payer = play.feature;
+      if (payer.empty()) payer = play.feature;
     }
   }
   // A feature that paid in play, with none of its pages showing.
@@ -282,16 +289,25 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
     std::string value = player.At(play.paysAt).Dump();
     const auto last = progress.find(play.feature);
     const bool moved = last != progress.end() && last->second != value;
-    progress[play.feature] = std::move(value);
-    if (moved && payer.empty()) {
+    const Json save = player.At(play.save).Clone();
+    if (moved) {
       Meet(play.feature, now);
-      payer = play.feature;
+      if (play.paid) {
+        TakeOwn(play.feature, play.paid(progressSave[play.feature], save), grants);
+      } else if (payer.empty()) {
+        payer = play.feature;
+      }
     }
+    progress[play.feature] = std::move(value);
+    progressSave[play.feature] = save;
   }
-  // The feature page highest in the stack: a "you received" window over it shows what the page just paid.
+  // The feature page highest in the stack, under nothing but the windows that show what it just paid.
   for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
     const FeaturePlay* page = PlayOfWindow(*window);
-    if (!page) continue;
+    if (!page) {
+      if (ShowsWhatPaid(*window)) continue;
+      break;
+    }
     Met& entry = Meet(page->feature, now);
     if (!lastTop || *lastTop != *window) ++entry.pagesOpened;
     if (payer.empty()) payer = page->feature;
@@ -301,8 +317,24 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
   if (payer.empty() || windows.empty()) lastTop.reset();
   if (payer.empty()) return;
   Met& entry = met[payer];
-  for (const Json& list : grants) {
-    for (int i = 0; i < list.Size(); ++i) entry.earned[list[i]["id"].Int()] += list[i]["count"].Long();
+  for (const auto* paid : {&grants.granted, &grants.straight}) {
+    for (const auto& [id, count] : *paid) {
+      if (count > 0) entry.earned[id] += count;
+    }
+  }
+}
+
+void FeatureWatch::TakeOwn(const std::string& feature, const Json& rewards, StepGrants& grants) {
+  // Only what the step's grants hold: a reward that the save counts and no grant paid is not earned.
+  Met& entry = met[feature];
+  for (int i = 0; i < rewards.Size(); ++i) {
+    const int id = rewards[i]["id"].Int();
+    const auto found = grants.granted.find(id);
+    if (found == grants.granted.end()) continue;
+    const int64_t taken = std::min(found->second, rewards[i]["count"].Long());
+    if (taken <= 0) continue;
+    found->second -= taken;
+    entry.earned[id] += taken;
   }
 }
 

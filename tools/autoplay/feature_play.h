@@ -25,7 +25,8 @@ namespace autoplay {
 
 struct ScreenView;
 
-/// One move on a feature's page that depends on what it shows: a tap, or a drag when `to` is set.
+/// One move on a feature's page that depends on what it shows: a tap, or a drag when `to` is set; with neither set, a
+/// moment's wait while the page plays what the last move began.
 struct PageMove {
   std::string from;
   std::string to;
@@ -66,6 +67,10 @@ struct FeaturePlay {
   /// A place in the player document that moves when the feature pays in play, with none of its pages showing (a step
   /// of a ladder climbed by the orders): the grants of a step in which it moved are the feature's.
   std::string paysAt;
+  /// What the feature paid in play as its save moved from `before` to `after` at `paysAt`, as a list of rewards (the
+  /// steps of a ladder passed): only those grants of the step are its own, since an order served in the same step
+  /// pays the order's and other features' too. Unset: every grant of the step is the feature's.
+  std::function<Json(const Json& before, const Json& after)> paid;
   /// Whether the next edition's save takes the place of the last one only once that has been settled, within one step:
   /// a feature that settles the old edition as it opens the next.
   bool nextSettles = false;
@@ -142,8 +147,16 @@ class FeatureWatch {
     std::vector<Edition> editions;
     std::map<int, int64_t> earned;
   };
-  std::vector<Json> NewGrants();
+  /// What the step paid: the grants of the change log by reward id, and the currencies that came straight into the
+  /// balances with no grant of their own (a page's sale, a week event's end).
+  struct StepGrants {
+    std::map<int, int64_t> granted;
+    std::map<int, int64_t> straight;
+  };
+  StepGrants NewGrants();
   Met& Meet(const std::string& feature, int64_t now);
+  /// Credits the feature with the rewards of `rewards` that the step's grants hold, and takes them out of these.
+  void TakeOwn(const std::string& feature, const Json& rewards, StepGrants& grants);
   /// Counts the edition's settlement; a second one is a fault.
   void Settle(const std::string& feature, Edition& edition, int64_t now);
 
@@ -159,8 +172,9 @@ class FeatureWatch {
   int64_t lastNow = 0;
   /// Whether each feature with a save pays at its end.
   std::map<std::string, bool> ends;
-  /// The value at each play's `paysAt` after the last step.
+  /// The value at each play's `paysAt` after the last step, and its save then.
   std::map<std::string, std::string> progress;
+  std::map<std::string, Json> progressSave;
   std::vector<std::string> faults;
   /// Moves on each feature's page in this sitting, the last one, and how the screen looked before it.
   std::map<std::string, int> moves;

@@ -3,10 +3,72 @@
 #include <algorithm>
 #include <charconv>
 
+#include "activities/board_activity/activity_slot.h"
+#include "core/config/game_config.h"
+#include "engine/json/mapping.h"
+#include "events/dig/gewl_controller.h"
+#include "events/points_ladder/butterfly_controller.h"
 #include "feature_play.h"
 #include "screen_view.h"
 
 namespace {
+
+/// The rewards of the steps from the save's step `before` to its step `after` (not included), each step's list read by
+/// `rewards`: what a ladder climbed in play paid. Nothing when the step went back (a new edition).
+Json StepsPaid(const Json& before, const Json& after, const std::function<Json(int step)>& rewards) {
+  Json paid = Json::Array();
+  const int from = before["step"].Int(-1);
+  const int to = after["step"].Int(-1);
+  if (from < 0 || to <= from || before["startT"].Dump() != after["startT"].Dump()) return paid;
+  for (int step = from; step < to; ++step) {
+    const Json list = rewards(step);
+    for (int i = 0; i < list.Size(); ++i) paid.Push(list[i].Clone());
+  }
+  return paid;
+}
+
+/// The points ladder's steps passed: each pays its list of the day.
+Json LadderPaid(const Json& before, const Json& after) {
+  if (before["refreshT"].Long() != after["refreshT"].Long()) return Json::Array();
+  return StepsPaid(before, after, [](int step) {
+    Json list = Json::Array();
+    for (const NetApis::Reward& reward : ButterFlyController::GetLevelRewards(step)) {
+      list.Push(Json::Object({{"id", reward.id}, {"count", reward.count}}));
+    }
+    return list;
+  });
+}
+
+/// The one-day task's steps reached, and the card pack of its last one.
+Json OneDayPaid(const Json& before, const Json& after) {
+  const Json rows = GameConfig::Table().activityTable["OneDayTask"];
+  Json paid = StepsPaid(before, after, [&rows](int step) { return rows[step]["reward"]; });
+  constexpr int kFinalPack = 7204;
+  if (paid.Size() > 0 && after["step"].Int() == rows.Size()) {
+    paid.Push(Json::Object({{"id", kFinalPack}, {"count", 1}}));
+  }
+  return paid;
+}
+
+/// The dig's levels cleared: each pays its row's reward, whichever window shows when the level's end has played.
+Json DigPaid(const Json& before, const Json& after) {
+  Json paid = Json::Array();
+  if (before["startT"].Long() != after["startT"].Long()) return paid;
+  for (int level = before["level"].Int(); level < after["level"].Int(); ++level) {
+    const GewlController::Level* row = GewlController::Instance().GetLevelConfig(level);
+    if (!row) continue;
+    const Json list = engine::ToJson(row->rewardlist);
+    for (int i = 0; i < list.Size(); ++i) paid.Push(list[i].Clone());
+  }
+  return paid;
+}
+
+/// The board activity's stages served with its coins.
+Json BoardActivityPaid(const Json& before, const Json& after) {
+  if (before["type"].String() != after["type"].String()) return Json::Array();
+  const Json stages = BoardActivity::Stages(after["type"].String());
+  return StepsPaid(before, after, [&stages](int step) { return stages[step]["reward"]; });
+}
 
 /// The board activities' node runs a stage while its step is 0 or more; the end takes it back to -1.
 bool StepEnded(const Json& save) { return save["step"].Int(-1) < 0; }
@@ -32,6 +94,12 @@ std::optional<int> NumberedChild(const std::string& target, std::string_view par
 std::optional<autoplay::PageMove> DigNext(const autoplay::ScreenView& view, const Json& player) {
   const Json save = player["GewlSaveData"];
   const Json grid = save["grid"];
+  // Every treat of the level found: the level's end plays and pays, and a person watches it before the next level.
+  const std::vector<Json> treats = save["gewlBricks"].Items();
+  if (save["state"].Int() == 0 && !treats.empty() &&
+      std::all_of(treats.begin(), treats.end(), [](const Json& treat) { return treat["unLockCount"].Int() <= 0; })) {
+    return autoplay::PageMove{};
+  }
   if (save["pickaxeCount"].Int() <= 0 || !grid.IsArray() || grid.Size() == 0) return std::nullopt;
   const int side = grid.Size();
   for (const std::string& control : view.controls) {
@@ -143,18 +211,24 @@ AUTOPLAY_FEATURE(Dig, {.entries = {"btn_gewl"},
                        .save = "/GewlSaveData",
                        .taps = {"btn_collect"},
                        .act = DigNext,
-                       .endPays = false});
+                       .endPays = false,
+                       .paysAt = "/GewlSaveData/level",
+                       .paid = DigPaid});
 AUTOPLAY_FEATURE(Race, {.entries = {"btn_puggsy"},
                         .pages = {"Puggsy"},
                         .save = "/PuggsySaveData",
                         .taps = {"btn_trasure"},
                         .look = 4,
                         .endPays = false});
-// The ladder climbs by itself as orders pay points: its page is only looked at. Its save is the day's ladder.
+// The ladder climbs by itself as orders, merges and gems pay points: its page is only looked at. Its save is the day's
+// ladder, and the day's end pays nothing.
 AUTOPLAY_FEATURE(PointsLadder, {.entries = {"btn_butterFly"},
                                 .pages = {"ButterFly"},
                                 .save = "/ButterFlySaveData",
-                                .edition = "/refreshT"});
+                                .endPays = false,
+                                .edition = "/refreshT",
+                                .paysAt = "/ButterFlySaveData/step",
+                                .paid = LadderPaid});
 
 // ---- Collections ----
 
@@ -200,7 +274,10 @@ AUTOPLAY_FEATURE(BoardActivity, {.entries = {"activityBtn"},
                                  .taps = {"btn_getRankAward", "surfingStartBtn", "btn_open"},
                                  .boardTaps = {"activityServeBtn"},
                                  .settled = StepEnded,
-                                 .paysAt = "/Activity/step"});
+                                 .paysAt = "/Activity/step",
+                                 .paid = BoardActivityPaid,
+                                 // Its end and the next one's start can fall in one start of the game.
+                                 .nextSettles = true});
 // The week events share the slot "WeekActivity": an event's node holds its code, and its end empties the slot (or the
 // next week's event takes it) in the same step that pays what is left. The node keeps no end of its own.
 AUTOPLAY_FEATURE(Floor, {.entries = {"floorBtn"},
@@ -258,7 +335,8 @@ AUTOPLAY_FEATURE(OneDayTask, {.entries = {"oneDayBtn"},
                               .pages = {"OneDayTask"},
                               .save = "/OneDayTask",
                               .settled = StepEnded,
-                              .paysAt = "/OneDayTask/step"});
+                              .paysAt = "/OneDayTask/step",
+                              .paid = OneDayPaid});
 // The day's challenge lives in "volcano": its end notice takes "step" back to -2, won or not, and the next day's
 // opening follows the end within the same tick.
 AUTOPLAY_FEATURE(WaterChallenge, {.entries = {"waterChallengeBtn"},

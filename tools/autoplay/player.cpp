@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -181,6 +182,14 @@ class Player {
       actor.Wait(0.5);
       return true;
     }
+    // A guide that offers its own skip beside the one control it points at: a person taps what it points at.
+    const auto skip = std::find_if(view.controls.begin(), view.controls.end(),
+                                   [](const std::string& control) { return control.ends_with("GuidePage/btn_jump"); });
+    if (view.controls.size() == 2 && skip != view.controls.end()) {
+      actor.Tap(view.controls[skip == view.controls.begin() ? 1 : 0]);
+      actor.Wait(0.5);
+      return true;
+    }
     if (view.controls.size() != 1) return false;
     const std::string& only = view.controls.front();
     actor.Tap(only);
@@ -225,6 +234,15 @@ class Player {
         sameTaps = 0;
       }
       lastWindowTap = *target;
+      return true;
+    }
+    // None of these, but a button that closes a part of the window (a page's own shop or tip): a person closes it.
+    for (const std::string& control : view.controls) {
+      const std::string_view name = std::string_view(control).substr(0, control.find('#'));
+      if (!name.ends_with("CloseBtn") || futile.contains(control)) continue;
+      actor.Tap(control);
+      actor.Wait(0.5);
+      if (LookApartFromClocks(ReadScreen()) == LookApartFromClocks(view)) futile.insert(control);
       return true;
     }
     // A window with none of these: the player waits a moment, then leaves the game and comes back.
@@ -318,6 +336,12 @@ class Player {
 
   bool Board(const ScreenView& view) {
     if (!view.wanted.empty()) lastWanted = view.wanted;
+    // The dot on the board's task button says the coins cover the story's task: a person pays it at once and serves
+    // the orders that wait after it.
+    if (!taskSeen && view.Dotted("ChessBoard/taskBtn")) {
+      LookAtTask(*view.Find("ChessBoard/taskBtn"));
+      return true;
+    }
     if (const auto serve = view.Find("serveButton")) {
       actor.Tap(*serve);
       actor.Wait(2);
@@ -376,23 +400,94 @@ class Player {
     for (const auto& [id, cells] : byPiece) {
       if (KindOf(id) != PieceKind::kCurrency || kept.contains(id)) continue;
       Use(cells.front());
+      energyOut = false;
       if (Fresh().cells == view.cells) kept.insert(id);
       return true;
     }
     if (Merge(view, byPiece, lockedByPiece)) return true;
-    if (empty > 0 && Produce(view, byPiece)) return true;
+    if (empty > 0 && !energyOut && Produce(view, byPiece)) return true;
     const bool roomless = empty == 0 || (queued && futile.contains(*queued));
     if (roomless && Sell(view, byPiece)) return true;
-    // Producers that rest come back within minutes: a person with energy left waits a little before leaving.
-    if (!resting.empty() && shortWaits < kShortWaits) {
+    // Producers that rest come back within minutes: a person with energy left reads on their clocks when the first
+    // comes back and waits for it, if that is soon beside a break; one whose clock shows nothing is given a minute.
+    if (!resting.empty() && !energyOut && shortWaits < kShortWaits) {
       ++shortWaits;
-      actor.Wait(kShortWait);
-      resting.clear();
-      tried.clear();
-      return true;
+      const int64_t left = RestLeft();
+      if (left <= kLongestRestWait) {
+        actor.Wait(static_cast<double>(left + 1));
+        resting.clear();
+        tried.clear();
+        return true;
+      }
+    }
+    // Before a break the player looks at the task once more if coins came in since it last did.
+    if (unseenPayments > 0) {
+      unseenPayments = 0;
+      if (const auto boardTask = view.Find("ChessBoard/taskBtn")) {
+        LookAtTask(*boardTask);
+        return true;
+      }
+      if (const auto exit = view.Find("exitCookButton")) {
+        taskSeen = false;
+        actor.Tap(*exit);
+        actor.Wait(2);
+        return true;
+      }
     }
     ComeBackLater();
     return true;
+  }
+
+  /// The chains of the goods that the order cards ask for and that the free pieces on the board cannot yet make: two
+  /// pieces make one of the next level, so a good of level n takes 2^n of the lowest, and the pieces of its chain up to
+  /// its level count for as many.
+  static std::set<int> ChainsStillShort(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
+    std::map<int, int64_t> needed;
+    std::map<int, int> highest;
+    for (const Seen& goods : view.wanted) {
+      needed[goods.Chain()] += int64_t{1} << goods.Level();
+      highest[goods.Chain()] = std::max(highest[goods.Chain()], goods.Level());
+    }
+    std::set<int> shortChains;
+    for (const auto& [chain, units] : needed) {
+      int64_t held = 0;
+      for (const auto& [id, cells] : byPiece) {
+        if (id / 100 == chain && id % 100 <= highest[chain]) held += static_cast<int64_t>(cells.size()) << (id % 100);
+      }
+      if (held < units) shortChains.insert(chain);
+    }
+    return shortChains;
+  }
+
+  bool WantedProducerRests(const std::map<int, std::vector<int>>& byPiece, const std::set<int>& wantedChains) const {
+    for (const auto& [id, cells] : byPiece) {
+      if (KindOf(id) != PieceKind::kProducer) continue;
+      const std::set<int> made = ChainsMadeBy(id);
+      const bool wanted =
+          std::any_of(made.begin(), made.end(), [&](int chain) { return wantedChains.contains(chain); });
+      if (wanted && std::any_of(cells.begin(), cells.end(), [&](int cell) { return resting.contains(cell); })) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  /// Seconds until the first resting producer comes back, as the clocks of the selected bar show them: each one is
+  /// selected in turn to read its clock. A minute when none shows one.
+  int64_t RestLeft() {
+    std::optional<int64_t> first;
+    for (const int cell : resting) {
+      if (selected != cell) {
+        const ScreenView board = ReadScreen();
+        if (!board.cells.contains(cell) || !board.windows.empty()) break;
+        actor.Tap(Cell(cell));
+        actor.Wait(0.2);
+        selected = cell;
+      }
+      if (const auto left = ShortestCountdown(ReadScreen()); left && (!first || *left < *first)) first = left;
+    }
+    fresh.reset();
+    return first.value_or(static_cast<int64_t>(kShortWait));
   }
 
   /// Two equal pieces meet, those on the way to an order's goods first; the goods themselves are kept.
@@ -444,9 +539,28 @@ class Player {
   }
 
   bool Produce(const ScreenView& view, const std::map<int, std::vector<int>>& byPiece) {
-    std::vector<int> producers;
+    // A person taps first what gives for nothing (a chest), then the producers whose pieces the orders ask for, and
+    // the others only when those rest: energy spent on a chain that no order wants is mostly sold again.
+    const std::set<int> wantedChains = ChainsStillShort(view, byPiece);
+    std::map<int, std::vector<int>, std::greater<>> byWorth;
     for (const auto& [id, cells] : byPiece) {
-      if (KindOf(id) == PieceKind::kProducer) producers.insert(producers.end(), cells.begin(), cells.end());
+      if (KindOf(id) != PieceKind::kProducer) continue;
+      int worth = 0;
+      if (CostsNoEnergy(id)) {
+        worth = 2;
+      } else {
+        for (const int chain : ChainsMadeBy(id)) worth = std::max(worth, wantedChains.contains(chain) ? 1 : 0);
+      }
+      std::vector<int>& group = byWorth[worth];
+      for (const int cell : cells) {
+        if (!resting.contains(cell)) group.push_back(cell);
+      }
+    }
+    std::vector<int> producers = byWorth[2];
+    if (producers.empty()) producers = byWorth[1];
+    // While a producer of the wanted goods rests, the player waits for it rather than make what nobody asks for.
+    if (producers.empty() && (wantedChains.empty() || !WantedProducerRests(byPiece, wantedChains))) {
+      producers = byWorth[0];
     }
     if (producers.empty()) return false;
     for (size_t attempt = 0; attempt < producers.size(); ++attempt) {
@@ -464,11 +578,12 @@ class Player {
       }
       selected = cell;
       if (std::find(after.windows.begin(), after.windows.end(), "BuyEnergyPage") != after.windows.end()) {
-        // Out of energy: the player does not buy, and comes back once it has grown again.
+        // Out of energy: the player does not buy; it makes the merges that are left, looks at the task, and comes
+        // back once the energy has grown again.
         fresh.reset();
         if (const auto close = after.Find("closeBtn")) actor.Tap(*close);
         actor.Wait(0.5);
-        ComeBackLater();
+        energyOut = true;
         return true;
       }
       // A producer that made nothing rests (cooling down, or out of pieces) until the player comes back.
@@ -576,6 +691,8 @@ class Player {
     if (const auto startTask = page.Find("taskStartBtn")) {
       actor.Tap(*startTask);
       actor.Wait(2);
+      // A new level brings energy with its rewards.
+      energyOut = false;
     } else if (page.Shows("暂未开放")) {
       // The last task of the last day is the story's end: the page shows it and never lets it start.
       storyEnded = true;
@@ -629,6 +746,7 @@ class Player {
     if (!note.empty()) fmt::print("  {}\n", note);
     selected = -1;
     shortWaits = 0;
+    energyOut = false;
     watch.NewSitting();
     unsellable.clear();
     kept.clear();
@@ -658,6 +776,8 @@ class Player {
   size_t nextProducer = 0;
   double blockedFor = 0;
   bool dragFlip = false;
+  /// A producer's tap asked for energy to be bought: nothing more is produced in this sitting.
+  bool energyOut = false;
   bool taskSeen = false;
   /// Whether the mail of this sitting was read; a new sitting looks at the menu's dot again.
   bool mailRead = false;

@@ -162,4 +162,31 @@ PieceKind KindOf(int id) {
 
 int ChainLength(int chain) { return GameConfig::Database().groupDatabase.ChainLength(chain); }
 
+namespace {
+
+const ItemDatabase::BoxInfo* BoxOf(int id) {
+  const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
+  const int chain = id / 100;
+  if (chain < 0 || chain >= catalogue.ChainCount()) return nullptr;
+  const std::vector<ItemDatabase::ItemInfo>& items = catalogue.itemsDatabases[static_cast<size_t>(chain)].items;
+  const size_t level = static_cast<size_t>(id % 100);
+  if (level >= items.size() || !items[level].boxInfo) return nullptr;
+  return &*items[level].boxInfo;
+}
+
+}  // namespace
+
+std::set<int> ChainsMadeBy(int id) {
+  std::set<int> chains;
+  if (const ItemDatabase::BoxInfo* box = BoxOf(id)) {
+    for (const ItemDatabase::ProductId& product : box->products) chains.insert(product.id / 100);
+  }
+  return chains;
+}
+
+bool CostsNoEnergy(int id) {
+  const ItemDatabase::BoxInfo* box = BoxOf(id);
+  return box && (box->special || box->freeEnergy);
+}
+
 }  // namespace autoplay

@@ -64,5 +64,9 @@ ScreenView ReadScreen();
 PieceKind KindOf(int id);
 /// The catalogue's length of a chain.
 int ChainLength(int chain);
+/// The chains whose pieces a producer gives, as a player learns them from what comes out of it.
+std::set<int> ChainsMadeBy(int id);
+/// Whether a producer gives without energy: a chest, or one that needs none.
+bool CostsNoEnergy(int id);
 
 }  // namespace autoplay

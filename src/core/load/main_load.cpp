@@ -102,6 +102,10 @@ void RunMainLoad() {
   clock.weekEndT = NextWeekEnd(clock.nowT);
   // Written here too, so that a page shown before the clock's first tick has its day countdown.
   clock.dayCountDown = RefreshTimer(clock.dayEndT - clock.nowT);
+  // The town's first view stands before the rest of the main screen is set up, so that its pictures are drawn on
+  // their own threads meanwhile.
+  Note("build the town's first view");
+  MapManager::BuildFirstViewAhead();
   Note("set up the main screen");
   UIManager::Init();
   Note("ask for the event calendar");
@@ -122,7 +126,8 @@ void RunMainLoad() {
   QVInterface::PushEvent("HomeStartGame", 0, -1);
   clock.loadFinished = true;
   Note("the clock runs");
-  // The town comes last and in this same frame, so that the main screen's first frame shows its first view.
+  // The rest of the town comes last and in this same frame, so that the main screen's first frame shows its first
+  // view whole.
   Note("build the town");
   engine::Start(Scope(), MapManager::LoadRenovate());
 }

@@ -315,15 +315,23 @@ QSize PixelsFor(Vec2 designSize) {
 }  // namespace
 
 void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize) {
-  if (keys.empty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
   const QSize size = PixelsFor(designSize);
+  std::vector<std::pair<Sprite, QSize>> sized;
+  sized.reserve(keys.size());
+  for (const Sprite& key : keys) sized.emplace_back(key, size);
+  PreparePicturesAt(sized);
+}
+
+void PreparePicturesAt(const std::vector<std::pair<Sprite, QSize>>& pictureSizes) {
+  if (pictureSizes.empty() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
   const QRgb plain = ToQColor(Color{}).rgba();
   std::vector<ImageKey> wanted;
   {
     Pictures& pictures = State();
     std::lock_guard lock(pictures.mutex);
-    for (const Sprite& key : keys) {
+    for (const auto& [key, asked] : pictureSizes) {
       if (key.empty() || pictures.downloads.contains(key) || !pictures.Has(key)) continue;
+      const QSize size = asked.boundedTo(QSize(kMaxSide, kMaxSide)).expandedTo(QSize(1, 1));
       ImageKey cacheKey{key, size.width(), size.height(), plain, false};
       if (!pictures.images.Has(cacheKey)) wanted.push_back(std::move(cacheKey));
     }

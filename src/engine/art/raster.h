@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/base/geometry.h"
 
@@ -14,6 +17,11 @@ QImage Rasterise(std::string_view key, QSize size);
 /// The same, recoloured, since the software renderer has no shaders: every channel multiplied by `tint` (its alpha
 /// too), after the colour is drained out when `grey` is set. A white tint and no grey give the plain picture.
 QImage Rasterise(std::string_view key, QSize size, Color tint, bool grey);
+
+/// Draws each picture at its size in pixels on the pictures' threads, ahead of its showing, as `PreparePictures` does
+/// at one design size: a picture shown at that size later waits for its drawing, or takes it over while it still
+/// waits for a thread. Pictures drawn or waiting already are passed over.
+void PreparePicturesAt(const std::vector<std::pair<std::string, QSize>>& pictureSizes);
 
 /// What the pictures' caches hold, in bytes: drawn pictures that only the cache keeps, those that something shows too,
 /// and the emoji glyphs kept for drawing, at their own size and scaled.

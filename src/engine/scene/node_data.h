@@ -128,7 +128,9 @@ inline QPointF WorldToStage(Vec2 p) { return {p.x, kScreenSize.y - p.y}; }
 /// Records the own flags of a freshly built tree, whose hidden parents would hide them from Qt's `visible`.
 void RecordOwnFlags(QQuickItem* root);
 /// Builds an instance of a layout or a template under `container`, with the own flags recorded; null after logging.
-QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* container, std::string_view what);
+/// A `hidden` one enters with its own flag off.
+QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* container, std::string_view what,
+                  bool hidden = false);
 /// Lifted nodes follow their places.
 void SyncLifts();
 /// Destroys the scene's items at the end of the frame, and the components of destroyed nodes.

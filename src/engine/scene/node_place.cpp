@@ -41,9 +41,16 @@ QObject* MakeTransform(const char* type) {
     LogError("a node was moved without a host");
     return nullptr;
   }
-  QQmlComponent component(engine);
-  component.setData(QByteArray("import QtQuick\n") + type + " {}\n", QUrl());
-  return component.create();
+  // Each kind is compiled once for the layouts' engine and kept as its child: compiling it for every node that is
+  // scaled or moved cost the town's start about a tenth of a millisecond a piece.
+  const QString name = QStringLiteral("engine.transform.") + QLatin1String(type);
+  auto* component = engine->findChild<QQmlComponent*>(name, Qt::FindDirectChildrenOnly);
+  if (!component) {
+    component = new QQmlComponent(engine, engine);
+    component->setObjectName(name);
+    component->setData(QByteArray("import QtQuick\n") + type + " {}\n", QUrl());
+  }
+  return component->create();
 }
 
 /// Keeps the game's own transforms after those of the layout: the scale about the pivot, then the displacement.

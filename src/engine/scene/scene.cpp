@@ -19,8 +19,10 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
 #include "engine/motion/motion_steps.h"
+#include "engine/platform/font_pages.h"
 #include "engine/scene/component_hooks.h"
 #include "engine/scene/node_data.h"
+#include "engine/scene/pictures_ahead.h"
 #include "engine/scene/stage.h"
 
 namespace engine {
@@ -130,6 +132,7 @@ struct Later {
   Node parent;
   std::function<void(Node)> done;
   int64_t frame;
+  bool hidden;
 };
 
 struct LaterQueue {
@@ -145,7 +148,7 @@ struct LaterQueue {
       });
       for (Later& later : due) {
         if (!later.owner.Alive()) continue;
-        const Node made = later.parent ? Instantiate(later.key, later.parent) : Node();
+        const Node made = later.parent ? Instantiate(later.key, later.parent, later.hidden) : Node();
         if (later.done) Guarded("InstantiateLater", [&] { later.done(made); });
       }
     });
@@ -154,7 +157,8 @@ struct LaterQueue {
 
 }  // namespace
 
-QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* container, std::string_view what) {
+QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* container, std::string_view what,
+                  bool hidden) {
   if (component.isError()) {
     LogError("{} cannot be built: {}", what, component.errorString().trimmed().toStdString());
     return nullptr;
@@ -175,10 +179,23 @@ QQuickItem* Build(QQmlComponent& component, QQmlContext* context, QQuickItem* co
   component.completeCreate();
   RecordOwnFlags(item);
   DataFor(item)->built = true;
+  if (hidden) {
+    // Hidden before it enters, it draws none of its pictures until it shows, and then only those still shown.
+    item->setVisible(false);
+    DataFor(item)->active = false;
+  }
+  // Entering a shown part of the scene draws every picture that shows; they are drawn side by side first.
+  if (container->window() && container->isVisible()) DrawShownPicturesAhead(item);
+  // Qt tells the moved items the window before it tells them that the container hides them, and a picture that
+  // learns of its window while it still reads as shown is drawn then: under a hidden container the layout moves in
+  // hidden, and takes its own flag back once there.
+  const bool hideWhileMoving = item->isVisible() && !container->isVisible();
   {
     ComponentHooks::Batch quiet;
+    if (hideWhileMoving) item->setVisible(false);
     item->setParent(container);
     item->setParentItem(container);
+    if (hideWhileMoving) item->setVisible(true);
   }
   std::vector<QQuickItem*> skeletons;
   WalkLogical(item, [&](QQuickItem* each) {
@@ -200,7 +217,7 @@ Node SceneRoot() {
 
 bool HasLayout(std::string_view key) { return LayoutEngine() && LayoutPath(key); }
 
-Node Instantiate(std::string_view key, const Node& parent) {
+Node Instantiate(std::string_view key, const Node& parent, bool hidden) {
   QQuickItem* target = ItemOf(parent);
   if (!target) return {};
   if (!LayoutEngine()) {
@@ -213,7 +230,7 @@ Node Instantiate(std::string_view key, const Node& parent) {
     return {};
   }
   QQuickItem* item =
-      Build(*component, LayoutEngine()->rootContext(), ContainerOf(target), fmt::format("layout {}", key));
+      Build(*component, LayoutEngine()->rootContext(), ContainerOf(target), fmt::format("layout {}", key), hidden);
   if (!item) {
     ForgetComponent(key);
     return {};
@@ -229,9 +246,9 @@ Node Instantiate(std::string_view key, const Node& parent) {
   return Node(data);
 }
 
-void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done) {
+void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done, bool hidden) {
   RunState<LaterQueue>().waiting.push_back(
-      {std::move(owner), std::move(key), std::move(parent), std::move(done), FrameCount()});
+      {std::move(owner), std::move(key), std::move(parent), std::move(done), FrameCount(), hidden});
 }
 
 namespace {
@@ -260,6 +277,7 @@ void ReturnDueFreedMemory() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+  ReleaseFontPages();
 }
 
 }  // namespace engine

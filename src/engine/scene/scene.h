@@ -16,11 +16,12 @@ Node SceneRoot();
 bool HasLayout(std::string_view key);
 
 /// Builds the layout as the last child of `parent`, named after its key. A missing or broken layout is a logged error
-/// and gives a null node.
-Node Instantiate(std::string_view key, const Node& parent);
+/// and gives a null node. A layout built `hidden` enters the scene with its own flag off, so that it draws nothing
+/// (no picture, no outline) until it is shown.
+Node Instantiate(std::string_view key, const Node& parent, bool hidden = false);
 
 /// The same on the next frame, unless `owner` has ended by then. `done` gets a null node on failure.
-void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done);
+void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done, bool hidden = false);
 
 /// Gives back to the system what destroyed layouts held, at the end of the frame once their items have been deleted:
 /// their script objects are collected, compiled layouts that build nothing any more are let go of, the pictures that

@@ -234,11 +234,12 @@ double DevicePixelsPerUnit() { return Stage().devicePixelsPerUnit; }
 
 void RecordOwnFlags(QQuickItem* root) {
   // Qt's `visible` reads false under a hidden parent, so hidden parents are shown for a moment while their children
-  // are read, from the top down; the records then answer for nodes whose parents are hidden.
+  // are read, from the top down; the records then answer for nodes whose parents are hidden. A hidden node under
+  // shown parents is recorded too, since a parent hidden later (a window that waits hidden) hides its flag from Qt.
   std::vector<QQuickItem*> shownForAMoment;
   std::function<void(QQuickItem*, bool)> visit = [&](QQuickItem* item, bool hiddenAbove) {
     const bool own = item->isVisible();
-    if (hiddenAbove) DataFor(item)->active = own;
+    if (hiddenAbove || !own) DataFor(item)->active = own;
     if (item->childItems().isEmpty()) return;
     if (!own) {
       item->setVisible(true);

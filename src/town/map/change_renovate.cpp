@@ -33,9 +33,15 @@ engine::Node Part(const char* name) {
   return panel ? panel.Find(name) : engine::Node{};
 }
 
+void BuildTips(const engine::World& world);
+
+/// The tips over the spots and slots that can change, built when first asked for: the start does not show them.
 engine::Node Tips() {
   const engine::World world = town::MapWorld();
-  return world ? world.TryFind("changeTips") : engine::Node{};
+  if (!world || !State().root || !State().root.TryFind("ChangeRenovatePanel")) return {};
+  if (const engine::Node built = world.TryFind("changeTips")) return built;
+  BuildTips(world);
+  return world.TryFind("changeTips");
 }
 
 // The decoration slots' tips are grouped by the kind of slot, each named by its number; the spots' are named d_t.
@@ -184,20 +190,21 @@ void OpenMode() {
 
 }  // namespace
 
-void town::SetUpChangeMode() {
-  MapState& state = State();
-  const engine::World world = MapWorld();
-  if (!state.root || !world || state.root.TryFind("ChangeRenovatePanel")) return;
-  if (!engine::Instantiate("ChangeRenovatePanel", state.root)) return;
+namespace {
+
+void BuildTips(const engine::World& world) {
   const engine::Node tips = engine::Instantiate("TownGroup", world);
+  if (!tips) return;
   tips.SetName("changeTips");
   tips.SetActive(false);
-  for (const Json& spot : ReadTownTable("Town")["spots"].Items()) {
+  // In the place among the world's parts that it had when it was built with the map.
+  tips.SetSiblingIndex(State().changeTipsIndex);
+  for (const Json& spot : town::ReadTownTable("Town")["spots"].Items()) {
     if (!spot["choice"].Bool()) continue;
     const engine::Node tip = engine::Instantiate("ChangeRenovateTip", tips);
     const std::string name = spot["id"].String();
     tip.SetName(name);
-    const Vec3 at = ToVec3(spot["at"]);
+    const Vec3 at = town::ToVec3(spot["at"]);
     world.Place(tip, {at.x, kTipHeight, at.z});
     engine::Toggle(tip).OnChange([name](bool on) {
       if (on) ChangeRenovate(name);
@@ -213,13 +220,25 @@ void town::SetUpChangeMode() {
       const engine::Node tip = engine::Instantiate("ChangeRenovateTip", group);
       tip.SetName(std::to_string(s));
       tip.SetScale(kSlotTipScale);
-      const Vec3 at = week ? WeekSlotPlace(s) : EventSlotPlace(s);
+      const Vec3 at = week ? town::WeekSlotPlace(s) : town::EventSlotPlace(s);
       world.Place(tip, {at.x, kSlotTipHeight, at.z});
       engine::Toggle(tip).OnChange([kind = std::string(kind), s](bool on) {
         if (on) ChangeDecoration(kind, s);
       });
     }
   }
+  // Faded with the pieces near the camera, as a camera's move fades them.
+  town::FadeNearPieces(world);
+}
+
+}  // namespace
+
+void town::SetUpChangeMode() {
+  MapState& state = State();
+  const engine::World world = MapWorld();
+  if (!state.root || !world || state.root.TryFind("ChangeRenovatePanel")) return;
+  if (!engine::Instantiate("ChangeRenovatePanel", state.root)) return;
+  state.changeTipsIndex = world.ChildCount();
   // The main screen shows the button from the special orders' level on; the map may come after its set-up.
   if (GameData::PlayerData()["Level"].Int() >= GameConfig::Get().specialUnlockLevel) {
     Part("changeRenovateBtn").SetActive(true);

@@ -165,9 +165,9 @@ engine::Node BuildMap() {
   state.world = state.root.Find("mapPanel");
   state.stillParts = state.root.Find("stillParts");
   state.taskBtn = state.root.Find("taskBtn");
-  // The map is built after the main screen wired its buttons: the task button above the character opens the same
-  // task page as the one in the bottom bar.
-  state.taskBtn.OnClick([] {
+  // The task button above the character opens the same task page as the one in the bottom bar, whether the main
+  // screen has wired its buttons yet or not.
+  state.taskBtn.SetOnClick([] {
     if (const engine::Button bar = ui::Scene().taskBtn) bar.Click();
   });
   UIManager::ShowTaskPrice();
@@ -200,10 +200,12 @@ void BuildFirstView(int day, int count, const Json& taskRow) {
     // The days' containers are made in the order of the load, which is the order they are drawn in.
     std::vector<int> days = {day};
     for (const int other : town::OtherDaysOrder(day, count)) days.push_back(other);
-    for (const int d : days) town::DayContainer(d);
-    for (const int d : days) {
-      for (const Json& name : player["Renovate"][d - 1].Items()) {
-        ahead(town::DayContainer(d), town::PieceKey(name.String()), name.String(), town::SpotPlace(name.String()));
+    // Each container is looked up once: finding it by name searches the whole world.
+    std::vector<engine::Node> containers;
+    for (const int d : days) containers.push_back(town::DayContainer(d));
+    for (size_t i = 0; i < days.size(); ++i) {
+      for (const Json& name : player["Renovate"][days[i] - 1].Items()) {
+        ahead(containers[i], town::PieceKey(name.String()), name.String(), town::SpotPlace(name.String()));
       }
     }
     MapManager::CreateCharacter(taskRow["ani"], true);
@@ -249,30 +251,71 @@ engine::Routine LoadDay(int day) {
 
 }  // namespace
 
+namespace {
+
+/// What the first view is built from, as text: the story's day and task, the built pieces, the slots and the level.
+std::string FirstViewInputs() {
+  const Json player = GameData::PlayerData();
+  return Json::Array({player["Day"], player["Task"], player["Level"], player["Renovate"], town::EventSlots(),
+                      player["WeekActivityRenovate"], GameData::ChessBoard()["Special"]["step"],
+                      player["Community"]["renovate"]})
+      .Dump();
+}
+
+/// Builds the map, its ground at the first view's camera, and at once every piece that the camera first shows, their
+/// pictures drawn on the pictures' own threads until `ShowHeldPictures`. False when the map cannot be built.
+bool BuildTheFirstView() {
+  MapState& state = State();
+  if (state.firstViewBuilt) return true;
+  if (!BuildMap()) return false;
+  engine::StartMark("town map laid out");
+  const Json player = GameData::PlayerData();
+  const Json renovate = player["Renovate"];
+  const int count = renovate.Size();
+  const int day = std::clamp(player["Day"].Int(1), 1, std::max(1, count));
+  const int task = player["Task"].Int(1);
+  const Json taskRow = town::TaskRow(day, task);
+  const Vec3 at = taskRow.Exists() ? town::ToVec3(taskRow["camera"]) : town::SpotCamera(day, task);
+  MapManager::SetCameraPos({at.x, 0, at.z}, 195, false);
+  // The ground is laid out for the first view's camera only: a path laid out for another camera and then hidden
+  // would keep its size, and the first frame would paint its round ends at that size all the same.
+  town::BuildGround(state.root.Find("Ground"));
+  // Its pictures are drawn side by side while its pieces are built.
+  town::HoldSharpPictures();
+  town::BuildScenery(state.root.Find("sceneryPanel"), state.atOnce);
+  engine::StartMark("scenery built");
+  BuildFirstView(day, count, taskRow);
+  state.firstViewInputs = FirstViewInputs();
+  engine::StartMark("first view built");
+  return true;
+}
+
+}  // namespace
+
+void MapManager::BuildFirstViewAhead() { BuildTheFirstView(); }
+
 engine::Routine MapManager::LoadRenovate() {
   MapState& state = State();
-  // Started once the main screen stands and has wired its buttons.
-  if (!BuildMap()) co_return;
-  engine::StartMark("town map laid out");
-  town::BuildGround(state.root.Find("Ground"));
+  // A first view built ahead, while the main load set up the rest, is built again if what it shows changed since.
+  if (state.firstViewBuilt && state.firstViewInputs != FirstViewInputs()) {
+    engine::StartMark("the first view changed");
+    state.root.Destroy();
+    const bool atOnce = state.atOnce;
+    state = MapState{};
+    state.atOnce = atOnce;
+  } else if (state.firstViewBuilt) {
+    // The coins may have changed since the task button was priced.
+    UIManager::ShowTaskPrice();
+  }
+  if (!BuildTheFirstView()) co_return;
   const Json player = GameData::PlayerData();
   const Json renovate = player["Renovate"];
   const int count = renovate.Size();
   state.renovateLoaded = std::vector<bool>(count, false);
   const int day = std::clamp(player["Day"].Int(1), 1, std::max(1, count));
-  const int task = player["Task"].Int(1);
-  const Json taskRow = town::TaskRow(day, task);
-  const Vec3 at = taskRow.Exists() ? town::ToVec3(taskRow["camera"]) : town::SpotCamera(day, task);
-  SetCameraPos({at.x, 0, at.z}, 195, false);
-  // What the first view shows is built at once, so that the town's first frame is whole; the rest follows a piece a
-  // frame, as the camera is not likely to have moved far by then, and the scenery's props a few a frame.
+  // The rest follows a piece a frame, as the camera is not likely to have moved far by then, and the scenery's props
+  // a few a frame.
   const engine::Node scenery = state.root.Find("sceneryPanel");
-  // Its pictures are drawn side by side while its pieces are built.
-  town::HoldSharpPictures();
-  town::BuildScenery(scenery, state.atOnce);
-  engine::StartMark("scenery built");
-  BuildFirstView(day, count, taskRow);
-  engine::StartMark("first view built");
   town::ShowHeldPictures();
   engine::StartMark("first view pictures shown");
   while (town::BuildMoreScenery(scenery, kSceneryPropsAFrame)) co_await engine::NextFrame();

@@ -19,6 +19,10 @@ class MapManager {
   /// Builds the town: the ground and what the camera first shows at once, then over the following frames the built
   /// pieces of every day, slots, animals. Started once the main screen stands.
   static engine::Routine LoadRenovate();
+  /// Builds the map and what the camera first shows ahead of `LoadRenovate`, while the main load sets up the rest, so
+  /// that their pictures are drawn meanwhile on the pictures' threads; the load shows them, or builds the view again
+  /// if what it shows has changed by then.
+  static void BuildFirstViewAhead();
   /// Remembers the camera's start and wires the renovation controls.
   static void Init();
   /// Whether the town map and the board read the pointer: the flag, unless a full-screen event page blocks it.

@@ -38,9 +38,13 @@ struct MapState {
   /// The pictures of the pieces that the load's first view built ahead of their turn, and whether it has.
   std::set<std::string> builtAhead;
   bool firstViewBuilt = false;
+  /// What the first view was built from (see `MapManager::BuildFirstViewAhead`).
+  std::string firstViewInputs;
   /// Each of the scenery's props, once the load has made it (`sceneryBuilt`) and whether it stands (`sceneryStands`).
   std::vector<bool> sceneryBuilt;
   std::vector<bool> sceneryStands;
+  /// Where among the world's parts the change of looks' tips go once they are built.
+  int changeTipsIndex = 0;
   // The renovation choice.
   engine::Node choicePanel;
   bool choiceWired = false;

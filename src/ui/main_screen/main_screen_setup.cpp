@@ -106,7 +106,8 @@ void BindButtons() {
       board.specialBtn);
   Bind(scene.settingBtn, Queue("SettingPage"));
   Bind(scene.taskBtn, Queue("TaskPage"), board.taskBtn);
-  if (const engine::Button mapTask = MapManager::TaskBtn()) mapTask.OnClick([] { ui::Scene().taskBtn.Click(); });
+  // The map may stand already, its button wired to the same.
+  if (const engine::Button mapTask = MapManager::TaskBtn()) mapTask.SetOnClick([] { ui::Scene().taskBtn.Click(); });
   Bind(scene.energyBtn, Queue("BuyEnergyPage"));
   Bind(scene.levelBtn, Queue("LevelPage"));
   Bind(scene.avatarBtn, OnPersonalClick);

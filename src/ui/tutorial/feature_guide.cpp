@@ -9,6 +9,7 @@
 #include "engine/base/run_state.h"
 #include "engine/motion/clock.h"
 #include "engine/storage/stored_settings.h"
+#include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
@@ -289,7 +290,9 @@ void HeldGuides::WatchTown() {
   if (!pacing.armed) return;
   // The curtain is down: no switch has run yet in a sitting that begins in the town, or the last one has ended.
   const bool curtainDown = ui::SceneBuilt() && !ui::Scene().curtain.Active();
-  const bool quiet = !UIManager::InCookArea() && curtainDown && !GuidePage::isGuiding() &&
+  // The map takes no input while a story step plays or a choice of looks waits: a tutorial's mask over those left
+  // nothing that could be tapped.
+  const bool quiet = !UIManager::InCookArea() && curtainDown && !GuidePage::isGuiding() && MapManager::MouseEnable() &&
                      PopManager::CurrentWindow().empty() && PopManager::PendingWindows().empty() &&
                      UIManager::OpenWindowNames().empty() && !LoadingPage::IsLoadingShown() &&
                      !LoadingPage::IsBlockShown();

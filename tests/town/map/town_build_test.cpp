@@ -323,3 +323,34 @@ TEST_F(TownBuildTest, ThePicturesAreDrawnAtTheSizeTheyShowAndAgainOnceAZoomRests
     EXPECT_NEAR(drawnFor(zoomed) / shownScale(zoomed), 1, 0.04f) << zoomed.Name();
   }
 }
+
+// The first view is built ahead while the main load sets up the rest of the main screen; the load's end keeps it, or
+// builds it again when what it shows has changed meanwhile.
+TEST(TownFirstViewTest, AFirstViewBuiltAheadIsKeptOrBuiltAgainWhenWhatItShowsChanged) {
+  test::Harness harness{test::Harness::Options{.strict = true}};
+  harness.NewSave();
+  harness.SetDocument("player", "/Guide", -1);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(1);
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "changed" : "unchanged");
+    town::MapState& state = town::State();
+    state.root.Destroy();
+    state = town::MapState{};
+    harness.Frames(1);
+    MapManager::BuildFirstViewAhead();
+    ASSERT_TRUE(MapManager::FirstViewBuilt());
+    const engine::Node ahead = state.root;
+    if (changed) GameData::PlayerData()["Renovate"][0].Push(Json("1_1_0"));
+    engine::Start(engine::SceneRoot(), MapManager::LoadRenovate());
+    EXPECT_EQ(static_cast<bool>(ahead), !changed);
+    ASSERT_TRUE(MapManager::FirstViewBuilt());
+    for (int frame = 0; frame < 1200 && MapManager::RenovateLoaded(); ++frame) harness.Frames(1);
+    ASSERT_FALSE(MapManager::RenovateLoaded().has_value());
+    // Every saved piece stands once, in the town that the load ended with.
+    std::multiset<std::string> wanted, built;
+    for (const Json& name : GameData::PlayerData()["Renovate"][0].Items()) wanted.insert(name.String());
+    for (const engine::Node& piece : engine::SceneRoot().Find("Day1").Children()) built.insert(piece.Name());
+    EXPECT_EQ(built, wanted);
+  }
+}

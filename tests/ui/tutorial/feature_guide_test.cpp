@@ -11,6 +11,7 @@
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "support/harness.h"
+#include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/pop_manager.h"
@@ -164,6 +165,32 @@ TEST_F(FeatureGuide, ASecondTutorialFromANoticeWaitsForTheReturnToTheTown) {
   GuidePage::CheckFeatureGuide("gewl", 0, control);
   EXPECT_TRUE(guide::FeatureGuideRuns("gewl"));
   EXPECT_TRUE(guide::HeldFeatureGuides().empty());
+  GuidePage::StopStep();
+}
+
+TEST_F(FeatureGuide, AHeldTutorialWaitsWhileTheTownOffersAChoiceOfLooks) {
+  // Its mask over the choice of looks left nothing that could be tapped until the game was started again.
+  const engine::Node control = ui::Scene().energyBtn;
+  const auto notice = [&](const char* tutorial) {
+    PopManager::PopWindow("NoticePage", {},
+                          [tutorial, control] { GuidePage::CheckFeatureGuide(tutorial, 0, control); });
+    harness.Wait(0.5);
+    UIManager::FindWindow(PopManager::CurrentWindow())->CloseWindow();
+    harness.Wait(0.5);
+  };
+  notice("saltFish");
+  ASSERT_TRUE(guide::FeatureGuideRuns("saltFish"));
+  GuidePage::CheckFeatureGuide("saltFish", 2, control);
+  notice("puggsy");
+  ASSERT_EQ(guide::HeldFeatureGuides(), std::vector<std::string>{"puggsy"});
+
+  guide::StartHeldFeatureGuide();
+  MapManager::ShowRenovate(true, "Normal", 10003);
+  harness.Wait(4);
+  EXPECT_FALSE(GuidePage::isGuiding()) << "a tutorial began over the choice of looks";
+  MapManager::ShowRenovate(false, "Normal", 10003);
+  harness.Wait(4);
+  EXPECT_TRUE(guide::FeatureGuideRuns("puggsy"));
   GuidePage::StopStep();
 }
 
