@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -27,6 +28,15 @@ constexpr const char* kFrame = "wait 0.016667";
 /// How many frames apart two runs of one play may meet a push of the services: the push comes on a thread of its own,
 /// in real time, so on a busy machine two runs of one purchase have met it a second apart and more.
 constexpr int kSlackFrames = 240;
+
+/// What a player does after a start to collect what a road's feature keeps owed across a kill, by the road's name. The
+/// fishing page pays the collections that a draw completed once their show has ended, or when it opens next: a kill
+/// during the show leaves them owed in the save, and the next opening (or the event's end) pays them. Every restart
+/// of the road does it, those it is compared with too, so that an owed collection is not taken for a lost one; the
+/// windows that the start put up are closed first.
+const std::map<std::string, std::vector<std::string>, std::less<>> kCollectOwed = {
+    {"fishing", {"open FishPage", "wait 3"}},
+};
 
 /// A wait of exactly this many frames: the harness rounds a wait to whole frames.
 std::string Frames(int count) { return fmt::format("wait {:.6f}", count / 60.0); }
@@ -72,6 +82,19 @@ RoadKills::Restart RoadKills::StartAgain(const Road& road, const fs::path& home)
   if (area != "town" && area != "board") throw Fault(fmt::format("the start after the kill is in '{}'", area));
   // Long enough for the start-up's pass over paid orders that were not delivered, and for what settles at a start.
   game.Must("wait 5");
+  if (const auto owed = kCollectOwed.find(road.name); owed != kCollectOwed.end()) {
+    // The start's own windows (a day's offer) come first: a page opened behind them would wait in the queue.
+    for (int round = 0; round < 6; ++round) {
+      std::string close;
+      for (const Json& control : game.Must("screen")["controls"].Items()) {
+        if (control.String().ends_with("/closeBtn")) close = control.String();
+      }
+      if (close.empty()) break;
+      game.Try("tap " + close);
+      game.Try("wait 1");
+    }
+    for (const std::string& line : owed->second) game.Try(line);
+  }
   restart.started = killtest::Leaves(Documents(game));
   game.Quit();
   return restart;
