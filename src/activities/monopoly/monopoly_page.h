@@ -155,7 +155,6 @@ class MonopolyPage final : public ui::BaseWindow {
   engine::Button monopolyRewardCloseBtn = Find("monopolyRewardCloseBtn");
   engine::Button monopolyRulesBtn = Find("monopolyRulesBtn");
   engine::Node monopolyRulesPage = Find("monopolyRulesPage");
-  engine::Button monopolyRulesCloseBtn = Find("monopolyRulesCloseBtn");
   engine::Button monopolyDetailBtn = Find("monopolyDetailBtn");
   engine::Button monopolyShopBtn = Find("monopolyShopBtn");
 

@@ -14,6 +14,7 @@
 #include "core/shared/utility.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 #include "town/map/map_manager.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/feature_guide.h"
@@ -115,11 +116,6 @@ void MonopolyPage::BindPanels() {
     DiceBoard::ShowAllDecorations("");
   });
   monopolyRulesBtn.OnClick([this] { OpenRules(); });
-  monopolyRulesCloseBtn.OnClick([this] {
-    MyExtensionMethod::ResetCanvasSort(monopolyRulesPage);
-    if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 3, startBtn);
-    UIManager::ChangePage(monopolyRulesPage, false);
-  });
   monopolyCollectNew.SetActive(DiceBoard::Node()["collect"]["new"].Int() != 0);
 }
 
@@ -198,6 +194,15 @@ void MonopolyPage::OpenAlbum() {
 }
 
 void MonopolyPage::OpenRules() {
+  // Built the first time it opens: most openings of the board never show the rules.
+  if (monopolyRulesPage.Children().empty()) {
+    engine::Instantiate("MonopolyRulesPanel", monopolyRulesPage);
+    engine::Button(monopolyRulesPage.Find("monopolyRulesCloseBtn")).OnClick([this] {
+      MyExtensionMethod::ResetCanvasSort(monopolyRulesPage);
+      if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 3, startBtn);
+      UIManager::ChangePage(monopolyRulesPage, false);
+    });
+  }
   MyExtensionMethod::ResetCanvasSort(monopolyRulesBtn);
   UIManager::ChangePage(monopolyRulesPage, true);
   if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});
