@@ -99,15 +99,7 @@ void MonopolyPage::BindPanels() {
   monopolyExchangeCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyExchangePage, false); });
   monopolyShopBtn.SetActive(GameConfig::Get().isPay);
   monopolyShopBtn.OnClick([this] { OpenShop(); });
-  for (const engine::Node& piece : monopolyCollectPage.FindAll("collect")) collect.emplace_back(piece);
   monopolyCollectBtn.OnClick([this] { OpenAlbum(); });
-  monopolyCollectCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyCollectPage, false); });
-  monopolyCollectReceiveBtn.OnClick([this] {
-    if (!DiceBoard::ClaimAlbum()) return;
-    monopolyCollectReceiveBtn.SetActive(false);
-    monopolyCollectTip.SetText("奖励已领取");
-    monopolyCollectTip.SetActive(true);
-  });
   monopolyConfirmCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyConfirmPage, false); });
   monopolyRewardCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyRewardPage, false); });
   monopolyDetailBtn.OnClick([this] {
@@ -164,7 +156,25 @@ void MonopolyPage::GetMonopolyReward(int row, int column) {
   }
 }
 
+void MonopolyPage::EnsureAlbum() {
+  // Most openings of the board never show the album, so it waits for its first look.
+  if (!collect.empty()) return;
+  engine::Instantiate("MonopolyCollectPanel", monopolyCollectPage);
+  for (const engine::Node& piece : monopolyCollectPage.FindAll("collect")) collect.emplace_back(piece);
+  monopolyCollectCloseBtn = monopolyCollectPage.Find("monopolyCollectCloseBtn");
+  monopolyCollectReceiveBtn = monopolyCollectPage.Find("monopolyCollectReceiveBtn");
+  monopolyCollectTip = monopolyCollectPage.Find("monopolyCollectTip");
+  monopolyCollectCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyCollectPage, false); });
+  monopolyCollectReceiveBtn.OnClick([this] {
+    if (!DiceBoard::ClaimAlbum()) return;
+    monopolyCollectReceiveBtn.SetActive(false);
+    monopolyCollectTip.SetText("奖励已领取");
+    monopolyCollectTip.SetActive(true);
+  });
+}
+
 void MonopolyPage::OpenAlbum() {
+  EnsureAlbum();
   monopolyCollectNew.SetActive(false);
   UIManager::ChangePage(monopolyCollectPage, true);
   const Json node = DiceBoard::Node();
