@@ -118,7 +118,7 @@ void ChestActivityWindow::RefreshWindow() {
 void ChestActivityWindow::RefreshTime() {
   const std::string left = TimerManager::RefreshTimer(ChestLadder::Node()["endT"].Long() - TimerManager::NowT());
   chestActivityCountDown.SetText(left);
-  chestActivityShopCountDown.SetText(left);
+  if (chestActivityShopCountDown) chestActivityShopCountDown.SetText(left);
 }
 
 void ChestActivityWindow::RefreshReward() {

@@ -372,9 +372,11 @@ Item {
             text: "随时可以收下奖池；打开第30个宝箱时奖池自动发放"
         }
     }
-    ChestActivityShopPanel {
+    // The key shop is built the first time it opens.
+    Item {
         objectName: "chestActivityShopPage"
         visible: false
+        anchors.fill: parent
     }
     ChestActivityPassPanel {
         objectName: "chestActivityPassPage"
