@@ -89,7 +89,6 @@ class ChestActivityWindow final : public ui::BaseWindow {
   engine::Button chestActivityReceiveBtn = Find("chestActivityReceiveBtn");
   engine::Button chestActivityRulesBtn = Find("chestActivityRulesBtn");
   engine::Node chestActivityRulesPage = Find("chestActivityRulesPage");
-  engine::Button chestActivityRulesCloseBtn = Find("chestActivityRulesCloseBtn");
   engine::Button chestActivityShopBtn = Find("chestActivityShopBtn");
   engine::Button chestActivityAddBtn = Find("chestActivityAddBtn");
   engine::Node chestActivityShopPage = Find("chestActivityShopPage");
