@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "activities/chest_ladder/chest_activity_page.h"
 #include "engine/assets/assets.h"
 #include "engine/base/calendar.h"
 #include "engine/json/json.h"
@@ -57,6 +58,9 @@ TEST(ChestLadderTables, RowsPassAndShopHoldWhatThePageCanShow) {
   for (const engine::Node& slot : page->Root().Find("rewardPanel").Children()) {
     EXPECT_EQ(slot.Find("slot/count").GetString("text").substr(0, 1), "x");
   }
+  // The shop is built the first time it opens.
+  dynamic_cast<ChestActivityWindow&>(*page).OpenShop();
+  harness.Wait(1);
   const std::vector<engine::Node> goods = page->Root().FindAll("goods");
   ASSERT_EQ(static_cast<int>(goods.size()), table["Shop"].Size());
   for (size_t i = 0; i < goods.size(); ++i) {

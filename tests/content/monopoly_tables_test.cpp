@@ -85,6 +85,15 @@ TEST(MonopolyTable, ThePageHoldsTheRingTheLooksTheAlbumAndThePacks) {
   test::CloseStartWindows(harness);
   harness.Open("MonopolyPage");
   harness.Wait(1.5);
+  // The rules and the album are built the first time they open.
+  harness.Tap("MonopolyPage/monopolyRulesBtn");
+  harness.Wait(1);
+  harness.Tap("monopolyRulesCloseBtn");
+  harness.Wait(1);
+  harness.Tap("MonopolyPage/monopolyCollectBtn");
+  harness.Wait(1);
+  harness.Tap("monopolyCollectCloseBtn");
+  harness.Wait(1);
   PopManager::PopWindowImmediate("MonopolyShopPage");
   harness.Wait(1);
   ui::BaseWindow* page = UIManager::FindWindow("MonopolyPage");

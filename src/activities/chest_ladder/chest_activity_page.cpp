@@ -68,9 +68,15 @@ ChestActivityWindow::ChestActivityWindow(engine::Node root) : BaseWindow(std::mo
   chestActivityRulesBtn.OnClick([this] {
     MyExtensionMethod::ResetCanvasSort(chestActivityRulesBtn);
     if (GuidePage::isGuiding()) GuidePage::CheckFeatureGuide("chestActivity", 3, {});
+    // Built the first time it opens: most openings of the ladder never show the rules.
+    if (chestActivityRulesPage.Children().empty()) {
+      engine::Instantiate("ChestActivityRulesPanel", chestActivityRulesPage);
+      engine::Button(chestActivityRulesPage.Find("chestActivityRulesCloseBtn")).OnClick([this] {
+        UIManager::ChangePage(chestActivityRulesPage, false);
+      });
+    }
     UIManager::ChangePage(chestActivityRulesPage, true);
   });
-  chestActivityRulesCloseBtn.OnClick([this] { UIManager::ChangePage(chestActivityRulesPage, false); });
   chestActivityPassBtn.OnClick([this] { OpenPass(); });
   chestActivityPassCloseBtn.OnClick([this] { UIManager::ChangePage(chestActivityPassPage, false); });
   BuildPassAndShop();
@@ -118,7 +124,7 @@ void ChestActivityWindow::RefreshWindow() {
 void ChestActivityWindow::RefreshTime() {
   const std::string left = TimerManager::RefreshTimer(ChestLadder::Node()["endT"].Long() - TimerManager::NowT());
   chestActivityCountDown.SetText(left);
-  chestActivityShopCountDown.SetText(left);
+  if (chestActivityShopCountDown) chestActivityShopCountDown.SetText(left);
 }
 
 void ChestActivityWindow::RefreshReward() {

@@ -59,6 +59,8 @@ class ChestActivityWindow final : public ui::BaseWindow {
   };
 
   void BuildPassAndShop();
+  /// Builds the key shop and fills its packs, once.
+  void EnsureShop();
   /// Only the rows in the ladder's view and just past it show: thirty drawn and lettered at once made the page's
   /// opening slow.
   void ShowMarkersNearView();
@@ -77,7 +79,7 @@ class ChestActivityWindow final : public ui::BaseWindow {
 
   engine::Label chestActivityPoint = Find("chestActivityPoint");
   engine::Label chestActivityCountDown = Find("chestActivityCountDown");
-  engine::Label chestActivityShopCountDown = Find("chestActivityShopCountDown");
+  engine::Label chestActivityShopCountDown;
   engine::ScrollView scrollRect = Find("scrollRect");
   engine::Node levelPanel = Find("levelPanel");
   engine::Image curLevel = Find("curLevel");
@@ -87,11 +89,10 @@ class ChestActivityWindow final : public ui::BaseWindow {
   engine::Button chestActivityReceiveBtn = Find("chestActivityReceiveBtn");
   engine::Button chestActivityRulesBtn = Find("chestActivityRulesBtn");
   engine::Node chestActivityRulesPage = Find("chestActivityRulesPage");
-  engine::Button chestActivityRulesCloseBtn = Find("chestActivityRulesCloseBtn");
   engine::Button chestActivityShopBtn = Find("chestActivityShopBtn");
   engine::Button chestActivityAddBtn = Find("chestActivityAddBtn");
   engine::Node chestActivityShopPage = Find("chestActivityShopPage");
-  engine::Button chestActivityShopCloseBtn = Find("chestActivityShopCloseBtn");
+  engine::Button chestActivityShopCloseBtn;
   engine::Button chestActivityPassBtn = Find("chestActivityPassBtn");
   engine::Node chestActivityPassPage = Find("chestActivityPassPage");
   engine::Button chestActivityPassCloseBtn = Find("chestActivityPassCloseBtn");

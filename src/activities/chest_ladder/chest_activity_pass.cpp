@@ -12,6 +12,7 @@
 #include "core/goods/goods_ids.h"
 #include "core/rewards/reward_ids.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 #include "online/shop/vorsk_interface.h"
 #include "ui/widgets/reward_row.h"
 #include "ui/widgets/scroll_view_nevigation.h"
@@ -33,7 +34,6 @@ void ChestActivityWindow::BuildPassAndShop() {
   chestActivityAddBtn.SetActive(shop);
   chestActivityShopBtn.OnClick([this] { OpenShop(); });
   chestActivityAddBtn.OnClick([this] { OpenShop(); });
-  chestActivityShopCloseBtn.OnClick([this] { UIManager::ChangePage(chestActivityShopPage, false); });
   chestActivityUnlockBtn.SetActive(!Pass()["unlock"].Bool() && GameConfig::Get().isPay);
   chestActivityUnlockBtn.OnClick(
       [] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(GoodsId::kChestPass)); });
@@ -44,6 +44,16 @@ void ChestActivityWindow::BuildPassAndShop() {
   chestActivityTotalProgress.SetValue(rows > 0 ? std::min(1.f, static_cast<float>(step) / static_cast<float>(rows))
                                                : 1.f);
 
+  CheckRedPoint(ChestLadder::UnclaimedPassRewards(ChestLadder::Node()));
+}
+
+void ChestActivityWindow::EnsureShop() {
+  // Most openings of the ladder never show the shop, so it waits for its first look.
+  if (chestActivityShopCloseBtn) return;
+  engine::Instantiate("ChestActivityShopPanel", chestActivityShopPage);
+  chestActivityShopCloseBtn = chestActivityShopPage.Find("chestActivityShopCloseBtn");
+  chestActivityShopCountDown = chestActivityShopPage.Find("chestActivityShopCountDown");
+  chestActivityShopCloseBtn.OnClick([this] { UIManager::ChangePage(chestActivityShopPage, false); });
   const Json packs = GameConfig::FeatureTable("ChestActivity")["Shop"];
   const std::vector<engine::Node> rowsOfShop = chestActivityShopPage.FindAll("goods");
   for (size_t i = 0; i < rowsOfShop.size(); ++i) {
@@ -68,7 +78,8 @@ void ChestActivityWindow::BuildPassAndShop() {
     const int product = GoodsId::kChestShopFirst + static_cast<int>(i);
     shown.payBtn.OnClick([product] { engine::Start(TimerManager::Scope(), VorskInterface::GenerateOrder(product)); });
   }
-  CheckRedPoint(ChestLadder::UnclaimedPassRewards(ChestLadder::Node()));
+  RefreshShopLimit();
+  RefreshTime();
 }
 
 void ChestActivityWindow::BuildPassRows() {
@@ -81,7 +92,10 @@ void ChestActivityWindow::OpenPass() {
   UIManager::ChangePage(chestActivityPassPage, true);
 }
 
-void ChestActivityWindow::OpenShop() { UIManager::ChangePage(chestActivityShopPage, true); }
+void ChestActivityWindow::OpenShop() {
+  EnsureShop();
+  UIManager::ChangePage(chestActivityShopPage, true);
+}
 
 void ChestActivityWindow::RefreshShopLimit() {
   if (goods.empty()) return;

@@ -19,6 +19,7 @@
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
 #include "online/shop/vorsk_interface.h"
 #include "ui/base_window.h"
@@ -152,9 +153,15 @@ class FloorTowerWindow final : public ui::BaseWindow {
     floorRulesBtn.OnClick([this] {
       MyExtensionMethod::ResetCanvasSort(floorRulesBtn);
       if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});
+      // Built the first time it opens: most openings of the tower never show the rules.
+      if (floorRulesPage.Children().empty()) {
+        engine::Instantiate("FloorRulesPanel", floorRulesPage);
+        engine::Button(floorRulesPage.Find("floorRulesCloseBtn")).OnClick([this] {
+          UIManager::ChangePage(floorRulesPage, false);
+        });
+      }
       UIManager::ChangePage(floorRulesPage, true);
     });
-    floorRulesCloseBtn.OnClick([this] { UIManager::ChangePage(floorRulesPage, false); });
     floorRulesPage.SetActive(false);
     // The top floor first, so that the list reads down from the top of the tower. The floors that fill the view are
     // built at once and the rest while the window pops in, each as the save stands when it comes.
@@ -225,7 +232,6 @@ class FloorTowerWindow final : public ui::BaseWindow {
   std::vector<engine::Button> floorUnlockBtn = Root().FindAll<engine::Button>("floorUnlockBtn");
   engine::Button floorRulesBtn = Find("floorRulesBtn");
   engine::Node floorRulesPage = Find("floorRulesPage");
-  engine::Button floorRulesCloseBtn = Find("floorRulesCloseBtn");
 };
 
 /// The notice as the tower opens ([1]), or from its button before the week's start ([0], with the time to go).

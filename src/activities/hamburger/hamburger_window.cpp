@@ -20,6 +20,7 @@
 #include "core/feedback/game_util.h"
 #include "core/shared/utility.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
 #include "town/map/map_manager.h"
 #include "town/map/town_pieces.h"
@@ -198,10 +199,16 @@ class HamburgerWindow final : public ui::BaseWindow {
     hamburgConfirmCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgConfirmPage, false); });
     hamburgRulesBtn.OnClick([this] {
       MyExtensionMethod::ResetCanvasSort(hamburgRulesBtn);
+      // Built the first time it opens: most openings of the stand never show the rules.
+      if (hamburgRulesPage.Children().empty()) {
+        engine::Instantiate("HamburgerRulesPanel", hamburgRulesPage);
+        engine::Button(hamburgRulesPage.Find("hamburgRulesCloseBtn")).OnClick([this] {
+          UIManager::ChangePage(hamburgRulesPage, false);
+        });
+      }
       UIManager::ChangePage(hamburgRulesPage, true);
       if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});
     });
-    hamburgRulesCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgRulesPage, false); });
     hamburgDetailBtn.OnClick([this] {
       CloseWindow();
       ShowAllDecorations("收集活动代币获得装饰");
@@ -290,7 +297,6 @@ class HamburgerWindow final : public ui::BaseWindow {
   engine::Button hamburgDetailBtn = Find("hamburgDetailBtn");
   engine::Button hamburgRulesBtn = Find("hamburgRulesBtn");
   engine::Node hamburgRulesPage = Find("hamburgRulesPage");
-  engine::Button hamburgRulesCloseBtn = Find("hamburgRulesCloseBtn");
   engine::Button hamburgTipBtn = Find("hamburgTipBtn");
   engine::Node hamburgTipWindow = Find("hamburgTipWindow");
   engine::Button hamburgTipCloseBtn = Find("hamburgTipCloseBtn");

@@ -252,6 +252,7 @@ void MonopolyPage::EndWalk() {
   landing.CheckHideShow();
   if (cells[static_cast<size_t>(curStep)]->TableId() == DiceBoard::kPuzzleId) {
     const Json reward = GameConfig::FeatureTable("Monopoly")["Collect"][puzzle][0];
+    EnsureAlbum();
     monopolyRewardPuzzle.SetSprite(collect[static_cast<size_t>(puzzle)].GetSprite());
     monopolyRewardPuzzleName.SetText(fmt::format("相册拼图{}", puzzle + 1));
     monopolyRewardIcon.SetSprite(ui::RewardRow::CataloguePicture(reward["id"].Int()));

@@ -106,6 +106,8 @@ class MonopolyPage final : public ui::BaseWindow {
 
  private:
   void BindPanels();
+  /// Builds the album and binds its pieces and buttons, once.
+  void EnsureAlbum();
   /// The exchange's stage rows, built when the exchange first shows: hidden, they were half of the page's opening.
   void BuildExchange();
   void OpenAlbum();
@@ -143,9 +145,9 @@ class MonopolyPage final : public ui::BaseWindow {
   engine::Button monopolyCollectBtn = Find("monopolyCollectBtn");
   engine::Node monopolyCollectNew = Find("monopolyCollectNew");
   engine::Node monopolyCollectPage = Find("monopolyCollectPage");
-  engine::Button monopolyCollectCloseBtn = Find("monopolyCollectCloseBtn");
-  engine::Button monopolyCollectReceiveBtn = Find("monopolyCollectReceiveBtn");
-  engine::Label monopolyCollectTip = Find("monopolyCollectTip");
+  engine::Button monopolyCollectCloseBtn;
+  engine::Button monopolyCollectReceiveBtn;
+  engine::Label monopolyCollectTip;
   std::vector<engine::Image> collect;
   engine::Node monopolyRewardPage = Find("monopolyRewardPage");
   engine::Image monopolyRewardPuzzle = Find("monopolyRewardPuzzle");
@@ -155,7 +157,6 @@ class MonopolyPage final : public ui::BaseWindow {
   engine::Button monopolyRewardCloseBtn = Find("monopolyRewardCloseBtn");
   engine::Button monopolyRulesBtn = Find("monopolyRulesBtn");
   engine::Node monopolyRulesPage = Find("monopolyRulesPage");
-  engine::Button monopolyRulesCloseBtn = Find("monopolyRulesCloseBtn");
   engine::Button monopolyDetailBtn = Find("monopolyDetailBtn");
   engine::Button monopolyShopBtn = Find("monopolyShopBtn");
 

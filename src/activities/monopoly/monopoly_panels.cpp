@@ -14,6 +14,7 @@
 #include "core/shared/utility.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 #include "town/map/map_manager.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/feature_guide.h"
@@ -98,15 +99,7 @@ void MonopolyPage::BindPanels() {
   monopolyExchangeCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyExchangePage, false); });
   monopolyShopBtn.SetActive(GameConfig::Get().isPay);
   monopolyShopBtn.OnClick([this] { OpenShop(); });
-  for (const engine::Node& piece : monopolyCollectPage.FindAll("collect")) collect.emplace_back(piece);
   monopolyCollectBtn.OnClick([this] { OpenAlbum(); });
-  monopolyCollectCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyCollectPage, false); });
-  monopolyCollectReceiveBtn.OnClick([this] {
-    if (!DiceBoard::ClaimAlbum()) return;
-    monopolyCollectReceiveBtn.SetActive(false);
-    monopolyCollectTip.SetText("奖励已领取");
-    monopolyCollectTip.SetActive(true);
-  });
   monopolyConfirmCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyConfirmPage, false); });
   monopolyRewardCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyRewardPage, false); });
   monopolyDetailBtn.OnClick([this] {
@@ -115,11 +108,6 @@ void MonopolyPage::BindPanels() {
     DiceBoard::ShowAllDecorations("");
   });
   monopolyRulesBtn.OnClick([this] { OpenRules(); });
-  monopolyRulesCloseBtn.OnClick([this] {
-    MyExtensionMethod::ResetCanvasSort(monopolyRulesPage);
-    if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 3, startBtn);
-    UIManager::ChangePage(monopolyRulesPage, false);
-  });
   monopolyCollectNew.SetActive(DiceBoard::Node()["collect"]["new"].Int() != 0);
 }
 
@@ -168,7 +156,25 @@ void MonopolyPage::GetMonopolyReward(int row, int column) {
   }
 }
 
+void MonopolyPage::EnsureAlbum() {
+  // Most openings of the board never show the album, so it waits for its first look.
+  if (!collect.empty()) return;
+  engine::Instantiate("MonopolyCollectPanel", monopolyCollectPage);
+  for (const engine::Node& piece : monopolyCollectPage.FindAll("collect")) collect.emplace_back(piece);
+  monopolyCollectCloseBtn = monopolyCollectPage.Find("monopolyCollectCloseBtn");
+  monopolyCollectReceiveBtn = monopolyCollectPage.Find("monopolyCollectReceiveBtn");
+  monopolyCollectTip = monopolyCollectPage.Find("monopolyCollectTip");
+  monopolyCollectCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyCollectPage, false); });
+  monopolyCollectReceiveBtn.OnClick([this] {
+    if (!DiceBoard::ClaimAlbum()) return;
+    monopolyCollectReceiveBtn.SetActive(false);
+    monopolyCollectTip.SetText("奖励已领取");
+    monopolyCollectTip.SetActive(true);
+  });
+}
+
 void MonopolyPage::OpenAlbum() {
+  EnsureAlbum();
   monopolyCollectNew.SetActive(false);
   UIManager::ChangePage(monopolyCollectPage, true);
   const Json node = DiceBoard::Node();
@@ -198,6 +204,15 @@ void MonopolyPage::OpenAlbum() {
 }
 
 void MonopolyPage::OpenRules() {
+  // Built the first time it opens: most openings of the board never show the rules.
+  if (monopolyRulesPage.Children().empty()) {
+    engine::Instantiate("MonopolyRulesPanel", monopolyRulesPage);
+    engine::Button(monopolyRulesPage.Find("monopolyRulesCloseBtn")).OnClick([this] {
+      MyExtensionMethod::ResetCanvasSort(monopolyRulesPage);
+      if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 3, startBtn);
+      UIManager::ChangePage(monopolyRulesPage, false);
+    });
+  }
   MyExtensionMethod::ResetCanvasSort(monopolyRulesBtn);
   UIManager::ChangePage(monopolyRulesPage, true);
   if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});

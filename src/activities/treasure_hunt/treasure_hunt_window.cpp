@@ -19,6 +19,7 @@
 #include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/input.h"
+#include "engine/scene/scene.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
@@ -65,11 +66,6 @@ TreasureHuntWindow* LoadedTreasureHuntWindow() {
 
 TreasureHuntWindow::TreasureHuntWindow(engine::Node root) : BaseWindow(std::move(root)) {
   rulesBtn.OnClick([this] { OpenRules(); });
-  rulesCloseBtn.OnClick([this] {
-    if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 3, bubble);
-    UIManager::ChangePage(rulesPage, false);
-    SetMouseEnable(true);
-  });
   levelUpCloseBtn.OnClick([this] {
     UIManager::ChangePage(levelUpPage, false);
     SetMouseEnable(true);
@@ -454,6 +450,16 @@ engine::Routine TreasureHuntWindow::PlayUpgrade(int level) {
 // ---- The rules ----
 
 void TreasureHuntWindow::OpenRules() {
+  // Built the first time it opens: most openings of the hunt never show the rules.
+  if (!rulesCloseBtn) {
+    engine::Instantiate("TreasureHuntRulesPanel", rulesPage);
+    rulesCloseBtn = rulesPage.Find("treasureHuntRulesCloseBtn");
+    rulesCloseBtn.OnClick([this] {
+      if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 3, bubble);
+      UIManager::ChangePage(rulesPage, false);
+      SetMouseEnable(true);
+    });
+  }
   MyExtensionMethod::ResetCanvasSort(rulesBtn);
   UIManager::ChangePage(rulesPage, true);
   SetMouseEnable(false);

@@ -91,7 +91,7 @@ class TreasureHuntWindow final : public ui::BaseWindow {
   engine::Skeleton spine = Find("treasureHuntSpine");
   engine::Button rulesBtn = Find("treasureHuntRulesBtn");
   engine::Node rulesPage = Find("treasureHuntRulesPage");
-  engine::Button rulesCloseBtn = Find("treasureHuntRulesCloseBtn");
+  engine::Button rulesCloseBtn;
   engine::Node levelUpPage = Find("treasureHuntLevelUpPage");
   engine::Image levelUpIcon = Find("treasureHuntLevelUpIcon");
   engine::Node levelUpPanel = Find("treasureHuntLevelUpPanel");

@@ -64,8 +64,6 @@ CommunityPage::CommunityPage(engine::Node root) : BaseWindow(std::move(root)) {
     communityShopPage.SetActive(true);
     RefreshTime();
   });
-  communityUpgradeStartBtn.OnClick([this] { communityUpgradePage.SetActive(false); });
-  engine::Button(Find("communityUpgradeCloseBtn")).OnClick([this] { communityUpgradePage.SetActive(false); });
 
   const Json table = community::Table();
   for (int r = 0; r < table.Size(); ++r) {
@@ -282,7 +280,24 @@ void CommunityPage::GivingGifts(int r, int kind) {
   DrawBar(r);
 }
 
+void CommunityPage::EnsureUpgradePanel() {
+  // A level is gained in few of the page's openings, so its panel waits for the first.
+  if (communityUpgradeStartBtn) return;
+  engine::Instantiate("CommunityUpgradePanel", communityUpgradePage);
+  communityUpgradeStartBtn = communityUpgradePage.Find("communityUpgradeStartBtn");
+  communityUpgradeLevel = communityUpgradePage.Find("communityUpgradeLevel");
+  communityUpgradeHeadBox = communityUpgradePage.Find("communityUpgradeHeadBox");
+  communityUpgradeHead = communityUpgradePage.Find("communityUpgradeHead");
+  communityUpgradeReward = communityUpgradePage.Find("communityUpgradeReward");
+  communityUpgradeRewardNum = communityUpgradePage.Find("communityUpgradeRewardNum");
+  communityUpgradeStartBtn.OnClick([this] { communityUpgradePage.SetActive(false); });
+  engine::Button(communityUpgradePage.Find("communityUpgradeCloseBtn")).OnClick([this] {
+    communityUpgradePage.SetActive(false);
+  });
+}
+
 void CommunityPage::CommunityUpgrade(int r, int level) {
+  EnsureUpgradePanel();
   const Json levels = Resident(r)["level"];
   Room& at = TheRoom();
   at.communityProgressLevel.SetValue(levels.Size() > 0 ? static_cast<float>(level) / levels.Size() : 1);

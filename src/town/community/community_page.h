@@ -94,6 +94,8 @@ class CommunityPage final : public ui::BaseWindow {
   void GivingGifts(int index, int id);
   /// The panel of favour level `level` reached by resident `index`.
   void CommunityUpgrade(int index, int level);
+  /// Builds the panel of a favour level gained and binds it, once.
+  void EnsureUpgradePanel();
 
   /// The resident whose room is shown, and the favour level whose scene plays; kept for the run.
   static int& index();
@@ -176,12 +178,12 @@ class CommunityPage final : public ui::BaseWindow {
   engine::Node communityProgressPage = Find("communityProgressPage");
   engine::Node communityShopPage = Find("communityShopPage");
   engine::Node communityUpgradePage = Find("communityUpgradePage");
-  engine::Button communityUpgradeStartBtn = Find("communityUpgradeStartBtn");
-  engine::Label communityUpgradeLevel = Find("communityUpgradeLevel");
-  engine::Image communityUpgradeHeadBox = Find("communityUpgradeHeadBox");
-  engine::Image communityUpgradeHead = Find("communityUpgradeHead");
-  engine::Image communityUpgradeReward = Find("communityUpgradeReward");
-  engine::Label communityUpgradeRewardNum = Find("communityUpgradeRewardNum");
+  engine::Button communityUpgradeStartBtn;
+  engine::Label communityUpgradeLevel;
+  engine::Image communityUpgradeHeadBox;
+  engine::Image communityUpgradeHead;
+  engine::Image communityUpgradeReward;
+  engine::Label communityUpgradeRewardNum;
   engine::Node communityIntroductionPage = Find("communityIntroductionPage");
   engine::Button communityIntroductionCloseBtn = Find("communityIntroductionCloseBtn");
   engine::Label communityIntroduction = Find("communityIntroduction");

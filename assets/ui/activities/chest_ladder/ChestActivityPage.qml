@@ -351,30 +351,17 @@ Item {
     }
 
     // ---- Over the page ----
-    RulesPanel {
+    // The rules are built the first time they open.
+    Item {
         objectName: "chestActivityRulesPage"
         visible: false
-        closeName: "chestActivityRulesCloseBtn"
-
-        RulesStep {
-            row: 0
-            key: "ChestLadder/rule_1"
-            text: "每把钥匙打开一个宝箱，奖励放进本局奖池，然后登上下一层"
-        }
-        RulesStep {
-            row: 1
-            key: "ChestLadder/rule_2"
-            text: "宝箱里也许藏着猫咪：用钻石赎回奖池，或者忍痛放弃"
-        }
-        RulesStep {
-            row: 2
-            key: "ChestLadder/rule_3"
-            text: "随时可以收下奖池；打开第30个宝箱时奖池自动发放"
-        }
+        anchors.fill: parent
     }
-    ChestActivityShopPanel {
+    // The key shop is built the first time it opens.
+    Item {
         objectName: "chestActivityShopPage"
         visible: false
+        anchors.fill: parent
     }
     ChestActivityPassPanel {
         objectName: "chestActivityPassPage"

@@ -5,7 +5,7 @@ import kit
 // The dice board: the points and the countdown on top, the ring of twenty cells that the player's token walks round
 // (the start at the bottom left, then along the bottom, up the right, back along the top and down the left), the dice
 // and the dice button in the middle of the ring, and the buttons of the exchange, the album and the shop below. Over
-// it lie the exchange, its confirmation, the album, the puzzle reward and the rules, each hidden until it opens.
+// it lie the exchange, its confirmation, the album, the puzzle reward and the rules (the album and the rules built when first asked for), each hidden until it opens.
 Item {
     id: root
 
@@ -319,16 +319,20 @@ Item {
         objectName: "monopolyConfirmPage"
         visible: false
     }
-    MonopolyCollectPanel {
+    // The album is built the first time it opens or a found piece shows.
+    Item {
         objectName: "monopolyCollectPage"
         visible: false
+        anchors.fill: parent
     }
     MonopolyRewardPanel {
         objectName: "monopolyRewardPage"
         visible: false
     }
-    MonopolyRulesPanel {
+    // The rules are built the first time they open.
+    Item {
         objectName: "monopolyRulesPage"
         visible: false
+        anchors.fill: parent
     }
 }
