@@ -106,10 +106,15 @@ int LeastWorthKeeping(const ScreenView& view, const PiecesById& free, const std:
     const PieceKind kind = KindOf(id);
     const int level = id % 100;
     if (kind == PieceKind::kProducer) {
+      if (unsellable.contains(id)) continue;
       // A person keeps the best producer of a chain and sells the lower ones before any piece an order may need.
-      if (level < topProducer[id / 100] && !unsellable.contains(id) && 320 - level > bestScore) {
+      int score = level < topProducer[id / 100] ? 320 - level : 0;
+      // Copies of the best one that stand idle side by side (chests that need a free cell to open, say) are spare:
+      // one goes when the board has no room, rather than the board standing still.
+      if (score == 0 && cells.size() > 1) score = 250 - level;
+      if (score > bestScore) {
         best = cells.front();
-        bestScore = 320 - level;
+        bestScore = score;
       }
       continue;
     }
