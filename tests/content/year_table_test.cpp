@@ -117,8 +117,8 @@ std::string WithNumber(std::string code, const std::string& number) {
 /// The part of a code before its number: "season_" of "season_{n}", the whole of a code without one.
 std::string Stem(const std::string& code) { return code.substr(0, code.find("{n}")); }
 
-/// The numbers that a code column gives a numbered code: "`season_1` to `season_4`" gives 1 to 4, "`MainDecorActivity_3`
-/// and `_4`" gives 3 and 4.
+/// The numbers that a code column gives a numbered code: "`season_1` to `season_4`" gives 1 to 4,
+/// "`MainDecorActivity_3` and `_4`" gives 3 and 4.
 std::set<int> NumbersNamed(const Row& row, const std::string& stem) {
   std::set<int> numbers;
   const std::regex numbered("^(" + stem + "|_)([0-9]+)$");
@@ -138,9 +138,8 @@ std::set<int> NumbersNamed(const Row& row, const std::string& stem) {
 bool RowIsRules(const Row& row, const CalendarRule& rule) {
   const auto named = [&](const std::string& code) {
     const std::string stem = Stem(code);
-    return std::any_of(row.codes.begin(), row.codes.end(), [&](const std::string& name) {
-      return stem == code ? name == code : name.starts_with(stem);
-    });
+    return std::any_of(row.codes.begin(), row.codes.end(),
+                       [&](const std::string& name) { return stem == code ? name == code : name.starts_with(stem); });
   };
   if (!rule.codes.empty()) return std::all_of(rule.codes.begin(), rule.codes.end(), named);
   return named(rule.code);
@@ -197,7 +196,8 @@ std::vector<std::string> Disagreements(const Row& row, const CalendarRule& rule,
   } else if (rule.everyDays == 28) {
     if (row.when.find("every fourth") == std::string::npos) disagree("day", row.when, "repeats it every 28 days");
   } else {
-    disagree("day", row.when, "repeats it every " + std::to_string(rule.everyDays) + " days, which it has no words for");
+    disagree("day", row.when,
+             "repeats it every " + std::to_string(rule.everyDays) + " days, which it has no words for");
   }
   // The length.
   const std::string length = rule.lengthSeconds % kDay == 0 ? std::to_string(rule.lengthSeconds / kDay) + " day"
