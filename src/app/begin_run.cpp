@@ -49,6 +49,13 @@ engine::Routine NoteTheStart(std::string home) {
   note(NotedTablesPath(home), engine::EndNotingJsonReads(), "tables");
 }
 
+/// From the first frame after the login screen's first drawing, while its requests are out, the outlines of the main
+/// screen's labels are drawn ahead: sooner, their thread would hold the fonts' lock while the screen laid itself out.
+engine::Routine DrawOutlinesWhileTheLoginWaits(std::string noted) {
+  co_await engine::NextFrame();
+  engine::PrepareNotedOutlines(noted);
+}
+
 }  // namespace
 
 std::string NotedTablesPath(const std::string& home) { return home + "/start-tables.json"; }
@@ -64,9 +71,8 @@ void BeginGameRun(const std::string& home) {
   engine::PreparePictures({"Login/poster"}, engine::SceneRoot().Size());
   // So are the pictures that the last start drew on the game's thread for the main screen's first frame, while the
   // login waits for its answers.
-  if (const std::optional<std::string> noted = engine::ReadFileText(NotedPicturesPath(home))) {
-    engine::PrepareNotedPictures(*noted);
-  }
+  const std::optional<std::string> noted = engine::ReadFileText(NotedPicturesPath(home));
+  if (noted) engine::PrepareNotedPictures(*noted);
   engine::BeginNotingPictures();
   engine::BeginNotingJsonReads();
   engine::Start(engine::RunScope(), NoteTheStart(home));
@@ -74,6 +80,7 @@ void BeginGameRun(const std::string& home) {
   const engine::Node screen = engine::Instantiate("Login", engine::SceneRoot());
   engine::StartMark("login laid out");
   if (screen) screen.Add<Login>();
+  if (noted) engine::Start(engine::RunScope(), DrawOutlinesWhileTheLoginWaits(*noted));
   engine::StartMark("login built");
 }
 

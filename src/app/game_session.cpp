@@ -29,7 +29,8 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
   engine::StartMark("save open");
   // In a window the recipes of the pictures are read while the window, the layouts' engine and the local services
   // start; a stepped run reads them where they are first needed, after its test has laid out its assets.
-  // So are the tables that the last start read, which the main load then takes parsed.
+  // So are the tables that the last start read, which the main load then takes parsed; one that the main load asks
+  // for before its thread has begun it, the main load parses itself.
   if (this->options.display == engine::Display::kWindow) {
     engine::BeginLoadingPictures();
     if (const std::optional<std::string> noted = engine::ReadFileText(NotedTablesPath(this->options.home))) {

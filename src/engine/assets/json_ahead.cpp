@@ -17,8 +17,10 @@ namespace {
 struct Ahead {
   std::mutex mutex;
   std::condition_variable parsed;
-  /// Asked for and not yet parsed, once for each time asked.
+  /// Asked for and not yet begun, once for each time asked.
   std::multiset<std::string, std::less<>> waiting;
+  /// The file that the thread is parsing now; empty between files.
+  std::string parsing;
   /// Parsed and not yet taken, a copy for each time asked; a failed file has none.
   std::map<std::string, std::deque<Json>, std::less<>> documents;
   bool noting = false;
@@ -51,9 +53,17 @@ void ParseJsonAhead(const std::vector<std::string>& paths) {
   std::thread([asked = std::move(asked)] {
     Ahead& ahead = TheAhead();
     for (const std::string& path : asked) {
+      {
+        const std::lock_guard lock(ahead.mutex);
+        // A reader that came for it first parsed it itself.
+        const auto queued = ahead.waiting.find(path);
+        if (queued == ahead.waiting.end()) continue;
+        ahead.waiting.erase(queued);
+        ahead.parsing = path;
+      }
       std::optional<Json> document = ParseFile(path);
       const std::lock_guard lock(ahead.mutex);
-      ahead.waiting.erase(ahead.waiting.find(path));
+      ahead.parsing.clear();
       if (document) ahead.documents[path].push_back(std::move(*document));
       ahead.parsed.notify_all();
     }
@@ -64,7 +74,8 @@ std::optional<Json> TakeJsonAhead(std::string_view path) {
   Ahead& ahead = TheAhead();
   std::unique_lock lock(ahead.mutex);
   if (ahead.noting) ahead.noted.emplace_back(path);
-  // A copy that is parsed already is taken at once; otherwise the reader waits for the next copy of this file.
+  // A copy parsed already is taken at once, and one being parsed is waited for; one that the thread has not begun is
+  // left to the reader, which parses it sooner than the thread would, and the thread passes it over.
   for (;;) {
     if (const auto found = ahead.documents.find(path); found != ahead.documents.end()) {
       Json document = std::move(found->second.front());
@@ -72,8 +83,12 @@ std::optional<Json> TakeJsonAhead(std::string_view path) {
       if (found->second.empty()) ahead.documents.erase(found);
       return document;
     }
-    if (!ahead.waiting.contains(path)) return std::nullopt;
-    ahead.parsed.wait(lock);
+    if (ahead.parsing == path) {
+      ahead.parsed.wait(lock);
+      continue;
+    }
+    if (const auto queued = ahead.waiting.find(path); queued != ahead.waiting.end()) ahead.waiting.erase(queued);
+    return std::nullopt;
   }
 }
 
@@ -84,6 +99,12 @@ void ForgetJsonAhead() {
     const std::lock_guard lock(ahead.mutex);
     dropped.swap(ahead.documents);
   }
+}
+
+bool JsonAheadIdle() {
+  Ahead& ahead = TheAhead();
+  const std::lock_guard lock(ahead.mutex);
+  return ahead.waiting.empty() && ahead.parsing.empty();
 }
 
 void BeginNotingJsonReads() {

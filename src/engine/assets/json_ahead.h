@@ -16,11 +16,14 @@ namespace engine {
 /// listed. Each copy is handed out once; a read past the copies parses the file anew. A file that cannot be read or
 /// is no JSON is left to its reader, which then fails with its own message.
 void ParseJsonAhead(const std::vector<std::string>& paths);
-/// A copy of `path` parsed ahead, waiting for it while the thread is still on it; none when it was not asked for,
-/// every copy was taken already, or it failed. Every call is noted while noting.
+/// A copy of `path` parsed ahead, waiting for it while the thread is on it; none when it was not asked for, every
+/// copy was taken already, it failed, or the thread has not begun it yet (the thread then passes that copy over, and
+/// the reader parses the file itself). Every call is noted while noting.
 std::optional<Json> TakeJsonAhead(std::string_view path);
 /// Drops the documents that nobody took.
 void ForgetJsonAhead();
+/// For tests: whether the thread has nothing left to begin or finish.
+bool JsonAheadIdle();
 
 /// From now on each read of a JSON file through `TakeJsonAhead` is noted, in order, a file read twice twice.
 void BeginNotingJsonReads();

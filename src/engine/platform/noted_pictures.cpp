@@ -71,6 +71,11 @@ void PrepareNotedPictures(std::string_view noted) {
     // The layout size whose pixels, rounded up, are these.
     PreparePictures({key}, {static_cast<float>((width - 0.5) / scale), static_cast<float>((height - 0.5) / scale)});
   }
+}
+
+void PrepareNotedOutlines(std::string_view noted) {
+  const Json read = Json::TryParse(noted);
+  if (!read.IsObject() || read["scale"].Double() != DevicePixelsPerUnit() || DevicePixelsPerUnit() <= 0) return;
   std::vector<QString> outlines;
   for (const Json& spec : read["outlines"].Items()) {
     if (spec.IsString() && !spec.String().empty()) outlines.push_back(QString::fromStdString(spec.String()));

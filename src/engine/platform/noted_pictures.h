@@ -14,10 +14,12 @@ void BeginNotingPictures();
 /// Ends the noting: the pictures noted, as text for `PrepareNotedPictures`, with the screen's scale of now; empty when
 /// nothing was being noted.
 std::string EndNotingPictures();
-/// Has the pictures of `noted` (a text of `EndNotingPictures`) drawn ahead on the pictures' threads, and its outlines
-/// on one of their own. Nothing when the screen's scale has changed since, or when the text is no such list; a
-/// picture that no longer exists is passed over.
+/// Has the pictures of `noted` (a text of `EndNotingPictures`) drawn ahead on the pictures' threads. Nothing when the
+/// screen's scale has changed since, or when the text is no such list; a picture that no longer exists is passed over.
 void PrepareNotedPictures(std::string_view noted);
+/// The same for its outlines, on a thread of their own. Their text is laid out with the fonts that the game's thread
+/// loads too, so they are best asked for once the screen that shows meanwhile stands.
+void PrepareNotedOutlines(std::string_view noted);
 
 /// Drops the outlines drawn ahead that nothing showed.
 void ForgetOutlinesAhead();

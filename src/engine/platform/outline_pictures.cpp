@@ -24,7 +24,10 @@ constexpr int kLargestSide = 4096;
 struct Ahead {
   std::mutex mutex;
   std::condition_variable drawn;
+  /// Asked for and not yet begun.
   std::set<QString> waiting;
+  /// The outline that the thread is drawing now; empty between outlines.
+  QString drawing;
   std::map<QString, QImage> images;
 };
 
@@ -107,9 +110,15 @@ void DrawOutlinesAhead(const std::vector<QString>& specs) {
   std::thread([asked = std::move(asked)] {
     Ahead& ahead = TheAhead();
     for (const QString& spec : asked) {
+      {
+        const std::lock_guard lock(ahead.mutex);
+        // A label that came for it first drew it itself.
+        if (!ahead.waiting.erase(spec)) continue;
+        ahead.drawing = spec;
+      }
       QImage image = DrawOutline(spec);
       const std::lock_guard lock(ahead.mutex);
-      ahead.waiting.erase(spec);
+      ahead.drawing.clear();
       ahead.images.insert_or_assign(spec, std::move(image));
       ahead.drawn.notify_all();
     }
@@ -119,12 +128,21 @@ void DrawOutlinesAhead(const std::vector<QString>& specs) {
 std::optional<QImage> TakeOutlineAhead(const QString& spec) {
   Ahead& ahead = TheAhead();
   std::unique_lock lock(ahead.mutex);
-  ahead.drawn.wait(lock, [&] { return !ahead.waiting.contains(spec); });
+  // One being drawn is waited for; one that the thread has not begun is left to the label, and the thread passes it
+  // over.
+  ahead.drawn.wait(lock, [&] { return ahead.drawing != spec; });
+  ahead.waiting.erase(spec);
   const auto found = ahead.images.find(spec);
   if (found == ahead.images.end()) return std::nullopt;
   QImage image = std::move(found->second);
   ahead.images.erase(found);
   return image;
+}
+
+bool OutlinesAheadIdle() {
+  Ahead& ahead = TheAhead();
+  const std::lock_guard lock(ahead.mutex);
+  return ahead.waiting.empty() && ahead.drawing.isEmpty();
 }
 
 void ForgetOutlinesAhead() {

@@ -59,6 +59,14 @@ Item {
   EXPECT_TRUE(DrawnBeyond(before, 300));
 }
 
+/// Waits up to a few seconds for the outlines' thread to have drawn all that it was asked.
+bool OutlinesDrawn() {
+  for (int i = 0; i < 500 && !engine::OutlinesAheadIdle(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return engine::OutlinesAheadIdle();
+}
+
 // A label's outline is noted with the pictures; the next start draws it ahead, to the same pixels as the game's
 // thread draws it, and the label takes it once.
 TEST_F(SceneTest, AStartNotesItsOutlinesAndTheNextDrawsThemAheadAlike) {
@@ -74,17 +82,16 @@ Item {
   const QImage here = engine::DrawOutline(spec);
   ASSERT_FALSE(here.isNull());
 
-  engine::PrepareNotedPictures(read.Dump());
+  engine::PrepareNotedOutlines(read.Dump());
+  ASSERT_TRUE(OutlinesDrawn());
   const std::optional<QImage> ahead = engine::TakeOutlineAhead(spec);
   ASSERT_TRUE(ahead);
   EXPECT_EQ(*ahead, here);
   EXPECT_FALSE(engine::TakeOutlineAhead(spec));
 
-  // One that nothing showed is dropped at the start's end. They are drawn in their order: once the second is
-  // there, so is the first.
-  const QString second = spec + "&again=1";
-  engine::DrawOutlinesAhead({spec, second});
-  ASSERT_TRUE(engine::TakeOutlineAhead(second));
+  // One that nothing showed is dropped at the start's end.
+  engine::DrawOutlinesAhead({spec});
+  ASSERT_TRUE(OutlinesDrawn());
   engine::ForgetOutlinesAhead();
   EXPECT_FALSE(engine::TakeOutlineAhead(spec));
 }
