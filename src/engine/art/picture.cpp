@@ -233,7 +233,13 @@ void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches&
   if (image.isNull()) return;
   art::Multiply(image, QColor::fromRgba(std::get<3>(key)));
   std::lock_guard lock(pictures.mutex);
-  if (generation == pictures.generation) pictures.images.Put(key, image);
+  if (generation != pictures.generation) return;
+  pictures.images.Put(key, image);
+  // The size that the drawing found is handed over too, so that the layout that shows the picture does not read its
+  // recipe again on the game's thread to size it.
+  if (const auto size = caches.sizes.find(std::get<0>(key)); size != caches.sizes.end()) {
+    pictures.caches.sizes.try_emplace(size->first, size->second);
+  }
 }
 
 /// One drawing thread. It reads the recipes it draws from the same files' text as the game's thread, into values of
