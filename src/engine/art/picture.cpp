@@ -485,8 +485,8 @@ PictureCacheBytes MeasurePictureCaches() {
   std::lock_guard lock(pictures.mutex);
   PictureCacheBytes bytes;
   std::tie(bytes.idle, bytes.shown) = pictures.images.Bytes();
-  for (const auto& [text, glyph] : pictures.caches.glyphs) bytes.glyphs += glyph.sizeInBytes();
-  for (const auto& [key, glyph] : pictures.caches.scaledGlyphs) bytes.scaledGlyphs += glyph.sizeInBytes();
+  bytes.glyphs = pictures.caches.glyphs.bytes;
+  bytes.scaledGlyphs = pictures.caches.scaledGlyphs.bytes;
   return bytes;
 }
 
