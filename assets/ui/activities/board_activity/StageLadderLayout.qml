@@ -45,7 +45,8 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 710
-        height: 1140
+        // As tall as its contents: the start button closes the panel.
+        height: ladder.y + ladder.height + 24 + Theme.buttonHeight + Theme.padding + frame.chrome
         title: root.title
 
         // ---- The banner ----

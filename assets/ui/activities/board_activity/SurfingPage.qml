@@ -237,7 +237,9 @@ Item {
             }
         }
     }
-    Item {
+    // The result takes every tap until its prize is claimed: the start button and the close button stay dimmed
+    // beneath it.
+    TouchBlocker {
         objectName: "tran_gameOver"
         visible: false
         anchors.fill: parent
