@@ -258,12 +258,14 @@ Item {
             border.color: Theme.frame
             border.width: Theme.frameWidth
 
+            // A room of the rig's own size, scaled here: a rig fitted into a larger room grows about its own corner.
             Skeleton {
                 objectName: "spine_rank"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 20
-                width: 260
-                height: 240
+                y: 80
+                width: 120
+                height: 120
+                scale: 2
                 skeleton: "SurfPrize"
             }
             Caption {
