@@ -94,6 +94,8 @@ Item {
             }
             // The running window's countdown; its parent hides while the activity does not run.
             Item {
+                id: running
+
                 x: 24
                 y: 214
                 width: 300
@@ -105,6 +107,8 @@ Item {
                 }
             }
             Row {
+                id: notice
+
                 objectName: root.noticeName
                 visible: false
                 x: 24
@@ -120,6 +124,16 @@ Item {
                     objectName: root.noticeCountdownName
                     text: "5时0分"
                 }
+            }
+            // The window that the end shows: neither running nor announced.
+            Caption {
+                visible: !running.visible && !notice.visible
+                x: 24
+                y: 214
+                height: Theme.chipHeight
+                verticalAlignment: Text.AlignVCenter
+                text: "活动已结束"
+                fontSize: Theme.fontCaption
             }
             GlossButton {
                 objectName: root.insName
