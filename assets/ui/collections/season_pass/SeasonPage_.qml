@@ -101,13 +101,21 @@ Item {
                     text: "0/20"
                     fontSize: Theme.fontSmall
                 }
+                // The way along the whole ladder, to the prize of its last step.
                 KitBar {
                     objectName: "passportRewardProgress"
                     x: 130
                     y: 92
-                    width: 320
+                    width: 270
                     height: 26
                     tone: "orange"
+                }
+                Picture {
+                    x: 406
+                    y: 81
+                    width: 48
+                    height: 48
+                    key: "Season/final"
                 }
                 Item {
                     x: 466
