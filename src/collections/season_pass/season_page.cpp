@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "core/rewards/add_reward.h"
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
+#include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "online/backend/qv_interface.h"
 #include "ui/pop_manager.h"
@@ -25,13 +27,18 @@
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/reward_row.h"
+#include "ui/widgets/rows_in_turn.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
 
 namespace {
 
 constexpr int kTaskRows = 10;
+/// The task rows and step rows built in a frame once those in view stand.
+constexpr int kTasksPerFrame = 2;
+constexpr size_t kStepsPerFrame = 3;
 constexpr float kBarSeconds = 1;
+constexpr float kLayoutSeconds = 0.05f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kWobbleSeconds = 5;
 constexpr float kBubbleLift = 63;
@@ -176,23 +183,64 @@ SeasonPassPage::SeasonPassPage(engine::Node root) : BaseWindow(std::move(root)) 
   passportDetailBubble.OnClick([this] { UIManager::ChangePage(passportDetailBubble, false); });
   passportDetailBubble.SetActive(false);
   if (passportRankBtn) passportRankBtn.OnClick([] { PopManager::PopWindowImmediate("SeasonRankPage_" + Code()); });
-  for (int i = 0; i < Steps(); ++i) {
-    const engine::Node row = seasonItem.Spawn(seasonItemPanel);
-    SeasonItem& item = row.Add<SeasonItem>();
-    item.Init(i);
-    seasonItems.push_back(&item);
-  }
   // One layout serves both kinds: the rankings belong to a ranking season, the day's tasks to a task season.
   const bool taskSeason = SeasonRules::IsTaskSeason(GameConfig::Season().code);
   if (passportRankBtn) passportRankBtn.SetActive(!taskSeason);
   seasonTaskBox.SetActive(taskSeason);
+  BuildSteps();
   if (taskSeason) {
-    for (int id = 0; id < kTaskRows; ++id) {
+    ui::BuildRowsInTurn(this, engine::ScrollView(Find("seasonTaskScroll")), kTaskRows, kTasksPerFrame, [this](int id) {
       SeasonTask& task = seasonTask.Spawn(seasonTaskPanel).Add<SeasonTask>();
       task.Init(id);
+      if (opened) task.Refresh();
       seasonTasks.push_back(task.Root());
-    }
+    });
   }
+}
+
+void SeasonPassPage::BuildSteps() {
+  const int n = Steps();
+  // Every step has its place in the list at once, an empty slot of a row's size, so that the list has its whole
+  // length and the opening can move it to the step reached; the rows themselves fill their slots outward from that
+  // step, those in view at once and the rest a few a frame.
+  seasonItems.assign(static_cast<size_t>(n), nullptr);
+  stepSlots.clear();
+  for (int i = 0; i < n; ++i) stepSlots.push_back(seasonSlot.Spawn(seasonItemPanel));
+  if (n == 0) return;
+  const int centre = std::clamp(SeasonRules::Node()["step"].Int(), 0, n - 1);
+  const float pitch = stepSlots[0].Size().y + static_cast<float>(seasonItemPanel.GetNumber("spacing"));
+  const int inView = pitch > 0 ? static_cast<int>(std::ceil(passportScroll.Size().y / pitch)) : n;
+  const std::vector<int> order = RowsOutwardFrom(centre, n);
+  const size_t atOnce = std::min(order.size(), static_cast<size_t>(std::max(1, inView)));
+  for (size_t k = 0; k < atOnce; ++k) BuildStep(order[k]);
+  if (atOnce < order.size()) engine::Start(this, BuildStepsInTurn(order, atOnce));
+}
+
+engine::Routine SeasonPassPage::BuildStepsInTurn(std::vector<int> order, size_t from) {
+  for (size_t k = from; k < order.size();) {
+    co_await engine::NextFrame();
+    for (const size_t end = std::min(order.size(), k + kStepsPerFrame); k < end; ++k) BuildStep(order[k]);
+  }
+}
+
+void SeasonPassPage::BuildStep(int i) {
+  if (i < 0 || i >= static_cast<int>(seasonItems.size()) || seasonItems[static_cast<size_t>(i)]) return;
+  SeasonItem& item = seasonItem.Spawn(stepSlots[static_cast<size_t>(i)]).Add<SeasonItem>();
+  // A row built after the opening is drawn from the save as it stands now: its locks, and its step reached or not.
+  item.Init(i);
+  seasonItems[static_cast<size_t>(i)] = &item;
+}
+
+std::vector<int> SeasonPassPage::RowsOutwardFrom(int centre, int count) {
+  std::vector<int> order;
+  if (count <= 0) return order;
+  centre = std::clamp(centre, 0, count - 1);
+  order.push_back(centre);
+  for (int d = 1; static_cast<int>(order.size()) < count; ++d) {
+    if (centre + d < count) order.push_back(centre + d);
+    if (centre - d >= 0) order.push_back(centre - d);
+  }
+  return order;
 }
 
 int SeasonPassPage::Steps() const { return ::Steps().Size(); }
@@ -206,10 +254,19 @@ void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
                                          [](const engine::Button& button) { return button.Active(); });
     GuidePage::CheckFeatureGuide("season", unlockShown ? 1 : kRulesGuideStep, {});
   }
+  opened = true;
   RefreshSeasonProgress();
   const int step = SeasonRules::Node()["step"].Int();
-  // The rows follow the list's first child, so the row of step s stands at s + 1.
-  passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(step + 1, 1, std::max(Steps(), 1)), 0, {});
+  // The rows follow the list's first child, so the row of step s stands at s + 1. The slots are placed first: a
+  // window opening for the first time has laid out nothing yet.
+  const int row = std::clamp(step + 1, 1, std::max(Steps(), 1));
+  seasonItemPanel.ForceLayout();
+  passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(row, 0, {});
+  // The list's length settles over the first frames of an opening: the jump is made again once it has.
+  engine::After(Root(), kLayoutSeconds, [this, row] {
+    seasonItemPanel.ForceLayout();
+    passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(row, 0, {});
+  });
   PlayUnlockRotateAni();
   RefreshTime();
   if (!SeasonRules::IsTaskSeason(GameConfig::Season().code)) return;
@@ -264,7 +321,9 @@ void SeasonPassPage::SetProgress(int s) {
 void SeasonPassPage::RefreshSeasonProgress() {
   const int s = SeasonRules::Node()["step"].Int();
   SetProgress(s);
-  for (int i = 0; i < std::min(s, static_cast<int>(seasonItems.size())); ++i) seasonItems[i]->StepCompleted();
+  for (int i = 0; i < std::min(s, static_cast<int>(seasonItems.size())); ++i) {
+    if (seasonItems[i]) seasonItems[i]->StepCompleted();
+  }
 }
 
 void SeasonPassPage::RefreshWindow() {
@@ -288,6 +347,8 @@ void SeasonPassPage::RefreshWindow() {
       engine::SlideTo(passportRewardProgress, n > 0 ? static_cast<float>(now) / n : 1.f, kBarSeconds)
           .OnDone([this, origin, now] {
             for (int k = origin; k < now && k < static_cast<int>(seasonItems.size()); ++k) {
+              // A row not built yet shows its step reached when it comes.
+              if (!seasonItems[k]) continue;
               seasonItems[k]->StepCompleted();
               const engine::Node badge = seasonItems[k]->Badge();
               engine::Sequence(badge)
@@ -325,6 +386,7 @@ void SeasonPassPage::BuySeasonPack(int index) {
   PlayUnlockRotateAni();
   const int step = SeasonRules::Node()["step"].Int();
   for (size_t i = 0; i < seasonItems.size(); ++i) {
+    if (!seasonItems[i]) continue;
     seasonItems[i]->Unlock(index);
     if (static_cast<int>(i) < step) seasonItems[i]->StepCompleted();
   }

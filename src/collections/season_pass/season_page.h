@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/json/json.h"
+#include "engine/motion/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
@@ -63,9 +64,19 @@ class SeasonPassPage final : public ui::BaseWindow {
 
   /// The step shown on the page, from 1: the step being worked on, or the number of steps once all are reached.
   int ShownStep() const { return shownStep; }
+  /// The step row `i`; null until it is built.
+  SeasonItem* StepRow(int i) const {
+    return i >= 0 && i < static_cast<int>(seasonItems.size()) ? seasonItems[static_cast<size_t>(i)] : nullptr;
+  }
+
+  /// The order in which the step rows are built: the row of `centre` first, then outward, the later step first.
+  static std::vector<int> RowsOutwardFrom(int centre, int count);
 
  private:
   int Steps() const;
+  void BuildSteps();
+  void BuildStep(int i);
+  engine::Routine BuildStepsInTurn(std::vector<int> order, size_t from);
   void OfferStep();
   void TakeFinal();
   void OpenRules();
@@ -77,6 +88,7 @@ class SeasonPassPage final : public ui::BaseWindow {
   engine::Label passportCountdown = Find("passportCountdown");
   engine::Slider passportRewardProgress = Find("passportRewardProgress");
   engine::Template seasonItem = Find("seasonItem");
+  engine::Template seasonSlot = Find("seasonSlot");
   engine::ScrollView passportScroll = Find("passportScroll");
   engine::Node seasonItemPanel = passportScroll.Content();
   engine::Template seasonTask = Find("seasonTask");
@@ -91,7 +103,11 @@ class SeasonPassPage final : public ui::BaseWindow {
   engine::Button seasonFinalBtn = Find("seasonFinalBtn");
   engine::Button passportDetailBubble = Find("passportDetailBubble");
   std::vector<engine::Button> passportDetailIcons = Root().FindAll<engine::Button>("passportDetailIcons");
+  /// By step; a row not built yet is null, and its slot holds the place.
   std::vector<SeasonItem*> seasonItems;
+  std::vector<engine::Node> stepSlots;
   std::vector<engine::Node> seasonTasks;
   int shownStep = 1;
+  /// Rows built after the first opening draw what the opening drew.
+  bool opened = false;
 };

@@ -289,6 +289,15 @@ Item {
             }
         }
     }
+    // A step's place in the ladder, of a row's size, which its row fills once built.
+    Template {
+        objectName: "seasonSlot"
+
+        Item {
+            width: 650
+            height: 150
+        }
+    }
     Template {
         objectName: "seasonItem"
 
