@@ -27,15 +27,13 @@
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/reward_row.h"
-#include "ui/widgets/rows_in_turn.h"
 #include "ui/widgets/scroll_view_nevigation.h"
 #include "ui/window_registry.h"
 
 namespace {
 
 constexpr int kTaskRows = 10;
-/// The task rows and step rows built in a frame once those in view stand.
-constexpr int kTasksPerFrame = 2;
+/// The step rows built in a frame once those in view stand.
 constexpr size_t kStepsPerFrame = 3;
 constexpr float kBarSeconds = 1;
 constexpr float kLayoutSeconds = 0.05f;
@@ -189,12 +187,11 @@ SeasonPassPage::SeasonPassPage(engine::Node root) : BaseWindow(std::move(root)) 
   seasonTaskBox.SetActive(taskSeason);
   BuildSteps();
   if (taskSeason) {
-    ui::BuildRowsInTurn(this, engine::ScrollView(Find("seasonTaskScroll")), kTaskRows, kTasksPerFrame, [this](int id) {
+    for (int id = 0; id < kTaskRows; ++id) {
       SeasonTask& task = seasonTask.Spawn(seasonTaskPanel).Add<SeasonTask>();
       task.Init(id);
-      if (opened) task.Refresh();
       seasonTasks.push_back(task.Root());
-    });
+    }
   }
 }
 
@@ -254,7 +251,6 @@ void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
                                          [](const engine::Button& button) { return button.Active(); });
     GuidePage::CheckFeatureGuide("season", unlockShown ? 1 : kRulesGuideStep, {});
   }
-  opened = true;
   RefreshSeasonProgress();
   const int step = SeasonRules::Node()["step"].Int();
   // The rows follow the list's first child, so the row of step s stands at s + 1. The slots are placed first: a

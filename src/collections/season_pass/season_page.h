@@ -108,6 +108,4 @@ class SeasonPassPage final : public ui::BaseWindow {
   std::vector<engine::Node> stepSlots;
   std::vector<engine::Node> seasonTasks;
   int shownStep = 1;
-  /// Rows built after the first opening draw what the opening drew.
-  bool opened = false;
 };

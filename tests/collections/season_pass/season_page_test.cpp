@@ -1,12 +1,13 @@
 // The season page's ladder: the row of the step reached and those around it stand in the first frame, the rest
 // come in turn, and a row that came late claims, unlocks and completes its step like one built at once.
+#include "collections/season_pass/season_page.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 
-#include "collections/season_pass/season_page.h"
 #include "collections/season_pass/season_pass_calls.h"
 #include "collections/season_pass/season_rules.h"
 #include "core/config/game_config.h"
