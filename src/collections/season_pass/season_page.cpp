@@ -186,13 +186,33 @@ SeasonPassPage::SeasonPassPage(engine::Node root) : BaseWindow(std::move(root)) 
   if (passportRankBtn) passportRankBtn.SetActive(!taskSeason);
   seasonTaskBox.SetActive(taskSeason);
   BuildSteps();
-  if (taskSeason) {
-    for (int id = 0; id < kTaskRows; ++id) {
-      SeasonTask& task = seasonTask.Spawn(seasonTaskPanel).Add<SeasonTask>();
-      task.Init(id);
-      seasonTasks.push_back(task.Root());
-    }
+  if (taskSeason) BuildTasks();
+}
+
+void SeasonPassPage::BuildTasks() {
+  // The tasks in order, at once until those that show fill their box (a task already claimed hides), the rest a frame
+  // later, each read from the day's tasks as they stand when it comes.
+  const float room = engine::ScrollView(Find("seasonTaskScroll")).Size().y;
+  const float spacing = static_cast<float>(seasonTaskPanel.GetNumber("spacing"));
+  float shown = 0;
+  int id = 0;
+  while (id < kTaskRows && shown <= room) {
+    const engine::Node row = BuildTask(id++);
+    if (row.Active()) shown += row.Size().y + spacing;
   }
+  if (id < kTaskRows) {
+    engine::Start(this, [](SeasonPassPage* page, int from) -> engine::Routine {
+      co_await engine::NextFrame();
+      for (int rest = from; rest < kTaskRows; ++rest) page->BuildTask(rest);
+    }(this, id));
+  }
+}
+
+engine::Node SeasonPassPage::BuildTask(int id) {
+  SeasonTask& task = seasonTask.Spawn(seasonTaskPanel).Add<SeasonTask>();
+  task.Init(id);
+  seasonTasks.push_back(task.Root());
+  return task.Root();
 }
 
 void SeasonPassPage::BuildSteps() {

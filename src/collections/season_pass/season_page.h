@@ -76,6 +76,8 @@ class SeasonPassPage final : public ui::BaseWindow {
   int Steps() const;
   void BuildSteps();
   void BuildStep(int i);
+  void BuildTasks();
+  engine::Node BuildTask(int id);
   engine::Routine BuildStepsInTurn(std::vector<int> order, size_t from);
   void OfferStep();
   void TakeFinal();

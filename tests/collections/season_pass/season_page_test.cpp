@@ -49,17 +49,19 @@ TEST(SeasonLadderOrder, BuildsOutwardFromTheStepReachedAndCoversEveryRowOnce) {
 
 class SeasonPageTest : public ::testing::Test {
  protected:
-  /// A ranking season whose node stands at `step`; the page opened, and the first frame that shows it.
-  SeasonPassPage* OpenAt(int step) {
-    run.Calendar({{.id = 56, .code = "season_3", .startT = start, .endT = start + 28 * kDay}});
+  /// A season (the ranking season 3, or the task season 2) whose node stands at `step`; the page opened, and the
+  /// first frame that shows it.
+  SeasonPassPage* OpenAt(int step, int code = 3) {
+    const std::string page = "SeasonPage_" + std::to_string(code);
+    run.Calendar({{.id = 56, .code = "season_" + std::to_string(code), .startT = start, .endT = start + 28 * kDay}});
     if (!run.EnterMain(10, start + 2 * kDay + 10 * kHour)) return nullptr;
     const Json node = GameData::PlayerData()["Season"];
     node.Set("step", step);
     node.Set("point", 0);
     GameData::SavePlayer();
-    PopManager::PopWindowImmediate("SeasonPage_3");
-    for (int frame = 0; frame < 60 && !UIManager::IsWindowOpen("SeasonPage_3"); ++frame) harness.Frames(1);
-    return dynamic_cast<SeasonPassPage*>(UIManager::FindWindow("SeasonPage_3"));
+    PopManager::PopWindowImmediate(page);
+    for (int frame = 0; frame < 60 && !UIManager::IsWindowOpen(page); ++frame) harness.Frames(1);
+    return dynamic_cast<SeasonPassPage*>(UIManager::FindWindow(page));
   }
   static engine::Node Line(const SeasonItem* row, int line) { return row->Root().FindAll("line")[line]; }
   /// Whether the row's middle lies inside the list's view.
@@ -121,6 +123,19 @@ TEST_F(SeasonPageTest, TheFirstFrameShowsTheStepReachedAndTheRowsBuiltLaterClaim
   EXPECT_FALSE(Line(page->StepRow(20), 0).Find("mask").Active());
   EXPECT_TRUE(Line(page->StepRow(20), 0).Find("receiveBtn").Active());
   EXPECT_TRUE(InView(view, page->StepRow(21)));
+}
+
+TEST_F(SeasonPageTest, TheDaysTasksThatShowComeFirstAndTheRestEachWithItsOwnTarget) {
+  SeasonPassPage* page = OpenAt(3, 2);
+  ASSERT_TRUE(page);
+  const size_t first = page->Root().FindAll("describe").size();
+  EXPECT_GE(first, 2u);
+  EXPECT_LT(first, 10u);
+  harness.Wait(0.5);
+  const std::vector<engine::Node> progress = page->Root().FindAll("progress");
+  ASSERT_EQ(progress.size(), 10u);
+  // A row set up without its task's target would read "value/0".
+  for (const engine::Node& row : progress) EXPECT_FALSE(row.GetString("text").ends_with("/0")) << row.GetString("text");
 }
 
 }  // namespace
