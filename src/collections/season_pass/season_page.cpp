@@ -33,8 +33,8 @@
 namespace {
 
 constexpr int kTaskRows = 10;
-/// The step rows built in a frame once those in view stand.
-constexpr size_t kStepsPerFrame = 3;
+/// The rows built in a frame once the page shows, after those in view.
+constexpr size_t kRowsPerFrame = 3;
 constexpr float kBarSeconds = 1;
 constexpr float kLayoutSeconds = 0.05f;
 constexpr float kPulseSeconds = 0.2f;
@@ -185,6 +185,7 @@ SeasonPassPage::SeasonPassPage(engine::Node root) : BaseWindow(std::move(root)) 
   const bool taskSeason = SeasonRules::IsTaskSeason(GameConfig::Season().code);
   if (passportRankBtn) passportRankBtn.SetActive(!taskSeason);
   seasonTaskBox.SetActive(taskSeason);
+  seasonTaskBox.SetFlag("taskSeason", taskSeason);
   BuildSteps();
   if (taskSeason) BuildTasks();
 }
@@ -200,12 +201,7 @@ void SeasonPassPage::BuildTasks() {
     const engine::Node row = BuildTask(id++);
     if (row.Active()) shown += row.Size().y + spacing;
   }
-  if (id < kTaskRows) {
-    engine::Start(this, [](SeasonPassPage* page, int from) -> engine::Routine {
-      co_await engine::NextFrame();
-      for (int rest = from; rest < kTaskRows; ++rest) page->BuildTask(rest);
-    }(this, id));
-  }
+  for (; id < kTaskRows; ++id) laterRows.push_back([this, id] { BuildTask(id); });
 }
 
 engine::Node SeasonPassPage::BuildTask(int id) {
@@ -230,14 +226,15 @@ void SeasonPassPage::BuildSteps() {
   const std::vector<int> order = RowsOutwardFrom(centre, n);
   const size_t atOnce = std::min(order.size(), static_cast<size_t>(std::max(1, inView)));
   for (size_t k = 0; k < atOnce; ++k) BuildStep(order[k]);
-  if (atOnce < order.size()) engine::Start(this, BuildStepsInTurn(order, atOnce));
+  for (size_t k = atOnce; k < order.size(); ++k) laterRows.push_back([this, i = order[k]] { BuildStep(i); });
 }
 
-engine::Routine SeasonPassPage::BuildStepsInTurn(std::vector<int> order, size_t from) {
-  for (size_t k = from; k < order.size();) {
+engine::Routine SeasonPassPage::BuildLaterRows() {
+  for (size_t k = 0; k < laterRows.size();) {
     co_await engine::NextFrame();
-    for (const size_t end = std::min(order.size(), k + kStepsPerFrame); k < end; ++k) BuildStep(order[k]);
+    for (const size_t end = std::min(laterRows.size(), k + kRowsPerFrame); k < end; ++k) laterRows[k]();
   }
+  laterRows.clear();
 }
 
 void SeasonPassPage::BuildStep(int i) {
@@ -264,6 +261,11 @@ int SeasonPassPage::Steps() const { return ::Steps().Size(); }
 
 void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   QVInterface::PushEvent("ShowPage", kPageShown, -1);
+  // The rows out of view come once the page shows, not in the frames of its building.
+  if (!laterRows.empty() && !buildingLater) {
+    buildingLater = true;
+    engine::Start(this, BuildLaterRows());
+  }
   if (guide::FeatureGuideRuns("season")) {
     // With both lines already unlocked (a pass bought while the calendar had lost the season) no unlock button shows,
     // and a step on one would hold the screen: the tutorial goes on at the rules.

@@ -3,6 +3,7 @@
 // gems, the final reward, the rules, the rankings in a ranking season and the day's tasks in a task season.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -78,7 +79,7 @@ class SeasonPassPage final : public ui::BaseWindow {
   void BuildStep(int i);
   void BuildTasks();
   engine::Node BuildTask(int id);
-  engine::Routine BuildStepsInTurn(std::vector<int> order, size_t from);
+  engine::Routine BuildLaterRows();
   void OfferStep();
   void TakeFinal();
   void OpenRules();
@@ -108,6 +109,9 @@ class SeasonPassPage final : public ui::BaseWindow {
   /// By step; a row not built yet is null, and its slot holds the place.
   std::vector<SeasonItem*> seasonItems;
   std::vector<engine::Node> stepSlots;
+  /// The step and task rows left to build once the page shows, in their order.
+  std::vector<std::function<void()>> laterRows;
+  bool buildingLater = false;
   std::vector<engine::Node> seasonTasks;
   int shownStep = 1;
 };
