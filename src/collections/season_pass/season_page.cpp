@@ -275,12 +275,10 @@ void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   }
   RefreshSeasonProgress();
   const int step = SeasonRules::Node()["step"].Int();
-  // The rows follow the list's first child, so the row of step s stands at s + 1. The slots are placed first: a
-  // window opening for the first time has laid out nothing yet.
+  // The rows follow the list's first child, so the row of step s stands at s + 1.
   const int row = std::clamp(step + 1, 1, std::max(Steps(), 1));
-  seasonItemPanel.ForceLayout();
-  passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(row, 0, {});
-  // The list's length settles over the first frames of an opening: the jump is made again once it has.
+  JumpToRow(row);
+  // Once the list has been laid out, the row is centred by where it stands.
   engine::After(Root(), kLayoutSeconds, [this, row] {
     seasonItemPanel.ForceLayout();
     passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(row, 0, {});
@@ -295,6 +293,22 @@ void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   if (!claimable.empty()) {
     PopManager::PopWindowImmediate("SeasonCompletePage_" + Code(), {false, claimable});
   }
+}
+
+void SeasonPassPage::JumpToRow(int row) {
+  // A window opening for the first time is built hidden, and a hidden list has laid out nothing: neither its length
+  // nor its rows' places are known yet. Every row after the list's first child has its slot's height, so both come
+  // from the sizes, and the first frame already shows the row in the middle of the view.
+  const std::vector<engine::Node> children = seasonItemPanel.Children();
+  if (row <= 0 || row >= static_cast<int>(children.size())) return;
+  const float spacing = static_cast<float>(seasonItemPanel.GetNumber("spacing"));
+  const float first = children[0].Size().y;
+  const float pitch = children[1].Size().y + spacing;
+  const float length = first + static_cast<float>(children.size() - 1) * pitch;
+  const float view = passportScroll.Size().y;
+  const float middle = first + spacing + static_cast<float>(row - 1) * pitch + children[1].Size().y / 2;
+  passportScroll.SetNumber("contentHeight", length);
+  passportScroll.SetNumber("contentY", std::clamp(middle - view / 2, 0.f, std::max(0.f, length - view)));
 }
 
 void SeasonPassPage::ActionWhenCloseWindow() {

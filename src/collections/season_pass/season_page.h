@@ -78,6 +78,8 @@ class SeasonPassPage final : public ui::BaseWindow {
   void BuildSteps();
   void BuildStep(int i);
   void BuildTasks();
+  /// Puts list child `row` in the middle of the ladder's view, before the list has been laid out.
+  void JumpToRow(int row);
   engine::Node BuildTask(int id);
   engine::Routine BuildLaterRows();
   void OfferStep();

@@ -84,6 +84,9 @@ TEST_F(SeasonPageTest, TheFirstFrameShowsTheStepReachedAndTheRowsBuiltLaterClaim
   // The rows around step 20 stand at once; the top of the ladder is still to come.
   for (int i = 18; i <= 22; ++i) EXPECT_TRUE(page->StepRow(i)) << i;
   EXPECT_FALSE(page->StepRow(0));
+  // The first frame that shows the page shows the step reached in its ladder.
+  harness.Frames(1);
+  EXPECT_TRUE(InView(page->Root().Find("passportScroll"), page->StepRow(20)));
   // A line bought while rows are still to come: the later rows show it as well.
   GameData::AddReward(Json::Parse(R"([{"id": 3607, "count": 1}])"), "", GameData::kGrantSource);
   harness.Wait(1.5);
