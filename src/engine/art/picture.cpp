@@ -194,7 +194,9 @@ Preparer& ThePreparer() {
   return *preparer;
 }
 
-void StopPreparing() {
+/// Stops the drawing threads and waits for them. For good at the program's end; otherwise a later call for pictures
+/// starts new ones, and what was waiting is drawn when it shows.
+void StopPreparing(bool forGood) {
   Preparer& preparer = ThePreparer();
   std::vector<std::thread> threads;
   {
@@ -207,6 +209,12 @@ void StopPreparing() {
   for (std::thread& thread : threads) {
     if (thread.joinable()) thread.join();
   }
+  std::lock_guard lock(preparer.mutex);
+  preparer.waiting.clear();
+  preparer.queued.clear();
+  preparer.ended.clear();
+  preparer.running = 0;
+  preparer.stopping = forGood;
 }
 
 /// Draws one picture ahead and keeps it where `Rasterise` finds it.
@@ -288,7 +296,7 @@ void StartPreparingThreads(Preparer& preparer, int wanted) {
   preparer.ended.clear();
   if (!preparer.exitHooked) {
     preparer.exitHooked = true;
-    std::atexit(StopPreparing);
+    std::atexit([] { StopPreparing(true); });
   }
   for (; preparer.running < std::min(wanted, kPreparingThreads); ++preparer.running) {
     preparer.threads.emplace_back(PrepareWaiting);
@@ -346,6 +354,8 @@ void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize) {
   }
   preparer.wake.notify_all();
 }
+
+void EndPictureThreads() { StopPreparing(false); }
 
 void BeginLoadingPictures() {
   static std::thread* reader = nullptr;
