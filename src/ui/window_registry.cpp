@@ -41,6 +41,9 @@ struct Registry : engine::Owner {
   /// Closed windows by registry key, with the frame of their close, until they are unloaded or shown again.
   std::map<std::string, int64_t, std::less<>> closed;
   bool watchingCloses = false;
+  /// Window names already matched to a layout of their family: a variant's own name misses the layout index, and
+  /// every miss walks the layouts' folders again.
+  std::map<std::string, std::string, std::less<>> familyLayouts;
 };
 
 Registry& Windows() { return engine::RunState<Registry>(); }
@@ -55,9 +58,13 @@ std::pair<std::string, engine::Ref<ui::BaseWindow>>* Entry(std::string_view key)
 
 /// The layout that builds `name`: its own, else that of the longest family prefix ending in "_".
 std::string LayoutKey(std::string_view name) {
+  auto& known = Windows().familyLayouts;
+  if (const auto found = known.find(name); found != known.end()) return found->second;
   if (engine::HasLayout(name)) return std::string(name);
   for (size_t end = name.size(); end-- > 0;) {
-    if (name[end] == '_' && engine::HasLayout(name.substr(0, end + 1))) return std::string(name.substr(0, end + 1));
+    if (name[end] == '_' && engine::HasLayout(name.substr(0, end + 1))) {
+      return known.emplace(std::string(name), std::string(name.substr(0, end + 1))).first->second;
+    }
   }
   return std::string(name);
 }
