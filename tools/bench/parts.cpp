@@ -26,6 +26,7 @@
 #include "town/map/map_manager.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
+#include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -249,6 +250,17 @@ std::optional<std::pair<double, double>> OpenWindow(test::Harness& harness, Fram
   const bool open = UIManager::IsWindowOpen(name);
   timer.Frame(harness);
   CloseWindows(harness);
+  // A window that begins its tutorial as it opens (the season pass's page) is followed through it, as a player would:
+  // closed windows wait for a tutorial's end before they unload.
+  if (GuidePage::isGuiding()) {
+    FollowTutorials(harness);
+    // One that cannot be followed from here (the opening's story still holds the town) is left, step by step.
+    for (int step = 0; step < 16 && GuidePage::isGuiding(); ++step) {
+      GuidePage::StopStep();
+      harness.Wait(0.5);
+    }
+    CloseWindows(harness);
+  }
   // A closed window is unloaded a few seconds later: that happens here, undrawn, and not in the next window's opening.
   for (int frame = 0; frame < kFramesToUnload && UIManager::FindWindow(name); ++frame) harness.Frames(1);
   if (!open) return std::nullopt;
@@ -268,8 +280,7 @@ int Windows(const std::string& home) {
   // Of each opening, the share that went to drawing the screen rather than to building and filling the window.
   Json drawing = Json::Object();
   std::vector<std::string> closedThemselves;
-  for (const std::string& name : ui::RegisteredWindowClasses()) {
-    if (name.ends_with('_')) continue;
+  for (const std::string& name : gallery::WindowsOfEveryClass(ui::RegisteredWindowClasses())) {
     if (const auto took = OpenWindow(harness, timer, name)) {
       opened.Set(name, took->first);
       drawing.Set(name, took->second);

@@ -21,6 +21,8 @@ void WriteNewSave(test::Harness& harness);
 bool StartAndSettle(test::Harness& harness);
 /// Closes every open window as its close button would, the topmost first, and lets each go.
 void CloseWindows(test::Harness& harness);
+/// Plays a tutorial that the run shows through its steps, tapping what each step offers.
+void FollowTutorials(test::Harness& harness);
 /// From the town onto the board, past its curtain.
 bool EnterBoard(test::Harness& harness);
 

@@ -24,6 +24,14 @@ struct Sample {
 bool AddSample(Sample sample);
 const std::vector<Sample>& Samples();
 
+/// A window of the gallery's own, registered beside its samples (an empty window over the town): no window of the
+/// game, so the tools that open every window leave it out.
+bool AddOwnWindow(std::string name);
+
+/// The windows to open so that every registered class shows once: a window by its own name, and a family of variants
+/// (a name that ends in "_", "SeasonPage_") by its samples' names ("SeasonPage_2", "SeasonPage_3"). Sorted.
+std::vector<std::string> WindowsOfEveryClass(const std::vector<std::string>& registered);
+
 }  // namespace gallery
 
 #define GALLERY_SAMPLE(Window, ...)                           \

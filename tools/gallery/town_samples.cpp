@@ -32,6 +32,7 @@ class TownView final : public ui::BaseWindow {
   }
 };
 SHELLBAY_WINDOW_NAMED(TownView, "TownView_");
+[[maybe_unused]] const bool kTownViewIsOurs = gallery::AddOwnWindow("TownView_");
 
 /// The story reached day `day`, task `task`: every earlier task built, in looks that vary from spot to spot.
 void ReachStory(int day, int task) {

@@ -153,6 +153,9 @@ Item {
             Card {
                 id: taskBox
 
+                // Set with the box's showing, and read by the ladder's height while the page is still built hidden.
+                property bool taskSeason: false
+
                 objectName: "seasonTaskBox"
                 width: 660
                 height: 270
@@ -191,7 +194,7 @@ Item {
             }
             Item {
                 width: 660
-                height: taskBox.visible ? 390 : 670
+                height: taskBox.taskSeason ? 390 : 670
                 clip: true
 
                 ScrollList {
@@ -287,6 +290,15 @@ Item {
                     }
                 }
             }
+        }
+    }
+    // A step's place in the ladder, of a row's size, which its row fills once built.
+    Template {
+        objectName: "seasonSlot"
+
+        Item {
+            width: 650
+            height: 150
         }
     }
     Template {
