@@ -19,7 +19,6 @@
 #include "engine/base/calendar.h"
 #include "engine/motion/ease.h"
 #include "engine/scene/input.h"
-#include "engine/scene/scene.h"
 #include "events/bake/bake_controller.h"
 #include "events/bake/bake_spiral.h"
 #include "town/map/map_manager.h"
@@ -61,9 +60,15 @@ BakePage::BakePage(engine::Node root) : BaseWindow(std::move(root)) {
 
   btn_close.OnClick([this] { CloseWindow(); });
   btn_rule.OnClick([this] { OnRuleClick(); });
+  btn_closeRule.OnClick([this] { OnRuleCloseClick(); });
   btn_bubble.OnClick([this] { OnCollectRewardClick(); });
   btn_start.OnClick([this] { OnStartClick(); });
   btn_giftShop.OnClick([this] { OnGiftShopClick(); });
+  btn_upgradeClose.OnClick([this] {
+    tran_chessUpgradePage.SetActive(false);
+    upgradeShown = false;
+    mouseEnable = !(maskShown || rulesShown);
+  });
   RefreshTime(Bake().EndT() - TimerManager::NowT());
 
   // The gift shop opens by itself once a local day, from the page's creation.
@@ -437,7 +442,6 @@ void BakePage::UpgradeChessTip() {
 }
 
 void BakePage::OpenUpgrade(int level) {
-  BuildUpgradePanel();
   tran_chessUpgradePage.SetActive(true);
   upgradeShown = true;
   mouseEnable = false;
@@ -452,33 +456,9 @@ void BakePage::OpenUpgrade(int level) {
   });
 }
 
-// The news of a new level and the rules are built the first time they show: most openings of the page show neither.
-
-void BakePage::BuildUpgradePanel() {
-  if (btn_upgradeClose) return;
-  const engine::Node panel = engine::Instantiate("BakeUpgradePanel", tran_chessUpgradePage);
-  tran_chessUpgradeReward = panel.Find("tran_chessUpgradeReward");
-  img_upgradeIcon = panel.Find("img_upgradeIcon");
-  go_upgradeTip = panel.Find("go_upgradeTip");
-  btn_upgradeClose = panel.Find("btn_upgradeClose");
-  btn_upgradeClose.OnClick([this] {
-    tran_chessUpgradePage.SetActive(false);
-    upgradeShown = false;
-    mouseEnable = !(maskShown || rulesShown);
-  });
-}
-
-void BakePage::BuildRules() {
-  if (go_rulePage) return;
-  go_rulePage = engine::Instantiate("BakeRulesPanel", Root(), true);
-  btn_closeRule = go_rulePage.Find("btn_closeRule");
-  btn_closeRule.OnClick([this] { OnRuleCloseClick(); });
-}
-
 // ---- The rules ----
 
 void BakePage::OnRuleClick() {
-  BuildRules();
   mouseEnable = false;
   rulesShown = true;
   go_rulePage.SetActive(true);

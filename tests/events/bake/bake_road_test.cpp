@@ -80,7 +80,7 @@ class BakeRoad : public testing::Test {
   void CloseUpgrade() {
     harness.Wait(2.5);
     if (ControlShown(harness, "btn_upgradeClose")) {
-      harness.Tap("BakePage/BakeUpgradePanel/btn_upgradeClose");
+      harness.Tap("BakePage/btn_upgradeClose");
       harness.Frames(2);
     }
   }
@@ -120,7 +120,7 @@ TEST_F(BakeRoad, TheNoticeStartsTheTutorialThroughThePageAndThenThePagePlays) {
   ASSERT_NE(Page(), nullptr);
   harness.Tap("BakePage/btn_rule");
   harness.Wait(3);
-  harness.Tap("BakePage/BakeRulesPanel/btn_closeRule");
+  harness.Tap("BakePage/btn_closeRule");
   harness.Wait(1);
   harness.Tap("BakePage/btn_bubble");
   CloseUpgrade();

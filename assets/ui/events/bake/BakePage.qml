@@ -266,12 +266,104 @@ Item {
         anchors.centerIn: parent
         visible: false
     }
-    // A new level of the chain: its picture and the news, then the close (BakeUpgradePanel, built into this the first
-    // time a level is reached with the page open).
+    // A new level of the chain: its picture and the news, then the close.
     Item {
         objectName: "tran_chessUpgradePage"
         anchors.fill: parent
         visible: false
+
+        Backdrop {
+        }
+        Item {
+            objectName: "tran_chessUpgradeReward"
+            anchors.centerIn: parent
+            width: 560
+            height: 620
+
+            Card {
+                anchors.fill: parent
+            }
+            Ribbon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -30
+                text: "新糕点出炉"
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 90
+                width: 260
+                height: 260
+                radius: 130
+                color: "#ffe0b0"
+                border.color: Theme.frame
+                border.width: 6
+            }
+            Picture {
+                objectName: "img_upgradeIcon"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 110
+                width: 220
+                height: 220
+                key: "Bake/piece1"
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 380
+                text: "烤盘上又多了一道美味！"
+                color: Theme.text
+                fontSize: Theme.fontBody
+            }
+            Label {
+                objectName: "go_upgradeTip"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 430
+                text: "继续合成，解锁更多糕点"
+                color: Theme.textSoft
+                fontSize: Theme.fontSmall
+            }
+            GlossButton {
+                objectName: "btn_upgradeClose"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 30
+                width: 240
+                height: 90
+                tone: "orange"
+                text: "好的"
+            }
+        }
     }
-    // The rules (BakeRulesPanel) are built over the page the first time they open.
+    RulesPanel {
+        objectName: "go_rulePage"
+        visible: false
+        title: "烘焙规则"
+        closeName: "btn_closeRule"
+
+        RulesStep {
+            objectName: "rule1"
+            row: 0
+            key: "Bake/oven"
+            text: "在主棋盘上花体力生产，有机会得到烘焙材料"
+        }
+        RulesArrow {
+            objectName: "rule2"
+            row: 0
+        }
+        RulesStep {
+            objectName: "rule3"
+            row: 1
+            key: "Bake/piece4"
+            text: "把材料放上烤盘，相同的两个合成更好的一个"
+        }
+        RulesArrow {
+            objectName: "rule4"
+            row: 1
+        }
+        RulesStep {
+            objectName: "rule5"
+            row: 2
+            key: "Icon/coin"
+            text: "点击烤好的糕点，收下金币、钻石和体力"
+        }
+    }
 }
