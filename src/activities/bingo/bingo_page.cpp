@@ -13,6 +13,7 @@
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
@@ -26,7 +27,8 @@ namespace {
 
 const char* const kGuide = "bingo";
 
-/// One cell: the wanted piece's picture, the hand-in button while the board has the piece, and the stamp.
+/// One cell: the wanted piece's picture, the hand-in button while the board has the piece, and the stamp. The stamp
+/// is laid over the cell the first time it is handed in or stamped: a new card shows none.
 class BingoChess final : public engine::Component {
  public:
   explicit BingoChess(engine::Node root) : Component(std::move(root)) {}
@@ -40,8 +42,10 @@ class BingoChess final : public engine::Component {
   void ShowOpen(int pieceId) {
     icon.SetActive(true);
     iconImage.SetSprite(ui::RewardRow::CataloguePicture(pieceId));
-    spine.Clear();
-    spine.SetActive(false);
+    if (spine) {
+      spine.Clear();
+      spine.SetActive(false);
+    }
     const bool matching = BingoCard::CheckSubmit(pieceId);
     submitBtn.SetActive(matching);
     icon.SetInteractable(!matching);
@@ -51,6 +55,7 @@ class BingoChess final : public engine::Component {
   void ShowDone(bool line, bool fresh) {
     icon.SetActive(false);
     submitBtn.SetActive(false);
+    if (!spine) spine = engine::Instantiate("BingoCellStamp", Root());
     spine.SetActive(true);
     const std::string clip = line ? "bingo" : "nobingo";
     spine.Play(fresh ? clip : clip + "_idle", engine::Loop::kOnce);
@@ -62,7 +67,7 @@ class BingoChess final : public engine::Component {
   engine::Button icon = Find("icon");
   engine::Image iconImage = Find("iconImage");
   engine::Button submitBtn = Find("submitBtn");
-  engine::Skeleton spine = Find("spine");
+  engine::Skeleton spine;
 };
 
 class BingoPage final : public ui::BaseWindow {

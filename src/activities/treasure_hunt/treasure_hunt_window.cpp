@@ -107,8 +107,7 @@ void TreasureHuntWindow::BuildBoard() {
                      .piece = piece,
                      .icon = piece.Find("icon"),
                      .crown = piece.Find("crown"),
-                     .produceTip = piece.Find("produceTip"),
-                     .createTip = piece.Find("createTip")});
+                     .produceTip = piece.Find("produceTip")});
   }
   for (const engine::Node& icon : milestonePanel.FindAll("milestoneIcon")) milestoneIcons.emplace_back(icon);
   for (const engine::Node& check : Root().FindAll("milestoneCheck")) milestoneChecks.push_back(check);
@@ -173,10 +172,12 @@ void TreasureHuntWindow::FlyIn(int index, Vec2 from) {
       .At(kFlightSeconds, engine::MoveWorldTo(piece, cell.home, kSettleSeconds))
       .At(0, engine::ScaleTo(piece, kFlightSwell, kSwellSeconds).Eased(engine::Ease::kOutQuad))
       .At(kSwellSeconds, engine::ScaleTo(piece, 1, kFlightSeconds - kSwellSeconds).Eased(engine::Ease::kInQuad))
-      .Call([piece = cell.piece, tip = cell.createTip] {
+      .Call([this, index, piece = cell.piece] {
         piece.Lower();
-        // The spawn sparkle, fully shown, once.
+        // The spawn sparkle, fully shown, once; laid over the piece the first time the cell is given one.
         piece.SetOpacity(1);
+        engine::Skeleton& tip = cells[static_cast<size_t>(index)].createTip;
+        if (!tip) tip = engine::Instantiate("TreasureHuntCellSparkle", piece);
         tip.SetActive(true);
         tip.SetOpacity(1);
         tip.Play("CreateTip", engine::Loop::kOnce, [tip] { tip.SetActive(false); });

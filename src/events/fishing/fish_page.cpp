@@ -14,6 +14,7 @@
 #include "engine/base/calendar.h"
 #include "engine/motion/ease.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 #include "events/fishing/fish_controller.h"
 #include "events/fishing/fish_cook_slider.h"
 #include "events/fishing/fish_entries.h"
@@ -244,8 +245,6 @@ FishPage::FishPage(engine::Node root) : BaseWindow(std::move(root)) {
   for (FishAwardItem* item : Root().EnsureAll<FishAwardItem>("fishAward")) fishAwardItems.push_back(item);
   for (const engine::Node& tip : Root().FindAll("sprs_numTip")) sprs_numTip.push_back(engine::Image(tip).GetSprite());
   flyAnim = &Find("flyAnim").Ensure<FishFlyAnim>();
-  go_extraPage.Ensure<FishExtraShop>();
-  go_record.Ensure<FishRecords>();
 
   btn_fishOne.OnClick([this] { OnFishOneClick(); });
   btn_fishTen.OnClick([this] { OnFishTenClick(); });
@@ -340,12 +339,22 @@ void FishPage::PopIn(const engine::Node& panel, engine::Action done) {
   if (done) tween.OnDone(std::move(done));
 }
 
+void FishPage::BuildPanel(const engine::Node& holder, std::string_view layout) {
+  if (holder.ChildCount() > 0) return;
+  engine::Instantiate(layout, holder);
+}
+
 void FishPage::OnExtraShopClick() {
+  // The packs and the log are built the first time they open: most openings of the page show neither.
+  BuildPanel(go_extraPage, "FishExtraShop");
+  go_extraPage.Ensure<FishExtraShop>();
   ChangeMaskState(true);
   PopIn(go_extraPage, [] { bus::Message<ExtraShopChanged>::Send({}); });
 }
 
 void FishPage::OnRecordClick() {
+  BuildPanel(go_record, "FishRecords");
+  go_record.Ensure<FishRecords>();
   ChangeMaskState(true);
   PopIn(go_record);
 }

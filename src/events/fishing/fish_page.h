@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config_tables/fishing.h"
@@ -153,6 +154,8 @@ class FishPage final : public ui::BaseWindow {
   engine::Routine FishStartAnim(std::vector<int> ids, std::vector<FishSaveData::FishDrawItem> drawItems);
   void Cast(const std::vector<int>& ids, const std::vector<FishSaveData::FishDrawItem>& drawItems);
   void PopIn(const engine::Node& panel, engine::Action done = {});
+  /// Builds `layout` into the empty `holder`, once.
+  static void BuildPanel(const engine::Node& holder, std::string_view layout);
   FishSaveData* Save() const;
 
   engine::Button btn_fishOne = Find("btn_fishOne");

@@ -74,7 +74,7 @@ TEST_F(FishingTest, TheShopShowsItsPacksAndSellsThroughThePurchaseRoadOnce) {
   for (const cfg::Fish::ShopItem& pack : packs) {
     EXPECT_TRUE(Shows(fmt::format("￥{}", pack.goodConfig.price))) << pack.goodConfig.price;
   }
-  harness.Tap("FishPage/payBtn#0");
+  harness.Tap("FishPage/FishExtraShop/payBtn#0");
   harness.Wait(5);
   EXPECT_EQ(Save().bait, 40);
   EXPECT_TRUE(Save().buyShop);
@@ -231,7 +231,7 @@ TEST_F(FishingTest, TheNoticeStartsTheTutorialAndThePageCastsAndPaysACollection)
   harness.Wait(1);
   ASSERT_TRUE(UIManager::IsWindowOpen("FishPage"));
   // The tutorial was taken past by the start's helper, so the first page of the day offers its shop.
-  harness.Tap("FishPage/btn_close");
+  harness.Tap("FishPage/FishExtraShop/btn_close");
   harness.Wait(1);
   harness.Tap("FishPage/btn_rule");
   harness.Wait(1);

@@ -145,14 +145,8 @@ Item {
                                 key: "Piece/100"
                             }
                         }
-                        Skeleton {
-                            objectName: "spine"
-                            anchors.centerIn: parent
-                            width: 100
-                            height: 100
-                            skeleton: "BingoStamp"
-                            visible: false
-                        }
+                        // The stamp (BingoCellStamp) is laid over the cell by the page the first time it is
+                        // handed in or stamped.
                         GlossButton {
                             objectName: "submitBtn"
                             anchors.horizontalCenter: parent.horizontalCenter

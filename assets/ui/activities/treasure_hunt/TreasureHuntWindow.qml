@@ -222,14 +222,6 @@ Item {
                                 key: "TreasureHunt/crown"
                                 visible: false
                             }
-                            Skeleton {
-                                objectName: "createTip"
-                                anchors.centerIn: parent
-                                width: 90
-                                height: 90
-                                visible: false
-                                skeleton: "CreateTip"
-                            }
                             Picture {
                                 objectName: "produceTip"
                                 x: 2
@@ -239,6 +231,8 @@ Item {
                                 key: "TreasureHunt/producer_tip"
                                 visible: false
                             }
+                            // The spawn sparkle (TreasureHuntCellSparkle) is laid over the piece the first time
+                            // the cell is given one.
                         }
                     }
                 }

@@ -7,6 +7,7 @@ import kit
 WindowFrame {
     id: root
 
+    anchors.centerIn: parent
     width: 670
     height: 820
     title: "鱼饵礼包"

@@ -266,12 +266,14 @@ Item {
                 }
             }
         }
-        FishRecords {
+        // The catch log (FishRecords) and the bait packs (FishExtraShop) are built into these the first time they
+        // open: most openings of the page show neither.
+        Item {
             objectName: "go_record"
             visible: false
             anchors.centerIn: parent
         }
-        FishExtraShop {
+        Item {
             objectName: "go_extraPage"
             visible: false
             anchors.centerIn: parent

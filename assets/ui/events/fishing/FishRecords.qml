@@ -7,6 +7,7 @@ import kit
 WindowFrame {
     id: root
 
+    anchors.centerIn: parent
     width: 660
     height: 900
     title: "钓鱼记录"
