@@ -4,6 +4,7 @@
 #include "core/config/deployment.h"
 #include "core/login/login.h"
 #include "engine/art/picture.h"
+#include "engine/assets/json_ahead.h"
 #include "engine/base/log.h"
 #include "engine/base/start_marks.h"
 #include "engine/motion/routine.h"
@@ -29,20 +30,35 @@ void PointAtLocalServices() {
 /// start to have them drawn ahead.
 std::string NotedPicturesPath(const std::string& home) { return home + "/start-pictures.json"; }
 
-/// Once the main screen's first frame has been drawn, what the start drew is noted down for the next one.
-engine::Routine NoteStartPictures(std::string home) {
+/// Once the main screen's first frame has been drawn, what the start drew and read is noted down for the next one.
+engine::Routine NoteTheStart(std::string home) {
   while (!TimerManager::Clock().loadFinished) co_await engine::NextFrame();
   co_await engine::Frames(2);
-  const std::string noted = engine::EndNotingPictures();
-  if (noted.empty()) co_return;
-  try {
-    engine::WritePrivateFile(NotedPicturesPath(home), noted);
-  } catch (const engine::StorageError& error) {
-    engine::LogWarning("the start's pictures cannot be noted: {}", error.what());
-  }
+  // What was parsed or drawn ahead and not used stays no longer.
+  engine::ForgetJsonAhead();
+  engine::ForgetOutlinesAhead();
+  const auto note = [](const std::string& path, const std::string& noted, std::string_view what) {
+    if (noted.empty()) return;
+    try {
+      engine::WritePrivateFile(path, noted);
+    } catch (const engine::StorageError& error) {
+      engine::LogWarning("the start's {} cannot be noted: {}", what, error.what());
+    }
+  };
+  note(NotedPicturesPath(home), engine::EndNotingPictures(), "pictures");
+  note(NotedTablesPath(home), engine::EndNotingJsonReads(), "tables");
+}
+
+/// From the first frame after the login screen's first drawing, while its requests are out, the outlines of the main
+/// screen's labels are drawn ahead: sooner, their thread would hold the fonts' lock while the screen laid itself out.
+engine::Routine DrawOutlinesWhileTheLoginWaits(std::string noted) {
+  co_await engine::NextFrame();
+  engine::PrepareNotedOutlines(noted);
 }
 
 }  // namespace
+
+std::string NotedTablesPath(const std::string& home) { return home + "/start-tables.json"; }
 
 void BeginGameRun(const std::string& home) {
   engine::StartMark("begin run");
@@ -55,15 +71,16 @@ void BeginGameRun(const std::string& home) {
   engine::PreparePictures({"Login/poster"}, engine::SceneRoot().Size());
   // So are the pictures that the last start drew on the game's thread for the main screen's first frame, while the
   // login waits for its answers.
-  if (const std::optional<std::string> noted = engine::ReadFileText(NotedPicturesPath(home))) {
-    engine::PrepareNotedPictures(*noted);
-  }
+  const std::optional<std::string> noted = engine::ReadFileText(NotedPicturesPath(home));
+  if (noted) engine::PrepareNotedPictures(*noted);
   engine::BeginNotingPictures();
-  engine::Start(engine::RunScope(), NoteStartPictures(home));
+  engine::BeginNotingJsonReads();
+  engine::Start(engine::RunScope(), NoteTheStart(home));
   engine::StartMark("poster asked");
   const engine::Node screen = engine::Instantiate("Login", engine::SceneRoot());
   engine::StartMark("login laid out");
   if (screen) screen.Add<Login>();
+  if (noted) engine::Start(engine::RunScope(), DrawOutlinesWhileTheLoginWaits(*noted));
   engine::StartMark("login built");
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/art/picture.h"
+#include "engine/assets/json_ahead.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/start_marks.h"
@@ -28,7 +29,14 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
   engine::StartMark("save open");
   // In a window the recipes of the pictures are read while the window, the layouts' engine and the local services
   // start; a stepped run reads them where they are first needed, after its test has laid out its assets.
-  if (this->options.display == engine::Display::kWindow) engine::BeginLoadingPictures();
+  // So are the tables that the last start read, which the main load then takes parsed; one that the main load asks
+  // for before its thread has begun it, the main load parses itself.
+  if (this->options.display == engine::Display::kWindow) {
+    engine::BeginLoadingPictures();
+    if (const std::optional<std::string> noted = engine::ReadFileText(NotedTablesPath(this->options.home))) {
+      engine::ParseNotedJson(*noted);
+    }
+  }
   if (this->options.steppedAt) engine::UseSteppedClock(*this->options.steppedAt);
   engine::ShiftRealClock(this->options.steppedAt ? 0 : this->options.clockShift);
   engine::SeedRandom(this->options.seed ? this->options.seed : static_cast<uint64_t>(engine::DeviceTime()));

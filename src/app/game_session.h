@@ -55,5 +55,7 @@ class GameSession {
 
 /// Builds the first screen of a run. Called by the host at every run's start, with the home of the save.
 void BeginGameRun(const std::string& home);
+/// Where a start notes the packaged tables that it read, for the next start to have them parsed ahead.
+std::string NotedTablesPath(const std::string& home);
 
 }  // namespace app

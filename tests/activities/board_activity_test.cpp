@@ -24,6 +24,14 @@ int64_t At(int year, int month, int day, int hour, int minute = 0) {
   return engine::FromLocalTime({.year = year, .month = month, .day = day, .hour = hour, .minute = minute});
 }
 
+/// Whether the player sees the ladder pages' line of an ended activity.
+bool ShowsEnded(test::Harness& harness) {
+  for (const Json& text : harness.Screen()["texts"].Items()) {
+    if (text.String() == "活动已结束") return true;
+  }
+  return false;
+}
+
 TEST(BoardActivityWindow, FridayAndMondayWindowsByTheLocalClock) {
   // 8 January 2027 is a Friday.
   const int64_t friday = At(2027, 1, 8, 18);
@@ -73,6 +81,7 @@ TEST_F(BoardActivityTest, ANoticePopsOnceThenTheActivityBeginsAtItsStart) {
   engine::Node page = UIManager::FindWindow("CashDashPage")->Root();
   EXPECT_TRUE(page.Find("cashNotBegin").Active());
   EXPECT_FALSE(page.Find("cashStartBtn").Active());
+  EXPECT_FALSE(ShowsEnded(harness));
   EXPECT_TRUE(ui::SideEntryShown("activityBtn"));
   EXPECT_TRUE(Activity()["pop"].Bool());
   EXPECT_EQ(Activity()["step"].Int(), -1);
@@ -87,6 +96,7 @@ TEST_F(BoardActivityTest, ANoticePopsOnceThenTheActivityBeginsAtItsStart) {
   page = UIManager::FindWindow("CashDashPage")->Root();
   EXPECT_TRUE(page.Find("cashBegan").Active());
   EXPECT_TRUE(page.Find("cashStartBtn").Active());
+  EXPECT_FALSE(ShowsEnded(harness));
   const int cost = GameConfig::Table().activityTable["CashDash"][0]["cost"].Int();
   EXPECT_EQ(page.Find("cashProgressText").GetString("text"), "0/" + std::to_string(cost));
   EXPECT_EQ(Activity()["step"].Int(), 0);
@@ -212,6 +222,7 @@ TEST_F(BoardActivityTest, TheEndTakesEverythingTheActivityLeftAndPaysNothing) {
   ASSERT_TRUE(Shows("LollipopPage")) << "the end view";
   const engine::Node page = UIManager::FindWindow("LollipopPage")->Root();
   EXPECT_FALSE(page.Find("lollipopStartBtn").Active());
+  EXPECT_TRUE(ShowsEnded(harness)) << "the end view says that it has ended";
   const Json node = Activity();
   EXPECT_EQ(node["step"].Int(), -1);
   EXPECT_EQ(node["coin"].Int(), 0);

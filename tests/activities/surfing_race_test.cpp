@@ -12,6 +12,7 @@
 #include "core/save/game_data.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -123,7 +124,11 @@ TEST_F(SurfingRaceTest, AFinishedPlayerWhoLooksAgainCanClaimWithoutAReplay) {
   ASSERT_TRUE(UIManager::IsWindowOpen("SurfingPage")) << harness.Screen()["windows"].Dump();
   const engine::Node panel = UIManager::FindWindow("SurfingPage")->Root().Find("tran_gameOver");
   EXPECT_TRUE(panel.Active()) << "after the replay";
-  harness.Tap("SurfingPage/closeBtn");
+  // The result holds every tap until the claim: nothing beneath it leads away from the prize.
+  for (const char* beneath : {"SurfingPage/closeBtn", "surfingStartBtn", "surfingRulesBtn"}) {
+    EXPECT_THROW(harness.Tap(beneath), test::HarnessError) << beneath;
+  }
+  UIManager::CloseIfOpen("SurfingPage");
   harness.Wait(1);
   EXPECT_FALSE(harness.Screen()["blocked"].Bool()) << "the replay let go of the touches";
   ASSERT_FALSE(SurfingRace::PointChange());

@@ -20,8 +20,10 @@ Json Table() { return engine::ReadJsonAsset("tables/Monopoly.json"); }
 
 const std::set<int> kLandingIds = {RewardId::kCoin, RewardId::kGem, RewardId::kEnergy, RewardId::kDicePoints,
                                    RewardId::kDice};
-/// The page's cell looks: the start, the photo piece, then the plain kinds 2 to 5.
-constexpr int kCellLooks = 6;
+/// The page's cell looks: the start, the photo piece, the golden and the plain reward cell (2 and 3), then the plain
+/// kinds 4 to 7.
+constexpr int kCellLooks = 8;
+constexpr int kGoldenLook = 2, kRewardLook = 3;
 constexpr int kShortestRing = 13;
 
 TEST(MonopolyTable, CellsAlbumExchangeAndShopHoldWhatTheRulesPay) {
@@ -37,6 +39,9 @@ TEST(MonopolyTable, CellsAlbumExchangeAndShopHoldWhatTheRulesPay) {
     if (id >= -99 && id <= 99) {
       EXPECT_GE(id, 1) << "cell " << i << ": a plain cell's kind is a look of the page";
       EXPECT_LT(id, kCellLooks) << "cell " << i;
+      // Those two are a reward cell's background, which would stand empty on a cell that pays nothing.
+      EXPECT_NE(id, kGoldenLook) << "cell " << i;
+      EXPECT_NE(id, kRewardLook) << "cell " << i;
     } else {
       EXPECT_TRUE(kLandingIds.contains(id)) << "cell " << i << " pays " << id;
       EXPECT_GT(cells[i]["count"].Int(), 0) << "cell " << i;

@@ -134,4 +134,17 @@ int LeastWorthKeeping(const ScreenView& view, const PiecesById& free, const std:
   return best;
 }
 
+int PieceToPark(const PiecesById& free, const std::set<int>& refused) {
+  int best = -1;
+  size_t most = 0;
+  for (const auto& [id, cells] : free) {
+    if (!IsChest(id) || cells.size() <= most) continue;
+    const auto cell = std::find_if(cells.begin(), cells.end(), [&](int at) { return !refused.contains(at); });
+    if (cell == cells.end()) continue;
+    best = *cell;
+    most = cells.size();
+  }
+  return best;
+}
+
 }  // namespace autoplay

@@ -35,5 +35,8 @@ std::vector<int> ProducersToTap(const ScreenView& view, const PiecesById& free, 
 /// goes first, then a producer below the best of its chain, then the lowest piece of a chain that no order wants,
 /// then the lowest at all, and tools last. Pieces in `unsellable` are passed over.
 int LeastWorthKeeping(const ScreenView& view, const PiecesById& free, const std::set<int>& unsellable);
+/// The cell of a chest to put into storage when the board is full and nothing on it can be sold: one of the chest
+/// that lies there in the most copies, leaving out the cells in `refused`; -1 for none.
+int PieceToPark(const PiecesById& free, const std::set<int>& refused);
 
 }  // namespace autoplay

@@ -389,8 +389,12 @@ class Player {
       }
     }
     // The reward queue takes a free cell; a cell under sand is no room for it, and a tap that placed nothing says so.
+    // While chests on the board still wait to give their pieces, the queue keeps its rewards unless the board has
+    // room to spare: a board filled from the queue leaves the chests no cell to open into.
     const std::optional<std::string> queued = view.Find("MainScene/rewardBtn");
-    if (empty > 0 && queued && !futile.contains(*queued)) {
+    const bool chestsWait =
+        std::any_of(byPiece.begin(), byPiece.end(), [](const auto& piece) { return IsChest(piece.first); });
+    if (empty > 0 && queued && !futile.contains(*queued) && (!chestsWait || empty > kRoomForChests)) {
       actor.Tap(*queued);
       actor.Wait(0.5);
       if (LookApartFromClocks(Fresh()) == LookApartFromClocks(view)) futile.insert(*queued);
@@ -406,9 +410,10 @@ class Player {
       return true;
     }
     if (Merge(view, byPiece, lockedByPiece)) return true;
-    if (empty > 0 && !energyOut && Produce(view, byPiece)) return true;
+    if (empty > 0 && Produce(view, byPiece)) return true;
     const bool roomless = empty == 0 || (queued && futile.contains(*queued));
     if (roomless && Sell(view, byPiece)) return true;
+    if (roomless && Park(view, byPiece)) return true;
     // Producers that rest come back within minutes: a person with energy left reads on their clocks when the first
     // comes back and waits for it, if that is soon beside a break; one whose clock shows nothing is given a minute.
     if (!resting.empty() && !energyOut && shortWaits < kShortWaits) {
@@ -479,9 +484,10 @@ class Player {
     return true;
   }
 
-  /// Taps in turn a producer that `ProducersToTap` offers.
+  /// Taps in turn a producer that `ProducersToTap` offers; out of energy, only those that ask for none.
   bool Produce(const ScreenView& view, const PiecesById& byPiece) {
-    const std::vector<int> producers = ProducersToTap(view, byPiece, resting);
+    std::vector<int> producers = ProducersToTap(view, byPiece, resting);
+    if (energyOut) std::erase_if(producers, [&](int cell) { return !CostsNoEnergy(view.cells.at(cell)->id); });
     if (producers.empty()) return false;
     for (size_t attempt = 0; attempt < producers.size(); ++attempt) {
       const int cell = producers[nextProducer++ % producers.size()];
@@ -541,6 +547,26 @@ class Player {
     selected = -1;
     // The sale's coins may cover the story's task, as a serve's may; a piece thrown away brings none.
     if (paid) taskSeen = false;
+    return true;
+  }
+
+  /// A full board that no merge or sale frees: a chest that waits its turn goes into storage, dragged onto the
+  /// board's storage button, so that the others find a cell to open into. A window that comes up instead says the
+  /// storage is full for the sitting; a chest that stays without one (it is opening) is left where it is.
+  bool Park(const ScreenView& view, const PiecesById& byPiece) {
+    const std::optional<std::string> storage = view.Find("ChessBoard/inventoryBtn");
+    const int cell = PieceToPark(byPiece, parkRefused);
+    if (storageFull || !storage || cell < 0) return false;
+    actor.Drag(Cell(cell), *storage);
+    actor.Wait(0.5);
+    selected = -1;
+    const ScreenView& after = Fresh();
+    if (!after.windows.empty()) {
+      storageFull = true;
+    } else if (const auto now = after.cells.find(cell);
+               now != after.cells.end() && now->second == view.cells.at(cell)) {
+      parkRefused.insert(cell);
+    }
     return true;
   }
 
@@ -634,6 +660,8 @@ class Player {
     taskBeforeBreak = false;
     watch.NewSitting();
     unsellable.clear();
+    storageFull = false;
+    parkRefused.clear();
     kept.clear();
     featureTaps.clear();
     resting.clear();
@@ -688,7 +716,9 @@ class Player {
   std::set<std::string> futile;
   std::optional<ScreenView> fresh;
   std::set<int> unsellable;
-  std::set<int> kept;  ///< Currency pieces that a tap does not take.
+  bool storageFull = false;
+  std::set<int> parkRefused;  ///< Cells whose chest the storage did not take.
+  std::set<int> kept;         ///< Currency pieces that a tap does not take.
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ inline constexpr int kIdleBreaks = 3;
 /// A short wait at the board for resting producers, and how many in a row before the player leaves.
 inline constexpr double kShortWait = 60;
 inline constexpr int kShortWaits = 5;
+/// Free cells that a board with chests still to open keeps for them before it takes rewards from the queue.
+inline constexpr int kRoomForChests = 3;
 /// The longest rest that a player with energy left waits out at the board, rather than leaving for a break.
 inline constexpr int64_t kLongestRestWait = 25 * 60;
 /// Serves and sales after which the player walks to the town to look at the task, while the board shows no task button.

@@ -189,4 +189,9 @@ bool CostsNoEnergy(int id) {
   return box && (box->special || box->freeEnergy);
 }
 
+bool IsChest(int id) {
+  const ItemDatabase::BoxInfo* box = BoxOf(id);
+  return box && box->special;
+}
+
 }  // namespace autoplay

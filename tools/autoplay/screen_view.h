@@ -68,5 +68,7 @@ int ChainLength(int chain);
 std::set<int> ChainsMadeBy(int id);
 /// Whether a producer gives without energy: a chest, or one that needs none.
 bool CostsNoEnergy(int id);
+/// Whether it is a chest: it gives its pieces for nothing, a set number of them, and is gone.
+bool IsChest(int id);
 
 }  // namespace autoplay

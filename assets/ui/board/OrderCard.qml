@@ -258,11 +258,13 @@ Item {
         height: 40
         key: "Icon/token"
     }
-    // The ladder points that the order brings, for the feature that registers the badge (its picture too).
+    // The ladder points that the order brings, for the feature that registers the badge (its picture too): beside the
+    // customer's face, above the coins, where neither the goods nor the card pack cover it and the card's edge leaves
+    // its number whole.
     Item {
         visible: false
-        x: 140
-        y: 136
+        x: 132
+        y: 50
         width: 64
         height: 32
 

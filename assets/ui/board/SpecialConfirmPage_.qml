@@ -12,13 +12,18 @@ Item {
     Backdrop {
     }
     WindowFrame {
+        id: frame
+
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: 640
+        // As tall as what it shows, so that the button stands below the keepsake.
+        height: content.y + content.height + 2 * Theme.spacing + confirm.height + frame.chrome
         title: "接受委托"
 
         Column {
+            id: content
+
             anchors.horizontalCenter: parent.horizontalCenter
             y: Theme.spacing
             spacing: Theme.spacing
@@ -72,6 +77,8 @@ Item {
             }
         }
         GlossButton {
+            id: confirm
+
             objectName: "specialConfirmBtn"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom

@@ -12,7 +12,7 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 620
-        height: 760
+        height: 800
         title: "侧边栏奖励"
 
         Column {

@@ -10,11 +10,17 @@ Item {
     property color color: "#f3e6c6"
     readonly property color rimColor: "#dcc596"
     readonly property real rim: 3
+    // Whether each end of the strip is the path's own end. Where the map cuts the path to the stretch on the screen,
+    // the cut lies out of sight and its round end is left out, at its last size: a round end is painted anew at each
+    // size, and every move of the camera gives it another.
+    property bool startRounded: true
+    property bool endRounded: true
 
     Rectangle {
         x: 0
-        width: path.height
-        height: path.height
+        visible: path.startRounded
+        width: visible ? path.height : width
+        height: width
         radius: height / 2
         // Turned back against the path: a round end looks the same at any turn, and unturned the software renderer
         // draws it straight into the screen.
@@ -25,8 +31,9 @@ Item {
     }
     Rectangle {
         x: path.width - path.height
-        width: path.height
-        height: path.height
+        visible: path.endRounded
+        width: visible ? path.height : width
+        height: width
         radius: height / 2
         // Turned back against the path: a round end looks the same at any turn, and unturned the software renderer
         // draws it straight into the screen.

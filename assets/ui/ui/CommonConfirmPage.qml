@@ -15,17 +15,36 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 640
-        height: content.height + buttons.height + Theme.ribbonHeight / 2 + 3 * Theme.padding + 2 * Theme.frameWidth + 2 * Theme.spacing + 24
+        height: picture.height + content.height + buttons.height + Theme.ribbonHeight / 2 + 3 * Theme.padding + 2 * Theme.frameWidth + 3 * Theme.spacing + 24
         title: "提示"
 
+        // Every question asked here is about a reward: one to take early, or one to give up.
+        Rectangle {
+            id: picture
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.top
+            anchors.topMargin: Theme.spacing
+            width: 150
+            height: 150
+            radius: width / 2
+            color: Theme.disc
+
+            Picture {
+                anchors.centerIn: parent
+                width: 110
+                height: 110
+                key: "Icon/gift"
+            }
+        }
         Label {
             id: content
 
             objectName: "content"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: Theme.spacing * 2
+            anchors.top: picture.bottom
+            anchors.topMargin: Theme.spacing
             text: "关闭后,你将失去本次机会"
             fontSize: Theme.fontBody
             bold: true

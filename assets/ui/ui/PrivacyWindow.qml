@@ -11,8 +11,9 @@ Item {
     WindowFrame {
         objectName: "panel"
         anchors.centerIn: parent
+        // The settings' own size: opened over them, it covers their ribbon and their close button.
         width: 680
-        height: 1100
+        height: 1180
         title: "隐私政策"
 
         KitList {

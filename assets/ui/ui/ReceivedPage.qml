@@ -15,12 +15,14 @@ Item {
         width: 700
         height: 760
 
+        // A room of the rig's own size, scaled here: a rig fitted into a larger room grows about its own corner.
         Skeleton {
             objectName: "rewardBanner"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
-            width: 280
-            height: 280
+            width: 120
+            height: 120
+            scale: 280 / 120
             skeleton: "Banner"
         }
         Ribbon {

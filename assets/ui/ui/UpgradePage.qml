@@ -23,12 +23,14 @@ Item {
             height: 600
             skeleton: "Burst"
         }
+        // A room of the rig's own size, scaled here: a rig fitted into a larger room grows about its own corner.
         Skeleton {
             objectName: "upgradePageSpine"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
-            width: 300
-            height: 300
+            width: 120
+            height: 120
+            scale: 2.5
             skeleton: "Banner"
         }
         Ribbon {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "core/rewards/add_reward.h"
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
+#include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "online/backend/qv_interface.h"
 #include "ui/pop_manager.h"
@@ -31,7 +33,10 @@
 namespace {
 
 constexpr int kTaskRows = 10;
+/// The rows built in a frame once the page shows, after those in view.
+constexpr size_t kRowsPerFrame = 3;
 constexpr float kBarSeconds = 1;
+constexpr float kLayoutSeconds = 0.05f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kWobbleSeconds = 5;
 constexpr float kBubbleLift = 63;
@@ -176,29 +181,91 @@ SeasonPassPage::SeasonPassPage(engine::Node root) : BaseWindow(std::move(root)) 
   passportDetailBubble.OnClick([this] { UIManager::ChangePage(passportDetailBubble, false); });
   passportDetailBubble.SetActive(false);
   if (passportRankBtn) passportRankBtn.OnClick([] { PopManager::PopWindowImmediate("SeasonRankPage_" + Code()); });
-  for (int i = 0; i < Steps(); ++i) {
-    const engine::Node row = seasonItem.Spawn(seasonItemPanel);
-    SeasonItem& item = row.Add<SeasonItem>();
-    item.Init(i);
-    seasonItems.push_back(&item);
-  }
   // One layout serves both kinds: the rankings belong to a ranking season, the day's tasks to a task season.
   const bool taskSeason = SeasonRules::IsTaskSeason(GameConfig::Season().code);
   if (passportRankBtn) passportRankBtn.SetActive(!taskSeason);
   seasonTaskBox.SetActive(taskSeason);
-  if (taskSeason) {
-    for (int id = 0; id < kTaskRows; ++id) {
-      SeasonTask& task = seasonTask.Spawn(seasonTaskPanel).Add<SeasonTask>();
-      task.Init(id);
-      seasonTasks.push_back(task.Root());
-    }
+  seasonTaskBox.SetFlag("taskSeason", taskSeason);
+  BuildSteps();
+  if (taskSeason) BuildTasks();
+}
+
+void SeasonPassPage::BuildTasks() {
+  // The tasks in order, at once until those that show fill their box (a task already claimed hides), the rest a frame
+  // later, each read from the day's tasks as they stand when it comes.
+  const float room = engine::ScrollView(Find("seasonTaskScroll")).Size().y;
+  const float spacing = static_cast<float>(seasonTaskPanel.GetNumber("spacing"));
+  float shown = 0;
+  int id = 0;
+  while (id < kTaskRows && shown <= room) {
+    const engine::Node row = BuildTask(id++);
+    if (row.Active()) shown += row.Size().y + spacing;
   }
+  for (; id < kTaskRows; ++id) laterRows.push_back([this, id] { BuildTask(id); });
+}
+
+engine::Node SeasonPassPage::BuildTask(int id) {
+  SeasonTask& task = seasonTask.Spawn(seasonTaskPanel).Add<SeasonTask>();
+  task.Init(id);
+  seasonTasks.push_back(task.Root());
+  return task.Root();
+}
+
+void SeasonPassPage::BuildSteps() {
+  const int n = Steps();
+  // Every step has its place in the list at once, an empty slot of a row's size, so that the list has its whole
+  // length and the opening can move it to the step reached; the rows themselves fill their slots outward from that
+  // step, those in view at once and the rest a few a frame.
+  seasonItems.assign(static_cast<size_t>(n), nullptr);
+  stepSlots.clear();
+  for (int i = 0; i < n; ++i) stepSlots.push_back(seasonSlot.Spawn(seasonItemPanel));
+  if (n == 0) return;
+  const int centre = std::clamp(SeasonRules::Node()["step"].Int(), 0, n - 1);
+  const float pitch = stepSlots[0].Size().y + static_cast<float>(seasonItemPanel.GetNumber("spacing"));
+  const int inView = pitch > 0 ? static_cast<int>(std::ceil(passportScroll.Size().y / pitch)) : n;
+  const std::vector<int> order = RowsOutwardFrom(centre, n);
+  const size_t atOnce = std::min(order.size(), static_cast<size_t>(std::max(1, inView)));
+  for (size_t k = 0; k < atOnce; ++k) BuildStep(order[k]);
+  for (size_t k = atOnce; k < order.size(); ++k) laterRows.push_back([this, i = order[k]] { BuildStep(i); });
+}
+
+engine::Routine SeasonPassPage::BuildLaterRows() {
+  for (size_t k = 0; k < laterRows.size();) {
+    co_await engine::NextFrame();
+    for (const size_t end = std::min(laterRows.size(), k + kRowsPerFrame); k < end; ++k) laterRows[k]();
+  }
+  laterRows.clear();
+}
+
+void SeasonPassPage::BuildStep(int i) {
+  if (i < 0 || i >= static_cast<int>(seasonItems.size()) || seasonItems[static_cast<size_t>(i)]) return;
+  SeasonItem& item = seasonItem.Spawn(stepSlots[static_cast<size_t>(i)]).Add<SeasonItem>();
+  // A row built after the opening is drawn from the save as it stands now: its locks, and its step reached or not.
+  item.Init(i);
+  seasonItems[static_cast<size_t>(i)] = &item;
+}
+
+std::vector<int> SeasonPassPage::RowsOutwardFrom(int centre, int count) {
+  std::vector<int> order;
+  if (count <= 0) return order;
+  centre = std::clamp(centre, 0, count - 1);
+  order.push_back(centre);
+  for (int d = 1; static_cast<int>(order.size()) < count; ++d) {
+    if (centre + d < count) order.push_back(centre + d);
+    if (centre - d >= 0) order.push_back(centre - d);
+  }
+  return order;
 }
 
 int SeasonPassPage::Steps() const { return ::Steps().Size(); }
 
 void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   QVInterface::PushEvent("ShowPage", kPageShown, -1);
+  // The rows out of view come once the page shows, not in the frames of its building.
+  if (!laterRows.empty() && !buildingLater) {
+    buildingLater = true;
+    engine::Start(this, BuildLaterRows());
+  }
   if (guide::FeatureGuideRuns("season")) {
     // With both lines already unlocked (a pass bought while the calendar had lost the season) no unlock button shows,
     // and a step on one would hold the screen: the tutorial goes on at the rules.
@@ -209,7 +276,13 @@ void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   RefreshSeasonProgress();
   const int step = SeasonRules::Node()["step"].Int();
   // The rows follow the list's first child, so the row of step s stands at s + 1.
-  passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(std::clamp(step + 1, 1, std::max(Steps(), 1)), 0, {});
+  const int row = std::clamp(step + 1, 1, std::max(Steps(), 1));
+  JumpToRow(row);
+  // Once the list has been laid out, the row is centred by where it stands.
+  engine::After(Root(), kLayoutSeconds, [this, row] {
+    seasonItemPanel.ForceLayout();
+    passportScroll.Ensure<ui::ScrollViewNevigation>().Navigate(row, 0, {});
+  });
   PlayUnlockRotateAni();
   RefreshTime();
   if (!SeasonRules::IsTaskSeason(GameConfig::Season().code)) return;
@@ -220,6 +293,22 @@ void SeasonPassPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   if (!claimable.empty()) {
     PopManager::PopWindowImmediate("SeasonCompletePage_" + Code(), {false, claimable});
   }
+}
+
+void SeasonPassPage::JumpToRow(int row) {
+  // A window opening for the first time is built hidden, and a hidden list has laid out nothing: neither its length
+  // nor its rows' places are known yet. Every row after the list's first child has its slot's height, so both come
+  // from the sizes, and the first frame already shows the row in the middle of the view.
+  const std::vector<engine::Node> children = seasonItemPanel.Children();
+  if (row <= 0 || row >= static_cast<int>(children.size())) return;
+  const float spacing = static_cast<float>(seasonItemPanel.GetNumber("spacing"));
+  const float first = children[0].Size().y;
+  const float pitch = children[1].Size().y + spacing;
+  const float length = first + static_cast<float>(children.size() - 1) * pitch;
+  const float view = passportScroll.Size().y;
+  const float middle = first + spacing + static_cast<float>(row - 1) * pitch + children[1].Size().y / 2;
+  passportScroll.SetNumber("contentHeight", length);
+  passportScroll.SetNumber("contentY", std::clamp(middle - view / 2, 0.f, std::max(0.f, length - view)));
 }
 
 void SeasonPassPage::ActionWhenCloseWindow() {
@@ -264,7 +353,9 @@ void SeasonPassPage::SetProgress(int s) {
 void SeasonPassPage::RefreshSeasonProgress() {
   const int s = SeasonRules::Node()["step"].Int();
   SetProgress(s);
-  for (int i = 0; i < std::min(s, static_cast<int>(seasonItems.size())); ++i) seasonItems[i]->StepCompleted();
+  for (int i = 0; i < std::min(s, static_cast<int>(seasonItems.size())); ++i) {
+    if (seasonItems[i]) seasonItems[i]->StepCompleted();
+  }
 }
 
 void SeasonPassPage::RefreshWindow() {
@@ -288,6 +379,8 @@ void SeasonPassPage::RefreshWindow() {
       engine::SlideTo(passportRewardProgress, n > 0 ? static_cast<float>(now) / n : 1.f, kBarSeconds)
           .OnDone([this, origin, now] {
             for (int k = origin; k < now && k < static_cast<int>(seasonItems.size()); ++k) {
+              // A row not built yet shows its step reached when it comes.
+              if (!seasonItems[k]) continue;
               seasonItems[k]->StepCompleted();
               const engine::Node badge = seasonItems[k]->Badge();
               engine::Sequence(badge)
@@ -325,6 +418,7 @@ void SeasonPassPage::BuySeasonPack(int index) {
   PlayUnlockRotateAni();
   const int step = SeasonRules::Node()["step"].Int();
   for (size_t i = 0; i < seasonItems.size(); ++i) {
+    if (!seasonItems[i]) continue;
     seasonItems[i]->Unlock(index);
     if (static_cast<int>(i) < step) seasonItems[i]->StepCompleted();
   }

@@ -3,9 +3,11 @@
 // gems, the final reward, the rules, the rankings in a ranking season and the day's tasks in a task season.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/json/json.h"
+#include "engine/motion/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
@@ -63,9 +65,23 @@ class SeasonPassPage final : public ui::BaseWindow {
 
   /// The step shown on the page, from 1: the step being worked on, or the number of steps once all are reached.
   int ShownStep() const { return shownStep; }
+  /// The step row `i`; null until it is built.
+  SeasonItem* StepRow(int i) const {
+    return i >= 0 && i < static_cast<int>(seasonItems.size()) ? seasonItems[static_cast<size_t>(i)] : nullptr;
+  }
+
+  /// The order in which the step rows are built: the row of `centre` first, then outward, the later step first.
+  static std::vector<int> RowsOutwardFrom(int centre, int count);
 
  private:
   int Steps() const;
+  void BuildSteps();
+  void BuildStep(int i);
+  void BuildTasks();
+  /// Puts list child `row` in the middle of the ladder's view, before the list has been laid out.
+  void JumpToRow(int row);
+  engine::Node BuildTask(int id);
+  engine::Routine BuildLaterRows();
   void OfferStep();
   void TakeFinal();
   void OpenRules();
@@ -77,6 +93,7 @@ class SeasonPassPage final : public ui::BaseWindow {
   engine::Label passportCountdown = Find("passportCountdown");
   engine::Slider passportRewardProgress = Find("passportRewardProgress");
   engine::Template seasonItem = Find("seasonItem");
+  engine::Template seasonSlot = Find("seasonSlot");
   engine::ScrollView passportScroll = Find("passportScroll");
   engine::Node seasonItemPanel = passportScroll.Content();
   engine::Template seasonTask = Find("seasonTask");
@@ -91,7 +108,12 @@ class SeasonPassPage final : public ui::BaseWindow {
   engine::Button seasonFinalBtn = Find("seasonFinalBtn");
   engine::Button passportDetailBubble = Find("passportDetailBubble");
   std::vector<engine::Button> passportDetailIcons = Root().FindAll<engine::Button>("passportDetailIcons");
+  /// By step; a row not built yet is null, and its slot holds the place.
   std::vector<SeasonItem*> seasonItems;
+  std::vector<engine::Node> stepSlots;
+  /// The step and task rows left to build once the page shows, in their order.
+  std::vector<std::function<void()>> laterRows;
+  bool buildingLater = false;
   std::vector<engine::Node> seasonTasks;
   int shownStep = 1;
 };

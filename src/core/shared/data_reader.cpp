@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/json_ahead.h"
 
 namespace {
 
@@ -116,12 +117,16 @@ std::vector<DataReader> DataReader::RequiredArray(std::string_view key) const {
 }
 
 Json ReadDataFile(const std::string& path, Json::Type kind) {
-  const std::string text = engine::ReadAsset(path);
   Json root;
-  try {
-    root = Json::Parse(text);
-  } catch (const engine::JsonError& error) {
-    throw engine::AssetError(fmt::format("{}: the text is not JSON ({})", path, error.what()));
+  if (std::optional<Json> parsed = engine::TakeJsonAhead(path)) {
+    root = std::move(*parsed);
+  } else {
+    const std::string text = engine::ReadAsset(path);
+    try {
+      root = Json::Parse(text);
+    } catch (const engine::JsonError& error) {
+      throw engine::AssetError(fmt::format("{}: the text is not JSON ({})", path, error.what()));
+    }
   }
   if (root.Kind() != kind) {
     throw engine::AssetError(fmt::format("{}: the file must hold {}, found {}", path,

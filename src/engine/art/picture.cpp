@@ -194,7 +194,9 @@ Preparer& ThePreparer() {
   return *preparer;
 }
 
-void StopPreparing() {
+/// Stops the drawing threads and waits for them. For good at the program's end; otherwise a later call for pictures
+/// starts new ones, and what was waiting is drawn when it shows.
+void StopPreparing(bool forGood) {
   Preparer& preparer = ThePreparer();
   std::vector<std::thread> threads;
   {
@@ -207,6 +209,12 @@ void StopPreparing() {
   for (std::thread& thread : threads) {
     if (thread.joinable()) thread.join();
   }
+  std::lock_guard lock(preparer.mutex);
+  preparer.waiting.clear();
+  preparer.queued.clear();
+  preparer.ended.clear();
+  preparer.running = 0;
+  preparer.stopping = forGood;
 }
 
 /// Draws one picture ahead and keeps it where `Rasterise` finds it.
@@ -233,7 +241,13 @@ void PrepareOne(const ImageKey& key, art::Catalogue& catalogue, art::DrawCaches&
   if (image.isNull()) return;
   art::Multiply(image, QColor::fromRgba(std::get<3>(key)));
   std::lock_guard lock(pictures.mutex);
-  if (generation == pictures.generation) pictures.images.Put(key, image);
+  if (generation != pictures.generation) return;
+  pictures.images.Put(key, image);
+  // The size that the drawing found is handed over too, so that the layout that shows the picture does not read its
+  // recipe again on the game's thread to size it.
+  if (const auto size = caches.sizes.find(std::get<0>(key)); size != caches.sizes.end()) {
+    pictures.caches.sizes.try_emplace(size->first, size->second);
+  }
 }
 
 /// One drawing thread. It reads the recipes it draws from the same files' text as the game's thread, into values of
@@ -282,7 +296,7 @@ void StartPreparingThreads(Preparer& preparer, int wanted) {
   preparer.ended.clear();
   if (!preparer.exitHooked) {
     preparer.exitHooked = true;
-    std::atexit(StopPreparing);
+    std::atexit([] { StopPreparing(true); });
   }
   for (; preparer.running < std::min(wanted, kPreparingThreads); ++preparer.running) {
     preparer.threads.emplace_back(PrepareWaiting);
@@ -340,6 +354,8 @@ void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize) {
   }
   preparer.wake.notify_all();
 }
+
+void EndPictureThreads() { StopPreparing(false); }
 
 void BeginLoadingPictures() {
   static std::thread* reader = nullptr;
@@ -479,8 +495,8 @@ PictureCacheBytes MeasurePictureCaches() {
   std::lock_guard lock(pictures.mutex);
   PictureCacheBytes bytes;
   std::tie(bytes.idle, bytes.shown) = pictures.images.Bytes();
-  for (const auto& [text, glyph] : pictures.caches.glyphs) bytes.glyphs += glyph.sizeInBytes();
-  for (const auto& [key, glyph] : pictures.caches.scaledGlyphs) bytes.scaledGlyphs += glyph.sizeInBytes();
+  bytes.glyphs = pictures.caches.glyphs.bytes;
+  bytes.scaledGlyphs = pictures.caches.scaledGlyphs.bytes;
   return bytes;
 }
 

@@ -22,6 +22,10 @@ std::vector<Sprite> PictureKeys(std::string_view prefix = {});
 /// of their first showing, so that showing one later costs no drawing in that frame. Keys drawn or waiting already
 /// are passed over.
 void PreparePictures(const std::vector<Sprite>& keys, Vec2 designSize);
+/// Ends the threads that draw ahead and waits for them, dropping what still waits to be drawn; the next call to
+/// `PreparePictures` starts new ones. The host calls it as it goes: a thread that outlives the libraries' own
+/// per-thread state complains as it ends.
+void EndPictureThreads();
 /// Lets the cache forget the drawing of `key` at `designSize`, for a picture that is shown at another size from now
 /// on; whatever still shows it keeps it.
 void ForgetPictureAt(std::string_view key, Vec2 designSize);

@@ -20,15 +20,32 @@ namespace {
 constexpr size_t kMaxDepth = 24;
 /// Letters of the emoji font are bitmaps of this size; smaller pictures are scaled down from it.
 constexpr int kGlyphPixels = 109;
-/// The emoji scaled ahead for small pictures are a shortcut, kept up to this and then begun afresh.
+/// The emoji scaled ahead for small pictures are a shortcut, kept up to this, those used longest ago going first.
 constexpr qsizetype kMaxScaledGlyphBytes = 2 << 20;
-/// The cropped emoji too: the font keeps its letters, and cropping one again costs little beside drawing a picture.
+/// The cropped emoji too: a few of them (the coin, the gem, the energy's bolt) are in most windows, and cutting one
+/// again costs about a millisecond.
 constexpr qsizetype kMaxGlyphBytes = 2 << 20;
 
 /// The emoji text drawn on a transparent canvas, somewhere in it. A text that the font draws as one letter is taken
 /// straight from the font: a painter keeps every coloured letter that it draws in a cache of its own, for as long as
 /// the font lasts, which the pictures' own cache of the cropped letters makes a second copy of.
-QImage EmojiCanvas(const QFont& font, const QString& text) {
+QImage EmojiCanvas(const QFont& font, QRawFont& emojiFont, const QString& text) {
+  // A text of one character is the font's letter for it when the font has one: that is what laying it out finds, at
+  // a fraction of the cost, which is mostly in finding the font.
+  const QList<uint> characters = text.toUcs4();
+  if (characters.size() == 1) {
+    if (!emojiFont.isValid()) emojiFont = QRawFont::fromFont(font);
+    if (emojiFont.isValid() && emojiFont.supportsCharacter(characters.front())) {
+      const QList<quint32> indexes = emojiFont.glyphIndexesForString(text);
+      if (indexes.size() == 1 && indexes.front() != 0) {
+        QImage letter = emojiFont.alphaMapForGlyph(indexes.front(), QRawFont::PixelAntialiasing);
+        if (!letter.isNull() && letter.format() != QImage::Format_Alpha8 &&
+            letter.format() != QImage::Format_Indexed8) {
+          return letter.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+      }
+    }
+  }
   QTextLayout layout(text, font);
   layout.beginLayout();
   QTextLine line = layout.createLine();
@@ -246,10 +263,9 @@ float PixelsPerUnitOf(const QPainter& painter) {
 }  // namespace
 
 void DrawCaches::Clear() {
-  glyphs.clear();
-  glyphBytes = 0;
-  scaledGlyphs.clear();
-  scaledGlyphBytes = 0;
+  glyphs.Clear();
+  scaledGlyphs.Clear();
+  emojiFont = QRawFont();
   ClearShapes();
 }
 
@@ -470,10 +486,10 @@ QSvgRenderer& Renderer::Svg(const std::string& source) {
 }
 
 const QImage& Renderer::Glyph(std::string_view text) {
-  if (auto known = caches.glyphs.find(text); known != caches.glyphs.end()) return known->second;
+  if (const QImage* known = caches.glyphs.Find(text)) return *known;
   QFont font("Noto Color Emoji");
   font.setPixelSize(kGlyphPixels);
-  const QImage canvas = EmojiCanvas(font, QString::fromUtf8(text));
+  const QImage canvas = EmojiCanvas(font, caches.emojiFont, QString::fromUtf8(text));
   // Cropped to what was drawn, so that every glyph fills its box alike. A line is searched from its ends only as far
   // as the box found so far, and inside it only until a pixel shows: most of the canvas is empty.
   const auto shows = [](QRgb pixel) { return qAlpha(pixel) > 8; };
@@ -502,15 +518,8 @@ const QImage& Renderer::Glyph(std::string_view text) {
     bottom = std::max(bottom, y);
   }
   if (right < 0) throw RecipeError(fmt::format("the emoji font has no glyph for \"{}\"", text));
-  if (caches.glyphBytes > kMaxGlyphBytes) {
-    caches.glyphs.clear();
-    caches.glyphBytes = 0;
-  }
-  const QImage& glyph =
-      caches.glyphs.emplace(std::string(text), canvas.copy(left, top, right - left + 1, bottom - top + 1))
-          .first->second;
-  caches.glyphBytes += glyph.sizeInBytes();
-  return glyph;
+  return caches.glyphs.Put(std::string(text), canvas.copy(left, top, right - left + 1, bottom - top + 1),
+                           kMaxGlyphBytes);
 }
 
 void Renderer::DrawEmoji(QPainter& painter, std::string_view text, float box) {
@@ -522,18 +531,12 @@ void Renderer::DrawEmoji(QPainter& painter, std::string_view text, float box) {
   const QImage* source = &glyph;
   if (pixels < std::max(glyph.width(), glyph.height())) {
     auto cacheKey = std::make_pair(std::string(text), pixels);
-    auto known = caches.scaledGlyphs.find(cacheKey);
-    if (known == caches.scaledGlyphs.end()) {
-      if (caches.scaledGlyphBytes > kMaxScaledGlyphBytes) {
-        caches.scaledGlyphs.clear();
-        caches.scaledGlyphBytes = 0;
-      }
-      known = caches.scaledGlyphs
-                  .emplace(cacheKey, glyph.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation))
-                  .first;
-      caches.scaledGlyphBytes += known->second.sizeInBytes();
+    source = caches.scaledGlyphs.Find(cacheKey);
+    if (!source) {
+      source = &caches.scaledGlyphs.Put(std::move(cacheKey),
+                                        glyph.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation),
+                                        kMaxScaledGlyphBytes);
     }
-    source = &known->second;
   }
   painter.drawImage(target, *source);
 }

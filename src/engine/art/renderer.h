@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRawFont>
 #include <QSvgRenderer>
 #include <map>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/art/image_shelf.h"
 #include "engine/art/layer.h"
 #include "engine/art/recipes.h"
 
@@ -17,10 +19,10 @@ namespace engine::art {
 
 /// What drawing keeps between pictures: none of it changes what a picture looks like.
 struct DrawCaches {
-  std::map<std::string, QImage, std::less<>> glyphs;  ///< Cropped, at the font's own size.
-  qsizetype glyphBytes = 0;
-  std::map<std::pair<std::string, int>, QImage> scaledGlyphs;
-  qsizetype scaledGlyphBytes = 0;
+  ImageShelf<std::string> glyphs;  ///< Cropped, at the font's own size.
+  ImageShelf<std::pair<std::string, int>> scaledGlyphs;
+  /// The emoji font at the size its letters are cut at, for a text of one character.
+  QRawFont emojiFont;
   std::map<std::string, std::unique_ptr<QSvgRenderer>, std::less<>> svgs;
   std::map<std::string, std::string, std::less<>> shapeFiles;
   std::map<std::string, Vec2, std::less<>> sizes;

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "engine/assets/json_ahead.h"
+
 namespace engine {
 namespace {
 
@@ -94,6 +96,7 @@ std::string ReadAsset(std::string_view path) {
 }
 
 Json ReadJsonAsset(std::string_view path) {
+  if (std::optional<Json> parsed = TakeJsonAhead(path)) return std::move(*parsed);
   const std::string text = ReadAsset(path);
   try {
     return Json::Parse(text);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -29,13 +30,15 @@ struct RunClock {
 
 RunClock& Run() { return RunState<RunClock>(); }
 
-// The device's clock outlives runs: a restart in the same process does not turn back time.
+// The device's clock outlives runs: a restart in the same process does not turn back time. The local backend's
+// threads read it while the game's thread steps it, so what they read is atomic, and the set time and the frames since
+// are one count that cannot be read half changed.
 struct DeviceClock {
-  bool stepped = false;
-  int64_t setTime = 0;
-  int64_t framesSinceSet = 0;
-  int64_t realShift = 0;
-  double gameMilliseconds = 0;  ///< Only ever grows, across runs too: Qt's animations count on it.
+  std::atomic<bool> stepped = false;
+  /// On the stepped clock: the set time in frames, plus the frames stepped since.
+  std::atomic<int64_t> steppedFrames = 0;
+  std::atomic<int64_t> realShift = 0;
+  double gameMilliseconds = 0;  ///< Only ever grows, across runs too: Qt's animations count on it. The game's own.
 };
 
 DeviceClock& Device() {
@@ -106,7 +109,7 @@ void AdvanceFrame() {
   RunClock& clock = Run();
   ++clock.frames;
   clock.scaledFrames += clock.timeScale;
-  if (Device().stepped) ++Device().framesSinceSet;
+  if (Device().stepped) ++Device().steppedFrames;
 
   Raise(clock, Phase::kDeliver);
   Raise(clock, Phase::kInput);
@@ -133,14 +136,18 @@ void AdvanceFrame() {
 
 int64_t DeviceTime() {
   const DeviceClock& device = Device();
-  if (device.stepped) return device.setTime + device.framesSinceSet / kFramesPerSecond;
+  if (device.stepped) {
+    // Whole seconds, rounded down also before 1970.
+    const int64_t frames = device.steppedFrames;
+    return frames / kFramesPerSecond - (frames % kFramesPerSecond < 0 ? 1 : 0);
+  }
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() +
          device.realShift;
 }
 
 void UseSteppedClock(int64_t time) {
-  Device().stepped = true;
   SetDeviceTime(time);
+  Device().stepped = true;
 }
 
 bool IsSteppedClock() { return Device().stepped; }
@@ -149,9 +156,6 @@ void ShiftRealClock(int64_t seconds) { Device().realShift = seconds; }
 
 int64_t RealClockShift() { return Device().realShift; }
 
-void SetDeviceTime(int64_t time) {
-  Device().setTime = time;
-  Device().framesSinceSet = 0;
-}
+void SetDeviceTime(int64_t time) { Device().steppedFrames = time * kFramesPerSecond; }
 
 }  // namespace engine

@@ -159,6 +159,8 @@ Host::~Host() {
   impl->engine.reset();
   impl->control.reset();
   currentWindow = nullptr;
+  // Before the program's end takes Qt's per-thread state away from under them.
+  EndPictureThreads();
 }
 
 void Host::Impl::Connect() {

@@ -3,7 +3,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QTextLayout>
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "engine/art/picture.h"
 #include "engine/art/raster.h"
 #include "engine/platform/noted_pictures.h"
+#include "engine/platform/outline_pictures.h"
 #include "engine/scene/rich_text.h"
 #include "engine/scene/stage.h"
 
@@ -199,60 +199,9 @@ QString LayoutBridge::outlineSource(const QString& text, const QFont& font, cons
 }
 
 QImage OutlineProvider::requestImage(const QString& id, QSize* size, const QSize&) {
-  const QUrlQuery query(id);
-  const auto get = [&](const char* name) {
-    return QUrl::fromPercentEncoding(query.queryItemValue(name, QUrl::FullyEncoded).toUtf8());
-  };
-  const QString text = get("t");
-  const double shift = get("s").toDouble();
-  const double width = get("w").toDouble();
-  const double height = get("h").toDouble();
-  const QPointF pad(get("padx").toDouble(), get("pady").toDouble());
-  const double scale = get("k").toDouble();
-  const QSizeF whole(width + 2 * pad.x(), height + 2 * pad.y());
-  if (text.isEmpty() || whole.isEmpty() || scale <= 0) {
-    QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
-    blank.fill(Qt::transparent);
-    *size = blank.size();
-    return blank;
-  }
-  // The same pixels as a layer of the label's size at the screen's scale.
-  QImage image(std::min(kLargestSide, static_cast<int>(std::ceil(whole.width() * scale))),
-               std::min(kLargestSide, static_cast<int>(std::ceil(whole.height() * scale))),
-               QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-
-  QFont font(get("family"));
-  font.setPixelSize(std::max(1, get("px").toInt()));
-  font.setBold(get("bold") == "1");
-  // Laid out once as the label lays out its one line: as wide as the label, aligned within it.
-  QTextLayout layout(text, font);
-  QTextOption option(Qt::Alignment(get("ha").toInt()));
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.setCacheEnabled(true);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  if (line.isValid()) {
-    line.setLineWidth(width);
-    line.setPosition(QPointF(0, 0));
-  }
-  layout.endLayout();
-  const int vertical = get("va").toInt();
-  const double top = vertical & Qt::AlignVCenter  ? (height - line.height()) / 2
-                     : vertical & Qt::AlignBottom ? height - line.height()
-                                                  : 0;
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  painter.scale(image.width() / whole.width(), image.height() / whole.height());
-  painter.setPen(QColor::fromRgba(get("c").toUInt(nullptr, 16)));
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      if (dx == 0 && dy == 0) continue;
-      layout.draw(&painter, QPointF(pad.x() + dx * shift, pad.y() + top + dy * shift));
-    }
-  }
-  painter.end();
+  std::optional<QImage> ahead = TakeOutlineAhead(id);
+  QImage image = ahead ? std::move(*ahead) : DrawOutline(id);
+  detail::NoteOutline(id.toStdString());
   *size = image.size();
   return image;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/art/picture.h"
 #include "engine/json/json.h"
+#include "engine/platform/outline_pictures.h"
 #include "engine/scene/stage.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ struct Noting {
   bool on = false;
   std::vector<std::tuple<std::string, int, int>> pictures;
   std::set<std::tuple<std::string, int, int>> seen;
+  std::vector<std::string> outlines;
+  std::set<std::string, std::less<>> outlinesSeen;
 };
 
 Noting& TheNoting() {
@@ -36,6 +39,8 @@ void BeginNotingPictures() {
   noting.on = true;
   noting.pictures.clear();
   noting.seen.clear();
+  noting.outlines.clear();
+  noting.outlinesSeen.clear();
 }
 
 std::string EndNotingPictures() {
@@ -46,9 +51,13 @@ std::string EndNotingPictures() {
   for (const auto& [key, width, height] : noting.pictures) {
     list.Push(Json::Array({Json(key), Json(width), Json(height)}));
   }
+  Json outlines = Json::Array();
+  for (const std::string& spec : noting.outlines) outlines.Push(Json(spec));
   noting.pictures.clear();
   noting.seen.clear();
-  return Json::Object({{"scale", Json(DevicePixelsPerUnit())}, {"pictures", list}}).Dump();
+  noting.outlines.clear();
+  noting.outlinesSeen.clear();
+  return Json::Object({{"scale", Json(DevicePixelsPerUnit())}, {"pictures", list}, {"outlines", outlines}}).Dump();
 }
 
 void PrepareNotedPictures(std::string_view noted) {
@@ -64,6 +73,16 @@ void PrepareNotedPictures(std::string_view noted) {
   }
 }
 
+void PrepareNotedOutlines(std::string_view noted) {
+  const Json read = Json::TryParse(noted);
+  if (!read.IsObject() || read["scale"].Double() != DevicePixelsPerUnit() || DevicePixelsPerUnit() <= 0) return;
+  std::vector<QString> outlines;
+  for (const Json& spec : read["outlines"].Items()) {
+    if (spec.IsString() && !spec.String().empty()) outlines.push_back(QString::fromStdString(spec.String()));
+  }
+  DrawOutlinesAhead(outlines);
+}
+
 namespace detail {
 
 void NotePicture(const std::string& key, int width, int height) {
@@ -71,6 +90,13 @@ void NotePicture(const std::string& key, int width, int height) {
   const std::lock_guard lock(noting.mutex);
   if (!noting.on || noting.pictures.size() >= kMostNoted) return;
   if (noting.seen.emplace(key, width, height).second) noting.pictures.emplace_back(key, width, height);
+}
+
+void NoteOutline(const std::string& spec) {
+  Noting& noting = TheNoting();
+  const std::lock_guard lock(noting.mutex);
+  if (!noting.on || noting.outlines.size() >= kMostNoted) return;
+  if (noting.outlinesSeen.emplace(spec).second) noting.outlines.push_back(spec);
 }
 
 }  // namespace detail

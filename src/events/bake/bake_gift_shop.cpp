@@ -40,8 +40,11 @@ void BakeGiftShop::Fill() {
     rows.push_back(std::move(row));
   }
   panel.Fill(rows);
+  // A free pack wears its badge in place of the price sticker, which would only say the same word again.
   for (size_t k = 0; k < rows.size(); ++k) {
-    if (const engine::Node free = Root().TryFind(fmt::format("goods{}/go_free", k))) free.SetActive(rows[k].price == 0);
+    const bool isFree = rows[k].price == 0;
+    if (const engine::Node free = Root().TryFind(fmt::format("goods{}/go_free", k))) free.SetActive(isFree);
+    if (const engine::Node price = Root().TryFind(fmt::format("goods{}/price", k))) price.SetActive(!isFree);
   }
   filled = true;
 }

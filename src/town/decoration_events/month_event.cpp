@@ -40,10 +40,18 @@ Json Node() { return GameData::PlayerData()["Event"]; }
 
 std::string Window(const std::string& prefix) { return prefix + std::to_string(Node()["step"].Int()); }
 
+void AskDailyRow(int64_t now) {
+  Node().Set("shopAsked", TimerManager::NextDayEnd(now));
+  GameData::SavePlayer();
+}
+
 void BuyShopRow(int row) {
   const Json event = Node();
-  // Row 3 sells once a day and row 4 once a cycle.
-  if (row == 3) event["shop"].Set(0, false);
+  // Row 3 sells once a day and row 4 once a cycle. A day's row paid for before a kill and delivered by a start on a
+  // later day is that earlier day's: the new day's row stays on sale.
+  const bool askedToday =
+      !event.Has("shopAsked") || event["shopAsked"].Long() == TimerManager::NextDayEnd(TimerManager::NowT());
+  if (row == 3 && askedToday) event["shop"].Set(0, false);
   if (row == 4) event["shop"].Set(1, false);
   GameData::SavePlayer();
   UIManager::RefreshWindow(Window("MonthEventPage_"));

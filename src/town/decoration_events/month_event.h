@@ -27,6 +27,8 @@ std::string Window(const std::string& prefix);
 
 /// Parses the running cycle's table into the configuration and offers its shop's goods; false when it cannot be read.
 bool LoadResources();
+/// The player asks for the day's row (row 3): the day is noted, so that its delivery sells out that day's row only.
+void AskDailyRow(int64_t now);
 /// What a bought shop row delivers: its rewards, and rows 3 and 4 sell out for the day and for the cycle.
 void BuyShopRow(int row);
 

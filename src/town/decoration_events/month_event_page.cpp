@@ -228,7 +228,10 @@ class MonthEventPageWindow final : public ui::BaseWindow {
       }
       eventShopBuyBtn[r].SetText(fmt::format("￥{}", shop[r]["price"].Int()));
       const int id = shop[r]["id"].Int();
-      eventShopBuyBtn[r].OnClick([this, id] { engine::Start(Root(), VorskInterface::GenerateOrder(id)); });
+      eventShopBuyBtn[r].OnClick([this, id, r] {
+        if (r == kDailyRow) month_event::AskDailyRow(TimerManager::NowT());
+        engine::Start(Root(), VorskInterface::GenerateOrder(id));
+      });
     }
   }
 

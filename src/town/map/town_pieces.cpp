@@ -392,6 +392,10 @@ void LayOutGround(const engine::Node& ground) {
     strip.SetSize({to - from, width});
     strip.SetRotation(-Degrees(unit));
     strip.SetWorldPosition(p + unit * ((from + to) / 2));
+    // A cut end lies a width beyond the screen's margin, where its round end cannot show.
+    constexpr float kSameEnd = 0.01f;
+    strip.SetFlag("startRounded", from <= -width / 2 + kSameEnd);
+    strip.SetFlag("endRounded", to >= length + width / 2 - kSameEnd);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "engine/art/effects.h"
+#include "engine/art/image_shelf.h"
 #include "engine/art/raster.h"
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
@@ -388,6 +389,38 @@ TEST_F(PictureTest, EmojiAndLettersDraw) {
     EXPECT_GT(drawn, 1000) << key;
   }
   EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PictureTest, AnEmojiOfOneCharacterIsTheLetterThatLayingItOutFinds) {
+  // The same shell, taken from the font straight and laid out with a variation selector after it, at sizes above and
+  // below the letter's own.
+  Use(R"({"T/straight": "🐚", "T/laid": "🐚\ufe0f", "T/bolt": "⚡", "T/boltLaid": "⚡\ufe0f"})");
+  for (const QSize size : {QSize(100, 100), QSize(40, 40), QSize(300, 300)}) {
+    const QImage straight = Rasterise("T/straight", size);
+    ASSERT_FALSE(straight.isNull());
+    EXPECT_TRUE(straight == Rasterise("T/laid", size)) << size.width();
+    EXPECT_TRUE(Rasterise("T/bolt", size) == Rasterise("T/boltLaid", size)) << size.width();
+  }
+  EXPECT_TRUE(Errors().empty());
+}
+
+TEST(ImageShelf, PastItsBytesThoseUsedLongestAgoGoUntilHalfIsLeft) {
+  EnsureApplication();
+  art::ImageShelf<std::string> shelf;
+  const auto image = [] { return QImage(16, 16, QImage::Format_ARGB32_Premultiplied); };  // 1 kB each
+  const qsizetype most = 8 * 1024;
+  for (const char* key : {"a", "b", "c", "d", "e", "f", "g", "h"}) shelf.Put(key, image(), most);
+  EXPECT_EQ(shelf.bytes, most);
+  // The first two are used again, so the next to come sends the four used longest ago away, and then takes its
+  // place beside the half that is left.
+  ASSERT_TRUE(shelf.Find(std::string_view("a")));
+  ASSERT_TRUE(shelf.Find(std::string_view("b")));
+  shelf.Put("i", image(), most);
+  std::set<std::string> kept;
+  for (const auto& [key, held] : shelf.images) kept.insert(key);
+  EXPECT_EQ(kept, (std::set<std::string>{"a", "b", "g", "h", "i"}));
+  EXPECT_EQ(shelf.bytes, 5 * 1024);
+  EXPECT_FALSE(shelf.Find(std::string_view("c")));
 }
 
 TEST_F(PictureTest, AnEmojiIsCroppedToWhatItDrawsAndFillsItsBox) {

@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QVariantAnimation>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/run_state.h"
@@ -98,6 +100,31 @@ TEST_F(ClockTest, SteppedDeviceTimeFollowsFramesAcrossRunsWhateverTheTimeScale) 
   SetDeviceTime(1'700'086'400);
   Step(60);
   EXPECT_EQ(DeviceTime(), 1'700'086'401);
+}
+
+// The local backend's threads read the device's time while the game's thread steps it and sets it anew. A read must
+// never see a new set time beside the old frames since (a second too late, then back again).
+TEST_F(ClockTest, SteppedDeviceTimeReadFromAnotherThreadNeverGoesBack) {
+  constexpr int64_t kStart = 1'700'000'000;
+  UseSteppedClock(kStart);
+  std::atomic<bool> done = false;
+  std::atomic<int64_t> backwards = 0;
+  std::thread reader([&] {
+    int64_t last = DeviceTime();
+    while (!done) {
+      const int64_t now = DeviceTime();
+      if (now < last) ++backwards;
+      last = now;
+    }
+  });
+  for (int64_t set = 1; set <= 400; ++set) {
+    Step(61);
+    SetDeviceTime(kStart + 2 * set);
+  }
+  done = true;
+  reader.join();
+  EXPECT_EQ(backwards, 0);
+  EXPECT_EQ(DeviceTime(), kStart + 800);
 }
 
 TEST_F(ClockTest, QtAnimationsRunOnGameTime) {

@@ -6,6 +6,7 @@
 
 #include "engine/art/raster.h"
 #include "engine/json/json.h"
+#include "engine/platform/outline_pictures.h"
 #include "engine/scene/scene_fixture.h"
 #include "engine/scene/stage.h"
 
@@ -56,6 +57,43 @@ Item {
   EXPECT_FALSE(DrawnBeyond(before, 30));
   engine::PrepareNotedPictures(ahead.Dump());
   EXPECT_TRUE(DrawnBeyond(before, 300));
+}
+
+/// Waits up to a few seconds for the outlines' thread to have drawn all that it was asked.
+bool OutlinesDrawn() {
+  for (int i = 0; i < 500 && !engine::OutlinesAheadIdle(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return engine::OutlinesAheadIdle();
+}
+
+// A label's outline is noted with the pictures; the next start draws it ahead, to the same pixels as the game's
+// thread draws it, and the label takes it once.
+TEST_F(SceneTest, AStartNotesItsOutlinesAndTheNextDrawsThemAheadAlike) {
+  engine::BeginNotingPictures();
+  ASSERT_TRUE(Make("OutlinedPage", R"(
+Item {
+  Label { text: "贝壳湾  第12天"; fontSize: 30; outline: "#6b4223"; outlineWidth: 3 }
+})"));
+  Frames(1);
+  const Json read = Json::Parse(engine::EndNotingPictures());
+  ASSERT_EQ(read["outlines"].Size(), 1);
+  const QString spec = QString::fromStdString(read["outlines"][0].String());
+  const QImage here = engine::DrawOutline(spec);
+  ASSERT_FALSE(here.isNull());
+
+  engine::PrepareNotedOutlines(read.Dump());
+  ASSERT_TRUE(OutlinesDrawn());
+  const std::optional<QImage> ahead = engine::TakeOutlineAhead(spec);
+  ASSERT_TRUE(ahead);
+  EXPECT_EQ(*ahead, here);
+  EXPECT_FALSE(engine::TakeOutlineAhead(spec));
+
+  // One that nothing showed is dropped at the start's end.
+  engine::DrawOutlinesAhead({spec});
+  ASSERT_TRUE(OutlinesDrawn());
+  engine::ForgetOutlinesAhead();
+  EXPECT_FALSE(engine::TakeOutlineAhead(spec));
 }
 
 }  // namespace

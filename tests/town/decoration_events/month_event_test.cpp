@@ -98,6 +98,31 @@ TEST_F(MonthEventTest, TheCyclesShopIsOnSaleAndItsLimitedRowsSellOut) {
   EXPECT_TRUE(Event()["shop"][0].Bool());
 }
 
+// A day's row paid for and then delivered by a later day's start (a kill came in between) is the earlier day's: the
+// goods come, and the new day's row stays on sale.
+TEST_F(MonthEventTest, TheDaysRowSellsOutOnlyForTheDayItWasAskedOn) {
+  StartAt(7);
+  UIManager::CheckMainDecorActivityActive();
+  const GameConfig::Goods* daily = GameConfig::FindGoods(decoration_events::MonthTable()["Shop"][3]["id"].Int());
+  ASSERT_NE(daily, nullptr);
+  const int64_t now = TimerManager::NowT();
+  struct Case {
+    const char* when;
+    int64_t askedAt;
+    bool soldOut;
+  };
+  for (const Case& c : {Case{"asked today", now, true}, Case{"asked yesterday", now - 86400, false}}) {
+    SCOPED_TRACE(c.when);
+    Event()["shop"].Set(0, true);
+    month_event::AskDailyRow(c.askedAt);
+    const int energy = GameData::PlayerData()["Energy"].Int();
+    daily->action();
+    harness.Wait(1);
+    EXPECT_EQ(Event()["shop"][0].Bool(), !c.soldOut);
+    EXPECT_GT(GameData::PlayerData()["Energy"].Int(), energy);
+  }
+}
+
 TEST_F(MonthEventTest, ARedeemedSlotShowsTheCyclesDecorationAndRemembersIt) {
   StartAt(7);
   UIManager::CheckMainDecorActivityActive();

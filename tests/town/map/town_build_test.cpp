@@ -234,6 +234,40 @@ TEST_F(TownBuildTest, TheStillPartsAreDrawnFromTheirPictureOnlyWhileTheCameraRes
   EXPECT_TRUE(still.GetFlag("cached")) << "back in the town";
 }
 
+// A path cut to the stretch that the screen shows leaves out the round ends of its cuts, and only those: every end
+// that could show on the screen is the path's own, and rounded.
+TEST_F(TownBuildTest, APathsCutEndsLieOffTheScreenAndItsOwnEndsStayRound) {
+  const engine::World world(engine::SceneRoot().Find("mapPanel"));
+  const std::vector<engine::Node> ground = engine::SceneRoot().Find("mapPanel/stillParts/Ground").Children();
+  const size_t bands = GameConfig::ReadTable("Town")["ground"].Size();
+  ASSERT_GT(ground.size(), bands);
+  const town::MapCamera camera = town::State().camera;
+  int cut = 0, round = 0;
+  for (const Vec3 rig : {camera.rig, camera.rig + Vec3{-300, 0, 250}, camera.rig + Vec3{250, 0, -200}}) {
+    for (const int nearer : {0, 200}) {
+      MapManager::SetCameraPos(rig, static_cast<int>(camera.distance) + nearer, false);
+      harness.Frames(2);
+      const engine::Rect screen = world.WorldRect();
+      for (size_t k = bands; k < ground.size(); ++k) {
+        const engine::Node& path = ground[k];
+        if (!path.Active()) continue;
+        const Vec2 size = path.Size();
+        for (const bool start : {true, false}) {
+          const Vec2 centre = path.ToWorld({(start ? -1.f : 1.f) * (size.x - size.y) / 2, 0});
+          const float radius = size.y / 2;
+          const bool mayShow = centre.x + radius > screen.min.x && centre.x - radius < screen.max.x &&
+                               centre.y + radius > screen.min.y && centre.y - radius < screen.max.y;
+          const bool rounded = path.GetFlag(start ? "startRounded" : "endRounded");
+          EXPECT_TRUE(rounded || !mayShow) << "path " << k - bands << (start ? " start" : " end");
+          (rounded ? round : cut) += 1;
+        }
+      }
+    }
+  }
+  EXPECT_GT(cut, 0);
+  EXPECT_GT(round, 0);
+}
+
 // A piece whose picture is missing is left out: the town still completes its load, and a build of it still hands
 // the plot back.
 TEST(TownLoad, APieceWithoutAPictureIsSkippedAndCountsAsBuilt) {

@@ -45,7 +45,8 @@ Item {
         objectName: "panel"
         anchors.centerIn: parent
         width: 710
-        height: 1140
+        // As tall as its contents: the start button closes the panel.
+        height: ladder.y + ladder.height + 24 + Theme.buttonHeight + Theme.padding + frame.chrome
         title: root.title
 
         // ---- The banner ----
@@ -93,6 +94,8 @@ Item {
             }
             // The running window's countdown; its parent hides while the activity does not run.
             Item {
+                id: running
+
                 x: 24
                 y: 214
                 width: 300
@@ -104,6 +107,8 @@ Item {
                 }
             }
             Row {
+                id: notice
+
                 objectName: root.noticeName
                 visible: false
                 x: 24
@@ -119,6 +124,16 @@ Item {
                     objectName: root.noticeCountdownName
                     text: "5时0分"
                 }
+            }
+            // The window that the end shows: neither running nor announced.
+            Caption {
+                visible: !running.visible && !notice.visible
+                x: 24
+                y: 214
+                height: Theme.chipHeight
+                verticalAlignment: Text.AlignVCenter
+                text: "活动已结束"
+                fontSize: Theme.fontCaption
             }
             GlossButton {
                 objectName: root.insName

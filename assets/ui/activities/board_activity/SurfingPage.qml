@@ -237,7 +237,9 @@ Item {
             }
         }
     }
-    Item {
+    // The result takes every tap until its prize is claimed: the start button and the close button stay dimmed
+    // beneath it.
+    TouchBlocker {
         objectName: "tran_gameOver"
         visible: false
         anchors.fill: parent
@@ -256,12 +258,14 @@ Item {
             border.color: Theme.frame
             border.width: Theme.frameWidth
 
+            // A room of the rig's own size, scaled here: a rig fitted into a larger room grows about its own corner.
             Skeleton {
                 objectName: "spine_rank"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 20
-                width: 260
-                height: 240
+                y: 80
+                width: 120
+                height: 120
+                scale: 2
                 skeleton: "SurfPrize"
             }
             Caption {

@@ -269,8 +269,8 @@ Item {
             }
         }
 
-        // The looks of the cells by kind (0 the start, 1 a photo piece, 3 a reward, the rest plain) and of the
-        // decorations by their number.
+        // The looks of the cells by kind (0 the start, 1 a photo piece, 3 a reward cell and 2 the golden one, 4 to 7
+        // the plain kinds) and of the decorations by their number.
         Item {
             objectName: "cellLooks"
             visible: false
@@ -292,6 +292,12 @@ Item {
             }
             Picture {
                 key: "Monopoly/cell_shell"
+            }
+            Picture {
+                key: "Monopoly/cell_crab"
+            }
+            Picture {
+                key: "Monopoly/cell_boat"
             }
         }
         Item {

@@ -58,7 +58,8 @@ Item {
             objectName: "conclusion"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 330
-            width: parent.width - 40
+            // The whole width: the winners' count is drawn larger and the line of the shared prize just fits.
+            width: parent.width
             text: "很遗憾，你没能赢得本轮最终大奖！"
             fontSize: Theme.fontBody
             bold: true

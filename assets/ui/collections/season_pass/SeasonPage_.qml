@@ -101,13 +101,21 @@ Item {
                     text: "0/20"
                     fontSize: Theme.fontSmall
                 }
+                // The way along the whole ladder, to the prize of its last step.
                 KitBar {
                     objectName: "passportRewardProgress"
                     x: 130
                     y: 92
-                    width: 320
+                    width: 270
                     height: 26
                     tone: "orange"
+                }
+                Picture {
+                    x: 406
+                    y: 81
+                    width: 48
+                    height: 48
+                    key: "Season/final"
                 }
                 Item {
                     x: 466
@@ -153,6 +161,9 @@ Item {
             Card {
                 id: taskBox
 
+                // Set with the box's showing, and read by the ladder's height while the page is still built hidden.
+                property bool taskSeason: false
+
                 objectName: "seasonTaskBox"
                 width: 660
                 height: 270
@@ -191,7 +202,7 @@ Item {
             }
             Item {
                 width: 660
-                height: taskBox.visible ? 390 : 670
+                height: taskBox.taskSeason ? 390 : 670
                 clip: true
 
                 ScrollList {
@@ -287,6 +298,15 @@ Item {
                     }
                 }
             }
+        }
+    }
+    // A step's place in the ladder, of a row's size, which its row fills once built.
+    Template {
+        objectName: "seasonSlot"
+
+        Item {
+            width: 650
+            height: 150
         }
     }
     Template {

@@ -79,7 +79,7 @@ Card {
         }
         Picture {
             objectName: "go_free"
-            anchors.right: parent.right
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: 72
             height: 72

@@ -62,13 +62,21 @@ Item {
                 text: "0/20"
                 fontSize: Theme.fontSmall
             }
+            // The way along the whole ladder, to the final reward.
             KitBar {
                 objectName: "passportRewardProgress"
                 x: 124
                 y: 110
-                width: 300
+                width: 252
                 height: 30
                 tone: "orange"
+            }
+            Picture {
+                x: 382
+                y: 101
+                width: 48
+                height: 48
+                key: "Fish/final"
             }
             Item {
                 x: 440
@@ -250,7 +258,8 @@ Item {
                         Picture {
                             objectName: "lockIcon"
                             visible: line.index > 0
-                            anchors.right: parent.right
+                            // At the left: the amount stands at the right of the reward.
+                            anchors.left: parent.left
                             anchors.top: parent.top
                             width: 44
                             height: 44
