@@ -343,6 +343,8 @@ class Monkey {
 
   /// Closes the game as a kill would: what the ending logs is checked as any step's log is.
   void Leave() {
+    // The game may have ended its own run within the step (a deleted account quits it): nothing is left to close.
+    if (!actor.Running()) return;
     actor.Stop();
     if (const std::vector<std::string>& errors = actor.Harness().StopErrors(); !errors.empty()) {
       std::string text = "errors logged while the game was closed:";
