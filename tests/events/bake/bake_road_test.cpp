@@ -145,6 +145,28 @@ TEST_F(BakeRoad, TheNoticeStartsTheTutorialThroughThePageAndThenThePagePlays) {
   EXPECT_TRUE(ControlShown(harness, "btn_start")) << "with the stack empty the page leads to the board";
 }
 
+// A tutorial that waited its turn may begin after the waiting pieces have all been placed: its step on the bubble
+// would point at a hidden button under a mask that takes every other tap.
+TEST_F(BakeRoad, ATutorialThatComesAfterThePiecesArePlacedEndsAtTheRulesClose) {
+  StartNew();
+  CloseUntil("BakeNoticePage");
+  harness.Tap("BakeNoticePage/btn_start");
+  harness.Wait(1);
+  ASSERT_TRUE(GuidePage::isGuiding());
+  while (Bake().GainCount() > 0) Bake().GetGainSlot();
+
+  harness.Tap("btn_bake");
+  harness.Wait(2);
+  ASSERT_NE(Page(), nullptr);
+  harness.Tap("BakePage/btn_rule");
+  harness.Wait(3);
+  harness.Tap("BakePage/btn_closeRule");
+  harness.Wait(1);
+  EXPECT_FALSE(GuidePage::isGuiding());
+  EXPECT_TRUE(Page()->MouseEnable());
+  EXPECT_TRUE(ControlShown(harness, "BakePage/btn_close")) << "the page can still be left";
+}
+
 TEST_F(BakeRoad, FromTheWidgetATapProducerPaysACoinOnceEvenAcrossAKill) {
   StartNew();
   test::CloseStartWindows(harness);
