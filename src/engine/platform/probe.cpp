@@ -20,6 +20,9 @@ namespace {
 
 // A shown thing is at least this opaque.
 constexpr double kSeen = 0.01;
+/// And shows at least this much of itself each way, in stage units: a clip that leaves a sliver of a unit's fraction
+/// (a column scrolled to a page whose top the layout rounds) shows nothing that a player could see or tap.
+constexpr double kSeenSide = 1;
 
 HostWindow* Window() {
   HostWindow* window = CurrentWindow();
@@ -79,7 +82,7 @@ QRectF SeenRect(const QQuickItem* item) {
 std::optional<QRectF> SeenArea(const QQuickItem* item) {
   if (!item->isVisible() || OpacityOf(item) < kSeen) return std::nullopt;
   const QRectF rect = SeenRect(item);
-  if (rect.isEmpty()) return std::nullopt;
+  if (rect.width() < kSeenSide || rect.height() < kSeenSide) return std::nullopt;
   return rect;
 }
 
