@@ -304,6 +304,7 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
     progressSave[play.feature] = save;
   }
   // The feature page highest in the stack, under nothing but the windows that show what it just paid.
+  bool pageOnTop = false;
   for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
     const FeaturePlay* page = PlayOfWindow(*window);
     if (!page) {
@@ -314,9 +315,11 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
     if (!lastTop || *lastTop != *window) ++entry.pagesOpened;
     if (payer.empty() && !page->paidOnly) payer = page->feature;
     lastTop = *window;
+    pageOnTop = true;
     break;
   }
-  if (payer.empty() || windows.empty()) lastTop.reset();
+  // A page that earns only what its play names stays the same opening while it shows.
+  if (!pageOnTop) lastTop.reset();
   if (payer.empty()) return;
   Met& entry = met[payer];
   for (const auto* paid : {&grants.granted, &grants.straight}) {

@@ -38,7 +38,9 @@ class Player {
       if (options.days > 0 && static_cast<double>(actor.Now() - start) >= options.days * kDay)
         return Ended(fmt::format("{} days played", options.days));
       if (options.level && lastLevel >= options.level) return Ended(fmt::format("level {} reached", options.level));
-      if (storyEnded) return Ended("the story's last playable task is done");
+      // Asked for more days than the story takes, the player goes on serving orders and playing the events, as a
+      // person who has seen the story's end keeps coming back.
+      if (storyEnded && options.days <= 0) return Ended("the story's last playable task is done");
       if (!TryStep() || gaveUp) return result.stuck = true, Ended(stuckReason);
       Record();
     }
@@ -353,7 +355,7 @@ class Player {
     // After a serve the coins may cover the story's task. Once they do, the board shows its own task button (it stays
     // until the game is started again), and the page opens over the board; while it is hidden the player walks to the
     // town to look only every few serves, as a person who counts the coins would.
-    if (!taskSeen) {
+    if (!taskSeen && !storyEnded) {
       if (const auto boardTask = view.Find("ChessBoard/taskBtn")) {
         LookAtTask(*boardTask);
         return true;
@@ -595,6 +597,8 @@ class Player {
   void LookAtTask(const std::string& button) {
     taskSeen = true;
     unseenPayments = 0;
+    // Once the story has ended the page has nothing more to offer.
+    if (storyEnded) return;
     actor.Tap(button);
     actor.Wait(2);
     const ScreenView page = ReadScreen();

@@ -12,7 +12,8 @@
 namespace autoplay {
 
 struct PlayOptions {
-  /// Stop after this many game days (0: play on to the story's last playable task).
+  /// Stop after this many game days, playing on past the story's end if it comes first (0: stop at the story's last
+  /// playable task).
   double days = 0;
   /// Stop at this level (0: no limit).
   int level = 0;

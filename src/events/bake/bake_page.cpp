@@ -501,7 +501,13 @@ void BakePage::OnRuleCloseClick() {
   AudioManager::PlaySound("SfxButtonClick");
   if (GuidePage::isGuiding()) {
     MyExtensionMethod::ResetCanvasSort(btn_closeRule);
-    GuidePage::CheckFeatureGuide(kGuide, 3, btn_bubble);
+    // The bubble shows only while pieces wait. A tutorial that waited its turn may come after the player has placed
+    // them all: it ends here, rather than pointing at a button that is not there and holding the whole page.
+    if (Bake().GainCount() > 0) {
+      GuidePage::CheckFeatureGuide(kGuide, 3, btn_bubble);
+    } else {
+      GuidePage::CheckFeatureGuide(kGuide, 4, {});
+    }
   }
 }
 

@@ -84,6 +84,16 @@ class BakeRoad : public testing::Test {
       harness.Frames(2);
     }
   }
+  /// The tutorial's first steps, each on the control that it points at: the entry, the rules and their close.
+  void TutorialThroughTheRules() {
+    harness.Tap("btn_bake");
+    harness.Wait(2);
+    if (!Page()) return;
+    harness.Tap("BakePage/btn_rule");
+    harness.Wait(3);
+    harness.Tap("BakePage/btn_closeRule");
+    harness.Wait(1);
+  }
   void Cell(int cell) { harness.Tap("BakePage/cell" + std::to_string(cell)); }
   void Merge(int from, int to) {
     harness.Drag("BakePage/cell" + std::to_string(from), "BakePage/cell" + std::to_string(to));
@@ -115,13 +125,8 @@ TEST_F(BakeRoad, TheNoticeStartsTheTutorialThroughThePageAndThenThePagePlays) {
   ASSERT_TRUE(GuidePage::isGuiding()) << "closing the notice starts the tutorial";
 
   // The tutorial's steps, each on the control that it points at.
-  harness.Tap("btn_bake");
-  harness.Wait(2);
+  TutorialThroughTheRules();
   ASSERT_NE(Page(), nullptr);
-  harness.Tap("BakePage/btn_rule");
-  harness.Wait(3);
-  harness.Tap("BakePage/btn_closeRule");
-  harness.Wait(1);
   harness.Tap("BakePage/btn_bubble");
   CloseUpgrade();
   EXPECT_FALSE(GuidePage::isGuiding());
@@ -143,6 +148,23 @@ TEST_F(BakeRoad, TheNoticeStartsTheTutorialThroughThePageAndThenThePagePlays) {
   EXPECT_EQ(StoredId(1), 2);
   EXPECT_EQ(GameData::PlayerData()["BakeSaveData"]["milestone"].Int(), 2);
   EXPECT_TRUE(ControlShown(harness, "btn_start")) << "with the stack empty the page leads to the board";
+}
+
+// A tutorial that waited its turn may begin after the waiting pieces have all been placed: its step on the bubble
+// would point at a hidden button under a mask that takes every other tap.
+TEST_F(BakeRoad, ATutorialThatComesAfterThePiecesArePlacedEndsAtTheRulesClose) {
+  StartNew();
+  CloseUntil("BakeNoticePage");
+  harness.Tap("BakeNoticePage/btn_start");
+  harness.Wait(1);
+  ASSERT_TRUE(GuidePage::isGuiding());
+  while (Bake().GainCount() > 0) Bake().GetGainSlot();
+
+  TutorialThroughTheRules();
+  ASSERT_NE(Page(), nullptr);
+  EXPECT_FALSE(GuidePage::isGuiding());
+  EXPECT_TRUE(Page()->MouseEnable());
+  EXPECT_TRUE(ControlShown(harness, "BakePage/btn_close")) << "the page can still be left";
 }
 
 TEST_F(BakeRoad, FromTheWidgetATapProducerPaysACoinOnceEvenAcrossAKill) {
