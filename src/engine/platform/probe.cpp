@@ -20,10 +20,6 @@ namespace {
 
 // A shown thing is at least this opaque.
 constexpr double kSeen = 0.01;
-/// A control takes a player's tap only where at least this much of it shows each way, in stage units: a clip that
-/// leaves a sliver of a unit's fraction (a column scrolled to a page whose top the layout rounds) shows nothing that a
-/// finger could find.
-constexpr double kTappableSide = 1;
 
 HostWindow* Window() {
   HostWindow* window = CurrentWindow();
@@ -86,8 +82,6 @@ std::optional<QRectF> SeenArea(const QQuickItem* item) {
   if (rect.isEmpty()) return std::nullopt;
   return rect;
 }
-
-bool Tappable(const QRectF& seen) { return seen.width() >= kTappableSide && seen.height() >= kTappableSide; }
 
 /// Every item in drawing order, back to front, except that a lifted node is met at the place it keeps, not in the
 /// layer that draws it: the "third button" of a row stays the third while a tutorial lifts it.
@@ -180,7 +174,7 @@ Shown Read(unsigned want, QQuickItem* from = nullptr) {
     const std::optional<QRectF> seen =
         ((want & kControls) && control) || ((want & kPictures) && picture) || ((want & kTexts) && text) ? SeenArea(item)
                                                                                                         : std::nullopt;
-    if ((want & kControls) && control && seen && Tappable(*seen)) {
+    if ((want & kControls) && control && seen) {
       const QRectF rect = *seen;
       const bool interactable =
           Touchable(item) && (kind != NodeKind::kTapArea || item->property("interactable").toBool());
@@ -241,7 +235,7 @@ std::optional<ShownControl> FindControl(std::string_view target, int index) {
       if (name != target && path != target && !path.ends_with(ending)) return true;
     }
     const std::optional<QRectF> area = SeenArea(item);
-    if (!area || !Tappable(*area) || seen++ < index) return true;
+    if (!area || seen++ < index) return true;
     const QRectF rect = *area;
     found = ShownControl{
         .name = name,

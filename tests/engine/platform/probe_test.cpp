@@ -31,7 +31,6 @@ Item {
     TapArea { objectName: "underBtn"; x: 100; y: 600; width: 200; height: 200 }
     Picture { x: 150; y: 650; width: 100; height: 100; key: "Icon/coin" }
     Item { clip: true; x: 0; y: 1000; width: 100; height: 100; TapArea { objectName: "cutBtn"; y: 200; width: 50; height: 50 } }
-    Item { clip: true; x: 200; y: 1000; width: 100; height: 100; TapArea { objectName: "sliverBtn"; y: 99.5; width: 50; height: 50 } }
   }
 })");
   const Node inner =
