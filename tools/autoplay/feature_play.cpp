@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "board/event_bar.h"
 #include "core/features/feature_registry.h"
@@ -128,6 +129,21 @@ std::string FeatureWatch::CheckRegistrations() {
   return "";
 }
 
+namespace {
+
+/// Whether the board column's page button says its first page shows: "▼ 1/3", or no page count at all.
+bool ColumnOnFirstPage(const ScreenView& view) {
+  for (const std::string& text : view.texts) {
+    for (const std::string_view arrow : {"▼ ", "▲ "}) {
+      if (!text.starts_with(arrow) || text.find('/') == std::string::npos) continue;
+      return std::string_view(text).substr(arrow.size()).starts_with("1/");
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::string> FeatureWatch::NextEntry(const ScreenView& view) {
   // Every entry and widget that the features register is a door a person would try once a sitting.
   std::vector<std::optional<std::string>> doors;
@@ -151,13 +167,13 @@ std::optional<std::string> FeatureWatch::NextEntry(const ScreenView& view) {
     return target;
   }
   // The board's column shows a page of its widgets at a time: its page button turns to the next ones, and from the
-  // last back to the first, so a person turns it a few times a sitting to see them all.
+  // last back to the first, so a person turns it a few times a sitting to see them all, and then back to its first
+  // page, where the board's own reward box stands at the head.
   constexpr int kPageTurns = 10;
-  if (pageTurns < kPageTurns) {
-    if (const std::optional<std::string> page = view.Find("boardEventsPageBtn")) {
-      ++pageTurns;
-      return page;
-    }
+  const std::optional<std::string> page = view.Find("boardEventsPageBtn");
+  if (page && (pageTurns < kPageTurns || (pageTurns < 2 * kPageTurns && !ColumnOnFirstPage(view)))) {
+    ++pageTurns;
+    return page;
   }
   return std::nullopt;
 }
