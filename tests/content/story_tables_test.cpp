@@ -137,6 +137,12 @@ TEST(StoryTables, WhatALevelsTasksCostRisesSmoothlyAlsoWhereTheBackendsMultiplie
 TEST(StoryTables, EveryDayHasItsScriptWithKnownPeopleAndOneChoiceOfLooks) {
   const Story story;
   std::set<std::string> spoken;
+  // A build offers its choice of looks on the spot that the town draws three looks of; anywhere else the two looks
+  // that are not drawn would leave the building out of the town.
+  std::map<std::string, bool> spotChoice;
+  for (const Json& spot : engine::ReadJsonAsset("tables/Town.json")["spots"].Items()) {
+    spotChoice[spot["id"].String()] = spot["choice"].Bool();
+  }
   for (int d = 1; d <= story.tasks.Size(); ++d) {
     const Json plot = story.Plot(d);
     ASSERT_TRUE(plot.IsArray()) << "Plot_" << d;
@@ -179,6 +185,7 @@ TEST(StoryTables, EveryDayHasItsScriptWithKnownPeopleAndOneChoiceOfLooks) {
           const std::string ani = body["ani"].String();
           EXPECT_TRUE(kBuilds.count(ani)) << where;
           EXPECT_FALSE(choice && ani == "clean") << where;
+          EXPECT_EQ(choice, spotChoice[std::to_string(d) + "_" + std::to_string(k)]) << where;
           choices += choice ? 1 : 0;
         } else {
           ADD_FAILURE() << where << ": unknown operation " << type;

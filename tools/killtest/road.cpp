@@ -67,9 +67,15 @@ Road ReadRoad(const fs::path& file) {
     stretch.push_back(line);
     const double seconds = WaitSeconds(line);
     played += seconds;
-    if (seconds >= 1) road.stretches.push_back(std::exchange(stretch, {}));
+    if (seconds >= 1) {
+      road.stretches.push_back(std::exchange(stretch, {}));
+      road.stretchEnds.push_back(clock > 0 ? clock + static_cast<int64_t>(std::ceil(played)) : 0);
+    }
   }
-  if (!stretch.empty()) road.stretches.push_back(stretch);
+  if (!stretch.empty()) {
+    road.stretches.push_back(stretch);
+    road.stretchEnds.push_back(clock > 0 ? clock + static_cast<int64_t>(std::ceil(played)) : 0);
+  }
   if (!started || road.stretches.empty()) throw Fault(fmt::format("{} starts no play", file.string()));
   if (clock > 0) road.restartAt = clock + static_cast<int64_t>(std::ceil(played)) + 60;
   return road;

@@ -20,6 +20,8 @@ struct Road {
   std::vector<std::vector<std::string>> stretches;
   /// The clock of the restarts: past the end of the play (0: the playtest's own start time).
   int64_t restartAt = 0;
+  /// The clock at the end of each stretch (0 while the road has set none).
+  std::vector<int64_t> stretchEnds;
 
   size_t Commands() const;
 };

@@ -32,8 +32,8 @@ constexpr int kSlackFrames = 240;
 /// What a player does after a start to collect what a road's feature keeps owed across a kill, by the road's name. The
 /// fishing page pays the collections that a draw completed once their show has ended, or when it opens next: a kill
 /// during the show leaves them owed in the save, and the next opening (or the event's end) pays them. Every restart
-/// of the road does it, those it is compared with too, so that an owed collection is not taken for a lost one; the
-/// windows that the start put up are closed first.
+/// of the road does it, those it is compared with too, so that an owed collection is not taken for a lost one: a
+/// minute after the stretch it was cut in, and again at the restart's clock.
 const std::map<std::string, std::vector<std::string>, std::less<>> kCollectOwed = {
     {"fishing", {"open FishPage", "wait 3"}},
 };
@@ -70,31 +70,56 @@ std::vector<std::string> Before(const Road& road, size_t stretches, size_t comma
   return lines;
 }
 
-}  // namespace
+/// The clock a minute after the road's first `stretches` stretches, when a player killed in the next one comes back;
+/// 0 before any.
+int64_t ComeBackAt(const Road& road, size_t stretches) {
+  if (stretches == 0 || stretches > road.stretchEnds.size() || road.stretchEnds[stretches - 1] == 0) return 0;
+  return road.stretchEnds[stretches - 1] + 60;
+}
 
-RoadKills::Restart RoadKills::StartAgain(const Road& road, const fs::path& home) {
-  Game game(program, home, kRestartSeed);
-  Restart restart{.stored = Documents(game)};
-  for (const std::string& line : road.server) game.Must(line);
-  if (road.restartAt > 0) game.Must(fmt::format("clock {}", road.restartAt));
+/// A start that must reach the town or the board.
+void Enter(Game& game) {
   if (!game.Must("start").Bool()) throw Fault("the start after the kill did not enter");
   const std::string area = game.Must("screen")["area"].String();
   if (area != "town" && area != "board") throw Fault(fmt::format("the start after the kill is in '{}'", area));
   // Long enough for the start-up's pass over paid orders that were not delivered, and for what settles at a start.
   game.Must("wait 5");
-  if (const auto owed = kCollectOwed.find(road.name); owed != kCollectOwed.end()) {
-    // The start's own windows (a day's offer) come first: a page opened behind them would wait in the queue.
-    for (int round = 0; round < 6; ++round) {
-      std::string close;
-      for (const Json& control : game.Must("screen")["controls"].Items()) {
-        if (control.String().ends_with("/closeBtn")) close = control.String();
-      }
-      if (close.empty()) break;
-      game.Try("tap " + close);
-      game.Try("wait 1");
+}
+
+/// What the player does to collect what the road's feature keeps owed: the start's own windows (a day's offer) come
+/// first, as a page opened behind them would wait in the queue.
+void CollectOwed(Game& game, const std::vector<std::string>& owed) {
+  for (int round = 0; round < 6; ++round) {
+    std::string close;
+    for (const Json& control : game.Must("screen")["controls"].Items()) {
+      if (control.String().ends_with("/closeBtn")) close = control.String();
     }
-    for (const std::string& line : owed->second) game.Try(line);
+    if (close.empty()) break;
+    game.Try("tap " + close);
+    game.Try("wait 1");
   }
+  for (const std::string& line : owed) game.Try(line);
+}
+
+}  // namespace
+
+RoadKills::Restart RoadKills::StartAgain(const Road& road, const fs::path& home, int64_t comeBackAt) {
+  Game game(program, home, kRestartSeed);
+  Restart restart{.stored = Documents(game)};
+  for (const std::string& line : road.server) game.Must(line);
+  const auto owed = kCollectOwed.find(road.name);
+  if (owed != kCollectOwed.end() && comeBackAt > 0) {
+    // The player comes back a minute after the kill and collects at once, while what ran at that hour still runs: a
+    // collection left owed until the restart's clock, days on, is paid by the event's end when the one-day task that
+    // the same collection fed in play is over, and would miss its points.
+    game.Must(fmt::format("clock {}", comeBackAt));
+    Enter(game);
+    CollectOwed(game, owed->second);
+    game.Must("stop");
+  }
+  if (road.restartAt > 0) game.Must(fmt::format("clock {}", road.restartAt));
+  Enter(game);
+  if (owed != kCollectOwed.end()) CollectOwed(game, owed->second);
   restart.started = killtest::Leaves(Documents(game));
   game.Quit();
   return restart;
@@ -123,7 +148,7 @@ const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretc
     game.Try("stop");
     game.Quit();
   }
-  Leaves leaves = StartAgain(road, home).started;
+  Leaves leaves = StartAgain(road, home, ComeBackAt(road, stretches)).started;
   fs::remove_all(home);
   Json stored = Json::Object();
   for (const auto& [name, value] : leaves) stored.Set(name, value);
@@ -216,7 +241,7 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
   }
 
   try {
-    const Restart restart = StartAgain(road, home);
+    const Restart restart = StartAgain(road, home, ComeBackAt(road, stretch + 1));
     // A start runs over frames of its own that no other run can stop at; a kill inside it is held to the check that
     // nothing was paid twice or lost.
     if (cut != "start") CheckOneFrame(restart.stored, allowed);

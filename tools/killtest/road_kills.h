@@ -31,11 +31,13 @@ class RoadKills {
   /// The next start, in a new process, of the save that a run of the road's first `stretches` stretches left.
   const Leaves& RestartAfter(const Road& road, size_t stretches);
   /// The save at `home` as it is stored, and its next start: the same services, the restart's clock, five seconds.
+  /// A road whose feature keeps something owed across a kill has a sitting before that one, at `comeBackAt` (0: none),
+  /// in which the player collects it.
   struct Restart {
     Pair stored;
     Leaves started;
   };
-  Restart StartAgain(const Road& road, const std::filesystem::path& home);
+  Restart StartAgain(const Road& road, const std::filesystem::path& home, int64_t comeBackAt);
 
   /// A stretch of the road, drawn at random among those after which a restart holds something else than before
   /// them: a claim, a draw, a purchase or a settlement, or what play pays on the way. Kills fall only in those.
