@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <utility>
 
 #include "app/game_session.h"
 #include "board/event_bar.h"
@@ -111,8 +112,10 @@ int Prepare(const std::string& home) {
 
 /// The program's own start, in a window on the real clock, to the first frame drawn once the main load has ended and
 /// the town stands in the camera's first view. The device's clock is set to the late save's moment, so that the start
-/// meets the events that run then.
-int Start(const std::string& home) {
+/// meets the events that run then. A sitting (`sitting`) goes on for a second after that frame, long enough for the
+/// start to note beside the save what the next one draws ahead: the sitting before a player's next start, in the same
+/// window, whose notes the harness's window, at another scale, cannot make.
+int Start(const std::string& home, bool sitting) {
   engine::StartMark("bench start");
   engine::InitGraphics(engine::Display::kWindow);
   const int64_t now =
@@ -132,10 +135,12 @@ int Start(const std::string& home) {
     if (waiting || !test::game::MainLoadFinished() || !MapManager::FirstViewBuilt()) return;
     waiting = true;
     engine::StartMark("waiting for the last frame");
-    QObject::connect(window, &QQuickWindow::frameSwapped, [] {
+    QObject::connect(window, &QQuickWindow::frameSwapped, [sitting, once = false]() mutable {
+      if (std::exchange(once, true)) return;
       std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
       std::fflush(stdout);
-      std::_Exit(0);
+      if (!sitting) std::_Exit(0);
+      QTimer::singleShot(1000, [] { std::_Exit(0); });
     });
     window->update();
   });
@@ -345,7 +350,8 @@ int Hours(const std::string& home) {
 int RunPart(const std::string& name, const std::string& home) {
   try {
     if (name == "prepare") return Prepare(home);
-    if (name == "start") return Start(home);
+    if (name == "start") return Start(home, false);
+    if (name == "sitting") return Start(home, true);
     if (name == "board") return Board(home);
     if (name == "taps-late") return Taps(home, false);
     if (name == "taps-new") return Taps(home, true);
