@@ -127,21 +127,29 @@ int Start(const std::string& home, bool sitting) {
     if (auto* quick = qobject_cast<QQuickWindow*>(shown)) window = quick;
   }
   if (!window) return 1;
-  QObject::connect(window, &QQuickWindow::frameSwapped, [] { engine::StartMark("frame swapped"); });
-  QObject::connect(window, &QQuickWindow::afterSynchronizing, [] { engine::StartMark("synced"); });
+  // The frame counted is the first whose scene was synchronised once the main load had ended with the first view
+  // built: drawing, synchronising and the game's frames share one thread, so what that frame shows is the main screen.
+  bool loadedAtSync = false;
+  bool counted = false;
+  QObject::connect(window, &QQuickWindow::afterSynchronizing, [&] {
+    engine::StartMark("synced");
+    loadedAtSync = test::game::MainLoadFinished() && MapManager::FirstViewBuilt();
+  });
+  QObject::connect(window, &QQuickWindow::frameSwapped, [&, sitting] {
+    engine::StartMark("frame swapped");
+    if (!loadedAtSync || std::exchange(counted, true)) return;
+    std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
+    std::fflush(stdout);
+    if (!sitting) std::_Exit(0);
+    QTimer::singleShot(1000, [] { std::_Exit(0); });
+  });
+  // Should nothing else ask for that frame, the end of the load does.
   bool waiting = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (waiting || !test::game::MainLoadFinished() || !MapManager::FirstViewBuilt()) return;
     waiting = true;
     engine::StartMark("waiting for the last frame");
-    QObject::connect(window, &QQuickWindow::frameSwapped, [sitting, once = false]() mutable {
-      if (std::exchange(once, true)) return;
-      std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
-      std::fflush(stdout);
-      if (!sitting) std::_Exit(0);
-      QTimer::singleShot(1000, [] { std::_Exit(0); });
-    });
     window->update();
   });
   watch.start(1);
