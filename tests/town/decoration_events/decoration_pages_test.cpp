@@ -133,8 +133,12 @@ TEST_F(DecorationPagesTest, TheDailyAndTheCycleRowsOfTheShopSellOut) {
   harness.Wait(1);
   EXPECT_FALSE(Event()["shop"][0].Bool());
   EXPECT_FALSE(Event()["shop"][1].Bool());
-  const std::vector<engine::Button> buy =
-      UIManager::FindWindow("MonthEventPage_1")->Root().FindAll<engine::Button>("eventShopBuyBtn");
+  // The shop is built when it first opens, after the purchases (whose rewards cover the page): its rows show them all
+  // the same.
+  const engine::Node page = UIManager::FindWindow("MonthEventPage_1")->Root();
+  engine::Button(page.Find("eventShopBtn")).Click();
+  harness.Wait(1);
+  const std::vector<engine::Button> buy = page.FindAll<engine::Button>("eventShopBuyBtn");
   ASSERT_GE(buy.size(), 5u);
   EXPECT_TRUE(buy[2].Interactable());
   EXPECT_FALSE(buy[3].Interactable());
