@@ -7,6 +7,7 @@
 #include "core/config/game_config.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
+#include "engine/scene/widgets.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
@@ -189,6 +190,21 @@ TEST_F(DecorationPagesTest, TheBoardsCounterShowsASpendAtOnceAndCountsAGainUp) {
   harness.Wait(2.5);
   EXPECT_EQ(counter.GetString("text"), "250");
   EXPECT_EQ(Event()["point"].Int(), 250);
+}
+
+TEST_F(DecorationPagesTest, TheCalendarWindowsLaterStepsComeAFrameLateInPlacesOfTheirSize) {
+  StartCalendarEvent(0);
+  UIManager::OpenWindow("MainDecorActivityWindow_3");
+  for (int frame = 0; frame < 120 && !UIManager::FindWindow("MainDecorActivityWindow_3"); ++frame) harness.Frames(1);
+  const ui::BaseWindow* window = UIManager::FindWindow("MainDecorActivityWindow_3");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Root().FindAll("exchangeBtn").size(), 6u) << "the open step and the next, at once";
+  const engine::Node list = engine::ScrollView(window->Root().Find("mainDecorScroll")).Content();
+  const float kept = list.Size().y;
+  harness.Wait(0.5);
+  EXPECT_EQ(window->Root().FindAll("exchangeBtn").size(), 13u);
+  list.ForceLayout();
+  EXPECT_EQ(list.Size().y, kept) << "the list was as long before the last steps came";
 }
 
 TEST_F(DecorationPagesTest, TheCalendarWindowTicksDoneStepsOpensTheCurrentAndLocksTheRest) {
