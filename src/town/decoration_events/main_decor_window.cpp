@@ -19,7 +19,6 @@
 #include "core/save/game_data.h"
 #include "core/shared/utility.h"
 #include "engine/motion/routine.h"
-#include "engine/scene/scene.h"
 #include "online/backend/qv_interface.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_guides.h"
@@ -212,7 +211,7 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
       if (GuidePage::isGuiding()) decoration_events::CheckMainDecorActivityGuide(5);
       // Built the first time it opens: most openings of the window never show the rules.
       if (mainDecorRulesPage.Children().empty()) {
-        engine::Instantiate("MainDecorRulesPanel", mainDecorRulesPage);
+        engine::Template(Find("mainDecorRulesTemplate")).Spawn(mainDecorRulesPage);
         engine::Button(mainDecorRulesPage.Find("mainDecorRulesCloseBtn")).OnClick([this] {
           UIManager::ChangePage(mainDecorRulesPage, false);
         });
@@ -295,7 +294,7 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
   /// The final reward's detail, built the first time it opens.
   void BuildRewardDetail() {
     if (!mainDecorRewardLayer.Children().empty()) return;
-    engine::Instantiate("MainDecorRewardPanel", mainDecorRewardLayer);
+    engine::Template(Find("mainDecorRewardTemplate")).Spawn(mainDecorRewardLayer);
     const Json final = decoration_events::CalendarTable()["FinalReward"][0];
     SetPieceSprite(mainDecorRewardLayer.Find("mainDecorRewardDetailIcon"), final["id"].Int());
     engine::Label(mainDecorRewardLayer.Find("mainDecorRewardDetailNum"))

@@ -18,7 +18,6 @@
 #include "core/shared/utility.h"
 #include "engine/base/calendar.h"
 #include "engine/motion/tween.h"
-#include "engine/scene/scene.h"
 #include "online/backend/qv_interface.h"
 #include "online/shop/vorsk_interface.h"
 #include "town/decoration_events/decoration_events.h"
@@ -121,7 +120,7 @@ class MonthEventPageWindow final : public ui::BaseWindow {
       if (GuidePage::isGuiding()) decoration_events::CheckEventGuide(5);
       // Built the first time it opens: most openings of the page never show the instructions.
       if (eventInstructionPage.Children().empty()) {
-        engine::Instantiate("MonthEventRulesPanel", eventInstructionPage);
+        engine::Template(Find("eventInstructionTemplate")).Spawn(eventInstructionPage);
         engine::Button(eventInstructionPage.Find("eventInstructionCloseBtn")).OnClick([this] {
           UIManager::ChangePage(eventInstructionPage, false);
         });
@@ -239,7 +238,7 @@ class MonthEventPageWindow final : public ui::BaseWindow {
   /// The shop, built the first time it opens.
   void BuildShop() {
     if (!eventShopPage.Children().empty()) return;
-    engine::Instantiate("MonthEventShopPanel", eventShopPage);
+    engine::Template(Find("eventShopTemplate")).Spawn(eventShopPage);
     eventShopBuyBtn = eventShopPage.FindAll<engine::Button>("eventShopBuyBtn");
     engine::Button(eventShopPage.Find("eventShopCloseBtn")).OnClick([this] {
       UIManager::ChangePage(eventShopPage, false);

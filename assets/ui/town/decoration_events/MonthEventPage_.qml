@@ -4,7 +4,7 @@ import kit
 
 // The monthly decoration event's page: the time left and the points held, the road of collection gifts, the twelve
 // decorations to redeem, and the buttons to the board, the instructions and the shop. The instructions and the shop
-// open over it as sub-pages (MonthEventRulesPanel, MonthEventShopPanel).
+// open over it as sub-pages.
 Item {
     id: root
 
@@ -269,5 +269,81 @@ Item {
         objectName: "eventShopPage"
         anchors.fill: parent
         visible: false
+    }
+    Template {
+        objectName: "eventInstructionTemplate"
+
+        RulesPanel {
+            closeName: "eventInstructionCloseBtn"
+            title: "活动说明"
+
+            RulesStep {
+                objectName: "step1"
+                row: 0
+                key: "Icon/task"
+                text: "完成订单，获得装扮积分。周六18点到20点积分翻倍！"
+            }
+            RulesArrow {
+                objectName: "arrow1"
+                row: 0
+            }
+            RulesStep {
+                objectName: "step2"
+                row: 1
+                key: "MonthEvent/1/0_1"
+                text: "用积分兑换装饰，把它们摆在小镇里"
+            }
+            RulesArrow {
+                objectName: "arrow2"
+                row: 1
+            }
+            RulesStep {
+                objectName: "step3"
+                row: 2
+                key: "Piece/3800"
+                text: "集齐3件、6件和全部装饰，还有额外奖励"
+            }
+        }
+    }
+    Template {
+        objectName: "eventShopTemplate"
+
+        Item {
+            anchors.fill: parent
+
+            Backdrop {
+            }
+            WindowFrame {
+                objectName: "panel"
+                closeName: "eventShopCloseBtn"
+                anchors.centerIn: parent
+                width: 680
+                height: 1000
+                title: "装扮商店"
+
+                Grid {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 16
+                    columns: 3
+                    spacing: 14
+
+                    Repeater {
+                        model: 5
+
+                        DecorShopCard {
+                            id: offer
+
+                            required property int index
+
+                            objectName: "eventShopRow"
+                            picture: "Piece/3602"
+                            accent: offer.index < 3 ? Theme.disc : Theme.discBlue
+                            name: offer.index < 3 ? "体力补给" : "限时体力"
+                            amount: "x20"
+                        }
+                    }
+                }
+            }
+        }
     }
 }
