@@ -170,6 +170,7 @@ class MainDecorActivityPanel {
 
   void Lock() const { _lock.SetActive(true); }
   void Unlock() const { _lock.SetActive(false); }
+  float Height() const { return root.Size().y; }
 
   std::vector<MainDecorActivityItem>& Items() { return items; }
 
@@ -266,24 +267,30 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
   }
 
  private:
-  /// Every step's panel at once; the decorations of the steps up to the one after the open step, which the opening
-  /// shows as it scrolls there from the top, at once too, and those of the steps below them the next frame, in places
-  /// kept at their size.
+  /// Every step's panel at once, and the decorations of the steps that the list's first view shows, from its top;
+  /// the others come the next frame, in places kept at their size, before the opening's scroll to the open step
+  /// reaches them.
   void BuildSteps(const Json& steps) {
     const int groups = std::min(steps.Size(), main_decor::kGroups);
-    const int shownTo = main_decor::Node()["step"].Int() + 1;
     panels.reserve(groups);
     for (int g = 0; g < groups; ++g) {
       panels.emplace_back(mainDecorGroup.Spawn(content));
       panels.back().Init(g);
-      if (g <= shownTo) panels.back().BuildItems(mainDecorItem, Root());
     }
+    if (groups == 0) return;
+    panels.front().BuildItems(mainDecorItem, Root());
+    content.ForceLayout();
+    for (int g = 1; g < groups; ++g) panels[g].KeepPlaceLike(panels.front());
     // The list is laid out at once, so that the first opening can already scroll to the open step.
     content.ForceLayout();
-    if (shownTo + 1 >= groups) return;
-    for (int g = shownTo + 1; g < groups; ++g) panels[g].KeepPlaceLike(panels.front());
-    content.ForceLayout();
-    engine::Start(this, BuildLaterSteps(shownTo + 1));
+    const float view = Find("mainDecorScroll").Size().y;
+    const float spacing = static_cast<float>(content.GetNumber("spacing"));
+    int later = 1;
+    for (float top = panels.front().Height() + spacing; later < groups && top < view; ++later) {
+      panels[later].BuildItems(mainDecorItem, Root());
+      top += panels[later].Height() + spacing;
+    }
+    if (later < groups) engine::Start(this, BuildLaterSteps(later));
   }
 
   engine::Routine BuildLaterSteps(int from) {

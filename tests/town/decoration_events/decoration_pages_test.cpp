@@ -198,7 +198,7 @@ TEST_F(DecorationPagesTest, TheCalendarWindowsLaterStepsComeAFrameLateInPlacesOf
   for (int frame = 0; frame < 120 && !UIManager::FindWindow("MainDecorActivityWindow_3"); ++frame) harness.Frames(1);
   const ui::BaseWindow* window = UIManager::FindWindow("MainDecorActivityWindow_3");
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->Root().FindAll("exchangeBtn").size(), 6u) << "the open step and the next, at once";
+  EXPECT_EQ(window->Root().FindAll("exchangeBtn").size(), 6u) << "the steps that the first view shows, at once";
   const engine::Node list = engine::ScrollView(window->Root().Find("mainDecorScroll")).Content();
   const float kept = list.Size().y;
   harness.Wait(0.5);
