@@ -127,12 +127,11 @@ Item {
             key: "Story/hand"
         }
     }
+    // The game moves it to a corner that covers nothing the step points at.
     GlossButton {
         objectName: "btn_jump"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 40
-        anchors.topMargin: 200
+        x: 540
+        y: 200
         width: 170
         height: 80
         tone: "blue"
