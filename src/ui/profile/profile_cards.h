@@ -26,6 +26,6 @@ std::optional<CardProgress> ReadRunningCards();
 #define SHELLBAY_PROFILE_CARDS_CAT2(a, b) a##b
 #define SHELLBAY_PROFILE_CARDS_CAT(a, b) SHELLBAY_PROFILE_CARDS_CAT2(a, b)
 /// Registers the collection's reading for the profile, from the collection's own folder.
-#define SHELLBAY_PROFILE_CARDS(Name, reading)                                                   \
+#define SHELLBAY_PROFILE_CARDS(Name, reading)                                          \
   [[maybe_unused]] static const bool SHELLBAY_PROFILE_CARDS_CAT(kProfileCards, Name) = \
       ::ui::RegisterCardReading(reading)

@@ -47,12 +47,11 @@ Item {
         width: 620
         height: 160
 
-        Rectangle {
+        // One picture, not a rounded rectangle: in a scaled window the renderer draws those in pieces, and a line of
+        // the mask showed through where the pieces met.
+        Picture {
             anchors.fill: parent
-            radius: 36
-            color: Theme.cream
-            border.color: Theme.frame
-            border.width: 6
+            key: "Story/guideBubble"
         }
         // Mira looks out of a round frame on the bubble's corner.
         Rectangle {
