@@ -249,6 +249,31 @@ TEST_F(DecorationPagesTest, TheCalendarEndWindowShowsWhatItIsGivenAfterTheNodeIs
   EXPECT_TRUE(Shows("2"));
 }
 
+TEST_F(DecorationPagesTest, TheNextEventKeepsItsButtonWhenTheEndedOnesWindowOpens) {
+  // One check settles the ended event and opens the next; the ended one's window then hid the shared button, and the
+  // next one's tutorial said "点这里看看" over a screen with nothing to tap.
+  StartCalendarEvent(0);
+  main_decor::Node().Set("point", 39);
+  const int64_t now = TimerManager::NowT();
+  GameConfig::SetActivity(decoration_events::kCalendarSlot,
+                          {30004, "MainDecorActivity_4", now - 86400, now - 60, now + 86400 * 10});
+  UIManager::CheckMainDecorActivityActive();
+  EXPECT_EQ(main_decor::Node()["code"].String(), "MainDecorActivity_4");
+  harness.Wait(2);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityEndWindow_3"));
+  EXPECT_TRUE(decoration_events::DecorationButton().Active());
+  EXPECT_TRUE(decoration_events::BoardButton().Active());
+  UIManager::FindWindow("MainDecorActivityEndWindow_3")->CloseWindow();
+  harness.Wait(2);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityNoticeWindow_4"));
+  UIManager::FindWindow("MainDecorActivityNoticeWindow_4")->CloseWindow();
+  harness.Wait(2);
+  EXPECT_TRUE(decoration_events::DecorationButton().Shown()) << "the tutorial's step points at the button";
+  harness.Tap("mainDecorBtn");
+  harness.Wait(1.5);
+  EXPECT_TRUE(UIManager::IsWindowOpen("MainDecorActivityWindow_4"));
+}
+
 TEST_F(DecorationPagesTest, AnEventsPageLoadsItsOwnTableAndTheCalendarWindowClosesAtTheSettlement) {
   // The page can open before the start-up check has read the cycle, or after it failed.
   StartCycle();

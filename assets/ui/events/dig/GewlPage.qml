@@ -170,10 +170,12 @@ Item {
                         anchors.fill: parent
                         key: "Dig/sand"
 
-                        // Soil between the grains, so that nothing below shows before the cell is dug.
+                        // Soil between the grains, so that nothing below shows before the cell is dug. It reaches a
+                        // unit past the cell, so that neighbours overlap and a scaled window shows no line between.
                         Rectangle {
                             z: -1
                             anchors.fill: parent
+                            anchors.margins: -1
                             color: "#c9975a"
                         }
                     }
