@@ -1,7 +1,6 @@
 // The end of a run is silent: what a page built into the copies of its repeaters, themed as every kit part is, goes
 // with the page, whether the page closed and was unloaded before the end or was still open at it.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
