@@ -425,6 +425,10 @@ void SeasonPassPage::BuySeasonPack(int index) {
 }
 
 void SeasonPassPage::ShowDetailBubble(const Json& reward, Vec2 pos) {
+  if (passportDetailBubble.Children().empty()) {
+    engine::Template(Find("passportDetailTemplate")).Spawn(passportDetailBubble);
+    passportDetailIcons = passportDetailBubble.FindAll<engine::Button>("passportDetailIcons");
+  }
   const std::vector<engine::Node> children = passportDetailBubble.Children();
   if (!children.empty()) children[0].SetWorldPosition({pos.x, pos.y + kBubbleLift});
   UIManager::ChangePage(passportDetailBubble, true);

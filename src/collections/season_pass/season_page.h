@@ -107,7 +107,8 @@ class SeasonPassPage final : public ui::BaseWindow {
   engine::Node seasonFinalPrice = Find("seasonFinalPrice");
   engine::Button seasonFinalBtn = Find("seasonFinalBtn");
   engine::Button passportDetailBubble = Find("passportDetailBubble");
-  std::vector<engine::Button> passportDetailIcons = Root().FindAll<engine::Button>("passportDetailIcons");
+  /// Empty until the bubble first shows.
+  std::vector<engine::Button> passportDetailIcons;
   /// By step; a row not built yet is null, and its slot holds the place.
   std::vector<SeasonItem*> seasonItems;
   std::vector<engine::Node> stepSlots;

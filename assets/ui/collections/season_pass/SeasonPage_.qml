@@ -261,10 +261,14 @@ Item {
             }
         }
     }
+    // A line's rewards in a bubble, built the first time it shows.
     TapArea {
         objectName: "passportDetailBubble"
         visible: false
         anchors.fill: parent
+    }
+    Template {
+        objectName: "passportDetailTemplate"
 
         Rectangle {
             x: 200
