@@ -27,6 +27,8 @@ class SeasonItem final : public engine::Component {
  private:
   struct Item {
     engine::Button detailBtn;
+    /// Where the line's claim button is made, the first time the line can be claimed; null until then.
+    engine::Node receiveSlot;
     engine::Button receiveBtn;
     engine::Label num;
     std::vector<engine::Image> icon;
@@ -36,6 +38,8 @@ class SeasonItem final : public engine::Component {
   };
 
   void Claim(int line);
+  /// Shows or hides line `line`'s claim button, making it the first time it shows.
+  void ShowClaim(size_t line, bool shown);
 
   std::vector<Item> items;
   engine::Image rank = Find("rank");

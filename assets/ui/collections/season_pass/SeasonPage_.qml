@@ -387,17 +387,23 @@ Item {
                             text: "x1"
                             fontSize: Theme.fontMin
                         }
-                        GlossButton {
-                            objectName: "receiveBtn"
-                            visible: false
+                        // The claim button is made the first time the line can be claimed: most lines never
+                        // show it.
+                        Loader {
+                            objectName: "receiveSlot"
+                            active: false
                             anchors.horizontalCenter: parent.horizontalCenter
                             anchors.bottom: parent.bottom
                             anchors.bottomMargin: 4
                             width: 130
                             height: 64
-                            fontSize: Theme.fontSmall
-                            tone: "orange"
-                            text: "领取"
+
+                            sourceComponent: GlossButton {
+                                objectName: "receiveBtn"
+                                fontSize: Theme.fontSmall
+                                tone: "orange"
+                                text: "领取"
+                            }
                         }
                         Rectangle {
                             objectName: "mask"
