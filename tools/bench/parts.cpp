@@ -36,7 +36,7 @@ namespace {
 
 // Enough frames and taps for a 99th percentile that is not just the worst one, within the time of the whole run.
 constexpr int kBoardFrames = 300;
-constexpr int kTaps = 48;
+constexpr int kTaps = 150;
 // No loop of a part plays on past this, whatever it has gathered, so that the whole run ends in its time.
 constexpr double kMostLoopMilliseconds = 5000;
 constexpr int kTownFrames = 180;
