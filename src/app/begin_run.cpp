@@ -49,13 +49,6 @@ engine::Routine NoteTheStart(std::string home) {
   note(NotedTablesPath(home), engine::EndNotingJsonReads(), "tables");
 }
 
-/// From the first frame after the login screen's first drawing, while its requests are out, the outlines of the main
-/// screen's labels are drawn ahead: sooner, their thread would hold the fonts' lock while the screen laid itself out.
-engine::Routine DrawOutlinesWhileTheLoginWaits(std::string noted) {
-  co_await engine::NextFrame();
-  engine::PrepareNotedOutlines(noted);
-}
-
 }  // namespace
 
 std::string NotedTablesPath(const std::string& home) { return home + "/start-tables.json"; }
@@ -76,11 +69,12 @@ void BeginGameRun(const std::string& home) {
   engine::BeginNotingPictures();
   engine::BeginNotingJsonReads();
   engine::Start(engine::RunScope(), NoteTheStart(home));
+  // And the outlines of its labels, the login screen's first: its notice's lines are drawn by then.
+  if (noted) engine::PrepareNotedOutlines(*noted);
   engine::StartMark("poster asked");
   const engine::Node screen = engine::Instantiate("Login", engine::SceneRoot());
   engine::StartMark("login laid out");
   if (screen) screen.Add<Login>();
-  if (noted) engine::Start(engine::RunScope(), DrawOutlinesWhileTheLoginWaits(*noted));
   engine::StartMark("login built");
 }
 

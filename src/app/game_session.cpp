@@ -1,6 +1,8 @@
 #include "app/game_session.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "engine/art/picture.h"
 #include "engine/assets/json_ahead.h"
@@ -8,10 +10,18 @@
 #include "engine/base/random.h"
 #include "engine/base/start_marks.h"
 #include "engine/motion/clock.h"
+#include "engine/platform/letter_faces.h"
 #include "engine/storage/private_files.h"
 #include "engine/storage/stored_settings.h"
 
 namespace app {
+namespace {
+
+/// The letters' faces that the login screen's first frame draws: its caption, its notice and its percentage. They are
+/// loaded while the pictures' recipes, which the login screen then waits for, are still being read.
+const std::vector<std::pair<int, bool>> kLoginFaces = {{30, true}, {22, false}, {28, false}};
+
+}  // namespace
 
 GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
   // A home that the game makes is the player's alone (0700); one that the player named is left as it is, and the
@@ -32,6 +42,7 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
   // So are the tables that the last start read, which the main load then takes parsed; one that the main load asks
   // for before its thread has begun it, the main load parses itself.
   if (this->options.display == engine::Display::kWindow) {
+    engine::BeginReadingLetterList();
     engine::BeginLoadingPictures();
     if (const std::optional<std::string> noted = engine::ReadFileText(NotedTablesPath(this->options.home))) {
       engine::ParseNotedJson(*noted);
@@ -50,6 +61,10 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
   backend = std::make_unique<BackendLink>(this->options.backendData.empty() ? this->options.home + "/backend"
                                                                             : this->options.backendData);
   engine::StartMark("backend up");
+  if (this->options.display == engine::Display::kWindow) {
+    engine::LoadLetterFaces(kLoginFaces);
+    engine::StartMark("faces loaded");
+  }
 }
 
 GameSession::~GameSession() {

@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/json_ahead.h"
 
 namespace cfg {
 namespace {
@@ -27,6 +30,8 @@ T Build(const TableLoader& loader, std::string_view name) {
 
 Json ReadTableAsset(std::string_view name) {
   const std::string path = TablePath(name);
+  // A start in a window has the tables that the last one read parsed ahead on a thread of their own.
+  if (std::optional<Json> parsed = engine::TakeJsonAhead(path)) return std::move(*parsed);
   std::string text;
   try {
     text = engine::ReadAsset(path);

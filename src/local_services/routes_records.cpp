@@ -1,6 +1,7 @@
 // Records that the game only sends (analytics, change log, error records) and the shared ones it reads back:
 // rankings with their simulated players, card gifts and lottery draws.
 #include <algorithm>
+#include <string>
 
 #include "engine/base/calendar.h"
 #include "engine/codec/codec.h"
@@ -98,8 +99,13 @@ engine::Json Ranking(Exchange& exchange, int64_t season, const std::string& day,
     const int64_t top = std::max(1, backend.config.rankingTopScore);
     int64_t score = static_cast<int64_t>(h % static_cast<uint64_t>(top));
     score = day.empty() ? score * 7 : static_cast<int64_t>(static_cast<double>(score) * (0.2 + 0.8 * dayShare));
-    entries.push_back(
-        {kSimulatedUidBase + i, names[h % names.size()], "", static_cast<int64_t>(1 + (h >> 20) % 8), score});
+    // Each simulated player of a list has a name of their own: the list runs through the names from a place the
+    // seed picks, and a second round numbers them, so that no two rows read alike.
+    const size_t turn = (static_cast<size_t>(seed % names.size()) + static_cast<size_t>(i)) % names.size();
+    const int round = i / static_cast<int>(names.size());
+    std::string name = names[turn];
+    if (round > 0) name += std::to_string(round + 1);
+    entries.push_back({kSimulatedUidBase + i, name, "", static_cast<int64_t>(1 + (h >> 20) % 8), score});
   }
   std::sort(entries.begin(), entries.end(),
             [](const Entry& a, const Entry& b) { return a.score != b.score ? a.score > b.score : a.uid < b.uid; });

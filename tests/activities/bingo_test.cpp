@@ -78,7 +78,8 @@ class BingoRunTest : public ::testing::Test {
     harness.Wait(1);
     harness.Tap("BingoPage/submitBtn");
     harness.Wait(1);
-    harness.Tap("BingoPage/confirmStartBtn");
+    // The confirmation is a panel of its own, built into the page when first asked for.
+    harness.Tap("BingoPage/BingoConfirmPanel/confirmStartBtn");
     harness.Wait(3);
   }
   int Wanted(int cell) const { return BingoCard::WantedPiece(Node(), cell); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "backend_fixture.h"
 #include "engine/base/calendar.h"
@@ -88,6 +90,10 @@ TEST_F(BackendTest, ScoresAreSetNotAddedAndRankedAmongSimulatedPlayers) {
   EXPECT_EQ(total["userRankInfo"]["rank"].Int(), 1);
   EXPECT_EQ(total["userRankInfo"]["score"].Int(), 90000);
   EXPECT_EQ(total["userRankInfo"]["channelUid"].Long(), account.member);
+  // Two rows of one list never read the same name: with fewer names than players they came out alike.
+  std::set<std::string> names;
+  for (int i = 0; i < list.Size(); ++i) names.insert(list[i]["nickname"].String());
+  EXPECT_EQ(static_cast<int>(names.size()), list.Size());
   for (int i = 1; i < list.Size(); ++i) {
     EXPECT_GE(list[i - 1]["score"].Long(), list[i]["score"].Long());
     EXPECT_EQ(list[i]["rank"].Int(), i + 1);

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "board/event_bar.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
@@ -217,6 +222,54 @@ TEST_F(SideEntries, TheFeaturesButtonsCountDownToWhatTheirSavesSay) {
   EXPECT_FALSE(ui::SideEntryShown("chestActivityBtn"));
   EXPECT_FALSE(ui::SideEntryBoardCopy("oneDayBtn").Active());
   EXPECT_TRUE(ui::SideEntryShown("waterChallengeBtn"));
+}
+
+// The first frame shows only the entries shown: the rest are made in the frames after it, and each stands where it
+// would have had all been made at once, whatever the order in which they came.
+class SideEntriesAtStart : public UiTest {
+ protected:
+  void SetUp() override { TestProbe() = {}; }
+
+  /// The made copies under `parent`, in the order in which they stand.
+  static std::vector<std::string> Standing(const engine::Node& parent, const std::vector<std::string>& names) {
+    std::vector<std::pair<int, std::string>> found;
+    for (const std::string& name : names) {
+      if (const engine::Node node = parent.TryFind(name)) found.emplace_back(node.SiblingIndex(), name);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> order;
+    for (const auto& [index, name] : found) order.push_back(name);
+    return order;
+  }
+};
+
+TEST_F(SideEntriesAtStart, EntriesMadeOutOfTurnStandInTheirOrderAndShowAsAsked) {
+  harness.NewSave();
+  ASSERT_TRUE(harness.Start());
+  // Shown in the main load's last frame, before the entries around it are made; its board copy waits to be made.
+  ui::ShowSideEntry("btn_testTimed", true);
+  harness.Wait(1);
+  const ui::MainScene& scene = ui::Scene();
+  std::vector<std::string> left, right, column, ahead;
+  for (const ui::SideEntry& entry : ui::AllSideEntries()) {
+    ASSERT_TRUE(entry.bar == ui::SideBar::kNone || ui::SideEntryButton(entry.name)) << entry.name;
+    if (entry.bar == ui::SideBar::kLeft) left.push_back(entry.name);
+    if (entry.bar == ui::SideBar::kRight) right.push_back(entry.name);
+    if (!entry.boardName.empty() && entry.boardWidget.empty()) {
+      (entry.boardAhead ? ahead : column).push_back(entry.boardName);
+    }
+  }
+  EXPECT_EQ(Standing(engine::ScrollView(scene.leftUI).Content(), left), left);
+  EXPECT_EQ(Standing(engine::ScrollView(scene.rightUI).Content(), right), right);
+  const engine::Node rows = ui::SideEntryBoardCopy("btn_testAhead").Parent();
+  EXPECT_EQ(Standing(rows, column), column);
+  EXPECT_EQ(Standing(rows, ahead), ahead);
+  EXPECT_LT(rows.Find("weeklyActivityPanel").SiblingIndex(), ui::SideEntryBoardCopy("btn_testAhead").SiblingIndex());
+  EXPECT_LT(ui::SideEntryBoardCopy("btn_testAhead").SiblingIndex(), rows.Find("specialBtn").SiblingIndex());
+  EXPECT_LT(rows.Find("specialBtn").SiblingIndex(), ui::SideEntryBoardCopy("btn_testTimed").SiblingIndex());
+  EXPECT_TRUE(ui::SideEntryShown("btn_testTimed"));
+  EXPECT_TRUE(ui::SideEntryBoardCopy("btn_testTimed").Active()) << "made as it was asked to show";
+  EXPECT_FALSE(ui::SideEntryShown("btn_testEnding"));
 }
 
 TEST_F(SideEntries, ASecondEntryOfTheSameNameIsRefused) {

@@ -89,10 +89,10 @@ std::vector<int> ProducersToTap(const ScreenView& view, const PiecesById& free, 
 }
 
 int LeastWorthKeeping(const ScreenView& view, const PiecesById& free, const std::set<int>& unsellable) {
-  std::set<int> wantedIds;
+  std::map<int, size_t> wantedCount;
   std::set<int> wantedChains;
   for (const Seen& goods : view.wanted) {
-    wantedIds.insert(goods.id);
+    ++wantedCount[goods.id];
     wantedChains.insert(goods.Chain());
   }
   // The best producer of each chain on the board; a lower one of the same chain only takes up a cell.
@@ -118,8 +118,11 @@ int LeastWorthKeeping(const ScreenView& view, const PiecesById& free, const std:
       }
       continue;
     }
-    if ((kind != PieceKind::kProduct && kind != PieceKind::kTool) || wantedIds.contains(id) ||
-        unsellable.contains(id)) {
+    // The cards' goods are kept, as many as they ask: the copies beyond are spare, or a finished good that orders keep
+    // asking for would pile up on the board for good.
+    const auto asked = wantedCount.find(id);
+    if ((kind != PieceKind::kProduct && kind != PieceKind::kTool) ||
+        (asked != wantedCount.end() && cells.size() <= asked->second) || unsellable.contains(id)) {
       continue;
     }
     // A tool goes only when no product can: the player does not know when it would have used it.

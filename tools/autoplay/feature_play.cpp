@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "board/event_bar.h"
 #include "core/features/feature_registry.h"
@@ -128,6 +129,21 @@ std::string FeatureWatch::CheckRegistrations() {
   return "";
 }
 
+namespace {
+
+/// Whether the board column's page button says its first page shows: "▼ 1/3", or no page count at all.
+bool ColumnOnFirstPage(const ScreenView& view) {
+  for (const std::string& text : view.texts) {
+    for (const std::string_view arrow : {"▼ ", "▲ "}) {
+      if (!text.starts_with(arrow) || text.find('/') == std::string::npos) continue;
+      return std::string_view(text).substr(arrow.size()).starts_with("1/");
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::string> FeatureWatch::NextEntry(const ScreenView& view) {
   // Every entry and widget that the features register is a door a person would try once a sitting.
   std::vector<std::optional<std::string>> doors;
@@ -151,13 +167,13 @@ std::optional<std::string> FeatureWatch::NextEntry(const ScreenView& view) {
     return target;
   }
   // The board's column shows a page of its widgets at a time: its page button turns to the next ones, and from the
-  // last back to the first, so a person turns it a few times a sitting to see them all.
+  // last back to the first, so a person turns it a few times a sitting to see them all, and then back to its first
+  // page, where the board's own reward box stands at the head.
   constexpr int kPageTurns = 10;
-  if (pageTurns < kPageTurns) {
-    if (const std::optional<std::string> page = view.Find("boardEventsPageBtn")) {
-      ++pageTurns;
-      return page;
-    }
+  const std::optional<std::string> page = view.Find("boardEventsPageBtn");
+  if (page && (pageTurns < kPageTurns || (pageTurns < 2 * kPageTurns && !ColumnOnFirstPage(view)))) {
+    ++pageTurns;
+    return page;
   }
   return std::nullopt;
 }
@@ -256,6 +272,9 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
   // Whose grants these are: the feature that settled in this step, else the one whose page is on top. A feature that
   // pays in play takes what its save says it paid first.
   std::string payer;
+  // The payer's edition that this step's grants belong to: one it settled now, else the one running.
+  std::optional<size_t> payerEdition;
+  const double day = static_cast<double>(now - start) / kDay;
   for (const FeaturePlay& play : Plays()) {
     if (play.save.empty()) continue;
     ends[play.feature] = play.endPays;
@@ -270,9 +289,12 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
         // A feature that settles the old edition as it opens the next shows only the next one's save.
         if (play.nextSettles && !entry.editions.empty() && !entry.editions.back().settled) {
           Settle(play.feature, entry.editions.back(), now);
-          if (payer.empty()) payer = play.feature;
+          if (payer.empty()) {
+            payer = play.feature;
+            payerEdition = entry.editions.size() - 1;
+          }
         }
-        entry.editions.push_back({.key = key, .grace = play.settleGrace});
+        entry.editions.push_back({.key = key, .grace = play.settleGrace, .metDay = day});
       } else if (entry.editions.back().settled) {
         // The same edition open again after its settlement: a second settlement would pay twice.
         entry.editions.back().settled = false;
@@ -280,7 +302,10 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
       entry.editions.back().endT = save["endT"].Long();
     } else if (!entry.editions.empty() && !entry.editions.back().settled) {
       Settle(play.feature, entry.editions.back(), now);
-      if (payer.empty()) payer = play.feature;
+      if (payer.empty()) {
+        payer = play.feature;
+        payerEdition = entry.editions.size() - 1;
+      }
     }
   }
   // A feature that paid in play, with none of its pages showing.
@@ -322,9 +347,14 @@ void FeatureWatch::Record(const Json& player, const std::vector<std::string>& wi
   if (!pageOnTop) lastTop.reset();
   if (payer.empty()) return;
   Met& entry = met[payer];
+  if (!payerEdition && !entry.editions.empty() && !entry.editions.back().settled) {
+    payerEdition = entry.editions.size() - 1;
+  }
   for (const auto* paid : {&grants.granted, &grants.straight}) {
     for (const auto& [id, count] : *paid) {
-      if (count > 0) entry.earned[id] += count;
+      if (count <= 0) continue;
+      entry.earned[id] += count;
+      if (payerEdition) entry.editions[*payerEdition].earned[id] += count;
     }
   }
 }
@@ -345,6 +375,7 @@ void FeatureWatch::TakeOwn(const std::string& feature, const Json& rewards, Step
 
 void FeatureWatch::Settle(const std::string& feature, Edition& edition, int64_t now) {
   edition.settled = true;
+  if (edition.settledDay < 0) edition.settledDay = static_cast<double>(now - start) / kDay;
   if (++edition.settlements == 2) {
     faults.push_back(fmt::format("{} settled its edition {} twice (day {:.2f})", feature, edition.key,
                                  static_cast<double>(now - start) / kDay));
@@ -371,6 +402,8 @@ std::vector<FeatureRow> FeatureWatch::Rows() const {
         .feature = feature, .firstDay = entry.firstDay, .pagesOpened = entry.pagesOpened, .earned = entry.earned};
     if (const auto pays = ends.find(feature); pays != ends.end()) row.endPays = pays->second;
     for (const Edition& edition : entry.editions) {
+      row.editionRows.push_back(
+          {.key = edition.key, .metDay = edition.metDay, .settledDay = edition.settledDay, .earned = edition.earned});
       ++row.editions;
       if (edition.settlements > 1) {
         ++row.settledTwice;

@@ -102,6 +102,15 @@ struct FeatureRow {
   bool endPays = true;
   int settledTwice = 0;           ///< Editions settled more than once: a fault.
   std::map<int, int64_t> earned;  ///< Reward id to count, from the grants while its pages showed or it settled.
+  /// Each edition met, in turn: its key, the game days it was first seen and settled on (-1: not settled), and what
+  /// was earned while it ran and at its settlement.
+  struct EditionRow {
+    std::string key;
+    double metDay = 0;
+    double settledDay = -1;
+    std::map<int, int64_t> earned;
+  };
+  std::vector<EditionRow> editionRows;
 };
 
 class FeatureWatch {
@@ -143,6 +152,9 @@ class FeatureWatch {
     int settlements = 0;
     int64_t endT = 0;
     int64_t grace = 0;
+    double metDay = 0;
+    double settledDay = -1;
+    std::map<int, int64_t> earned;
   };
   struct Met {
     double firstDay = -1;

@@ -104,6 +104,20 @@ void PrintFeatures(const PlayResult& result) {
     fmt::print("| {} | {:.2f} | {} | {} | {} | {} | {} | {} |\n", row.feature, row.firstDay, row.pagesOpened,
                Earned(row.earned), row.editions, once, row.unsettled, row.settledTwice);
   }
+  // Each edition on a line of its feature's: when it came and went, and what it paid.
+  fmt::print("\nEditions, by game day met, settled, and earned while they ran and at their settlement:\n");
+  for (const FeatureRow& row : result.features) {
+    if (row.editionRows.empty()) continue;
+    std::string line = fmt::format("- {}:", row.feature);
+    for (const FeatureRow::EditionRow& edition : row.editionRows) {
+      const std::string settled = edition.settledDay < 0 ? "not settled" : fmt::format("{:.2f}", edition.settledDay);
+      std::string key = edition.key.empty() ? "-" : edition.key;
+      if (key.size() > 1 && key.front() == '"' && key.back() == '"') key = key.substr(1, key.size() - 2);
+      line += fmt::format(" {} {:.2f}-{} ({});", key, edition.metDay, settled, Earned(edition.earned));
+    }
+    line.pop_back();
+    fmt::print("{}\n", line);
+  }
   for (const std::string& fault : result.featureFaults) fmt::print("FAULT: {}\n", fault);
   for (const std::string& block : result.blocks) fmt::print("FAULT: {}\n", block);
 }

@@ -212,6 +212,11 @@ int Main(bool check) {
   // ---- The game ----
   std::vector<double> starts;
   setenv("QT_QPA_PLATFORM", startPlatform.c_str(), 1);
+  // A sitting in the starts' own window first, as a player's last one was: what a start draws ahead is noted at the
+  // window's scale, which the late save's sitting in the harness does not share.
+  if (bench::RunChild({b.self.string(), "--part", "sitting", "--home", late.string()}, b.SecondsLeft()).exitCode != 0) {
+    ++b.failures;
+  }
   for (int i = 0; i < kStarts; ++i) {
     const fs::path home = b.CopyOf(late, "start" + std::to_string(i));
     const bench::ChildOutput child =

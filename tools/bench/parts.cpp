@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <utility>
 
 #include "app/game_session.h"
 #include "board/event_bar.h"
@@ -111,8 +112,10 @@ int Prepare(const std::string& home) {
 
 /// The program's own start, in a window on the real clock, to the first frame drawn once the main load has ended and
 /// the town stands in the camera's first view. The device's clock is set to the late save's moment, so that the start
-/// meets the events that run then.
-int Start(const std::string& home) {
+/// meets the events that run then. A sitting (`sitting`) goes on for a second after that frame, long enough for the
+/// start to note beside the save what the next one draws ahead: the sitting before a player's next start, in the same
+/// window, whose notes the harness's window, at another scale, cannot make.
+int Start(const std::string& home, bool sitting) {
   engine::StartMark("bench start");
   engine::InitGraphics(engine::Display::kWindow);
   const int64_t now =
@@ -124,19 +127,29 @@ int Start(const std::string& home) {
     if (auto* quick = qobject_cast<QQuickWindow*>(shown)) window = quick;
   }
   if (!window) return 1;
-  QObject::connect(window, &QQuickWindow::frameSwapped, [] { engine::StartMark("frame swapped"); });
-  QObject::connect(window, &QQuickWindow::afterSynchronizing, [] { engine::StartMark("synced"); });
+  // The frame counted is the first whose scene was synchronised once the main load had ended with the first view
+  // built: drawing, synchronising and the game's frames share one thread, so what that frame shows is the main screen.
+  bool loadedAtSync = false;
+  bool counted = false;
+  QObject::connect(window, &QQuickWindow::afterSynchronizing, [&] {
+    engine::StartMark("synced");
+    loadedAtSync = test::game::MainLoadFinished() && MapManager::FirstViewBuilt();
+  });
+  QObject::connect(window, &QQuickWindow::frameSwapped, [&, sitting] {
+    engine::StartMark("frame swapped");
+    if (!loadedAtSync || std::exchange(counted, true)) return;
+    std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
+    std::fflush(stdout);
+    if (!sitting) std::_Exit(0);
+    QTimer::singleShot(1000, [] { std::_Exit(0); });
+  });
+  // Should nothing else ask for that frame, the end of the load does.
   bool waiting = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (waiting || !test::game::MainLoadFinished() || !MapManager::FirstViewBuilt()) return;
     waiting = true;
     engine::StartMark("waiting for the last frame");
-    QObject::connect(window, &QQuickWindow::frameSwapped, [] {
-      std::printf("%lld\n", static_cast<long long>(MonotonicNanoseconds()));
-      std::fflush(stdout);
-      std::_Exit(0);
-    });
     window->update();
   });
   watch.start(1);
@@ -345,7 +358,8 @@ int Hours(const std::string& home) {
 int RunPart(const std::string& name, const std::string& home) {
   try {
     if (name == "prepare") return Prepare(home);
-    if (name == "start") return Start(home);
+    if (name == "start") return Start(home, false);
+    if (name == "sitting") return Start(home, true);
     if (name == "board") return Board(home);
     if (name == "taps-late") return Taps(home, false);
     if (name == "taps-new") return Taps(home, true);

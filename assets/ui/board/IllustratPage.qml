@@ -156,59 +156,62 @@ Item {
                     key: "Icon/lock"
                 }
             }
-            TapArea {
-                objectName: "reward"
-                visible: false
-                anchors.fill: parent
+            // The gem that a level reached for the first time waits with, built when the tile first shows one.
+            Template {
+                objectName: "rewardPart"
 
-                Rectangle {
+                TapArea {
+                    objectName: "reward"
                     anchors.fill: parent
-                    radius: Theme.radiusSmall
-                    color: Theme.cardBlueFace
-                    border.color: Theme.blue.face
-                    border.width: 3
-                }
-                Picture {
-                    anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -8
-                    width: 66
-                    height: 66
-                    objectName: "rewardIcon"
-                    key: "Piece/101"
-                    // The level, over the piece's own badge, which is too small to read at this size.
-                    Picture {
-                        objectName: "levelBadge"
-                        visible: false
-                        x: -6
-                        y: -6
-                        width: 32
-                        height: 32
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radiusSmall
+                        color: Theme.cardBlueFace
+                        border.color: Theme.blue.face
+                        border.width: 3
                     }
-                }
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: -6
-                    width: 64
-                    height: 30
-                    radius: 15
-                    color: Theme.green.face
-                    border.color: Theme.white
-                    border.width: 2
-
-                    Row {
+                    Picture {
                         anchors.centerIn: parent
-
+                        anchors.verticalCenterOffset: -8
+                        width: 66
+                        height: 66
+                        objectName: "rewardIcon"
+                        // The level, over the piece's own badge, which is too small to read at this size.
                         Picture {
-                            objectName: "gemFrom"
-                            width: 24
-                            height: 24
-                            key: "Icon/gem"
+                            objectName: "levelBadge"
+                            visible: false
+                            x: -6
+                            y: -6
+                            width: 32
+                            height: 32
                         }
-                        Caption {
-                            text: "+1"
-                            fontSize: Theme.fontMin
-                            outline: Theme.green.ink
+                    }
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: -6
+                        width: 64
+                        height: 30
+                        radius: 15
+                        color: Theme.green.face
+                        border.color: Theme.white
+                        border.width: 2
+
+                        Row {
+                            anchors.centerIn: parent
+
+                            Picture {
+                                objectName: "gemFrom"
+                                width: 24
+                                height: 24
+                                key: "Icon/gem"
+                            }
+                            Caption {
+                                text: "+1"
+                                fontSize: Theme.fontMin
+                                outline: Theme.green.ink
+                            }
                         }
                     }
                 }

@@ -32,18 +32,23 @@ Item {
                 fontSize: Theme.fontCaption
             }
         }
-        Label {
+        // The publication notice, a line to a label.
+        Column {
             objectName: "info"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: Theme.padding
-            width: 700
-            fontSize: Theme.fontMin
-            color: Theme.white
-            outline: Theme.text
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            lineHeight: 1.2
+            spacing: 6
+        }
+        Template {
+            objectName: "infoLine"
+
+            Label {
+                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                fontSize: Theme.fontMin
+                color: Theme.white
+                outline: Theme.text
+            }
         }
         GlossButton {
             objectName: "webBtn"

@@ -2,7 +2,8 @@ import QtQuick
 import engine
 
 // The red dot on a button that has something new behind it. It sits on its parent's top right corner; the game finds
-// it as `redPoint` and shows or hides it, and writes a count into `redPointNum` where the button shows one.
+// it as `redPoint` and shows or hides it, and writes a count into `redPointNum` where the button shows one. The count
+// is digits alone, so it is a plain label: the dot stands on every button, and most never show a count.
 Rectangle {
     objectName: "redPoint"
     x: parent ? parent.width - width * 0.8 : 0
@@ -14,7 +15,7 @@ Rectangle {
     border.color: Theme.white
     border.width: 3
 
-    Label {
+    PlainLabel {
         id: count
 
         objectName: "redPointNum"

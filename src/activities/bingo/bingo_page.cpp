@@ -79,7 +79,6 @@ class BingoPage final : public ui::BaseWindow {
       view.Setup(static_cast<int>(chess.size()), [this](int index, bool enough) { CheckBingo(index, enough); });
       chess.push_back(&view);
     }
-    confirmCloseBtn.OnClick([this] { UIManager::ChangePage(confirmPage, false); });
     bingoStartBtn.OnClick([this] {
       if (ui::SceneBuilt() && ui::Scene().buildArea.Active()) ui::Scene().enterCookBtn.Click();
       CloseWindow();
@@ -87,13 +86,15 @@ class BingoPage final : public ui::BaseWindow {
     bingoCurtainBtn.OnClick([this] { OpenCurtain(); });
     bingoRulesBtn.OnClick([this] {
       MyExtensionMethod::ResetCanvasSort(bingoRulesBtn);
+      BuildOnce(bingoRulesPage, "BingoRulesPanel", "bingoRulesCloseBtn");
       UIManager::ChangePage(bingoRulesPage, true);
       if (guide::FeatureGuideRuns(kGuide)) GuidePage::CheckFeatureGuide(kGuide, 2, {});
       PlayRules();
     });
-    bingoRulesCloseBtn.OnClick([this] { UIManager::ChangePage(bingoRulesPage, false); });
-    bingoDetailBtn.OnClick([this] { UIManager::ChangePage(bingoDetailPage, true); });
-    bingoDetailCloseBtn.OnClick([this] { UIManager::ChangePage(bingoDetailPage, false); });
+    bingoDetailBtn.OnClick([this] {
+      BuildOnce(bingoDetailPage, "BingoDetailPanel", "bingoDetailCloseBtn");
+      UIManager::ChangePage(bingoDetailPage, true);
+    });
     for (const engine::Node& page : {confirmPage, bingoRulesPage, bingoDetailPage}) page.SetActive(false);
     HideCurtain();
   }
@@ -147,6 +148,11 @@ class BingoPage final : public ui::BaseWindow {
   void CheckBingo(int index, bool engouh) {
     const BingoCard::Preview preview = BingoCard::PreviewCell(index, engouh);
     if (preview.index < 0) return;
+    if (BuildOnce(confirmPage, "BingoConfirmPanel", "confirmCloseBtn")) {
+      confirmIcon = confirmPage.Find("confirmIcon");
+      confirmStartBtn = confirmPage.Find("confirmStartBtn");
+      confirmRewards = confirmPage.Find("confirmRewards");
+    }
     confirmIcon.SetSprite(ui::RewardRow::CataloguePicture(preview.id));
     UIManager::ChangePage(confirmPage, true);
     const std::vector<engine::Node> lines = confirmRewards.Children();
@@ -247,8 +253,17 @@ class BingoPage final : public ui::BaseWindow {
     });
   }
 
+  /// Builds a panel over the card into its page the first time it opens, its close button shutting it; true when it
+  /// was built now. Most openings of the page show none of them.
+  bool BuildOnce(const engine::Node& page, const char* layout, const char* closeName) {
+    if (!page.Children().empty()) return false;
+    engine::Instantiate(layout, page);
+    engine::Button(page.Find(closeName)).OnClick([page] { UIManager::ChangePage(page, false); });
+    return true;
+  }
+
   void PlayRules() {
-    const engine::Node steps = bingoRulesPage.Children().empty() ? engine::Node() : bingoRulesPage.Children()[0];
+    const engine::Node steps = bingoRulesPage.TryFind("bingoRulesSteps");
     if (!steps || steps.ChildCount() < 6) return;
     const std::vector<engine::Node> part = steps.Children();
     for (const engine::Node& node : part) engine::KillTweens(node);
@@ -284,16 +299,13 @@ class BingoPage final : public ui::BaseWindow {
   engine::Node bingoCurtainTxt = Find("bingoCurtainTxt");
   engine::Skeleton bingoCurtain = Find("bingoCurtain");
   engine::Node confirmPage = Find("confirmPage");
-  engine::Image confirmIcon = Find("confirmIcon");
-  engine::Button confirmStartBtn = Find("confirmStartBtn");
-  engine::Button confirmCloseBtn = Find("confirmCloseBtn");
-  engine::Node confirmRewards = Find("confirmRewards");
+  engine::Image confirmIcon;
+  engine::Button confirmStartBtn;
+  engine::Node confirmRewards;
   engine::Node bingoRulesPage = Find("bingoRulesPage");
   engine::Button bingoRulesBtn = Find("bingoRulesBtn");
-  engine::Button bingoRulesCloseBtn = Find("bingoRulesCloseBtn");
   engine::Node bingoDetailPage = Find("bingoDetailPage");
   engine::Button bingoDetailBtn = Find("bingoDetailBtn");
-  engine::Button bingoDetailCloseBtn = Find("bingoDetailCloseBtn");
   bool opening = false;
   /// A full card's block, held from the hand-in until the next card is open.
   bool holdsBlock = false;

@@ -194,9 +194,16 @@ class HamburgerWindow final : public ui::BaseWindow {
         }
       }
     });
-    hamburgTipBtn.OnClick([this] { UIManager::ChangePage(hamburgTipWindow, true); });
-    hamburgTipCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgTipWindow, false); });
-    hamburgConfirmCloseBtn.OnClick([this] { UIManager::ChangePage(hamburgConfirmPage, false); });
+    hamburgTipBtn.OnClick([this] {
+      // Built the first time it opens, as the confirmation is.
+      if (hamburgTipWindow.Children().empty()) {
+        engine::Instantiate("HamburgerTipPanel", hamburgTipWindow);
+        engine::Button(hamburgTipWindow.Find("hamburgTipCloseBtn")).OnClick([this] {
+          UIManager::ChangePage(hamburgTipWindow, false);
+        });
+      }
+      UIManager::ChangePage(hamburgTipWindow, true);
+    });
     hamburgRulesBtn.OnClick([this] {
       MyExtensionMethod::ResetCanvasSort(hamburgRulesBtn);
       // Built the first time it opens: most openings of the stand never show the rules.
@@ -255,6 +262,12 @@ class HamburgerWindow final : public ui::BaseWindow {
       return;
     }
     const Json item = HamburgerWeek::Stage(row)[column];
+    const Confirm& shown = TheConfirm();
+    const engine::Label& hamburgConfirmTitle = shown.title;
+    const engine::Image& hamburgConfirmIcon = shown.icon;
+    const engine::Label& hamburgConfirmNum = shown.num;
+    const engine::Label& hamburgConfirmPrice = shown.price;
+    const engine::Button& hamburgConfirmBtn = shown.buy;
     UIManager::ChangePage(hamburgConfirmPage, true);
     if (item.Has("renovate")) {
       hamburgConfirmTitle.SetText(item["name"].String());
@@ -276,9 +289,30 @@ class HamburgerWindow final : public ui::BaseWindow {
       // The stage may have moved on meanwhile: only the current stage's items are sold.
       const Json now = Node();
       if (!now.Empty() && now["step"].Int() == row && !HamburgerWeek::Bought(now, column)) GetExchangeReward(column);
-      hamburgConfirmCloseBtn.Click();
+      confirm->close.Click();
     });
   }
+
+  /// The purchase confirmation, built the first time an item is asked for: most openings buy nothing.
+  struct Confirm {
+    engine::Button buy;
+    engine::Button close;
+    engine::Label title;
+    engine::Label num;
+    engine::Image icon;
+    engine::Label price;
+  };
+  const Confirm& TheConfirm() {
+    if (confirm) return *confirm;
+    engine::Instantiate("HamburgerConfirmPanel", hamburgConfirmPage);
+    const engine::Node& page = hamburgConfirmPage;
+    confirm =
+        Confirm{page.Find("hamburgConfirmBtn"), page.Find("hamburgConfirmCloseBtn"), page.Find("hamburgConfirmTitle"),
+                page.Find("hamburgConfirmNum"), page.Find("hamburgConfirmIcon"),     page.Find("hamburgConfirmPrice")};
+    confirm->close.OnClick([this] { UIManager::ChangePage(hamburgConfirmPage, false); });
+    return *confirm;
+  }
+  std::optional<Confirm> confirm;
 
   engine::ScrollView hamburgScroll = Find("hamburgScroll");
   engine::Node hamburgPanel = hamburgScroll.Content();
@@ -288,18 +322,11 @@ class HamburgerWindow final : public ui::BaseWindow {
   engine::Label hamburgCountDown = Find("hamburgCountDown");
   engine::Button hamburgerStartBtn = Find("hamburgerStartBtn");
   engine::Node hamburgConfirmPage = Find("hamburgConfirmPage");
-  engine::Button hamburgConfirmBtn = Find("hamburgConfirmBtn");
-  engine::Button hamburgConfirmCloseBtn = Find("hamburgConfirmCloseBtn");
-  engine::Label hamburgConfirmTitle = Find("hamburgConfirmTitle");
-  engine::Label hamburgConfirmNum = Find("hamburgConfirmNum");
-  engine::Image hamburgConfirmIcon = Find("hamburgConfirmIcon");
-  engine::Label hamburgConfirmPrice = Find("hamburgConfirmPrice");
   engine::Button hamburgDetailBtn = Find("hamburgDetailBtn");
   engine::Button hamburgRulesBtn = Find("hamburgRulesBtn");
   engine::Node hamburgRulesPage = Find("hamburgRulesPage");
   engine::Button hamburgTipBtn = Find("hamburgTipBtn");
   engine::Node hamburgTipWindow = Find("hamburgTipWindow");
-  engine::Button hamburgTipCloseBtn = Find("hamburgTipCloseBtn");
 };
 
 /// The notice as the week begins ([true]) and after it has ended ([false]), when the points left became energy.

@@ -123,7 +123,7 @@ void MonopolyPage::GetReward(int id, int count) { DiceBoard::PayLanding(id, coun
 void MonopolyPage::LeaveForStory() {
   MonopolyPage* page = LoadedPage();
   if (!page) return;
-  page->monopolyExchangeCloseBtn.Click();
+  page->CloseExchange();
   page->CloseWindow();
 }
 
@@ -253,6 +253,7 @@ void MonopolyPage::EndWalk() {
   if (cells[static_cast<size_t>(curStep)]->TableId() == DiceBoard::kPuzzleId) {
     const Json reward = GameConfig::FeatureTable("Monopoly")["Collect"][puzzle][0];
     EnsureAlbum();
+    EnsureReward();
     monopolyRewardPuzzle.SetSprite(collect[static_cast<size_t>(puzzle)].GetSprite());
     monopolyRewardPuzzleName.SetText(fmt::format("相册拼图{}", puzzle + 1));
     monopolyRewardIcon.SetSprite(ui::RewardRow::CataloguePicture(reward["id"].Int()));

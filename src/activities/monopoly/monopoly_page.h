@@ -129,19 +129,30 @@ class MonopolyPage final : public ui::BaseWindow {
   std::vector<engine::Image> cellLooks;
   std::vector<engine::Image> sprites;
 
+  /// The exchange, its confirmation and the puzzle reward, each built into its place the first time it opens: most
+  /// openings of the board show none of them.
+  void EnsureExchange();
+  void EnsureConfirm();
+  void EnsureReward();
+  void CloseExchange() const;
+
   engine::Button monopolyExchangeBtn = Find("monopolyExchangeBtn");
-  engine::Node monopolyExchangePage = Find("monopolyExchangePage");
-  engine::Button monopolyExchangeCloseBtn = Find("monopolyExchangeCloseBtn");
-  engine::Node exChangePanel = engine::ScrollView(Find("monopolyExchangeScroll")).Content();
-  engine::Template exChangeItem = Find("exChangeItem");
-  engine::Label exchangePointNum = Find("exchangePointNum");
-  engine::Node monopolyConfirmPage = Find("monopolyConfirmPage");
-  engine::Button monopolyConfirmBtn = Find("monopolyConfirmBtn");
-  engine::Button monopolyConfirmCloseBtn = Find("monopolyConfirmCloseBtn");
-  engine::Label monopolyConfirmTitle = Find("monopolyConfirmTitle");
-  engine::Label monopolyConfirmNum = Find("monopolyConfirmNum");
-  engine::Image monopolyConfirmIcon = Find("monopolyConfirmIcon");
-  engine::Label monopolyConfirmPrice = Find("monopolyConfirmPrice");
+  engine::Node exchangeHolder = Find("exchangeHolder");
+  engine::Template exchangePart = Find("exchangePart");
+  engine::Node monopolyExchangePage;
+  engine::Button monopolyExchangeCloseBtn;
+  engine::Node exChangePanel;
+  engine::Template exChangeItem;
+  engine::Label exchangePointNum;
+  engine::Node confirmHolder = Find("confirmHolder");
+  engine::Template confirmPart = Find("confirmPart");
+  engine::Node monopolyConfirmPage;
+  engine::Button monopolyConfirmBtn;
+  engine::Button monopolyConfirmCloseBtn;
+  engine::Label monopolyConfirmTitle;
+  engine::Label monopolyConfirmNum;
+  engine::Image monopolyConfirmIcon;
+  engine::Label monopolyConfirmPrice;
   engine::Button monopolyCollectBtn = Find("monopolyCollectBtn");
   engine::Node monopolyCollectNew = Find("monopolyCollectNew");
   engine::Node monopolyCollectPage = Find("monopolyCollectPage");
@@ -149,15 +160,15 @@ class MonopolyPage final : public ui::BaseWindow {
   engine::Button monopolyCollectReceiveBtn;
   engine::Label monopolyCollectTip;
   std::vector<engine::Image> collect;
-  engine::Node monopolyRewardPage = Find("monopolyRewardPage");
-  engine::Image monopolyRewardPuzzle = Find("monopolyRewardPuzzle");
-  engine::Label monopolyRewardPuzzleName = Find("monopolyRewardPuzzleName");
-  engine::Image monopolyRewardIcon = Find("monopolyRewardIcon");
-  engine::Label monopolyRewardNum = Find("monopolyRewardNum");
-  engine::Button monopolyRewardCloseBtn = Find("monopolyRewardCloseBtn");
+  engine::Node rewardHolder = Find("rewardHolder");
+  engine::Template rewardPart = Find("rewardPart");
+  engine::Node monopolyRewardPage;
+  engine::Image monopolyRewardPuzzle;
+  engine::Label monopolyRewardPuzzleName;
+  engine::Image monopolyRewardIcon;
+  engine::Label monopolyRewardNum;
   engine::Button monopolyRulesBtn = Find("monopolyRulesBtn");
   engine::Node monopolyRulesPage = Find("monopolyRulesPage");
-  engine::Button monopolyDetailBtn = Find("monopolyDetailBtn");
   engine::Button monopolyShopBtn = Find("monopolyShopBtn");
 
   std::vector<MonopolyExchangeItem*> list;

@@ -92,23 +92,62 @@ void MonopolyExchangeItem::Unlock() { lock.SetActive(false); }
 
 void MonopolyPage::BindPanels() {
   monopolyExchangeBtn.OnClick([this] {
+    EnsureExchange();
     BuildExchange();
     exchangePointNum.SetText(DiceBoard::Node()["point"].Int());
     UIManager::ChangePage(monopolyExchangePage, true);
   });
-  monopolyExchangeCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyExchangePage, false); });
   monopolyShopBtn.SetActive(GameConfig::Get().isPay);
   monopolyShopBtn.OnClick([this] { OpenShop(); });
   monopolyCollectBtn.OnClick([this] { OpenAlbum(); });
-  monopolyConfirmCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyConfirmPage, false); });
-  monopolyRewardCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyRewardPage, false); });
-  monopolyDetailBtn.OnClick([this] {
-    monopolyExchangeCloseBtn.Click();
+  monopolyRulesBtn.OnClick([this] { OpenRules(); });
+  monopolyCollectNew.SetActive(DiceBoard::Node()["collect"]["new"].Int() != 0);
+}
+
+void MonopolyPage::EnsureExchange() {
+  if (monopolyExchangePage) return;
+  monopolyExchangePage = exchangePart.Spawn(exchangeHolder);
+  const engine::Node& page = monopolyExchangePage;
+  monopolyExchangeCloseBtn = page.Find("monopolyExchangeCloseBtn");
+  exChangePanel = engine::ScrollView(page.Find("monopolyExchangeScroll")).Content();
+  exChangeItem = page.Find("exChangeItem");
+  exchangePointNum = page.Find("exchangePointNum");
+  monopolyExchangeCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyExchangePage, false); });
+  engine::Button(page.Find("monopolyDetailBtn")).OnClick([this] {
+    CloseExchange();
     CloseWindow();
     DiceBoard::ShowAllDecorations("");
   });
-  monopolyRulesBtn.OnClick([this] { OpenRules(); });
-  monopolyCollectNew.SetActive(DiceBoard::Node()["collect"]["new"].Int() != 0);
+}
+
+void MonopolyPage::CloseExchange() const {
+  if (monopolyExchangeCloseBtn) monopolyExchangeCloseBtn.Click();
+}
+
+void MonopolyPage::EnsureConfirm() {
+  if (monopolyConfirmPage) return;
+  monopolyConfirmPage = confirmPart.Spawn(confirmHolder);
+  const engine::Node& page = monopolyConfirmPage;
+  monopolyConfirmBtn = page.Find("monopolyConfirmBtn");
+  monopolyConfirmCloseBtn = page.Find("monopolyConfirmCloseBtn");
+  monopolyConfirmTitle = page.Find("monopolyConfirmTitle");
+  monopolyConfirmNum = page.Find("monopolyConfirmNum");
+  monopolyConfirmIcon = page.Find("monopolyConfirmIcon");
+  monopolyConfirmPrice = page.Find("monopolyConfirmPrice");
+  monopolyConfirmCloseBtn.OnClick([this] { UIManager::ChangePage(monopolyConfirmPage, false); });
+}
+
+void MonopolyPage::EnsureReward() {
+  if (monopolyRewardPage) return;
+  monopolyRewardPage = rewardPart.Spawn(rewardHolder);
+  const engine::Node& page = monopolyRewardPage;
+  monopolyRewardPuzzle = page.Find("monopolyRewardPuzzle");
+  monopolyRewardPuzzleName = page.Find("monopolyRewardPuzzleName");
+  monopolyRewardIcon = page.Find("monopolyRewardIcon");
+  monopolyRewardNum = page.Find("monopolyRewardNum");
+  engine::Button(page.Find("monopolyRewardCloseBtn")).OnClick([this] {
+    UIManager::ChangePage(monopolyRewardPage, false);
+  });
 }
 
 void MonopolyPage::BuildExchange() {
@@ -122,6 +161,7 @@ void MonopolyPage::BuildExchange() {
 
 void MonopolyPage::OpenConfirm(int row, int column) {
   const Json e = ExchangeEntry(row * DiceBoard::kStageEntries + column);
+  EnsureConfirm();
   UIManager::ChangePage(monopolyConfirmPage, true);
   if (e.Has("reward")) {
     const Json reward = e["reward"][0];

@@ -60,23 +60,36 @@ void ClaimIllustratReward(int chain, int level, Vec2 from) {
 
 IllustratItem::IllustratItem(engine::Node root) : Component(std::move(root)) {}
 
+void IllustratItem::EnsureReward() {
+  if (reward) return;
+  reward = rewardPart.Spawn(Root());
+  rewardIcon = reward.Find("rewardIcon");
+  gemFrom = reward.Find("gemFrom");
+}
+
+void IllustratItem::HideReward() const {
+  if (reward) reward.SetActive(false);
+}
+
 void IllustratItem::Refresh(int chain, int level) {
   const int reached = Reached(chain);
   if (level > reached) {
     locked.SetActive(true);
     unlock.SetActive(false);
-    reward.SetActive(false);
+    HideReward();
     return;
   }
   icon.SetSprite(Catalogue().GetInfo(chain * 100 + level).sprite);
-  rewardIcon.SetSprite(icon.GetSprite());
   orders::ShowLevelBadge(icon, chain * 100 + level);
-  orders::ShowLevelBadge(rewardIcon, chain * 100 + level);
   const bool claimed = Claimed(chain, level);
   unlock.SetActive(claimed);
   locked.SetActive(false);
-  reward.SetActive(!claimed);
-  if (!claimed) reward.SetOnClick([this, chain, level] { Claim(chain, level); });
+  if (claimed) return HideReward();
+  EnsureReward();
+  rewardIcon.SetSprite(icon.GetSprite());
+  orders::ShowLevelBadge(rewardIcon, chain * 100 + level);
+  reward.SetActive(true);
+  reward.SetOnClick([this, chain, level] { Claim(chain, level); });
 }
 
 void IllustratItem::Claim(int chain, int level) {
@@ -86,7 +99,7 @@ void IllustratItem::Claim(int chain, int level) {
   }
   unlock.SetActive(true);
   locked.SetActive(false);
-  reward.SetActive(false);
+  HideReward();
   GameData::ClaimIllustratReward(chain, level, gemFrom.WorldPosition());
   UIManager::RefreshWindow("IllustratPage");
 }

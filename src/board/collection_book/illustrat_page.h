@@ -20,13 +20,17 @@ class IllustratItem final : public engine::Component {
 
  private:
   void Claim(int chain, int level);
+  /// Builds the waiting gem's part the first time the tile shows one.
+  void EnsureReward();
+  void HideReward() const;
 
   engine::Node unlock = Find("unlock");
   engine::Image icon = Find("icon");
   engine::Node locked = Find("locked");
-  engine::Button reward = Find("reward");
-  engine::Image rewardIcon = Find("rewardIcon");
-  engine::Node gemFrom = Find("gemFrom");
+  engine::Template rewardPart = Find("rewardPart");
+  engine::Button reward;
+  engine::Image rewardIcon;
+  engine::Node gemFrom;
 };
 
 class IllustratPage final : public ui::BaseWindow {

@@ -25,7 +25,11 @@ void CardSeasonItem::Reset() {
 }
 
 void CardSeasonItem::ShowStars(int rarity, bool owned) {
-  const std::vector<engine::Node> slots = transform_stars.Children();
+  std::vector<engine::Node> slots = transform_stars.Children();
+  if (slots.empty()) {
+    for (int k = 0; k < kStars; ++k) prefab_star.Spawn(transform_stars);
+    slots = transform_stars.Children();
+  }
   for (size_t k = 0; k < slots.size(); ++k) {
     slots[k].SetActive(static_cast<int>(k) <= rarity);
     // A slot's own picture is the empty star; its first child the filled one.

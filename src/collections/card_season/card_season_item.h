@@ -35,6 +35,9 @@ class CardSeasonItem final : public engine::Component {
   engine::Label tmp_name = Find("tmp_name");
   engine::Label tmp_count = Find("tmp_count");
   engine::Node transform_stars = Find("transform_stars");
+  /// One star of a card's rarity, its filled look over the empty one.
+  engine::Template prefab_star = Find("prefab_star");
+  static constexpr int kStars = 5;
   engine::Node transform_check = Find("transform_check");
   engine::Label tmp_collect = Find("tmp_collect");
   engine::Slider slider_group = Find("slider_group");

@@ -3,6 +3,7 @@
 // rewards are the player's before the first of them shows.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "collections/card_season/card_season_controller.h"
@@ -15,6 +16,7 @@
 #include "engine/json/mapping.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/skeleton.h"
+#include "engine/motion/tween.h"
 #include "events/framework/event_bar.h"
 #include "ui/base_window.h"
 #include "ui/pop_manager.h"
@@ -73,7 +75,6 @@ class CardOpenBagSpine {
 class CardSeasonOpenBagPage final : public ui::BaseWindow {
  public:
   explicit CardSeasonOpenBagPage(engine::Node root) : BaseWindow(std::move(root)) {
-    for (const engine::Node& cell : layout_cards.Children()) cards.push_back(&cell.Ensure<CardSeasonItem>());
     btn_mask.OnClick([this] { OnMaskClick(); });
     img_touch.OnClick([this] { bag.OnTap(Root()); });
     bag = CardOpenBagSpine(CardOpenBagSpine_, Find("tmp_openTip"));
@@ -91,16 +92,32 @@ class CardSeasonOpenBagPage final : public ui::BaseWindow {
       if (auto* page = root.Get<CardSeasonOpenBagPage>()) page->Reveal();
     });
     gainCount = static_cast<int>(drawn.size());
-    for (size_t i = 0; i < cards.size(); ++i) {
-      const bool shown = static_cast<int>(i) < gainCount;
-      cards[i]->Root().SetActive(shown);
-      if (shown) cards[i]->Refresh(static_cast<int>(i), CardSeasonController::FindCard(drawn[i]), true);
-    }
+    waiting = drawn;
+    filled = false;
+    // The cards are filled a moment after the pack first shows, long before a tap can tear it open.
+    engine::After(root, kFillDelay, [root] {
+      if (auto* page = root.Get<CardSeasonOpenBagPage>()) page->FillCards();
+    });
     btn_mask.SetActive(false);
     flying = false;
   }
 
+  /// Builds the cells the pack needs, once, and shows its cards in them.
+  void FillCards() {
+    if (filled) return;
+    filled = true;
+    while (static_cast<int>(cards.size()) < std::min(gainCount, kMostCards)) {
+      cards.push_back(&prefab_card.Spawn(layout_cards).Ensure<CardSeasonItem>());
+    }
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const bool shown = static_cast<int>(i) < gainCount;
+      cards[i]->Root().SetActive(shown);
+      if (shown) cards[i]->Refresh(static_cast<int>(i), CardSeasonController::FindCard(waiting[i]), true);
+    }
+  }
+
   void Reveal() {
+    FillCards();
     transform_content.SetActive(true);
     img_touch.SetActive(false);
     tmp_tip.SetActive(true);
@@ -146,9 +163,16 @@ class CardSeasonOpenBagPage final : public ui::BaseWindow {
   engine::Skeleton CardOpenBagSpine_ = Find("CardOpenBagSpine");
   CardOpenBagSpine bag;
   engine::Action endEvent;
+  engine::Template prefab_card = Find("prefab_card");
   std::vector<CardSeasonItem*> cards;
+  /// The cards drawn, until their cells are filled.
+  std::vector<int> waiting;
+  bool filled = true;
   int gainCount = 0;
   bool flying = false;
+  /// A pack holds at most two rows of three.
+  static constexpr int kMostCards = 6;
+  static constexpr float kFillDelay = 0.05f;
 };
 
 /// One completed group a page, then the season, then the received page with everything the chain showed.

@@ -76,21 +76,32 @@ SeasonPassPage* LoadedPage() { return dynamic_cast<SeasonPassPage*>(UIManager::F
 SeasonItem::SeasonItem(engine::Node root) : Component(std::move(root)) {
   const std::vector<engine::Node> lines = Root().FindAll("line");
   for (size_t i = 0; i < lines.size() && i < SeasonRules::kLines; ++i) {
-    Item item{.detailBtn = lines[i].Find("detailBtn"),
-              .receiveBtn = lines[i].Find("receiveBtn"),
+    Item item{.line = lines[i],
+              .detailBtn = lines[i].Find("detailBtn"),
               .num = lines[i].Find("num"),
               .mask = lines[i].Find("mask"),
               .check = lines[i].Find("check"),
               .lockIcon = lines[i].TryFind("lockIcon")};
     for (const engine::Node& icon : lines[i].FindAll("icon")) item.icon.push_back(icon);
     items.push_back(item);
-    const int line = static_cast<int>(i);
-    item.receiveBtn.OnClick([this, line] { Claim(line); });
   }
 }
 
-void SeasonItem::Init(int k) {
+void SeasonItem::ShowClaim(size_t line, bool shown) {
+  if (line >= items.size()) return;
+  Item& item = items[line];
+  if (!item.receiveBtn) {
+    if (!shown || !claimTemplate) return;
+    item.receiveBtn = claimTemplate.Spawn(item.line);
+    const int claimed = static_cast<int>(line);
+    item.receiveBtn.OnClick([this, claimed] { Claim(claimed); });
+  }
+  item.receiveBtn.SetActive(shown);
+}
+
+void SeasonItem::Init(int k, const engine::Template& claim) {
   index = k;
+  claimTemplate = claim;
   const Json node = SeasonRules::Node();
   rankTxt.SetText(k + 1);
   const Json rewards = Steps()[k]["reward"];
@@ -123,7 +134,7 @@ void SeasonItem::Init(int k) {
     }
     item.mask.SetActive(true);
     item.check.SetActive(false);
-    item.receiveBtn.SetActive(false);
+    ShowClaim(i, false);
   }
   for (int u = 0; u < 2; ++u) {
     if (node["unlock"][u].Bool()) Unlock(u);
@@ -145,7 +156,7 @@ void SeasonItem::StepCompleted() {
     if (!SeasonRules::LineOpen(node, line)) continue;
     const bool claimed = SeasonRules::Claimed(node, index, line);
     items[i].check.SetActive(claimed);
-    items[i].receiveBtn.SetActive(!claimed);
+    ShowClaim(i, !claimed);
   }
 }
 
@@ -158,7 +169,7 @@ void SeasonItem::Claim(int line) {
   }
   const Item& item = items[static_cast<size_t>(line)];
   item.check.SetActive(true);
-  item.receiveBtn.SetActive(false);
+  ShowClaim(static_cast<size_t>(line), false);
   GameData::ReceiveSeasonReward(index, line);
   GameData::AddReward(Steps()[index]["reward"][line].Clone(), GameData::kClaimedBanner, GameData::kGrantSource);
 }
@@ -241,7 +252,7 @@ void SeasonPassPage::BuildStep(int i) {
   if (i < 0 || i >= static_cast<int>(seasonItems.size()) || seasonItems[static_cast<size_t>(i)]) return;
   SeasonItem& item = seasonItem.Spawn(stepSlots[static_cast<size_t>(i)]).Add<SeasonItem>();
   // A row built after the opening is drawn from the save as it stands now: its locks, and its step reached or not.
-  item.Init(i);
+  item.Init(i, seasonReceive);
   seasonItems[static_cast<size_t>(i)] = &item;
 }
 

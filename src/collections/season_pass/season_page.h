@@ -17,7 +17,8 @@ class SeasonItem final : public engine::Component {
  public:
   explicit SeasonItem(engine::Node root);
 
-  void Init(int index);
+  /// Step `index`; `claim` is the template of a line's claim button, built into the line when first shown.
+  void Init(int index, const engine::Template& claim);
   /// The bought line `u` + 1 loses its lock.
   void Unlock(int u);
   /// The step is reached: its lines uncover, and each open one offers its claim or shows it taken.
@@ -26,7 +27,9 @@ class SeasonItem final : public engine::Component {
 
  private:
   struct Item {
+    engine::Node line;
     engine::Button detailBtn;
+    /// Null until the line first offers its claim.
     engine::Button receiveBtn;
     engine::Label num;
     std::vector<engine::Image> icon;
@@ -36,10 +39,13 @@ class SeasonItem final : public engine::Component {
   };
 
   void Claim(int line);
+  /// Shows or hides line `line`'s claim button, building it the first time it shows.
+  void ShowClaim(size_t line, bool shown);
 
   std::vector<Item> items;
   engine::Image rank = Find("rank");
   engine::Label rankTxt = Find("rankTxt");
+  engine::Template claimTemplate;
   int index = 0;
 };
 
@@ -94,6 +100,7 @@ class SeasonPassPage final : public ui::BaseWindow {
   engine::Slider passportRewardProgress = Find("passportRewardProgress");
   engine::Template seasonItem = Find("seasonItem");
   engine::Template seasonSlot = Find("seasonSlot");
+  engine::Template seasonReceive = Find("seasonReceive");
   engine::ScrollView passportScroll = Find("passportScroll");
   engine::Node seasonItemPanel = passportScroll.Content();
   engine::Template seasonTask = Find("seasonTask");

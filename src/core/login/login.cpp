@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "core/clock/timer_manager.h"
 #include "core/config/deployment.h"
 #include "core/save/game_data.h"
@@ -58,9 +60,8 @@ Login::Login(engine::Node root) : Component(std::move(root)) {
   }).Eased(engine::Ease::kLinear);
 
   const GameConfig::Deployment& deployment = GameConfig::Deploy();
-  std::string notice;
-  for (const std::string& line : deployment.notice) notice += (notice.empty() ? "" : "\n") + line;
-  info.SetText(notice);
+  const std::vector<engine::Node> lines = infoLine.Fill(info, static_cast<int>(deployment.notice.size()));
+  for (size_t i = 0; i < lines.size(); ++i) engine::Label(lines[i]).SetText(deployment.notice[i]);
   updateConfirmBtn.OnClick([] { engine::OpenUrl(GameConfig::Deploy().storeUrl); });
 
   KROVAgent::Login(engine::Scoped(this, [this](bool success, const std::string& text) { OnLogin(success, text); }));

@@ -29,7 +29,10 @@ class Login final : public engine::Component, public MonoSingleton<Login> {
   engine::Image poster = Find("poster");
   engine::Slider loginProgress = Find("loginProgress");
   engine::Label loginProgressTxt = Find("loginProgressTxt");
-  engine::Label info = Find("info");
+  /// The publication notice, a label a line: a line of plain letters has its outline drawn once, where a text of
+  /// several lines is drawn nine times over.
+  engine::Node info = Find("info");
+  engine::Template infoLine = Find("infoLine");
   engine::Button webBtn = Find("webBtn");
   engine::Node privacy = Find("privacy");
   engine::Button privacyConfirmBtn = Find("privacyConfirmBtn");

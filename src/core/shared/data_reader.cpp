@@ -60,7 +60,7 @@ int DataReader::Int(std::string_view key, int fallback) const {
 }
 
 int DataReader::WholeNumber(const Json& value, std::string_view key) const {
-  const bool whole = value.IsInt() || (value.IsNumber() && std::floor(value.Double()) == value.Double());
+  const bool whole = value.IsInt() || (value.IsNumber() && std::trunc(value.Double()) == value.Double());
   if (!whole) Fail(key, fmt::format("a whole number is required, found {}", Describe(value)));
   const double number = value.Double();
   if (number < INT_MIN || number > INT_MAX) Fail(key, fmt::format("{} does not fit in 32 bits", value.Dump()));

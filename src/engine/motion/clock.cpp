@@ -113,7 +113,7 @@ void AdvanceFrame() {
 
   Raise(clock, Phase::kDeliver);
   Raise(clock, Phase::kInput);
-  const auto seconds = static_cast<int64_t>(std::floor(clock.scaledFrames / kFramesPerSecond + 1e-9));
+  const auto seconds = static_cast<int64_t>(std::trunc(clock.scaledFrames / kFramesPerSecond + 1e-9));
   if (seconds > clock.ticks) {
     // One tick a frame at most: a fast time scale makes the seconds shorter, not the ticks more.
     clock.ticks = seconds;

@@ -107,7 +107,8 @@ void Pose(TweenData& d, double time) {
     ApplyPass(d, last == std::numeric_limits<int>::max() ? 0 : last, 0, true);
     return;
   }
-  const int pass = static_cast<int>(std::min<double>(std::floor((local + kSlack) / length), last));
+  // `local` is never negative, so truncating rounds down.
+  const int pass = static_cast<int>(std::min<double>(std::trunc((local + kSlack) / length), last));
   ApplyPass(d, pass, std::clamp(local - pass * length, 0.0, length), true);
 }
 
@@ -165,7 +166,7 @@ void Goto(TweenData& d, double time) {
     if (!d.finished && !Gone(d)) Finish(d);
     return;
   }
-  const int pass = static_cast<int>(std::floor((local + kSlack) / length));
+  const int pass = static_cast<int>(std::trunc((local + kSlack) / length));
   const double at = std::max(local - pass * length, 0.0);
   if (pass != d.pass) {
     // Play out the end of the pass just left, so that its last values and callbacks are not skipped.

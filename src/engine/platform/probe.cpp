@@ -20,6 +20,10 @@ namespace {
 
 // A shown thing is at least this opaque.
 constexpr double kSeen = 0.01;
+/// A control shows to a finger only where at least this much of it shows each way, in stage units. Less is no part of
+/// the drawn screen: an entry that a scrolled column leaves just above its cut, touching it by a rounding error, or a
+/// button that has not yet grown from nothing.
+constexpr double kControlSide = 1;
 
 HostWindow* Window() {
   HostWindow* window = CurrentWindow();
@@ -81,6 +85,14 @@ std::optional<QRectF> SeenArea(const QQuickItem* item) {
   const QRectF rect = SeenRect(item);
   if (rect.isEmpty()) return std::nullopt;
   return rect;
+}
+
+/// The part of a control that a finger can find, when there is one. The reading and the lookup of a tap target both
+/// go by it, so that "the second of these buttons" names the same one in both.
+std::optional<QRectF> ControlArea(const QQuickItem* item) {
+  std::optional<QRectF> area = SeenArea(item);
+  if (area && (area->width() < kControlSide || area->height() < kControlSide)) area.reset();
+  return area;
 }
 
 /// Every item in drawing order, back to front, except that a lifted node is met at the place it keeps, not in the
@@ -172,10 +184,10 @@ Shown Read(unsigned want, QQuickItem* from = nullptr) {
     const bool picture = kind == NodeKind::kPicture;
     const bool text = kind == NodeKind::kLabel || kind == NodeKind::kInputBox;
     const std::optional<QRectF> seen =
-        ((want & kControls) && control) || ((want & kPictures) && picture) || ((want & kTexts) && text) ? SeenArea(item)
-                                                                                                        : std::nullopt;
-    if ((want & kControls) && control && seen) {
-      const QRectF rect = *seen;
+        ((want & kPictures) && picture) || ((want & kTexts) && text) ? SeenArea(item) : std::nullopt;
+    const std::optional<QRectF> tappable = (want & kControls) && control ? ControlArea(item) : std::nullopt;
+    if (tappable) {
+      const QRectF rect = *tappable;
       const bool interactable =
           Touchable(item) && (kind != NodeKind::kTapArea || item->property("interactable").toBool());
       shown.controls.push_back({.name = item->objectName().toStdString(),
@@ -234,7 +246,7 @@ std::optional<ShownControl> FindControl(std::string_view target, int index) {
       path = PathOf(item);
       if (name != target && path != target && !path.ends_with(ending)) return true;
     }
-    const std::optional<QRectF> area = SeenArea(item);
+    const std::optional<QRectF> area = ControlArea(item);
     if (!area || seen++ < index) return true;
     const QRectF rect = *area;
     found = ShownControl{

@@ -43,6 +43,7 @@ struct KindRule {
 constexpr KindRule kKindRules[] = {
     {"Picture_QMLTYPE_", "designSize", NodeKind::kPicture},
     {"Label_QMLTYPE_", "richText", NodeKind::kLabel},
+    {"PlainLabel_QMLTYPE_", "", NodeKind::kLabel},
     {"TapArea_QMLTYPE_", "checkable", NodeKind::kTapArea},
     {"Template_QMLTYPE_", "part", NodeKind::kTemplate},
     {"ScrollList_QMLTYPE_", "horizontal", NodeKind::kScrollList},

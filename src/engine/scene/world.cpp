@@ -25,11 +25,23 @@ class WorldState final : public Component {
     pose = camera;
     if (std::erase_if(placed, [](const Placed& p) { return !p.node; }) > 0) Reindex();
     // The layer's place on the screen is looked up once for all: it walks the items above it each time.
-    const detail::Projection projection = Projection();
-    for (const Placed& p : placed) Show(p, projection);
+    const Rect screen = root.WorldRect();
+    const detail::Projection projection{pose, screen.Center()};
+    for (Placed& p : placed) {
+      if (p.reach > 0 && p.shown && !Near(screen, p.shownAt + screen.min, p.shownScale * p.reach)) {
+        // Out of sight where it stands now: it stays there while the camera leaves it out of sight as well.
+        const Vec2 to = projection.ToScreen(p.point);
+        if (!Near(screen, to, projection.ScaleAt(p.point) * p.reach)) {
+          behind = true;
+          p.behind = true;
+          continue;
+        }
+      }
+      Show(p, projection, screen);
+    }
   }
 
-  void Place(const Node& node, Vec3 point) {
+  void Place(const Node& node, Vec3 point, float reach) {
     if (!node) return LogError("A node that is gone cannot be placed in the world");
     Placed* found = Find(node);
     if (!found) {
@@ -38,10 +50,23 @@ class WorldState final : public Component {
       at[ItemOrNull(node)] = placed.size() - 1;
     }
     found->point = point;
+    if (reach > 0) found->reach = reach;
     // The order of depth holds for every pose of the camera, so it is set once here and a move of the camera leaves
     // it alone.
     found->node.SetDepth(detail::Projection::DrawOrder(point));
-    Show(*found, Projection());
+    const Rect screen = root.WorldRect();
+    Show(*found, {pose, screen.Center()}, screen);
+  }
+
+  bool CatchUp() {
+    if (!behind) return false;
+    behind = false;
+    const Rect screen = root.WorldRect();
+    const detail::Projection projection{pose, screen.Center()};
+    for (Placed& p : placed) {
+      if (p.behind && p.node) Show(p, projection, screen);
+    }
+    return true;
   }
 
   Vec3 PlaceOf(const Node& node) const {
@@ -55,14 +80,33 @@ class WorldState final : public Component {
   struct Placed {
     Node node;
     Vec3 point;
+    /// How far from its point it can draw, at a scale of 1; 0 when that is not known, and it is placed at every move.
+    float reach = 0;
+    /// Where it was last placed, from the layer's corner, and at what scale.
+    bool shown = false;
+    Vec2 shownAt;
+    float shownScale = 0;
+    /// Left out of sight by a move of the camera, and not yet placed for the camera's pose.
+    bool behind = false;
   };
 
-  static void Show(const Placed& p, const detail::Projection& projection) {
+  /// Whether something drawn within `reach` of `at` can show on `screen`; a margin covers a motion of its own.
+  static bool Near(const Rect& screen, Vec2 at, float reach) {
+    constexpr float kMargin = 40;
+    return screen.Grown(reach + kMargin).Contains(at);
+  }
+
+  static void Show(Placed& p, const detail::Projection& projection, const Rect& screen) {
     const float scale = projection.ScaleAt(p.point);
+    const Vec2 to = projection.ToScreen(p.point);
     // The sign of each axis is the node's own: a mirrored character stays mirrored.
     const Vec2 own = p.node.Scale();
     p.node.SetScale({std::copysign(scale, own.x), std::copysign(scale, own.y)});
-    p.node.SetWorldPosition(projection.ToScreen(p.point));
+    p.node.SetWorldPosition(to);
+    p.shown = true;
+    p.shownAt = to - screen.min;
+    p.shownScale = scale;
+    p.behind = false;
   }
 
   /// The record of `node`; the index is checked against the node, since a gone item's address may come back.
@@ -80,6 +124,8 @@ class WorldState final : public Component {
   }
 
   std::vector<Placed> placed;
+  /// Some node was left out of sight by a move of the camera.
+  bool behind = false;
   /// Where each item stands in `placed`: the town asks for thousands of places a frame.
   std::unordered_map<const QQuickItem*, size_t> at;
 };
@@ -119,8 +165,13 @@ std::optional<Vec3> World::ToGround(Vec2 screen) const {
   return state ? state->Projection().ToGround(screen) : std::nullopt;
 }
 
-void World::Place(const Node& node, Vec3 point) const {
-  if (WorldState* state = StateOf(*this)) state->Place(node, point);
+void World::Place(const Node& node, Vec3 point, float reach) const {
+  if (WorldState* state = StateOf(*this)) state->Place(node, point, reach);
+}
+
+bool World::CatchUp() const {
+  WorldState* state = StateOf(*this);
+  return state && state->CatchUp();
 }
 
 Vec3 World::PlaceOf(const Node& node) const {

@@ -34,8 +34,15 @@ class World : public Node {
 
   /// Makes `node` (a child of this layer) stand at `point`: placed, scaled and sorted by depth, now and whenever the
   /// camera moves. The node's own scale keeps its signs, so a mirrored node stays mirrored.
-  void Place(const Node& node, Vec3 point) const;
+  ///
+  /// With a `reach` (how far from its point, in its own units at a scale of 1, anything it draws can lie), a move of
+  /// the camera that leaves it far off the screen before and after leaves it where it was, out of sight, instead of
+  /// placing it anew: most of a town is off the screen, and placing a node is the most of a moving frame's work.
+  /// `CatchUp` places such nodes once the camera rests. A later call without a reach keeps the one given before.
+  void Place(const Node& node, Vec3 point, float reach = 0) const;
   Vec3 PlaceOf(const Node& node) const;
+  /// Places every node that camera moves left out of sight; true when there was any.
+  bool CatchUp() const;
 };
 
 }  // namespace engine

@@ -63,9 +63,7 @@ GewlPage::GewlPage(engine::Node root) : BaseWindow(std::move(root)) {
   btn_collect.OnClick([this] { OnCollectClick(); });
   btn_rule.OnClick([this] { OnRuleClick(); });
   btn_record.OnClick([] { PopManager::PopWindowImmediate(dig::kRecordPage); });
-  btn_ruleClose.OnClick([this] { rulesPage.SetActive(false); });
   for (const engine::Node& slot : tran_crown.Children()) crownGewls.push_back(&slot.Ensure<dig::GewlCrown>());
-  go_extraPage.Ensure<dig::GewlExtraShop>();
   go_rewardTip.SetScale(0);
   // The tip shows over the field for a moment; the field still takes taps through it.
   go_rewardTip.SetTouchable(false);
@@ -344,6 +342,7 @@ engine::Routine GewlPage::ShowAwardAnim() {
 void GewlPage::OnAddBuyClick() {
   if (!GameConfig::Get().isPay || !btn_addCount.Active()) return;
   ChangeMaskState({true});
+  EnsureExtraPage();
   go_extraPage.SetActive(true);
   go_extraPage.SetScale(kShopFrom);
   engine::ScaleTo(go_extraPage, 1, kShopGrow).Eased(engine::Ease::kOutBack);
@@ -371,7 +370,20 @@ void GewlPage::OnRuleClick() {
   ShowRulesPage();
 }
 
+void GewlPage::EnsureExtraPage() {
+  if (go_extraPage) return;
+  go_extraPage = extraPagePart.Spawn(extraPageHolder);
+  go_extraPage.Ensure<dig::GewlExtraShop>();
+}
+
+void GewlPage::EnsureRules() {
+  if (rulesPage) return;
+  rulesPage = rulesPart.Spawn(rulesHolder);
+  engine::Button(rulesPage.Find("btn_ruleClose")).OnClick([this] { rulesPage.SetActive(false); });
+}
+
 void GewlPage::ShowRulesPage() {
+  EnsureRules();
   rulesPage.SetActive(true);
   const engine::Node steps = rulesPage.TryFind("steps");
   if (!steps) return;

@@ -74,12 +74,16 @@ class GewlPage final : public ui::BaseWindow, public VelFramework::IMsgRegister 
   engine::Node rect_gewl = Find("rect_gewl");
   engine::Node go_chessMask = Find("go_chessMask");
   engine::Node rect_chessbord = Find("rect_chessbord");
-  engine::Node go_extraPage = Find("go_extraPage");
+  /// The extra shop and the rules, built the first time each opens: most openings of the page show neither.
+  void EnsureExtraPage();
+  void EnsureRules();
+  engine::Node extraPageHolder = Find("extraPageHolder");
+  engine::Template extraPagePart = Find("extraPagePart");
+  engine::Node go_extraPage;
   engine::Node go_mask = Find("go_mask");
   engine::Button btn_addCount = Find("btn_addCount");
   engine::Button btn_collect = Find("btn_collect");
   engine::Button btn_rule = Find("btn_rule");
-  engine::Button btn_ruleClose = Find("btn_ruleClose");
   engine::Button btn_record = Find("btn_record");
   engine::Label tmp_gate = Find("tmp_gate");
   engine::Slider slider_crown = Find("slider_crown");
@@ -87,7 +91,9 @@ class GewlPage final : public ui::BaseWindow, public VelFramework::IMsgRegister 
   engine::Label tmp_time = Find("tmp_time");
   engine::Skeleton spine_dog = Find("spine_dog");
   engine::Node tran_gewlShow = Find("tran_gewlShow");
-  engine::Node rulesPage = Find("rulesPage");
+  engine::Node rulesHolder = Find("rulesHolder");
+  engine::Template rulesPart = Find("rulesPart");
+  engine::Node rulesPage;
   engine::Node go_rewardTip = Find("go_rewardTip");
   ui::RewardRow rewardItems{Find("go_rewardTip/rewardItems")};
 

@@ -252,7 +252,6 @@ FishPage::FishPage(engine::Node root) : BaseWindow(std::move(root)) {
   btn_shop.OnClick([this] { OnExtraShopClick(); });
   btn_passport.OnClick([this] { OnPassportClick(); });
   btn_rule.OnClick([this] { OnRuleClick(); });
-  btn_ruleClose.OnClick([this] { OnRuleCloseClick(); });
   btn_record.OnClick([this] { OnRecordClick(); });
   btn_rewardDetail.OnClick([this] { OnCloseDetail(); });
   // Heard once for the page's life, whether it shows or not.
@@ -260,15 +259,22 @@ FishPage::FishPage(engine::Node root) : BaseWindow(std::move(root)) {
 
   engine::Start(this, FishController::GainExistAward(0));
   UpdateExtraShopState();
-  // The shop opens by itself at most once a local day, when the page is first made in a run.
+  // The shop opens by itself at most once a local day, when the page is first made in a run. It pops in the frame
+  // after the page's first, which the mask holds still meanwhile: the page shows without waiting for its building.
   if (save && !save->buyShop && !GuidePage::isGuiding() && save->saveTime < now) {
-    OnExtraShopClick();
+    ChangeMaskState(true);
+    engine::Start(this, OpenShopAfterFirstFrame());
     save->saveTime = engine::LocalMidnight(now, 1);
     Event().Save();
   }
 }
 
 FishSaveData* FishPage::Save() const { return Event().SaveData(); }
+
+engine::Routine FishPage::OpenShopAfterFirstFrame() {
+  co_await engine::NextFrame();
+  OnExtraShopClick();
+}
 
 void FishPage::ActionWhenOpenWindow(const ui::WindowArgs&) {
   Event().isPanelOpen = true;
@@ -363,6 +369,10 @@ void FishPage::OnRuleClick() {
   if (Guiding()) {
     MyExtensionMethod::ResetCanvasSort(btn_rule);
     StartGuide(2);
+  }
+  if (go_rulePage.ChildCount() == 0) {
+    engine::Template(Find("rulesTemplate")).Spawn(go_rulePage);
+    engine::Button(go_rulePage.Find("btn_ruleClose")).OnClick([this] { OnRuleCloseClick(); });
   }
   ChangeMaskState(true);
   PopIn(go_rulePage);

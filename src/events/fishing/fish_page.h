@@ -151,6 +151,7 @@ class FishPage final : public ui::BaseWindow {
   void ShowDetailEvent(int kind, Vec2 position);
 
  private:
+  engine::Routine OpenShopAfterFirstFrame();
   engine::Routine FishStartAnim(std::vector<int> ids, std::vector<FishSaveData::FishDrawItem> drawItems);
   void Cast(const std::vector<int>& ids, const std::vector<FishSaveData::FishDrawItem>& drawItems);
   void PopIn(const engine::Node& panel, engine::Action done = {});
@@ -164,7 +165,6 @@ class FishPage final : public ui::BaseWindow {
   engine::Button btn_passport = Find("btn_passport");
   engine::Button btn_shop = Find("btn_shop");
   engine::Button btn_rule = Find("btn_rule");
-  engine::Button btn_ruleClose = Find("btn_ruleClose");
   engine::Button btn_record = Find("btn_record");
   engine::Label tmp_time = Find("tmp_time");
   engine::Label tmp_bait = Find("tmp_bait");

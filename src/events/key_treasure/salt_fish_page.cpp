@@ -92,10 +92,12 @@ void SaltFishGiftShop::Close() {
 // ---- The page ----
 
 SaltFishPage::SaltFishPage(engine::Node root) : BaseWindow(std::move(root)) {
-  btn_finalDetail.OnClick([this] { btn_finalReward.SetActive(true); });
+  btn_finalDetail.OnClick([this] {
+    BuildFinalPrize();
+    btn_finalReward.SetActive(true);
+  });
   btn_finalReward.OnClick([this] { btn_finalReward.SetActive(false); });
   btn_rule.OnClick([this] { OnRuleClick(); });
-  btn_ruleClose.OnClick([this] { OnRuleCloseClick(); });
   btn_giftShop.OnClick([this] { OnGiftShopClick(); });
   btn_giftShopNew.OnClick([this] { OnGiftShopClick(); });
   for (const engine::Node& background : Root().FindAll("sprs_levelBg")) {
@@ -121,10 +123,6 @@ SaltFishPage::SaltFishPage(engine::Node root) : BaseWindow(std::move(root)) {
     level.tmp_level.SetText(fmt::format("{}", i + 1));
     levels.push_back(level);
   }
-  finalRewards = ui::RewardRow(tran_finalRewardParent, &SaltFishController::GetGoodSprite);
-  finalRewards.Show(GrandPrize(event.GetGateItem(event.GateCount() - 1)));
-
-  giftShop = &go_giftPage.Add<SaltFishGiftShop>();
   SaltFishSaveData* save = Event().SaveData();
   const int64_t now = TimerManager::NowT();
   // The gift shop opens by itself at most once a local day, when the page is first made in a run.
@@ -304,6 +302,22 @@ engine::Routine SaltFishPage::OpenNormal(int index, std::vector<NetApis::Reward>
   if (const SaltFishSaveData* save = Event().SaveData()) tmp_key.SetText(save->key);
 }
 
+void SaltFishPage::BuildFinalPrize() {
+  if (!btn_finalReward.Children().empty()) return;
+  engine::Template(Find("finalPrizeTemplate")).Spawn(btn_finalReward);
+  const SaltFishController& event = Event();
+  finalRewards = ui::RewardRow(btn_finalReward.Find("tran_finalRewardParent"), &SaltFishController::GetGoodSprite);
+  finalRewards.Show(GrandPrize(event.GetGateItem(event.GateCount() - 1)));
+}
+
+void SaltFishPage::BuildGiftShop() {
+  if (giftShop) return;
+  const engine::Node shop = engine::Template(Find("giftShopTemplate")).Spawn(go_giftPage);
+  // The place keeps the shop's size, so that it pops in about the shop's middle.
+  go_giftPage.SetSize(shop.Size());
+  giftShop = &go_giftPage.Add<SaltFishGiftShop>();
+}
+
 void SaltFishPage::PopIn(const engine::Node& panel) {
   engine::KillTweens(panel);
   panel.SetActive(true);
@@ -317,6 +331,10 @@ void SaltFishPage::OnRuleClick() {
     key_treasure::StartGuide(2);
     if (!treasures.empty()) GuidePage::RefreshClickPointer(treasures[0].btn_open);
   }
+  if (go_rulePage.Children().empty()) {
+    engine::Template(Find("rulesTemplate")).Spawn(go_rulePage);
+    engine::Button(go_rulePage.Find("btn_ruleClose")).OnClick([this] { OnRuleCloseClick(); });
+  }
   PopIn(go_rulePage);
   SetMask(true);
 }
@@ -328,6 +346,7 @@ void SaltFishPage::OnRuleCloseClick() {
 }
 
 void SaltFishPage::OnGiftShopClick() {
+  BuildGiftShop();
   PopIn(go_giftPage);
   SetMask(true);
 }

@@ -88,12 +88,14 @@ class SaltFishPage final : public ui::BaseWindow, public VelFramework::IMsgRegis
   engine::Routine OpenGrand(int index, std::vector<NetApis::Reward> rewards);
   engine::Routine OpenNormal(int index, std::vector<NetApis::Reward> rewards);
   void PopIn(const engine::Node& panel);
+  /// The final prize, the gift shop and the rules are built the first time each opens: most openings show none.
+  void BuildFinalPrize();
+  void BuildGiftShop();
 
   engine::ScrollView scroll_level = Find("scroll_level");
   engine::Node tran_levelScrollParent = scroll_level.Content();
   engine::Node tran_TreasureParent = Find("tran_TreasureParent");
   engine::Node tran_curRewardParent = Find("tran_curRewardParent");
-  engine::Node tran_finalRewardParent = Find("tran_finalRewardParent");
   engine::Label tmp_time = Find("tmp_time");
   engine::Label tmp_key = Find("tmp_key");
   engine::Template levelTemplate = Find("levelTemplate");
@@ -104,7 +106,6 @@ class SaltFishPage final : public ui::BaseWindow, public VelFramework::IMsgRegis
   engine::Button btn_finalReward = Find("btn_finalReward");
   engine::Button btn_finalDetail = Find("btn_finalDetail");
   engine::Button btn_rule = Find("btn_rule");
-  engine::Button btn_ruleClose = Find("btn_ruleClose");
   engine::Button btn_giftShop = Find("btn_giftShop");
   engine::Button btn_giftShopNew = Find("btn_giftShopNew");
 

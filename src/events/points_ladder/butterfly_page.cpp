@@ -14,6 +14,9 @@
 
 namespace {
 
+// Rows of the ladder built a frame once those in its view are there.
+constexpr int kRowsPerFrame = 2;
+
 engine::Sprite PictureOf(int id) {
   const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
   return catalogue.Has(id) ? catalogue.GetInfo(id).sprite : engine::Sprite{};
@@ -105,14 +108,37 @@ void ButterFlyPage::RefreshContent() {
 }
 
 void ButterFlyPage::RefreshDetail() {
+  if (_butterFlyItems.empty()) BuildRows(ButterFlyController::StepCount());
+  for (int i = 0; i < static_cast<int>(_butterFlyItems.size()); ++i) ShowRow(i);
+}
+
+void ButterFlyPage::ShowRow(int index) {
   const ButterFlySaveData* save = ButterFlyController::SaveData();
-  const int steps = ButterFlyController::StepCount();
-  while (static_cast<int>(_butterFlyItems.size()) < steps) {
-    _butterFlyItems.emplace_back(rowTemplate.Spawn(transform_scrollContent));
-  }
-  for (int i = 0; i < steps; ++i) {
-    const bool reached = i < save->step || (i == save->step && save->point >= StepCost(i));
-    _butterFlyItems[i].SetData(i, reached, bgs[reached ? 0 : 1], levelBgs[reached ? 0 : 1]);
+  if (!save || index >= static_cast<int>(_butterFlyItems.size())) return;
+  const bool reached = index < save->step || (index == save->step && save->point >= StepCost(index));
+  _butterFlyItems[index].SetData(index, reached, bgs[reached ? 0 : 1], levelBgs[reached ? 0 : 1]);
+}
+
+void ButterFlyPage::BuildRows(int steps) {
+  if (steps <= 0) return;
+  // The ladder's column is as long as all its rows from the start, so that its rail and its scrolling are right
+  // before the last rows come.
+  const double row = transform_scrollContent.GetNumber("rowHeight");
+  const double spacing = transform_scrollContent.GetNumber("spacing");
+  transform_scrollContent.SetNumber("height", steps * row + (steps - 1) * spacing);
+  // The rows that the view shows, and one more.
+  const int shown = std::min(steps, static_cast<int>(scroll_ladder.Size().y / (row + spacing)) + 2);
+  for (int i = 0; i < shown; ++i) _butterFlyItems.emplace_back(rowTemplate.Spawn(transform_scrollContent));
+  if (shown < steps) engine::Start(this, BuildRest(shown, steps));
+}
+
+engine::Routine ButterFlyPage::BuildRest(int from, int steps) {
+  for (int i = from; i < steps;) {
+    co_await engine::NextFrame();
+    for (const int end = std::min(steps, i + kRowsPerFrame); i < end; ++i) {
+      _butterFlyItems.emplace_back(rowTemplate.Spawn(transform_scrollContent));
+      ShowRow(i);
+    }
   }
 }
 

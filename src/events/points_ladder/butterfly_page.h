@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/motion/routine.h"
 #include "engine/scene/widgets.h"
 #include "ui/base_window.h"
 
@@ -43,6 +44,11 @@ class ButterFlyPage final : public ui::BaseWindow {
 
  private:
   void RefreshDetail();
+  /// Row `index` as the save stands.
+  void ShowRow(int index);
+  /// The ladder's rows: those that fill its view at once, the rest a few a frame, the ladder as long from the start.
+  void BuildRows(int steps);
+  engine::Routine BuildRest(int from, int steps);
 
   engine::Slider slider_progess = Find("slider_progess");
   engine::Image img_reward = Find("img_reward");
@@ -59,6 +65,7 @@ class ButterFlyPage final : public ui::BaseWindow {
   std::vector<engine::Sprite> bgs{"ButterFly/rowReached", "ButterFly/rowAhead"};
   std::vector<engine::Sprite> levelBgs{"ButterFly/levelReached", "ButterFly/levelAhead"};
   engine::Template rowTemplate = Find("butterFlyItem");
+  engine::Node scroll_ladder = Find("scroll_ladder");
   engine::Node transform_scrollContent = Find("transform_scrollContent");
   engine::Slider slider_level = Find("slider_level");
   std::vector<ButterFlyItem> _butterFlyItems;

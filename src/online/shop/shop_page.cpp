@@ -139,24 +139,27 @@ void GoodsItem::Deliver() {
 
 // ---- The page ----
 
+ShopPage::SpecialTab::SpecialTab(const engine::Node& page)
+    : weeklySpecial(page.Find("weeklySpecial")),
+      weeklySpecialBtn(page.Find("weeklySpecialBtn")),
+      weeklySpecialInfoBtn(page.Find("weeklySpecialInfoBtn")),
+      weeklyCountDown(page.Find("weeklyCountDown")),
+      specialPanel(page.Find("specialPanel")),
+      vipBtn(page.Find("vipBtn")),
+      vipTime(page.Find("vipTime")),
+      vipCountDown(page.Find("vipCountDown")),
+      monthCardTime(page.Find("monthCardTime")),
+      monthCardCountDown(page.Find("monthCardCountDown")),
+      seasonPanel(page.Find("seasonPanel")),
+      seasonBtn(page.Find("seasonBtn")),
+      gemPanel(page.Find("gemPanel")) {
+  for (const engine::Node& button : page.FindAll("dailyPackBtn")) dailyPackBtn.emplace_back(button);
+  for (const engine::Node& button : page.FindAll("buyGemGoods")) buyGemGoods.emplace_back(button);
+}
+
 ShopPage::ShopPage(engine::Node root) : BaseWindow(std::move(root)) {
   for (const engine::Node& row : Root().FindAll("daliyGoods")) daliyGoods.emplace_back(row);
   for (const engine::Node& row : Root().FindAll("hotGoods")) hotGoods.emplace_back(row);
-  gemPanel.SetActive(GameConfig::Get().isPay);
-  for (size_t i = 0; i < buyGemGoods.size(); ++i) {
-    PackOffer::BindPriceButton(buyGemGoods[i], GoodsId::kGems120 + static_cast<int>(i));
-  }
-  PackOffer::BindPriceButton(weeklySpecialBtn, GoodsId::kWeeklySpecial);
-  weeklySpecialInfoBtn.OnClick([] { UIManager::ShowDetail(kWeeklySpecialPiece, false); });
-  vipBtn.OnClick([] { PopManager::PopWindowImmediate("VipPage"); });
-  for (size_t i = 0; i < dailyPackBtn.size(); ++i) {
-    const int index = static_cast<int>(i);
-    dailyPackBtn[i].SetText(PackOffer::PriceText(index == 1 ? GoodsId::kDailyPackLarge : GoodsId::kDailyPackSmall));
-    dailyPackBtn[i].OnClick([this, index] { GetDailyReward(index); });
-  }
-  seasonBtn.OnClick([] {
-    PopManager::PopWindowImmediate(fmt::format("SeasonUnlockPage_{}", GameConfig::Season().code), ui::WindowArgs{0});
-  });
   for (size_t i = 0; i < shopTab.size(); ++i) {
     shopTab[i].OnChange([this, i](bool on) {
       if (on) ShowTab(static_cast<int>(i));
@@ -184,6 +187,29 @@ ShopPage::ShopPage(engine::Node root) : BaseWindow(std::move(root)) {
   RefreshHotSale();
 }
 
+void ShopPage::BuildSpecialTab() {
+  if (special) return;
+  engine::Template(Find("specialTemplate")).Spawn(specialPage);
+  SpecialTab& tab = special.emplace(specialPage);
+  tab.gemPanel.SetActive(GameConfig::Get().isPay);
+  for (size_t i = 0; i < tab.buyGemGoods.size(); ++i) {
+    PackOffer::BindPriceButton(tab.buyGemGoods[i], GoodsId::kGems120 + static_cast<int>(i));
+  }
+  PackOffer::BindPriceButton(tab.weeklySpecialBtn, GoodsId::kWeeklySpecial);
+  tab.weeklySpecialInfoBtn.OnClick([] { UIManager::ShowDetail(kWeeklySpecialPiece, false); });
+  tab.vipBtn.OnClick([] { PopManager::PopWindowImmediate("VipPage"); });
+  for (size_t i = 0; i < tab.dailyPackBtn.size(); ++i) {
+    const int index = static_cast<int>(i);
+    tab.dailyPackBtn[i].SetText(PackOffer::PriceText(index == 1 ? GoodsId::kDailyPackLarge : GoodsId::kDailyPackSmall));
+    tab.dailyPackBtn[i].OnClick([this, index] { GetDailyReward(index); });
+  }
+  tab.seasonBtn.OnClick([] {
+    PopManager::PopWindowImmediate(fmt::format("SeasonUnlockPage_{}", GameConfig::Season().code), ui::WindowArgs{0});
+  });
+  RefreshSpecialTab();
+  RefreshSpecialTime();
+}
+
 void ShopPage::AfterDraw() {
   RefreshHotSale();
   OrderController::RefreshOrderInShop();
@@ -208,6 +234,7 @@ void ShopPage::ActionWhenCloseWindow() { UIManager::ShowHideMidHud(false); }
 void ShopPage::ShowTab(int tab) {
   QVInterface::PushEvent("ShowPage", kFirstTabShown + tab, -1);
   AudioManager::PlaySound("SfxButtonClick");
+  if (tab == 1) BuildSpecialTab();
   dailyPage.SetActive(tab == 0);
   specialPage.SetActive(tab == 1);
   scroll.ScrollToStart();
@@ -224,26 +251,38 @@ void ShopPage::RefreshWindow() {
     const bool unclaimed = cardRuns && today >= 0 && today < 63 && !((weekly["receive"].Long() >> today) & 1);
     shopTab[1].Find("redPoint").SetActive(unclaimed);
   }
-  specialPanel.SetActive(level >= GameConfig::Get().dailyUnlockLevel && GameConfig::Get().isPay);
-  weeklySpecial.SetActive(player["WeeklySpecial"].Bool());
   if (!shopTab.empty()) {
     const Json daily = GameData::ChessBoard()["Shop"][0];
     shopTab[0].Find("redPoint").SetActive(level >= GameConfig::Get().shopUnlockLevel && daily[2]["count"].Int() > 0);
   }
+  RefreshSpecialTab();
+  RefreshHotSale();
+}
+
+void ShopPage::RefreshSpecialTab() {
+  if (!special) return;
+  const Json player = GameData::PlayerData();
+  special->specialPanel.SetActive(player["Level"].Int() >= GameConfig::Get().dailyUnlockLevel &&
+                                  GameConfig::Get().isPay);
+  special->weeklySpecial.SetActive(player["WeeklySpecial"].Bool());
   // The pass is sold here only while its season runs (not in the day of grace after it is settled) and its first paid
   // line is still locked.
-  seasonPanel.SetActive(ui::SceneBuilt() && ui::SideEntryShown("seasonBtn") && player["Season"]["state"].Int() == 0 &&
-                        !player["Season"]["unlock"][0].Bool());
-  RefreshHotSale();
+  special->seasonPanel.SetActive(ui::SceneBuilt() && ui::SideEntryShown("seasonBtn") &&
+                                 player["Season"]["state"].Int() == 0 && !player["Season"]["unlock"][0].Bool());
 }
 
 void ShopPage::RefreshTime() {
   dailyCountDown.SetText(TimerManager::Clock().dayCountDown);
   hotCountDown.SetText(TimerManager::Clock().dayCountDown);
+  RefreshSpecialTime();
+}
+
+void ShopPage::RefreshSpecialTime() {
+  if (!special) return;
   const int64_t now = TimerManager::NowT();
-  weeklyCountDown.SetText(TimerManager::RefreshTimer(TimerManager::NextWeekEnd(now) - now));
-  ShowDaysLeft(vipTime, vipCountDown, GameData::PlayerData()["VipPack"].Long());
-  ShowDaysLeft(monthCardTime, monthCardCountDown, GameData::PlayerData()["Weekly"]["end"].Long());
+  special->weeklyCountDown.SetText(TimerManager::RefreshTimer(TimerManager::NextWeekEnd(now) - now));
+  ShowDaysLeft(special->vipTime, special->vipCountDown, GameData::PlayerData()["VipPack"].Long());
+  ShowDaysLeft(special->monthCardTime, special->monthCardCountDown, GameData::PlayerData()["Weekly"]["end"].Long());
 }
 
 void ShopPage::RefreshDaliySale() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "ui/base_window.h"
@@ -49,6 +50,10 @@ class ShopPage final : public ui::BaseWindow {
 
  private:
   void ShowTab(int tab);
+  /// The offers' tab, built the first time it is chosen: most openings of the shop show only the sales.
+  void BuildSpecialTab();
+  void RefreshSpecialTab();
+  void RefreshSpecialTime();
   void RefreshVideoButton();
   void AfterDraw();
 
@@ -62,22 +67,28 @@ class ShopPage final : public ui::BaseWindow {
   engine::Label hotCountDown = Find("hotCountDown");
   engine::Button gemRefreshBtn = Find("gemRefreshBtn");
   engine::Button videoRefreshBtn = Find("videoRefreshBtn");
-  engine::Node weeklySpecial = Find("weeklySpecial");
-  engine::Button weeklySpecialBtn = Find("weeklySpecialBtn");
-  engine::Button weeklySpecialInfoBtn = Find("weeklySpecialInfoBtn");
-  engine::Label weeklyCountDown = Find("weeklyCountDown");
-  engine::Node specialPanel = Find("specialPanel");
-  /// 0 the small daily pack, 1 the large one, as `GetDailyReward` counts them.
-  std::vector<engine::Button> dailyPackBtn = Root().FindAll<engine::Button>("dailyPackBtn");
-  engine::Button vipBtn = Find("vipBtn");
-  engine::Node vipTime = Find("vipTime");
-  engine::Label vipCountDown = Find("vipCountDown");
-  engine::Node monthCardTime = Find("monthCardTime");
-  engine::Label monthCardCountDown = Find("monthCardCountDown");
-  engine::Node seasonPanel = Find("seasonPanel");
-  engine::Button seasonBtn = Find("seasonBtn");
-  engine::Node gemPanel = Find("gemPanel");
-  std::vector<engine::Button> buyGemGoods = Root().FindAll<engine::Button>("buyGemGoods");
+  /// The offers' tab's parts, found once it is built.
+  struct SpecialTab {
+    explicit SpecialTab(const engine::Node& page);
+
+    engine::Node weeklySpecial;
+    engine::Button weeklySpecialBtn;
+    engine::Button weeklySpecialInfoBtn;
+    engine::Label weeklyCountDown;
+    engine::Node specialPanel;
+    /// 0 the small daily pack, 1 the large one, as `GetDailyReward` counts them.
+    std::vector<engine::Button> dailyPackBtn;
+    engine::Button vipBtn;
+    engine::Node vipTime;
+    engine::Label vipCountDown;
+    engine::Node monthCardTime;
+    engine::Label monthCardCountDown;
+    engine::Node seasonPanel;
+    engine::Button seasonBtn;
+    engine::Node gemPanel;
+    std::vector<engine::Button> buyGemGoods;
+  };
+  std::optional<SpecialTab> special;
   // Rows bind their own buttons, so they must not move.
   std::deque<GoodsItem> daliyGoods;
   std::deque<GoodsItem> hotGoods;

@@ -56,9 +56,7 @@ int& CommunityPage::index() { return community::Played().index; }
 int& CommunityPage::level() { return community::Played().level; }
 
 CommunityPage::CommunityPage(engine::Node root) : BaseWindow(std::move(root)) {
-  communityGiftBtn.OnClick([this] { communityBlockerBtn.SetActive(true); });
-  communityBlockerBtn.OnClick([this] { communityBlockerBtn.SetActive(false); });
-  communityIntroductionCloseBtn.OnClick([this] { UIManager::ChangePage(communityIntroductionPage, false); });
+  communityGiftBtn.OnClick([this] { ShowGifts(); });
   communityShopBtn.OnClick([this] {
     TheShop();
     communityShopPage.SetActive(true);
@@ -88,7 +86,7 @@ CommunityPage::Room& CommunityPage::TheRoom() {
   room = std::make_unique<Room>(communityProgressPage);
   room->communityProgressCloseBtn.OnClick([this] { HideAfterCurtain(communityProgressPage, false); });
   room->communityPresentBtn.OnClick([this] { PresentGift(); });
-  room->communityProgressDetailBtn.OnClick([this] { UIManager::ChangePage(communityIntroductionPage, true); });
+  room->communityProgressDetailBtn.OnClick([this] { ShowIntroduction(index()); });
   room->communityProgressGiftBtn.OnClick([this] { CollectEnergyGift(); });
   for (const engine::Node& toggle : communityProgressPage.FindAll("gifts")) {
     room->gifts.push_back({engine::Toggle(toggle), toggle.GetString("info")});
@@ -100,6 +98,39 @@ CommunityPage::Room& CommunityPage::TheRoom() {
   }
   RefreshWindow();
   return *room;
+}
+
+void CommunityPage::ShowGifts() {
+  if (giftNums.empty()) {
+    engine::Instantiate("CommunityGiftsPanel", communityGiftsPage);
+    engine::Button(communityGiftsPage.Find("communityBlockerBtn")).OnClick([this] {
+      communityGiftsPage.SetActive(false);
+    });
+    giftNums = communityGiftsPage.FindAll<engine::Label>("giftNums");
+    RefreshWindow();
+  }
+  communityGiftsPage.SetActive(true);
+}
+
+void CommunityPage::ShowIntroduction(int r) {
+  if (!communityIntroduction) {
+    engine::Instantiate("CommunityIntroductionPanel", communityIntroductionPage);
+    engine::Button(communityIntroductionPage.Find("communityIntroductionCloseBtn")).OnClick([this] {
+      UIManager::ChangePage(communityIntroductionPage, false);
+    });
+    communityIntroduction = communityIntroductionPage.Find("communityIntroduction");
+    communityIntroductionName = communityIntroductionPage.Find("communityIntroductionName");
+    communityIntroductionDetail = communityIntroductionPage.Find("communityIntroductionDetail");
+    communityIntroductionAvatar = communityIntroductionPage.Find("communityIntroductionAvatar");
+  }
+  const Json resident = Resident(r);
+  const std::string character = resident["character"].String();
+  const PlotManager::StoryChar* person = PlotManager::FindChar(character);
+  communityIntroduction.SetText(resident["relationship"].String());
+  communityIntroductionName.SetText(person ? person->name : character);
+  communityIntroductionAvatar.SetSprite(person ? person->sprite : std::string());
+  communityIntroductionDetail.SetText(resident["detail"].String());
+  UIManager::ChangePage(communityIntroductionPage, true);
 }
 
 CommunityPage::Shop& CommunityPage::TheShop() {
@@ -212,10 +243,6 @@ void CommunityPage::ShowProgressPage(int r) {
 
   const PlotManager::StoryChar* person = PlotManager::FindChar(character);
   at.communityProgressName.SetText(person ? person->name : character);
-  communityIntroduction.SetText(resident["relationship"].String());
-  communityIntroductionName.SetText(person ? person->name : character);
-  communityIntroductionAvatar.SetSprite(person ? person->sprite : std::string());
-  communityIntroductionDetail.SetText(resident["detail"].String());
   at.communityProgressGiftBtn.SetActive(HoldsEnergyGift(r));
   // The gift chosen last still stands; its line tells what it is worth to this resident.
   for (int k = 0; k < static_cast<int>(at.gifts.size()); ++k) {

@@ -166,12 +166,13 @@ class CommunityPage final : public ui::BaseWindow {
   void ShowCardGift();
   CommunityItem* CardOf(int resident);
 
-  engine::Button communityBlockerBtn = Find("communityBlockerBtn");
   engine::Button communityGiftBtn = Find("communityGiftBtn");
   engine::Label communityGiftCount = Find("communityGiftCount");
   engine::Template communityItem = Find("communityItem");
   engine::Node communityItemPanel = Find("communityItemPanel");
-  std::vector<engine::Label> giftNums = Root().FindAll<engine::Label>("giftNums");
+  /// The gifts held, built into their page the first time they open.
+  engine::Node communityGiftsPage = Find("communityGiftsPage");
+  std::vector<engine::Label> giftNums;
   engine::Template communityProgressItem = Find("communityProgressItem");
   engine::Button communityShopBtn = Find("communityShopBtn");
   /// A resident's room and the gift shop wait unbuilt in their pages until each first opens.
@@ -184,12 +185,14 @@ class CommunityPage final : public ui::BaseWindow {
   engine::Image communityUpgradeHead;
   engine::Image communityUpgradeReward;
   engine::Label communityUpgradeRewardNum;
+  /// Who a resident is, built into its page the first time it opens.
   engine::Node communityIntroductionPage = Find("communityIntroductionPage");
-  engine::Button communityIntroductionCloseBtn = Find("communityIntroductionCloseBtn");
-  engine::Label communityIntroduction = Find("communityIntroduction");
-  engine::Label communityIntroductionName = Find("communityIntroductionName");
-  engine::Label communityIntroductionDetail = Find("communityIntroductionDetail");
-  engine::Image communityIntroductionAvatar = Find("communityIntroductionAvatar");
+  engine::Label communityIntroduction;
+  engine::Label communityIntroductionName;
+  engine::Label communityIntroductionDetail;
+  engine::Image communityIntroductionAvatar;
+  void ShowGifts();
+  void ShowIntroduction(int resident);
   /// The room, built into its page on the first call.
   Room& TheRoom();
   /// The shop, built into its page on the first call.

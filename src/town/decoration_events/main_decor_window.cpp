@@ -18,6 +18,7 @@
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
 #include "core/shared/utility.h"
+#include "engine/motion/routine.h"
 #include "online/backend/qv_interface.h"
 #include "town/decoration_events/decoration_events.h"
 #include "town/decoration_events/decoration_guides.h"
@@ -119,18 +120,13 @@ class MainDecorActivityPanel {
  public:
   explicit MainDecorActivityPanel(engine::Node root) : root(root) {}
 
-  void Init(int group, const engine::Template& mainDecorItem, const engine::Node& owner) {
+  void Init(int group) {
+    this->group = group;
     title.SetText(fmt::format("阶段{}", group + 1));
     if (main_decor::Node()["step"].Int() < group) {
       Lock();
     } else {
       Unlock();
-    }
-    const Json entries = Steps()[group]["exchange"];
-    items.reserve(entries.Size());
-    for (int i = 0; i < entries.Size(); ++i) {
-      items.emplace_back(mainDecorItem.Spawn(content), group, i);
-      items.back().Init(owner);
     }
     const Json reward = Steps()[group]["reward"];
     for (size_t i = 0; i < rewards.size(); ++i) {
@@ -142,13 +138,45 @@ class MainDecorActivityPanel {
     }
   }
 
+  /// The step's decorations, each as the save stands when it is built.
+  void BuildItems(const engine::Template& mainDecorItem, const engine::Node& owner) {
+    if (!items.empty()) return;
+    const Json entries = Steps()[group]["exchange"];
+    items.reserve(entries.Size());
+    for (int i = 0; i < entries.Size(); ++i) {
+      items.emplace_back(mainDecorItem.Spawn(content), group, i);
+      items.back().Init(owner);
+    }
+  }
+
+  /// Holds the place of decorations not built yet at the size of those of `built`, a step whose decorations are laid
+  /// out: the list's length is the same before and after they come. (A layout passes over an empty grid.)
+  void KeepPlaceLike(const MainDecorActivityPanel& built) const {
+    const int columns = std::max(1, static_cast<int>(content.GetNumber("columns")));
+    const int builtCount = static_cast<int>(built.items.size());
+    const int ownCount = Steps()[group]["exchange"].Size();
+    if (builtCount == 0 || ownCount == 0) return;
+    const double spacing = built.content.GetNumber("spacing");
+    // The length of `count` cells of `cell` each, with the spacing between them.
+    const auto span = [spacing](int count, double cell) { return count * cell + (count - 1) * spacing; };
+    const auto rows = [columns](int count) { return (count + columns - 1) / columns; };
+    const int builtColumns = std::min(builtCount, columns);
+    const Vec2 size = built.content.Size();
+    const double cellWidth = (size.x - (builtColumns - 1) * spacing) / builtColumns;
+    const double cellHeight = (size.y - (rows(builtCount) - 1) * spacing) / rows(builtCount);
+    content.SetNumber("width", span(std::min(ownCount, columns), cellWidth));
+    content.SetNumber("height", span(rows(ownCount), cellHeight));
+  }
+
   void Lock() const { _lock.SetActive(true); }
   void Unlock() const { _lock.SetActive(false); }
+  float Height() const { return root.Size().y; }
 
   std::vector<MainDecorActivityItem>& Items() { return items; }
 
  private:
   engine::Node root;
+  int group = 0;
   engine::Label title = root.Find("title");
   engine::Node content = root.Find("content");
   engine::Node _lock = root.Find("_lock");
@@ -169,30 +197,28 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
     const Json final = table["FinalReward"][0];
     SetPieceSprite(mainDecorRewardIcon, final["id"].Int());
     mainDecorRewardNum.SetText(fmt::format("x{}", final["count"].Int()));
-    SetPieceSprite(Find("mainDecorRewardDetailIcon"), final["id"].Int());
-    engine::Label(Find("mainDecorRewardDetailNum")).SetText(fmt::format("x{}", final["count"].Int()));
     mainDecorStartBtn.OnClick([this] { StartOrExtend(); });
-    const Json steps = table["Step"];
-    const int groups = std::min(steps.Size(), main_decor::kGroups);
-    panels.reserve(groups);
-    for (int g = 0; g < groups; ++g) {
-      panels.emplace_back(mainDecorGroup.Spawn(content));
-      panels.back().Init(g, mainDecorItem, Root());
-    }
+    BuildSteps(table["Step"]);
     mainDecorAllPreviewBtn.OnClick([this] {
       MyExtensionMethod::ResetCanvasSort(mainDecorAllPreviewBtn);
       CloseWindow();
       MapManager::ShowEventAllPreview("收集所有装饰！");
     });
-    mainDecorRewardDetailBtn.OnClick([this] { mainDecorRewardLayer.SetActive(true); });
-    mainDecorRewardBlock.OnClick([this] { mainDecorRewardLayer.SetActive(false); });
+    mainDecorRewardDetailBtn.OnClick([this] {
+      BuildRewardDetail();
+      mainDecorRewardLayer.SetActive(true);
+    });
     mainDecorRulesBtn.OnClick([this] {
       if (GuidePage::isGuiding()) decoration_events::CheckMainDecorActivityGuide(5);
+      // Built the first time it opens: most openings of the window never show the rules.
+      if (mainDecorRulesPage.Children().empty()) {
+        engine::Template(Find("mainDecorRulesTemplate")).Spawn(mainDecorRulesPage);
+        engine::Button(mainDecorRulesPage.Find("mainDecorRulesCloseBtn")).OnClick([this] {
+          UIManager::ChangePage(mainDecorRulesPage, false);
+        });
+      }
       decoration_events::ShowInstructions(mainDecorRulesPage);
     });
-    mainDecorRulesCloseBtn.OnClick([this] { UIManager::ChangePage(mainDecorRulesPage, false); });
-    // The list is laid out at once, so that the first opening can already scroll to the open step.
-    content.ForceLayout();
   }
 
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
@@ -241,6 +267,50 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
   }
 
  private:
+  /// Every step's panel at once, and the decorations of the steps that the list's first view shows, from its top;
+  /// the others come the next frame, in places kept at their size, before the opening's scroll to the open step
+  /// reaches them.
+  void BuildSteps(const Json& steps) {
+    const int groups = std::min(steps.Size(), main_decor::kGroups);
+    panels.reserve(groups);
+    for (int g = 0; g < groups; ++g) {
+      panels.emplace_back(mainDecorGroup.Spawn(content));
+      panels.back().Init(g);
+    }
+    if (groups == 0) return;
+    panels.front().BuildItems(mainDecorItem, Root());
+    content.ForceLayout();
+    for (int g = 1; g < groups; ++g) panels[g].KeepPlaceLike(panels.front());
+    // The list is laid out at once, so that the first opening can already scroll to the open step.
+    content.ForceLayout();
+    const float view = Find("mainDecorScroll").Size().y;
+    const float spacing = static_cast<float>(content.GetNumber("spacing"));
+    int later = 1;
+    for (float top = panels.front().Height() + spacing; later < groups && top < view; ++later) {
+      panels[later].BuildItems(mainDecorItem, Root());
+      top += panels[later].Height() + spacing;
+    }
+    if (later < groups) engine::Start(this, BuildLaterSteps(later));
+  }
+
+  engine::Routine BuildLaterSteps(int from) {
+    co_await engine::NextFrame();
+    for (int g = from; g < static_cast<int>(panels.size()); ++g) panels[g].BuildItems(mainDecorItem, Root());
+  }
+
+  /// The final reward's detail, built the first time it opens.
+  void BuildRewardDetail() {
+    if (!mainDecorRewardLayer.Children().empty()) return;
+    engine::Template(Find("mainDecorRewardTemplate")).Spawn(mainDecorRewardLayer);
+    const Json final = decoration_events::CalendarTable()["FinalReward"][0];
+    SetPieceSprite(mainDecorRewardLayer.Find("mainDecorRewardDetailIcon"), final["id"].Int());
+    engine::Label(mainDecorRewardLayer.Find("mainDecorRewardDetailNum"))
+        .SetText(fmt::format("x{}", final["count"].Int()));
+    engine::Button(mainDecorRewardLayer.Find("mainDecorRewardBlock")).OnClick([this] {
+      mainDecorRewardLayer.SetActive(false);
+    });
+  }
+
   void StartOrExtend() {
     if (TimerManager::NowT() < main_decor::Node()["endT"].Long()) {
       if (closeBtn) closeBtn.Click();
@@ -255,10 +325,8 @@ class MainDecorActivityWindowPage final : public ui::BaseWindow {
   engine::Node content = engine::ScrollView(Find("mainDecorScroll")).Content();
   engine::Button mainDecorRulesBtn = Find("mainDecorRulesBtn");
   engine::Node mainDecorRulesPage = Find("mainDecorRulesPage");
-  engine::Button mainDecorRulesCloseBtn = Find("mainDecorRulesCloseBtn");
   engine::Slider mainDecorProgress = Find("mainDecorProgress");
   engine::Label mainDecorProgressTxt = Find("mainDecorProgressTxt");
-  engine::Button mainDecorRewardBlock = Find("mainDecorRewardBlock");
   engine::Node mainDecorRewardLayer = Find("mainDecorRewardLayer");
   engine::Button mainDecorRewardDetailBtn = Find("mainDecorRewardDetailBtn");
   engine::Image mainDecorRewardIcon = Find("mainDecorRewardIcon");

@@ -31,6 +31,7 @@
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/rows_in_turn.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -40,6 +41,8 @@ constexpr int kShowShop = 136;
 constexpr int kOpeningsPerShop = 3;
 constexpr int kDailyRow = 3;
 constexpr int kCycleRow = 4;
+// Decorations built a frame once those that fill the list's view are there.
+constexpr int kItemsPerFrame = 3;
 constexpr float kBarWidth = 500;
 constexpr int kGiftsAt[] = {month_event::kFirstGiftAt, month_event::kSecondGiftAt, month_event::kBonusSlot};
 
@@ -111,27 +114,26 @@ class MonthEventPageWindow final : public ui::BaseWindow {
 
     eventStartBtn.OnClick([this] { StartOrExtend(); });
     eventPoint.SetText(month_event::Node()["point"].Int());
-    const Json redeem = table["Redeem"];
-    for (int i = 0; i < redeem.Size(); ++i) {
-      EventItem item;
-      item.root = eventItem.Spawn(eventRedeemPanel);
-      item.Init(redeem[i], i, Root());
-      eventItems.push_back(item);
-    }
+    BuildItems(table["Redeem"]);
     BindGifts(table);
     eventInstructionBtn.OnClick([this] {
       if (GuidePage::isGuiding()) decoration_events::CheckEventGuide(5);
+      // Built the first time it opens: most openings of the page never show the instructions.
+      if (eventInstructionPage.Children().empty()) {
+        engine::Template(Find("eventInstructionTemplate")).Spawn(eventInstructionPage);
+        engine::Button(eventInstructionPage.Find("eventInstructionCloseBtn")).OnClick([this] {
+          UIManager::ChangePage(eventInstructionPage, false);
+        });
+      }
       decoration_events::ShowInstructions(eventInstructionPage);
     });
-    eventInstructionCloseBtn.OnClick([this] { UIManager::ChangePage(eventInstructionPage, false); });
     if (GameConfig::Get().isPay) {
       eventShopBtn.OnClick([this] {
         QVInterface::PushEvent("ShowPage", kShowShop, -1);
+        BuildShop();
         UIManager::ChangePage(eventShopPage, true);
       });
     }
-    eventShopCloseBtn.OnClick([this] { UIManager::ChangePage(eventShopPage, false); });
-    BindShop(table);
   }
 
   /// The count of openings that brings up the shop lasts through the run.
@@ -173,7 +175,8 @@ class MonthEventPageWindow final : public ui::BaseWindow {
 
   /// Marks the redeemed rows and sets the bar at once; the number of them.
   int RefreshCollectCount() {
-    const int collected = MarkCollected();
+    MarkCollected();
+    const int collected = month_event::CollectedCount();
     eventRedeemProgress.SetValue(Share(collected));
     return collected;
   }
@@ -207,9 +210,46 @@ class MonthEventPageWindow final : public ui::BaseWindow {
     });
   }
 
+  /// The decorations in the order that the page shows them, those still to collect first: the rows that fill the
+  /// list's view at once, the rest a few a frame while the page pops in.
+  void BuildItems(const Json& redeem) {
+    itemCount = redeem.Size();
+    const int bits = month_event::Node()["redeem"].Int();
+    const auto collected = [bits](int slot) { return slot < month_event::kBonusSlot && ((bits >> slot) & 1); };
+    std::vector<int> order;
+    for (const bool later : {false, true}) {
+      for (int slot = 0; slot < itemCount; ++slot) {
+        if (collected(slot) == later) order.push_back(slot);
+      }
+    }
+    ui::BuildRowsInTurn(this, engine::ScrollView(Find("eventRedeemPanel")), itemCount, kItemsPerFrame,
+                        [this, redeem, order](int row) {
+                          const int slot = order[static_cast<size_t>(row)];
+                          EventItem item;
+                          item.root = eventItem.Spawn(eventRedeemPanel);
+                          item.Init(redeem[slot], slot, Root());
+                          eventItems.push_back(item);
+                          // A decoration collected meanwhile goes to the end, as the rows built before it did.
+                          const int redeemed = month_event::Node()["redeem"].Int();
+                          if (slot < month_event::kBonusSlot && ((redeemed >> slot) & 1)) item.ItemCollected();
+                        });
+  }
+
+  /// The shop, built the first time it opens.
+  void BuildShop() {
+    if (!eventShopPage.Children().empty()) return;
+    engine::Template(Find("eventShopTemplate")).Spawn(eventShopPage);
+    eventShopBuyBtn = eventShopPage.FindAll<engine::Button>("eventShopBuyBtn");
+    engine::Button(eventShopPage.Find("eventShopCloseBtn")).OnClick([this] {
+      UIManager::ChangePage(eventShopPage, false);
+    });
+    BindShop(decoration_events::MonthTable());
+    RefreshWindow();
+  }
+
   void BindShop(const Json& table) {
     const Json shop = table["Shop"];
-    const std::vector<engine::Node> rows = Root().FindAll("eventShopRow");
+    const std::vector<engine::Node> rows = eventShopPage.FindAll("eventShopRow");
     const GroupDatabase& catalogue = GameConfig::Database().groupDatabase;
     for (int r = 0; r < static_cast<int>(eventShopBuyBtn.size()); ++r) {
       const bool offered = r < shop.Size();
@@ -235,19 +275,16 @@ class MonthEventPageWindow final : public ui::BaseWindow {
     }
   }
 
-  int MarkCollected() {
+  /// Marks the redeemed rows built so far; those still to come are marked as they are built.
+  void MarkCollected() {
     const int redeem = month_event::Node()["redeem"].Int();
-    int collected = 0;
     for (const EventItem& item : eventItems) {
-      if (item.index >= month_event::kBonusSlot || !((redeem >> item.index) & 1)) continue;
-      item.ItemCollected();
-      ++collected;
+      if (item.index < month_event::kBonusSlot && ((redeem >> item.index) & 1)) item.ItemCollected();
     }
-    return collected;
   }
 
   float Share(int collected) const {
-    return eventItems.empty() ? 0.f : static_cast<float>(collected) / static_cast<float>(eventItems.size());
+    return itemCount == 0 ? 0.f : static_cast<float>(collected) / static_cast<float>(itemCount);
   }
 
   /// The bar grows, the gifts rise one after another, the bar fills to the decorations collected and the badges of
@@ -260,7 +297,8 @@ class MonthEventPageWindow final : public ui::BaseWindow {
       engine::KillTweens(gift.Find("badge"));
       gift.Find("badge").SetScale(0);
     }
-    const int collected = MarkCollected();
+    MarkCollected();
+    const int collected = month_event::CollectedCount();
     engine::KillTweens(eventRedeemProgress);
     eventRedeemProgress.SetValue(0);
     const float height = eventRedeemProgress.Size().y;
@@ -298,15 +336,15 @@ class MonthEventPageWindow final : public ui::BaseWindow {
   engine::Node eventRedeemPanel = engine::ScrollView(Find("eventRedeemPanel")).Content();
   engine::Template eventItem = Find("eventItem");
   std::vector<EventItem> eventItems;
+  int itemCount = 0;
   std::vector<engine::Button> eventGiftBtn = Root().FindAll<engine::Button>("eventGiftBtn");
   engine::Node eventMultipleIcon = Find("eventMultipleIcon");
   engine::Button eventInstructionBtn = Find("eventInstructionBtn");
   engine::Node eventInstructionPage = Find("eventInstructionPage");
-  engine::Button eventInstructionCloseBtn = Find("eventInstructionCloseBtn");
   engine::Button eventShopBtn = Find("eventShopBtn");
   engine::Node eventShopPage = Find("eventShopPage");
-  std::vector<engine::Button> eventShopBuyBtn = Root().FindAll<engine::Button>("eventShopBuyBtn");
-  engine::Button eventShopCloseBtn = Find("eventShopCloseBtn");
+  /// Empty until the shop is first built.
+  std::vector<engine::Button> eventShopBuyBtn;
   int count = 0;
 };
 

@@ -189,11 +189,14 @@ class EndWindow : public CloseOnlyWindow {
  protected:
   /// Everything of the event steps aside: its buttons, its windows, a preview on the map and the orders' badges.
   void StepAside(const std::string& eventWindow, const std::string& extendWindow) {
-    decoration_events::DecorationButton().SetActive(false);
-    decoration_events::BoardButton().SetActive(false);
     UIManager::CloseIfOpen(eventWindow);
     UIManager::CloseIfOpen(extendWindow);
     decoration_events::LeavePreviews();
+    // The check that settled the ended event may have opened the next one already: its button, which its notice's
+    // tutorial points at, and the orders' badges are that event's now.
+    if (main_decor::Node().IsObject()) return;
+    decoration_events::DecorationButton().SetActive(false);
+    decoration_events::BoardButton().SetActive(false);
     OrderController::ShowHideEventPoint(false);
   }
   void Show(int points, int gems) {

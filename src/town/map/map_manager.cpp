@@ -57,6 +57,8 @@ class TownMap final : public engine::Component {
     // While the camera moves, every still part changes place each frame, and a picture of them would be drawn again
     // each frame as well; once it rests and the pictures are drawn at their size, they are drawn from one.
     const bool settled = town::SharpenResting() && !moved;
+    // What the moves left far off the screen is put in its place once the camera has rested.
+    if (settled) state.world.CatchUp();
     if (settled != state.stillCached && state.stillParts) {
       state.stillCached = settled;
       state.stillParts.SetFlag("cached", settled);

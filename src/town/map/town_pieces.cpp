@@ -158,6 +158,14 @@ engine::Node DayContainer(int day) {
 
 namespace {
 
+/// How far from its point a piece can draw, at a world scale of 1: its picture stands on the point at three quarters
+/// of its size (TownPiece), and a little more covers the waves' and the turtles' own motions.
+float Reach(const std::string& key, float scale) {
+  constexpr float kShownShare = 0.75f, kOwnMotion = 40;
+  const Vec2 size = engine::PictureSize(key) * (kShownShare * scale);
+  return std::max(size.x / 2, size.y) + kOwnMotion;
+}
+
 /// A piece standing at `at`, its picture at `scale` of its size; a missing picture gives a null node.
 engine::Node MakePiece(const engine::Node& parent, const std::string& key, const std::string& name, Vec3 at,
                        float scale) {
@@ -171,7 +179,7 @@ engine::Node MakePiece(const engine::Node& parent, const std::string& key, const
   if (!piece) return {};
   piece.SetName(name);
   ShowSharp(piece, piece.Find("picture"), key, scale, at);
-  world.Place(piece, at);
+  world.Place(piece, at, Reach(key, scale));
   piece.SetOpacity(std::clamp((4.4f - world.ScaleAt(at)) / 1.f, 0.f, 1.f));
   return piece;
 }

@@ -24,7 +24,7 @@ Vec3 ToVec3(const Json& xyz);
 
 /// Where the piece d_t_v stands: its spot's place in the town's table.
 Vec3 SpotPlace(std::string_view pieceName);
-/// Whether the piece d_t_v is a patch of the ground (a tiled or planted floor), which never bobs as a preview.
+/// Whether the piece d_t_v is a patch of the ground (tiled or planted), which never bobs as a preview.
 bool IsGroundPatch(std::string_view pieceName);
 /// The camera's place for a task when the task table gives none: its spot.
 Vec3 SpotCamera(int day, int task);

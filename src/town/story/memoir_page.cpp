@@ -9,6 +9,7 @@
 #include "engine/art/picture.h"
 #include "engine/base/run_state.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scene.h"
 #include "online/backend/qv_interface.h"
 #include "town/story/plot_manager.h"
 #include "town/story/story_tasks.h"
@@ -42,23 +43,14 @@ MemoirPage::MemoirPage(engine::Node root) : BaseWindow(std::move(root)) {
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     engine::Button(items[i].Find("mask")).OnClick([this, i] {
       Chosen().index = i;
+      Detail& shown = TheDetail();
       UIManager::ChangePage(memoirDetailPage, true);
-      memoirDetailPicture.SetSprite(engine::Image(items[i].Find("picture")).GetSprite());
+      shown.picture.SetSprite(engine::Image(items[i].Find("picture")).GetSprite());
       const Choice& c = Chosen();
-      memoirDetailDesc.SetText(Chapters()[c.chapter]["page"][c.page]["plot"][i]["desc"].String());
+      shown.desc.SetText(Chapters()[c.chapter]["page"][c.page]["plot"][i]["desc"].String());
     });
     engine::Button(items[i].Find("rewardBtn")).OnClick([this, i] { ClaimScene(i); });
   }
-  memoirDetailCloseBtn.OnClick([this] { UIManager::ChangePage(memoirDetailPage, false); });
-  memoirDetailStartBtn.OnClick([this] {
-    memoirDetailCloseBtn.Click();
-    if (closeBtn) {
-      closeBtn.Click();
-    } else {
-      CloseWindow();
-    }
-    PlotManager::ShowStoryMask(PlotManager::PlotType::MEMOIR);
-  });
   const Json chapters = Chapters();
   for (int i = 0; i < static_cast<int>(toggles.size()); ++i) {
     toggles[i].SetActive(i < chapters.Size());
@@ -73,6 +65,26 @@ MemoirPage::MemoirPage(engine::Node root) : BaseWindow(std::move(root)) {
   allRewardBtn.OnClick([this] { ClaimPage(); });
   Refresh();
 }
+
+MemoirPage::Detail& MemoirPage::TheDetail() {
+  if (detail) return *detail;
+  engine::Instantiate("MemoirDetailPanel", memoirDetailPage);
+  detail = Detail{memoirDetailPage.Find("memoirDetailCloseBtn"), memoirDetailPage.Find("memoirDetailStartBtn"),
+                  memoirDetailPage.Find("memoirDetailPicture"), memoirDetailPage.Find("memoirDetailDesc")};
+  detail->closeBtn.OnClick([this] { CloseDetail(); });
+  detail->startBtn.OnClick([this] {
+    detail->closeBtn.Click();
+    if (closeBtn) {
+      closeBtn.Click();
+    } else {
+      CloseWindow();
+    }
+    PlotManager::ShowStoryMask(PlotManager::PlotType::MEMOIR);
+  });
+  return *detail;
+}
+
+void MemoirPage::CloseDetail() { UIManager::ChangePage(memoirDetailPage, false); }
 
 Json MemoirPage::PageSave() const {
   const Choice& c = Chosen();
@@ -98,7 +110,9 @@ void MemoirPage::Refresh() {
     const engine::Node rewardBtn = item.Find("rewardBtn");
     const engine::Node sceneMask = item.Find("mask");
     const bool reached = day > 0 && StoryTasks::SceneReached(day, task);
+    const engine::Node lock = item.Find("lock");
     if (!reached) {
+      lock.SetActive(true);
       rewardBtn.SetActive(false);
       sceneMask.SetActive(false);
       continue;
@@ -108,7 +122,9 @@ void MemoirPage::Refresh() {
     rewardBtn.SetActive(!paid);
     sceneMask.SetActive(true);
     const std::string key = fmt::format("story_{}_{}", day, task);
-    engine::Image(item.Find("picture")).SetSprite(engine::HasPicture(key) ? key : "");
+    const bool pictured = engine::HasPicture(key);
+    engine::Image(item.Find("picture")).SetSprite(pictured ? key : "");
+    lock.SetActive(!pictured);
   }
   // An empty page owes nothing: neither the bar nor the page's reward shows.
   progress.SetActive(sceneCount > 0);

@@ -2,6 +2,7 @@
 // replay and a reward of gems; and a reward for every page whose scenes are all claimed.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/json/json.h"
@@ -45,11 +46,18 @@ class MemoirPage final : public ui::BaseWindow {
   std::vector<engine::Toggle> toggles = Root().FindAll<engine::Toggle>("chapterTab");
   engine::Slider progress = Find("progress");
   engine::Button allRewardBtn = Find("allRewardBtn");
+  /// A scene's detail, built the first time one opens: most visits only look at the pages.
+  struct Detail {
+    engine::Button closeBtn;
+    engine::Button startBtn;
+    engine::Image picture;
+    engine::Label desc;
+  };
+  Detail& TheDetail();
+  void CloseDetail();
+
   engine::Node memoirDetailPage = Find("memoirDetailPage");
-  engine::Button memoirDetailCloseBtn = Find("memoirDetailCloseBtn");
-  engine::Button memoirDetailStartBtn = Find("memoirDetailStartBtn");
-  engine::Image memoirDetailPicture = Find("memoirDetailPicture");
-  engine::Label memoirDetailDesc = Find("memoirDetailDesc");
+  std::optional<Detail> detail;
   int claimed = 0;
   int sceneCount = 0;
 };

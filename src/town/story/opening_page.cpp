@@ -1,4 +1,6 @@
 // The opening cut-scene of a new save: three short scenes that the player taps through, then the first day begins.
+#include <array>
+
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
 #include "core/login/login.h"
@@ -26,10 +28,6 @@ class OpeningPage final : public ui::BaseWindow {
  public:
   explicit OpeningPage(engine::Node root) : BaseWindow(std::move(root)) {
     step1Btn.OnClick([this] { OnStep1(); });
-    watchBtn[0].OnClick([this] { OnQuilt(); });
-    watchBtn[1].OnClick([this] { OnCurtain(); });
-    watchBtn[2].OnClick([this] { OnCouch(); });
-    step3Btn.OnClick([this] { OnStep3(); });
     Login::RemoveScreen();
   }
 
@@ -48,19 +46,17 @@ class OpeningPage final : public ui::BaseWindow {
   void ActionWhenOpenWindow(const ui::WindowArgs&) override {
     step = 0;
     ShowScene();
-    for (const engine::Node& button : {step1Btn, watchBtn[0], watchBtn[1], watchBtn[2], step3Btn})
-      button.SetActive(false);
-    for (const engine::Node& mark : check) mark.SetActive(false);
-    // Whoever hides in the room stays out of sight until the right look finds her.
-    elsieSpine.SetActive(false);
+    step1Btn.SetActive(false);
+    if (scenes[1]) ResetRoom();
+    if (step3Btn) step3Btn.SetActive(false);
     loading.SetOpacity(0);
     loading.SetActive(false);
     SceneStart();
   }
 
   void ActionWhenCloseWindow() override {
-    engine::KillTweens(watchBtn[1]);
-    engine::KillTweens(watchBtn[2]);
+    // The room's looks pulse while they wait; the room may not have been built.
+    for (size_t i = 1; i < watchBtn.size(); ++i) engine::KillTweens(watchBtn[i]);
     AudioManager::Init();
     QVInterface::PushEvent("Step", 1, -1);
     PlotManager::ShowStoryMask(PlotManager::PlotType::NEWDAY);
@@ -72,7 +68,43 @@ class OpeningPage final : public ui::BaseWindow {
 
  private:
   void ShowScene() {
-    for (int i = 0; i < static_cast<int>(scenes.size()); ++i) scenes[i].SetActive(i == step);
+    for (int i = 0; i < static_cast<int>(scenes.size()); ++i) {
+      if (scenes[i]) scenes[i].SetActive(i == step);
+    }
+  }
+
+  /// The scene of `at`, built the first time it comes: the later scenes are built while the night's blue covers the
+  /// one before, so that the opening's first frame builds only the first.
+  void EnsureScene(int at) {
+    if (at == 1 && !scenes[1]) {
+      scenes[1] = roomPart.Spawn(roomHolder);
+      const engine::Node& room = scenes[1];
+      darioSpine = room.Find("darioSpine");
+      doorSpine = room.Find("doorSpine");
+      quiltSpine = room.Find("quiltSpine");
+      curtainSpine = room.Find("curtainSpine");
+      couchSpine = room.Find("couchSpine");
+      elsieSpine = room.Find("elsieSpine");
+      watchBtn = room.FindAll<engine::Button>("watchBtn");
+      check = room.FindAll<engine::Skeleton>("check");
+      watchBtn[0].OnClick([this] { OnQuilt(); });
+      watchBtn[1].OnClick([this] { OnCurtain(); });
+      watchBtn[2].OnClick([this] { OnCouch(); });
+      ResetRoom();
+    } else if (at == 2 && !scenes[2]) {
+      scenes[2] = morningPart.Spawn(morningHolder);
+      mira2Spine = scenes[2].Find("mira2Spine");
+      step3Btn = scenes[2].Find("step3Btn");
+      step3Btn.OnClick([this] { OnStep3(); });
+      step3Btn.SetActive(false);
+    }
+  }
+
+  void ResetRoom() {
+    for (const engine::Node& button : watchBtn) button.SetActive(false);
+    for (const engine::Node& mark : check) mark.SetActive(false);
+    // Whoever hides in the room stays out of sight until the right look finds her.
+    elsieSpine.SetActive(false);
   }
 
   /// Runs `action` after `seconds` while the page lives.
@@ -109,6 +141,7 @@ class OpeningPage final : public ui::BaseWindow {
   void NextStep() {
     loading.SetActive(true);
     engine::FadeTo(loading, 1, kCoverSeconds).OnDone([this] {
+      EnsureScene(step);
       ShowScene();
       engine::FadeTo(loading, 0, kCoverSeconds).Delayed(kCoverHold).OnDone([this] {
         loading.SetActive(false);
@@ -213,17 +246,21 @@ class OpeningPage final : public ui::BaseWindow {
   engine::Skeleton shadowSpine = Find("shadowSpine");
   engine::Skeleton miraSpine = Find("miraSpine");
   engine::Button step1Btn = Find("step1Btn");
-  engine::Skeleton darioSpine = Find("darioSpine");
-  engine::Skeleton doorSpine = Find("doorSpine");
-  engine::Skeleton quiltSpine = Find("quiltSpine");
-  engine::Skeleton curtainSpine = Find("curtainSpine");
-  engine::Skeleton couchSpine = Find("couchSpine");
-  engine::Skeleton elsieSpine = Find("elsieSpine");
-  std::vector<engine::Button> watchBtn = Root().FindAll<engine::Button>("watchBtn");
-  std::vector<engine::Skeleton> check = Root().FindAll<engine::Skeleton>("check");
-  engine::Skeleton mira2Spine = Find("mira2Spine");
-  engine::Button step3Btn = Find("step3Btn");
-  std::vector<engine::Node> scenes = Root().FindAll("scene");
+  engine::Node roomHolder = Find("roomHolder");
+  engine::Template roomPart = Find("roomPart");
+  engine::Node morningHolder = Find("morningHolder");
+  engine::Template morningPart = Find("morningPart");
+  engine::Skeleton darioSpine;
+  engine::Skeleton doorSpine;
+  engine::Skeleton quiltSpine;
+  engine::Skeleton curtainSpine;
+  engine::Skeleton couchSpine;
+  engine::Skeleton elsieSpine;
+  std::vector<engine::Button> watchBtn;
+  std::vector<engine::Skeleton> check;
+  engine::Skeleton mira2Spine;
+  engine::Button step3Btn;
+  std::array<engine::Node, 3> scenes{Find("scene")};
   engine::Node loading = Find("loading");
   int step = 0;
   bool waitingShadow = false;

@@ -14,6 +14,7 @@
 #include "engine/scene/input.h"
 #include "town/map/map_manager.h"
 #include "ui/main_screen/main_scene.h"
+#include "ui/main_screen/side_entries.h"
 #include "ui/tutorial/feature_guide.h"
 #include "ui/tutorial/guide_page.h"
 #include "ui/ui_manager.h"
@@ -121,6 +122,7 @@ void ChangeAreaFast(bool enterCook) {
   ui::MainScene& scene = ui::Scene();
   GameUtil::StopCollectAni();
   ChessBoard::StopFindMergeTipsAni();
+  if (enterCook) ui::MakeEverySideEntry();
   scene.cookArea.SetActive(enterCook);
   scene.buildArea.SetActive(!enterCook);
   scene.inCook = enterCook;

@@ -6,8 +6,10 @@
 
 #include "board/event_bar.h"
 #include "core/clock/time_helpers.h"
+#include "core/clock/timer_manager.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "engine/motion/routine.h"
 #include "engine/scene/scene.h"
 #include "ui/main_screen/main_scene.h"
 
@@ -34,27 +36,97 @@ struct Built {
   engine::Label boardCountDown;
   /// The copy is this widget of the board's event bar, filled in once the bar builds it.
   std::string boardWidget;
+  /// Made: the button in its bar, and the board's copy (or, for a widget copy, nothing to make).
+  bool mainMade = false;
+  bool boardMade = false;
+  /// Whether the board's copy is to show once it is made.
+  bool boardWanted = false;
+};
+
+/// Where the entries go, kept from the main screen's building: an entry is made when it is first shown or asked for,
+/// and the rest a few a frame once the main screen's first frame is drawn, none of which it shows.
+struct Places {
+  engine::Template mainTemplate;
+  engine::Node leftBar;
+  engine::Node rightBar;
+  engine::Template boardTemplate;
+  engine::Node boardList;
+  /// The column's widget panel, after which the copies that stand ahead go.
+  engine::Node boardPanel;
 };
 
 struct Entries {
   std::map<std::string, Built, std::less<>> built;
+  Places places;
 };
 
 Entries& State() { return engine::RunState<Entries>(); }
 
-/// The entry's nodes; the main screen is built first when it is not yet, as its parts always are on first use.
-const Built* Find(std::string_view name) {
+/// The entry's registration and its place in the registry's order.
+const SideEntry* EntryNamed(std::string_view name, size_t* index = nullptr) {
+  const std::vector<SideEntry>& entries = Registry();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].name != name) continue;
+    if (index) *index = i;
+    return &entries[i];
+  }
+  return nullptr;
+}
+
+void MakeMain(const SideEntry& entry, Built& built);
+void MakeBoardCopy(const SideEntry& entry, Built& built);
+
+/// The entry's nodes, its button made when it is not yet; the main screen is built first when it is not yet, as its
+/// parts always are on first use.
+Built* Find(std::string_view name) {
   if (!SceneBuilt()) Scene();
-  const auto& built = State().built;
+  auto& built = State().built;
+  const auto at = built.find(name);
+  if (at == built.end()) return nullptr;
+  if (!at->second.mainMade) {
+    if (const SideEntry* entry = EntryNamed(name)) MakeMain(*entry, at->second);
+  }
+  return &at->second;
+}
+
+/// The same, with the board's copy made too, or its widget built when it is not yet: every part is there on first use.
+Built* FindWithBoardCopy(std::string_view name) {
+  Built* built = Find(name);
+  if (!built) return nullptr;
+  if (!built->boardMade) {
+    if (const SideEntry* entry = EntryNamed(name)) MakeBoardCopy(*entry, *built);
+  }
+  if (!built->boardWidget.empty() && !built->boardCopy) EventBar::Widget(built->boardWidget);
+  return built;
+}
+
+/// The entry found without making anything.
+Built* Peek(std::string_view name) {
+  auto& built = State().built;
   const auto at = built.find(name);
   return at == built.end() ? nullptr : &at->second;
 }
 
-/// The same, with the board's widget copy built when it is not yet: every part is there on first use.
-const Built* FindWithBoardCopy(std::string_view name) {
-  const Built* built = Find(name);
-  if (built && !built->boardWidget.empty() && !built->boardCopy) EventBar::Widget(built->boardWidget);
-  return built;
+/// `layout` built into `button` under the name `name` (the layout's own name when empty).
+void AddExtra(const engine::Node& button, const std::string& layout, const std::string& name) {
+  if (!button || layout.empty()) return;
+  if (const engine::Node extra = engine::Instantiate(layout, button)) extra.SetName(name.empty() ? layout : name);
+}
+
+/// The entries made a frame once the main screen's first frame is drawn.
+constexpr int kMadeAFrame = 3;
+
+/// The shared chip that carries an entry's count, its label named `name`.
+constexpr std::string_view kCountChip = "SideEntryCount";
+
+engine::Label AddCount(const engine::Node& button, const std::string& name) {
+  if (!button) return {};
+  const engine::Node chip = engine::Instantiate(kCountChip, button);
+  if (!chip) return {};
+  chip.SetName(name + "Chip");
+  const engine::Label label = chip.Find("count");
+  label.SetName(name);
+  return label;
 }
 
 /// A copy of the template, named and dressed, hidden; its caption is `countdownName` when it has one.
@@ -70,34 +142,43 @@ engine::Button Make(const engine::Template& pre, const engine::Node& into, const
   return button;
 }
 
-/// `layout` built into `button` under the name `name` (the layout's own name when empty).
-void AddExtra(const engine::Node& button, const std::string& layout, const std::string& name) {
-  if (!button || layout.empty()) return;
-  if (const engine::Node extra = engine::Instantiate(layout, button)) extra.SetName(name.empty() ? layout : name);
+/// Puts a copy made last among those made before it as every copy would stand had all been made at once: the bars'
+/// and the column's in the registry's order after their own buttons, the column's copies that stand ahead in that
+/// order right after its widget panel.
+void PutInOrder(const engine::Node& made, size_t index, bool board) {
+  const std::vector<SideEntry>& entries = Registry();
+  const SideEntry& entry = entries[index];
+  const auto alike = [&](const SideEntry& other) {
+    return board ? other.boardWidget.empty() && !other.boardName.empty() && other.boardAhead == entry.boardAhead
+                 : other.bar == entry.bar;
+  };
+  const auto madeCopy = [&](const SideEntry& other) -> engine::Node {
+    const Built* built = Peek(other.name);
+    if (!built) return {};
+    return board ? (built->boardMade ? engine::Node(built->boardCopy) : engine::Node())
+                 : (built->mainMade ? engine::Node(built->button) : engine::Node());
+  };
+  for (size_t next = index + 1; next < entries.size(); ++next) {
+    if (!alike(entries[next])) continue;
+    if (const engine::Node after = madeCopy(entries[next])) return made.SetSiblingIndex(after.SiblingIndex());
+  }
+  if (!board || !entry.boardAhead) return;  // Made last, it stands last.
+  for (size_t before = index; before-- > 0;) {
+    if (!alike(entries[before])) continue;
+    if (const engine::Node ahead = madeCopy(entries[before])) return made.SetSiblingIndex(ahead.SiblingIndex() + 1);
+  }
+  const engine::Node panel = State().places.boardPanel;
+  made.SetSiblingIndex(panel ? panel.SiblingIndex() + 1 : 0);
 }
 
-/// The shared chip that carries an entry's count, its label named `name`.
-constexpr std::string_view kCountChip = "SideEntryCount";
-
-engine::Label AddCount(const engine::Node& button, const std::string& name) {
-  if (!button) return {};
-  const engine::Node chip = engine::Instantiate(kCountChip, button);
-  if (!chip) return {};
-  chip.SetName(name + "Chip");
-  const engine::Label label = chip.Find("count");
-  label.SetName(name);
-  return label;
+void BindTap(const SideEntry& entry, const engine::Button& button) {
+  if (!entry.onTap || !button) return;
+  const std::function<void()>& tap = entry.onTap;
+  button.OnClick([tap, who = "side entry " + entry.name] { engine::Guarded(who, tap); });
 }
 
 void WriteCount(const SideEntry& entry, const Built& built) {
   if (entry.count && built.count) built.count.SetText(entry.count());
-}
-
-const SideEntry* EntryNamed(std::string_view name) {
-  for (const SideEntry& entry : Registry()) {
-    if (entry.name == name) return &entry;
-  }
-  return nullptr;
 }
 
 void Light(const engine::Node& button, bool lit) {
@@ -119,6 +200,63 @@ void WhenWidgetBuilt(const SideEntry& entry) {
       built.boardCopy.OnClick([tap, who = "side entry " + slot->name] { engine::Guarded(who, tap); });
     }
   });
+}
+
+void MakeMain(const SideEntry& entry, Built& built) {
+  built.mainMade = true;
+  const Places& places = State().places;
+  if (entry.bar == SideBar::kNone) return;
+  size_t index = 0;
+  EntryNamed(entry.name, &index);
+  const engine::Node bar = entry.bar == SideBar::kLeft ? places.leftBar : places.rightBar;
+  built.button = Make(places.mainTemplate, bar, entry.name, entry.icon, entry.countdownName, entry.caption);
+  if (!built.button) return;
+  PutInOrder(built.button, index, false);
+  if (!entry.countdownName.empty()) built.countDown = built.button.Find(entry.countdownName);
+  AddExtra(built.button, entry.extra, entry.extraName);
+  if (entry.count)
+    built.count = AddCount(built.button, entry.countName.empty() ? entry.name + "Count" : entry.countName);
+  BindTap(entry, built.button);
+}
+
+void MakeBoardCopy(const SideEntry& entry, Built& built) {
+  built.boardMade = true;
+  if (!entry.boardWidget.empty() || entry.boardName.empty()) return;
+  const Places& places = State().places;
+  size_t index = 0;
+  EntryNamed(entry.name, &index);
+  built.boardCopy = Make(places.boardTemplate, places.boardList, entry.boardName, entry.icon, entry.boardCountdownName,
+                         entry.boardCaption);
+  if (!built.boardCopy) return;
+  PutInOrder(built.boardCopy, index, true);
+  if (!entry.boardCountdownName.empty()) built.boardCountDown = built.boardCopy.Find(entry.boardCountdownName);
+  AddExtra(built.boardCopy, entry.boardExtra, entry.boardExtraName);
+  BindTap(entry, built.boardCopy);
+  if (built.boardWanted) built.boardCopy.SetActive(true);
+}
+
+/// Makes what is left of every entry, a few a frame from the second frame after the main load: the first frame of the
+/// main screen shows only the entries shown, and the board's copies wait under the hidden board.
+engine::Routine MakeTheRest() {
+  while (!TimerManager::Clock().loadFinished) co_await engine::NextFrame();
+  co_await engine::Frames(2);
+  int madeThisFrame = 0;
+  for (const SideEntry& entry : Registry()) {
+    Built* built = Peek(entry.name);
+    if (!built) continue;
+    if (!built->mainMade) {
+      MakeMain(entry, *built);
+      ++madeThisFrame;
+    }
+    if (!built->boardMade) {
+      MakeBoardCopy(entry, *built);
+      ++madeThisFrame;
+    }
+    if (madeThisFrame >= kMadeAFrame) {
+      madeThisFrame = 0;
+      co_await engine::NextFrame();
+    }
+  }
 }
 
 }  // namespace
@@ -163,6 +301,12 @@ engine::Label SideEntryBoardCountdown(std::string_view name) {
 }
 
 void ShowSideEntry(std::string_view name, bool shown) {
+  // An entry that was never made is hidden already.
+  const Built* made = Peek(name);
+  if (!shown && (!made || !made->mainMade)) {
+    ShowSideEntryBoardCopy(name, false);
+    return;
+  }
   const Built* built = Find(name);
   if (!built) return;
   if (built->button) built->button.SetActive(shown);
@@ -175,66 +319,58 @@ void ShowSideEntry(std::string_view name, bool shown) {
 }
 
 void ShowSideEntryBoardCopy(std::string_view name, bool shown) {
-  const Built* built = Find(name);
+  if (!SceneBuilt()) Scene();
+  Built* built = Peek(name);
   if (!built) return;
   // A widget copy stands in the event bar's panel, which shows while anything in it does; hidden, it is left to be
   // built in its turn.
   if (!built->boardWidget.empty()) return EventBar::ShowWidget(built->boardWidget, shown);
+  // A copy not made yet shows as it is made.
+  if (!built->boardMade) {
+    built->boardWanted = shown;
+    return;
+  }
   if (built->boardCopy) built->boardCopy.SetActive(shown);
 }
 
 bool SideEntryShown(std::string_view name) {
-  const Built* built = Find(name);
-  return built && built->button && built->button.Active();
+  if (!SceneBuilt()) Scene();
+  const Built* built = Peek(name);
+  return built && built->mainMade && built->button && built->button.Active();
+}
+
+void MakeEverySideEntry() {
+  if (!SceneBuilt()) return;
+  for (const SideEntry& entry : Registry()) FindWithBoardCopy(entry.name);
 }
 
 void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& leftBar, const engine::Node& rightBar,
                       const engine::Template& boardTemplate, const engine::Node& boardList) {
   Entries& state = State();
   state.built.clear();
-  // The copies that stand ahead go in order right after the column's first child, the widget panel.
   const engine::Node column = engine::ScrollView(boardList).Content();
   const std::vector<engine::Node> ownRows = column ? column.Children() : std::vector<engine::Node>();
-  int ahead = ownRows.empty() ? 0 : ownRows.front().SiblingIndex() + 1;
+  state.places = {.mainTemplate = mainTemplate,
+                  .leftBar = leftBar,
+                  .rightBar = rightBar,
+                  .boardTemplate = boardTemplate,
+                  .boardList = boardList,
+                  .boardPanel = ownRows.empty() ? engine::Node() : ownRows.front()};
   for (const SideEntry& entry : Registry()) {
     Built built;
-    if (entry.bar != SideBar::kNone) {
-      const engine::Node bar = entry.bar == SideBar::kLeft ? leftBar : rightBar;
-      built.button = Make(mainTemplate, bar, entry.name, entry.icon, entry.countdownName, entry.caption);
-      if (built.button && !entry.countdownName.empty()) built.countDown = built.button.Find(entry.countdownName);
-      AddExtra(built.button, entry.extra, entry.extraName);
-      if (entry.count)
-        built.count = AddCount(built.button, entry.countName.empty() ? entry.name + "Count" : entry.countName);
-    }
-    if (!entry.boardWidget.empty()) {
-      built.boardWidget = entry.boardWidget;
-    } else if (!entry.boardName.empty()) {
-      built.boardCopy =
-          Make(boardTemplate, boardList, entry.boardName, entry.icon, entry.boardCountdownName, entry.boardCaption);
-      if (built.boardCopy && !entry.boardCountdownName.empty()) {
-        built.boardCountDown = built.boardCopy.Find(entry.boardCountdownName);
-      }
-      AddExtra(built.boardCopy, entry.boardExtra, entry.boardExtraName);
-      if (built.boardCopy && entry.boardAhead) built.boardCopy.SetSiblingIndex(ahead++);
-    }
-    if (entry.onTap) {
-      const std::function<void()>& tap = entry.onTap;
-      const std::string who = "side entry " + entry.name;
-      const auto run = [tap, who] { engine::Guarded(who, tap); };
-      if (built.button) built.button.OnClick(run);
-      if (built.boardCopy) built.boardCopy.OnClick(run);
-    }
+    built.boardWidget = entry.boardWidget;
     state.built.emplace(entry.name, std::move(built));
     if (!entry.boardWidget.empty()) WhenWidgetBuilt(entry);
   }
+  engine::Start(leftBar, MakeTheRest());
 }
 
 void TickSideEntries(int64_t now) {
   for (const SideEntry& entry : Registry()) {
-    const Built* built = Find(entry.name);
+    const Built* built = Peek(entry.name);
     if (!built) continue;
-    const bool mainShown = built->button && built->button.Active();
-    const bool boardShown = built->boardCopy && built->boardCopy.Active();
+    const bool mainShown = built->mainMade && built->button && built->button.Active();
+    const bool boardShown = built->boardMade && built->boardCopy && built->boardCopy.Active();
     if (!mainShown && !boardShown) continue;
     engine::Guarded("side entry " + entry.name, [&] {
       const int64_t endT = entry.endTime ? entry.endTime() : 0;

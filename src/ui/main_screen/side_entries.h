@@ -1,6 +1,7 @@
 // The buttons that timed features put on the main screen's side bars, and their copies on the board's event bar.
 // A feature registers its entry from its own folder in one line; the main screen builds every entry's button, hidden,
-// from one template in its bar, in order, and its once-a-second tick writes the countdown and sets the red dot of
+// from one template in its bar, in order (each when first shown or asked for, the rest just after the main screen's
+// first frame), and its once-a-second tick writes the countdown and sets the red dot of
 // every shown entry in one loop. Showing the button, and what its end does to the save, stay with the feature.
 //
 //   // events/kite_festival/kite_entry.cpp
@@ -103,6 +104,9 @@ bool SideEntryShown(std::string_view name);
 /// board's event bar (`EventBar::Build`), whose widgets are the copies of the entries that name one.
 void BuildSideEntries(const engine::Template& mainTemplate, const engine::Node& leftBar, const engine::Node& rightBar,
                       const engine::Template& boardTemplate, const engine::Node& boardList);
+/// Makes every entry's button and board copy that is not made yet: an entry is made when it first shows or is asked
+/// for, and the rest in the frames after the main screen's first; the board needs all of its copies when it shows.
+void MakeEverySideEntry();
 /// The countdowns, counts and red dots of every shown entry; a hidden one is left as it is.
 void TickSideEntries(int64_t now);
 

@@ -2,10 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "core/save/game_data.h"
 #include "engine/motion/tween.h"
 #include "ui/profile/avatar_lists.h"
 #include "ui/profile/personl_controller.h"
+#include "ui/profile/profile_cards.h"
 #include "ui/ui_manager.h"
 
 namespace ui {
@@ -21,6 +26,7 @@ constexpr float kChosenLift = 10;
 constexpr size_t kCardsCollected = 0;
 constexpr size_t kGroupsComplete = 1;
 constexpr size_t kCommunityCard = 2;
+constexpr std::string_view kNoAlbumYet = "尚未开启";
 constexpr int kFrameKind = 0;
 constexpr int kAvatarKind = 1;
 
@@ -201,6 +207,7 @@ void PersonalPage::RefreshContent() {
   img_avatar.SetSprite(AvatarAt(save.selectAvatar));
   img_avatarFrame.SetSprite(FrameAt(save.selectBorderIndex).sprite);
   DealGift();
+  DealCard();
 }
 
 void PersonalPage::ShowCard(size_t card, int done, int all) {
@@ -217,27 +224,39 @@ void PersonalPage::DealGift() {
 }
 
 void PersonalPage::DealCard() {
-  int cards = 0;
-  int held = 0;
-  int groups = 0;
-  int complete = 0;
-  for (const Json& album : GameData::PlayerData()["Card"]["collect"].Items()) {
-    for (const Json& group : album.Items()) {
-      ++groups;
-      bool all = true;
-      for (const Json& count : group["count"].Items()) {
-        ++cards;
-        if (count.Int() > 0) {
-          ++held;
-        } else {
-          all = false;
+  // The card collection that runs counts first; the old album's save only when it holds a card, since every new save
+  // carries that album empty and no calendar starts it.
+  std::optional<CardProgress> progress = ReadRunningCards();
+  if (!progress) {
+    CardProgress album;
+    for (const Json& pages : GameData::PlayerData()["Card"]["collect"].Items()) {
+      for (const Json& group : pages.Items()) {
+        ++album.groups;
+        bool all = true;
+        for (const Json& count : group["count"].Items()) {
+          ++album.cards;
+          if (count.Int() > 0) {
+            ++album.held;
+          } else {
+            all = false;
+          }
         }
+        if (all) ++album.complete;
       }
-      if (all) ++complete;
     }
+    if (album.held > 0) progress = album;
   }
-  ShowCard(kCardsCollected, held, cards);
-  ShowCard(kGroupsComplete, complete, groups);
+  if (!progress) {
+    // A row of 0/0 reads as a fault: the rows say that the cards have not begun.
+    for (const size_t card : {kCardsCollected, kGroupsComplete}) {
+      if (card >= cardItems.size()) continue;
+      cardItems[card].slider.SetValue(0);
+      cardItems[card].tmp_progress.SetText(std::string(kNoAlbumYet));
+    }
+    return;
+  }
+  ShowCard(kCardsCollected, progress->held, progress->cards);
+  ShowCard(kGroupsComplete, progress->complete, progress->groups);
 }
 
 void PersonalPage::OnChangeClick() {

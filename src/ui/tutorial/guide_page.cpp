@@ -25,6 +25,10 @@ namespace {
 using engine::Rect;
 
 constexpr float kJumpLimitSeconds = 5;
+// The skip button's corners in turn, its centre from the screen's top left, and the room it keeps from what the step
+// points at.
+constexpr Vec2 kJumpCorners[] = {{625, 240}, {125, 240}, {625, 1260}, {125, 1260}};
+constexpr float kJumpMargin = 16;
 constexpr Vec2 kDragHintOffset{100, -100};
 // The bubble's half height, and the room it keeps from the control of its step: Mira's frame stands 50 above its top.
 constexpr float kBubbleHalfHeight = 80;
@@ -50,6 +54,7 @@ void SetOpening(Rect opening) {
   place(o.maskBottom, {screen.min, {screen.max.x, opening.min.y}});
   place(o.maskLeft, {{screen.min.x, opening.min.y}, {opening.min.x, opening.max.y}});
   place(o.maskRight, {{opening.max.x, opening.min.y}, {screen.max.x, opening.max.y}});
+  o.opening = opening;
 }
 
 void CloseOpening() {
@@ -235,6 +240,59 @@ void OnStepButton() {
   GuidePage::CheckShowGuide(true, -1);
 }
 
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// What the skip button must leave in sight: the hand and the control it sits on, what the step lifts above the mask,
+/// the opening over the board (the drag hint moves inside it) and the bubble. A rules page's close button, for one,
+/// stands where the skip button would, and a player who follows the hand must find the close button there, not the
+/// skip.
+std::vector<Rect> PointedAt() {
+  guide::Overlay& o = guide::State();
+  std::vector<Rect> areas;
+  const auto add = [&areas](const engine::Node& node) {
+    if (node && node.Shown() && node.WorldRect().Size().x > 0) areas.push_back(node.WorldRect());
+  };
+  if (o.clickPointer.Shown()) {
+    add(o.clickPointer);
+    for (const engine::Node& part : o.clickPointer.Children()) add(part);
+    if (o.clickPointer.Parent() != o.pointerHome) add(o.clickPointer.Parent());
+  }
+  for (const engine::Node& control : o.lifted) add(control);
+  add(o.dialogBubble);
+  if (o.opening.Size().x > 0 && o.opening.Size().y > 0 && o.opening.Size().x < o.root.WorldRect().Size().x) {
+    areas.push_back(o.opening);
+  }
+  return areas;
+}
+
+/// Keeps the skip button in a corner of the screen that covers nothing the step points at: it stays where it is while
+/// that is clear, so that it never runs from a finger, and takes the first clear corner otherwise. `fresh` looks from
+/// the first corner again, as the button comes up.
+void PlaceJump(bool fresh) {
+  guide::Overlay& o = guide::State();
+  if (!o.btnJump || !o.btnJump.Active()) return;
+  const Rect screen = o.root.WorldRect();
+  const float scale = screen.Size().x / std::max(1.f, o.root.Size().x);
+  const std::vector<Rect> areas = PointedAt();
+  const float margin = kJumpMargin * scale;
+  const auto clear = [&](const Rect& place) {
+    const Rect kept = place.Grown(margin);
+    return std::none_of(areas.begin(), areas.end(), [&kept](const Rect& area) { return Overlaps(kept, area); });
+  };
+  if (!fresh && clear(o.btnJump.WorldRect())) return;
+  const Vec2 half = o.btnJump.WorldRect().Size() / 2;
+  for (const Vec2 corner : kJumpCorners) {
+    // From the top left in design units, as the layout measures.
+    const Vec2 centre{screen.min.x + corner.x * scale, screen.max.y - corner.y * scale};
+    if (clear({centre - half, centre + half})) {
+      o.btnJump.SetWorldPosition(centre);
+      return;
+    }
+  }
+}
+
 engine::Routine JumpClock() {
   guide::Overlay& o = guide::State();
   while (o.jumpListen) {
@@ -245,6 +303,12 @@ engine::Routine JumpClock() {
       o.jumpListen = false;
       o.jumpTimer = 0;
     }
+  }
+  // A window slides in and the hand follows its control: the place is looked at again each frame while it shows.
+  PlaceJump(true);
+  while (o.btnJump.Active()) {
+    co_await engine::NextFrame();
+    PlaceJump(false);
   }
 }
 

@@ -28,6 +28,7 @@ struct Overlay {
   engine::Node dragPointer;
   engine::Button btnJump;
   std::vector<int> corner;
+  engine::Rect opening;  ///< The mask's opening on the screen; empty while it covers everything.
   std::vector<engine::Node> lifted;
   bool jumpListen = false;
   float jumpTimer = 0;

@@ -2,12 +2,16 @@
 // out by one tap of the mask, the completion pages in a chain, the group page's seen marks, the card page's growth,
 // the end page's countdown and the shop's answers.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include "board/chess_board.h"
 #include "card_season_fixture.h"
 #include "collections/card_season/card_season_pager.h"
 #include "core/clock/time_helpers.h"
 #include "core/clock/timer_manager.h"
+#include "engine/platform/probe.h"
 #include "engine/scene/node.h"
 #include "ui/base_window.h"
 #include "ui/main_screen/side_entries.h"
@@ -196,6 +200,33 @@ TEST_F(CardSeasonTest, TheShopSaysWhyItCannotSell) {
     EXPECT_TRUE(CardSeasonController::SaveData()->cardBagList.empty());
     harness.Stop();
   }
+}
+
+TEST_F(CardSeasonTest, TheProfilesCardRowsCountTheSeasonsAlbum) {
+  // They read the old album, which no calendar starts, and so showed 0/0 to every player.
+  const auto rows = [this] {
+    harness.Open("PersonalPage");
+    harness.Wait(1);
+    EXPECT_TRUE(Open("PersonalPage"));
+    std::vector<std::string> shown;
+    for (const std::string& text : engine::probe::ShownTexts()) {
+      if (text.find('/') != std::string::npos || text == "尚未开启") shown.push_back(text);
+    }
+    UIManager::CloseIfOpen("PersonalPage");
+    harness.Wait(1);
+    return shown;
+  };
+  // All of group 0 and two cards of group 1: 11 of the 81 cards, one group of nine complete.
+  Enter(5, StoredSave(kSeason, 0, {{1, 1, 1, 1, 1, 1, 1, 1, 1}, {2, 0, 3}}));
+  std::vector<std::string> shown = rows();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "11/81"), shown.end()) << fmt::format("{}", fmt::join(shown, " "));
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "1/9"), shown.end()) << fmt::format("{}", fmt::join(shown, " "));
+  // A player below the season's level has no album: the rows say so rather than 0/0.
+  harness.Stop();
+  Enter(4);
+  shown = rows();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "尚未开启"), 2) << fmt::format("{}", fmt::join(shown, " "));
+  EXPECT_EQ(std::find(shown.begin(), shown.end(), "0/0"), shown.end());
 }
 
 }  // namespace

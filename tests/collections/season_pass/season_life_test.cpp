@@ -74,7 +74,10 @@ class SeasonLifeTest : public ::testing::Test {
     test::CloseStartWindows(harness);
     return seen;
   }
-  bool SeasonPanelShown() const {
+  bool SeasonPanelShown() {
+    // The offers are on the shop's second tab, built when it is first chosen.
+    harness.Tap("ShopPage/shopTab#1");
+    harness.Wait(0.5);
     const ui::BaseWindow* shop = UIManager::FindWindow("ShopPage");
     return shop && shop->Root().Find("seasonPanel").Active();
   }

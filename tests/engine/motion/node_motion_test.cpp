@@ -177,5 +177,49 @@ TEST_F(NodeMotionTest, EachPlacedNodeKeepsItsOwnPlaceThroughMovesAndLosses) {
   EXPECT_EQ(world.PlaceOf(pieces[39]), (Vec3{39, 0, -39}));
 }
 
+// Most of a town is off the screen while its camera pans: a node that can only draw near its point is left out of
+// sight where it stood while a move keeps it far off, is placed once it comes near or the camera rests, and one that
+// leaves the screen is placed as it goes.
+TEST_F(NodeMotionTest, AMoveLeavesANodeFarOffTheScreenWhereItStoodUntilItComesNear) {
+  const World world = Make("Town", "WorldLayer { anchors.fill: parent }");
+  const Node shown = Make("Icon", "Picture { width: 10; height: 10 }", world);
+  const Node away = Make("Icon", "Picture { width: 10; height: 10 }", world);
+  const Node unknown = Make("Icon", "Picture { width: 10; height: 10 }", world);
+  world.SetCamera({.rig = {0, 0, 0}});
+  world.Place(shown, {0, 0, 0}, 10);
+  world.Place(away, {6000, 0, 0}, 10);
+  world.Place(unknown, {6000, 0, 0});
+  const auto onScreen = [&](const Node& node) { return world.WorldRect().Contains(node.WorldPosition()); };
+  ASSERT_TRUE(onScreen(shown));
+  ASSERT_FALSE(onScreen(away));
+  const Vec2 awayFirst = away.WorldPosition();
+
+  world.SetCamera({.rig = {40, 0, 0}});
+  ExpectNear(shown.WorldPosition(), world.ToScreen({0, 0, 0}));
+  ExpectNear(unknown.WorldPosition(), world.ToScreen({6000, 0, 0}));
+  ExpectNear(away.WorldPosition(), awayFirst);
+  EXPECT_FALSE(onScreen(away));
+
+  world.SetCamera({.rig = {6000, 0, 0}});
+  EXPECT_TRUE(onScreen(away));
+  ExpectNear(away.WorldPosition(), world.ToScreen({6000, 0, 0}));
+  EXPECT_FALSE(onScreen(shown));
+  // Shown before the move, it is placed as the move takes it away.
+  world.SetCamera({.rig = {0, 0, 0}});
+  ExpectNear(away.WorldPosition(), world.ToScreen({6000, 0, 0}));
+  EXPECT_TRUE(onScreen(shown));
+
+  world.SetCamera({.rig = {-40, 0, 0}, .distance = 60});
+  EXPECT_FALSE(onScreen(away));
+  EXPECT_TRUE(world.CatchUp());
+  ExpectNear(away.WorldPosition(), world.ToScreen({6000, 0, 0}));
+  EXPECT_NEAR(away.Scale().x, world.ScaleAt({6000, 0, 0}), 1e-4);
+  EXPECT_FALSE(world.CatchUp()) << "nothing is left behind";
+  // Placed again without a reach, it keeps the one it was given.
+  world.Place(away, {6000, 0, 10});
+  world.SetCamera({.rig = {0, 0, 0}});
+  EXPECT_TRUE(world.CatchUp());
+}
+
 }  // namespace
 }  // namespace engine

@@ -103,6 +103,48 @@ Item {
   EXPECT_EQ(shown.blocked, probe::InputBlocked());
 }
 
+// What shows of a control less than a unit each way is not read, and the lookup of a tap target passes it over too, so
+// that both name the same button: a column's entry scrolled to touch its cut by a rounding error, and a close button
+// still grown from nothing, are neither shown nor tappable; a serve button that swells, half behind its bar's edge,
+// is both.
+TEST_F(SceneTest, AControlIsReadAndFoundOnlyWhereAFingerCouldFindIt) {
+  const Node page = Make("SliverPage", R"(
+Item {
+  width: 750; height: 1500
+  Item { objectName: "column"; clip: true; y: 160; width: 128; height: 118
+    TapArea { objectName: "rewardBtn"; y: -123.99998; width: 108; height: 124 }
+    TapArea { objectName: "fishBtn"; y: 0.00002; width: 124; height: 118 }
+  }
+  Item { objectName: "bar"; clip: true; x: 120; y: 300; width: 600; height: 232
+    TapArea { objectName: "serveButton"; x: -91.99999; y: 26; width: 92; height: 64 }
+    TapArea { objectName: "serveButton"; x: -46; y: 126; width: 92; height: 64; scale: 1.15 }
+  }
+  Item { objectName: "rules"
+    TapArea { objectName: "closeBtn"; x: 637; y: 233; width: 96; height: 96; scale: 0.000001 }
+  }
+})");
+  ASSERT_TRUE(page);
+  std::vector<std::string> names;
+  for (const probe::ShownControl& control : probe::ShownControls()) names.push_back(control.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"fishBtn", "serveButton"}));
+  EXPECT_FALSE(probe::FindControl("rewardBtn", 0)) << "the tap would land on the fishing entry below";
+  // The serve button that shows is the first of its name in both, cut by the bar's edge and swelled.
+  const std::optional<probe::ShownControl> serve = probe::FindControl("SliverPage/serveButton", 0);
+  ASSERT_TRUE(serve);
+  EXPECT_FLOAT_EQ(serve->rect.min.x, 120);
+  EXPECT_NEAR(serve->rect.max.x, 120 + 46 * 1.15f, 0.01f);
+  EXPECT_FALSE(serve->covered);
+  EXPECT_FALSE(probe::FindControl("serveButton", 1));
+  // The rules page's close grows in after the page: a finger finds it once it shows, not before.
+  EXPECT_FALSE(probe::FindControl("closeBtn", 0));
+  page.Find("closeBtn").SetScale(0.3f);
+  const std::optional<probe::ShownControl> close = probe::FindControl("closeBtn", 0);
+  ASSERT_TRUE(close);
+  EXPECT_FALSE(close->covered);
+  EXPECT_NEAR(close->rect.max.x - close->rect.min.x, 96 * 0.3f, 0.01f);
+  EXPECT_EQ(probe::ShownControls().size(), size_t{3});
+}
+
 TEST_F(SceneTest, TheProbeReadsShownTextsWithoutTagsAndTellsAFullScreenBlock) {
   const Node page = Make("TextPage", R"(
 Item {

@@ -35,7 +35,11 @@ class DigPageTest : public DigTest {
     }
     return false;
   }
-  bool ShopShown() { return UIManager::FindWindow(dig::kPage)->Root().Find("go_extraPage").Shown(); }
+  // The shop is built the first time it opens: until then it is not shown either.
+  bool ShopShown() {
+    const engine::Node shop = UIManager::FindWindow(dig::kPage)->Root().TryFind("go_extraPage");
+    return shop && shop.Shown();
+  }
 };
 
 TEST_F(DigPageTest, ATapDigsACellAndTheTreatsLieUnderTheSand) {

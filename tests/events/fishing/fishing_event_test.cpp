@@ -85,6 +85,22 @@ TEST_F(FishingTest, TheShopShowsItsPacksAndSellsThroughThePurchaseRoadOnce) {
   EXPECT_EQ(harness.Screen()["controls"].Dump().find("btn_shop"), std::string::npos) << "bought once a window";
 }
 
+TEST_F(FishingTest, TheShopOpensByItselfOnceADayJustAfterThePagesFirstFrame) {
+  const int64_t now = test::kDefaultStart;
+  Json save = StoredSave(now - kDay, now + 2 * kDay, 0, 0);
+  save.Set("saveTime", now - 1);
+  Enter(save);
+  UIManager::OpenWindow("FishPage");
+  for (int frame = 0; frame < 120 && !UIManager::IsWindowOpen("FishPage"); ++frame) harness.Frames(1);
+  const engine::Node page = UIManager::FindWindow("FishPage")->Root();
+  EXPECT_TRUE(page.Find("img_pageMask").Active()) << "the page is held from its first frame";
+  EXPECT_FALSE(page.Find("go_extraPage").Active());
+  harness.Wait(1);
+  EXPECT_TRUE(page.Find("go_extraPage").Active());
+  EXPECT_TRUE(Shows(fmt::format("￥{}", Event().GetFishShopItems().front().goodConfig.price)));
+  EXPECT_GT(Save().saveTime, now) << "not again today";
+}
+
 TEST_F(FishingTest, BaitWithoutASaveIsDroppedAndTheRestOfTheGrantGoesOn) {
   harness.NewSave();
   harness.SetDocument("player", "/Level", 8);

@@ -253,7 +253,9 @@ TEST_F(KeyTreasureTest, TheLayoutsGiveNothingAwayBeforeTheGameDraws) {
   // A preview shown from the start would stand on the grand prize's chest too, which shows none.
   for (const engine::Node& chest : chests) EXPECT_EQ(chest.Find("icon").Scale().x, 0);
   EXPECT_EQ(page.FindAll("sprs_levelBg").size(), 4u) << "plain, current, gold and last";
-  EXPECT_EQ(page.FindAll("goods").size(), Event().GetGiftShops().size());
+  const engine::Node shop = engine::Instantiate("SaltFishGiftShop", engine::SceneRoot());
+  EXPECT_EQ(shop.FindAll("goods").size(), Event().GetGiftShops().size()) << "a card for each of the tier's packs";
+  shop.Destroy();
   for (const char* hidden : {"btn_giftShop", "btn_giftShopNew", "go_giftPage", "go_rulePage", "btn_finalReward"}) {
     EXPECT_FALSE(page.Find(hidden).Active()) << hidden;
   }

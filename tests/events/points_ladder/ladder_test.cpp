@@ -22,6 +22,7 @@
 #include "events/test_event.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
+#include "ui/base_window.h"
 #include "ui/window_registry.h"
 
 namespace {
@@ -239,6 +240,26 @@ TEST_F(Ladder, ASaveThatEndsExactlyNowStaysUntilTheFirstTick) {
   Enter(midnight, SaveAt(2, 5, 0, midnight));
   EXPECT_EQ(Saved()["step"].Int(), 2) << "a save ending this very second is kept";
   EXPECT_EQ(Saved()["state"].Int(), 1) << "and the first tick ends its day";
+}
+
+TEST_F(Ladder, ThePagesLowerRowsComeAfterItsFirstFrameOnALadderAsLongAsAllOfThem) {
+  Enter(kStart + test::kHour, SaveAt(12, 5, 0, kStart + test::kDay));
+  harness.Tap("btn_activty");
+  for (int frame = 0; frame < 120 && !UIManager::IsWindowOpen("ButterFlyPage"); ++frame) harness.Frames(1);
+  const ui::BaseWindow* page = UIManager::FindWindow("ButterFlyPage");
+  ASSERT_NE(page, nullptr);
+  const engine::Node column = page->Root().Find("transform_scrollContent");
+  EXPECT_LT(column.Children().size(), static_cast<size_t>(kSteps)) << "the rows below the view wait";
+  const float length = column.Size().y;
+  harness.Wait(1);
+  const std::vector<engine::Node> rows = column.Children();
+  ASSERT_EQ(rows.size(), static_cast<size_t>(kSteps));
+  column.ForceLayout();
+  EXPECT_EQ(column.Size().y, length) << "the rail and the scrolling were set for every row";
+  // A row built late shows the save as it stands: the twelfth step is passed, the thirteenth not yet.
+  EXPECT_TRUE(rows[11].Find("go_check").Active());
+  EXPECT_FALSE(rows[12].Find("go_check").Active());
+  EXPECT_EQ(rows[14].Find("tmp_level").GetString("text"), "15");
 }
 
 TEST(LadderPage, TheLadderFillsFromTheFirstStepsRowToTheLast) {

@@ -57,6 +57,11 @@ TEST(PagePrices, EachPriceButtonSellsCatalogueGoodsAtTheShownPrice) {
     SCOPED_TRACE(fmt::format("{} {}", offer.window, offer.button));
     UIManager::OpenWindow(offer.window);
     harness.Wait(1);
+    // The shop's real-money offers are on its second tab, built when it is chosen.
+    if (std::string(offer.window) == "ShopPage") {
+      harness.Tap("ShopPage/shopTab#1");
+      harness.Wait(0.5);
+    }
     ui::BaseWindow* window = UIManager::FindWindow(offer.window);
     ASSERT_NE(window, nullptr);
     const std::vector<engine::Node> buttons = window->Root().FindAll(offer.button);

@@ -100,6 +100,8 @@ TEST_F(ShopWindow, TheSeasonEntryWaitsForARunningSeasonAndTheDailyPacksForTheirL
   ASSERT_TRUE(run.ComeBackAt(now + 60));
   UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
   harness.Wait(1);
+  harness.Tap("ShopPage/shopTab#1");
+  harness.Wait(0.5);
   EXPECT_TRUE(Shown("seasonPanel")) << "a season pass runs";
   EXPECT_TRUE(Shown("specialPanel"));
   UIManager::CloseIfOpen("ShopPage");
@@ -107,12 +109,16 @@ TEST_F(ShopWindow, TheSeasonEntryWaitsForARunningSeasonAndTheDailyPacksForTheirL
   GameData::PlayerData()["Season"]["unlock"].Set(0, true);
   UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
   harness.Wait(1);
+  harness.Tap("ShopPage/shopTab#1");
+  harness.Wait(0.5);
   EXPECT_FALSE(Shown("seasonPanel")) << "the line is bought";
   UIManager::CloseIfOpen("ShopPage");
   harness.Wait(1);
   GameData::PlayerData().Set("Level", 3);
   UIManager::OpenWindow("ShopPage", ui::WindowArgs{1});
   harness.Wait(1);
+  harness.Tap("ShopPage/shopTab#1");
+  harness.Wait(0.5);
   EXPECT_FALSE(Shown("specialPanel")) << "the daily packs come at level 4";
 }
 

@@ -7,6 +7,7 @@
 #include "core/config/game_config.h"
 #include "core/goods/goods_catalogue.h"
 #include "core/save/game_data.h"
+#include "engine/scene/widgets.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
 #include "support/start_windows.h"
@@ -133,8 +134,12 @@ TEST_F(DecorationPagesTest, TheDailyAndTheCycleRowsOfTheShopSellOut) {
   harness.Wait(1);
   EXPECT_FALSE(Event()["shop"][0].Bool());
   EXPECT_FALSE(Event()["shop"][1].Bool());
-  const std::vector<engine::Button> buy =
-      UIManager::FindWindow("MonthEventPage_1")->Root().FindAll<engine::Button>("eventShopBuyBtn");
+  // The shop is built when it first opens, after the purchases (whose rewards cover the page): its rows show them all
+  // the same.
+  const engine::Node page = UIManager::FindWindow("MonthEventPage_1")->Root();
+  engine::Button(page.Find("eventShopBtn")).Click();
+  harness.Wait(1);
+  const std::vector<engine::Button> buy = page.FindAll<engine::Button>("eventShopBuyBtn");
   ASSERT_GE(buy.size(), 5u);
   EXPECT_TRUE(buy[2].Interactable());
   EXPECT_FALSE(buy[3].Interactable());
@@ -187,6 +192,21 @@ TEST_F(DecorationPagesTest, TheBoardsCounterShowsASpendAtOnceAndCountsAGainUp) {
   EXPECT_EQ(Event()["point"].Int(), 250);
 }
 
+TEST_F(DecorationPagesTest, TheCalendarWindowsLaterStepsComeAFrameLateInPlacesOfTheirSize) {
+  StartCalendarEvent(0);
+  UIManager::OpenWindow("MainDecorActivityWindow_3");
+  for (int frame = 0; frame < 120 && !UIManager::FindWindow("MainDecorActivityWindow_3"); ++frame) harness.Frames(1);
+  const ui::BaseWindow* window = UIManager::FindWindow("MainDecorActivityWindow_3");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Root().FindAll("exchangeBtn").size(), 6u) << "the steps that the first view shows, at once";
+  const engine::Node list = engine::ScrollView(window->Root().Find("mainDecorScroll")).Content();
+  const float kept = list.Size().y;
+  harness.Wait(0.5);
+  EXPECT_EQ(window->Root().FindAll("exchangeBtn").size(), 13u);
+  list.ForceLayout();
+  EXPECT_EQ(list.Size().y, kept) << "the list was as long before the last steps came";
+}
+
 TEST_F(DecorationPagesTest, TheCalendarWindowTicksDoneStepsOpensTheCurrentAndLocksTheRest) {
   StartCalendarEvent(1);
   UIManager::OpenWindow("MainDecorActivityWindow_3");
@@ -227,6 +247,31 @@ TEST_F(DecorationPagesTest, TheCalendarEndWindowShowsWhatItIsGivenAfterTheNodeIs
   ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityEndWindow_3"));
   EXPECT_TRUE(Shows("39"));
   EXPECT_TRUE(Shows("2"));
+}
+
+TEST_F(DecorationPagesTest, TheNextEventKeepsItsButtonWhenTheEndedOnesWindowOpens) {
+  // One check settles the ended event and opens the next; the ended one's window then hid the shared button, and the
+  // next one's tutorial said "点这里看看" over a screen with nothing to tap.
+  StartCalendarEvent(0);
+  main_decor::Node().Set("point", 39);
+  const int64_t now = TimerManager::NowT();
+  GameConfig::SetActivity(decoration_events::kCalendarSlot,
+                          {30004, "MainDecorActivity_4", now - 86400, now - 60, now + 86400 * 10});
+  UIManager::CheckMainDecorActivityActive();
+  EXPECT_EQ(main_decor::Node()["code"].String(), "MainDecorActivity_4");
+  harness.Wait(2);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityEndWindow_3"));
+  EXPECT_TRUE(decoration_events::DecorationButton().Active());
+  EXPECT_TRUE(decoration_events::BoardButton().Active());
+  UIManager::FindWindow("MainDecorActivityEndWindow_3")->CloseWindow();
+  harness.Wait(2);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityNoticeWindow_4"));
+  UIManager::FindWindow("MainDecorActivityNoticeWindow_4")->CloseWindow();
+  harness.Wait(2);
+  EXPECT_TRUE(decoration_events::DecorationButton().Shown()) << "the tutorial's step points at the button";
+  harness.Tap("mainDecorBtn");
+  harness.Wait(1.5);
+  EXPECT_TRUE(UIManager::IsWindowOpen("MainDecorActivityWindow_4"));
 }
 
 TEST_F(DecorationPagesTest, AnEventsPageLoadsItsOwnTableAndTheCalendarWindowClosesAtTheSettlement) {

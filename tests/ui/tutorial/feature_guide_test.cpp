@@ -298,4 +298,49 @@ TEST_F(FeatureGuide, ABubbleLeavesTheControlOfItsStepAndItsHandInSight) {
   EXPECT_GT(wouldCover, 0) << "no case shows the fault";
 }
 
+TEST_F(FeatureGuide, TheSkipButtonCoversNothingThatTheStepPointsAt) {
+  // The treasure hunt's rules have the hand on their close button, at the top right where the skip button stood: a
+  // player who tapped where the hand showed skipped the whole tutorial.
+  const guide::Overlay& o = guide::State();
+  const engine::Rect screen = o.root.WorldRect();
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  const auto inside = [&screen](const engine::Rect& r) {
+    return r.min.x >= screen.min.x && r.max.x <= screen.max.x && r.min.y >= screen.min.y && r.max.y <= screen.max.y;
+  };
+  int wouldCover = 0;
+  const auto check = [&](const char* what, const engine::Node& control) {
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(control.Shown());
+    GuidePage::CheckFeatureGuide("saltFish", 0, control);
+    harness.Wait(6);
+    ASSERT_TRUE(o.btnJump.Shown()) << "the skip button shows after a while";
+    const engine::Rect jump = o.btnJump.WorldRect();
+    EXPECT_TRUE(inside(jump));
+    EXPECT_FALSE(overlap(jump, control.WorldRect()));
+    ASSERT_TRUE(o.clickPointer.Shown());
+    EXPECT_FALSE(overlap(jump, o.clickPointer.WorldRect())) << "the skip button is on the hand";
+    if (o.dialogBubble.Shown()) {
+      EXPECT_FALSE(overlap(jump, o.dialogBubble.WorldRect()));
+    }
+    // Where it stood before, at the top right.
+    const float k = screen.Size().x / 750;
+    const engine::Rect old{{screen.min.x + 540 * k, screen.max.y - 280 * k},
+                           {screen.min.x + 710 * k, screen.max.y - 200 * k}};
+    if (overlap(old, control.WorldRect())) ++wouldCover;
+    // It still skips.
+    harness.Tap("btn_jump");
+    harness.Wait(0.2);
+    EXPECT_FALSE(GuidePage::isGuiding());
+  };
+  UIManager::OpenWindow("SettingPage");
+  harness.Wait(0.5);
+  check("a page's close button at the top right", UIManager::FindWindow("SettingPage")->Root().Find("closeBtn"));
+  UIManager::FindWindow("SettingPage")->CloseWindow();
+  harness.Wait(0.5);
+  check("the board's button at the bottom", ui::Scene().enterCookBtn);
+  EXPECT_GT(wouldCover, 0) << "no case shows the fault";
+}
+
 }  // namespace

@@ -122,152 +122,18 @@ Item {
             text: "去棋盘"
         }
 
-        // ---- The purchase confirmation ----
+        // ---- The purchase confirmation, built the first time an item is asked for ----
         Item {
             objectName: "hamburgConfirmPage"
             anchors.fill: parent
             visible: false
-
-            TapArea {
-                anchors.fill: parent
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: Theme.radius
-                    color: Theme.dim
-                }
-            }
-            Card {
-                anchors.centerIn: parent
-                width: 560
-                height: 600
-
-                Label {
-                    objectName: "hamburgConfirmTitle"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 24
-                    width: parent.width - 40
-                    text: "金币"
-                    fontSize: Theme.fontHeading
-                    bold: true
-                    color: Theme.text
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                Picture {
-                    objectName: "hamburgConfirmIcon"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 90
-                    width: 180
-                    height: 180
-                    key: "Piece/3600"
-                }
-                Label {
-                    objectName: "hamburgConfirmNum"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 280
-                    text: "x150"
-                    fontSize: Theme.fontHeading
-                    bold: true
-                    color: Theme.text
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 340
-                    spacing: 8
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "需要"
-                        fontSize: Theme.fontBody
-                        color: Theme.textSoft
-                    }
-                    Picture {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 52
-                        height: 52
-                        key: "Hud/hamburger"
-                    }
-                    Label {
-                        objectName: "hamburgConfirmPrice"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "40"
-                        fontSize: Theme.fontHeading
-                        bold: true
-                        color: Theme.text
-                    }
-                }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 24
-                    spacing: 24
-
-                    GlossButton {
-                        objectName: "hamburgConfirmCloseBtn"
-                        width: 210
-                        height: 96
-                        tone: "red"
-                        text: "再想想"
-                    }
-                    GlossButton {
-                        objectName: "hamburgConfirmBtn"
-                        width: 210
-                        height: 96
-                        text: "兑换"
-                    }
-                }
-            }
         }
 
-        // ---- The hint ----
+        // ---- The hint, built the first time it opens ----
         Item {
             objectName: "hamburgTipWindow"
             anchors.fill: parent
             visible: false
-
-            TapArea {
-                anchors.fill: parent
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: Theme.radius
-                    color: Theme.dim
-                }
-            }
-            Card {
-                anchors.centerIn: parent
-                width: 560
-                height: 460
-
-                Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 20
-                    width: 150
-                    height: 150
-                    key: "Hamburger/tip"
-                }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 186
-                    width: parent.width - 60
-                    text: "汉堡要升到当前轮次的等级才能使用，最高级的汉堡随时都能使用。"
-                    fontSize: Theme.fontBody
-                    bold: true
-                    color: Theme.text
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                GlossButton {
-                    objectName: "hamburgTipCloseBtn"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 22
-                    width: 220
-                    height: 88
-                    tone: "blue"
-                    text: "知道了"
-                }
-            }
         }
     }
     // The rules are built the first time they open.

@@ -5,7 +5,7 @@ import kit
 // The dice board: the points and the countdown on top, the ring of twenty cells that the player's token walks round
 // (the start at the bottom left, then along the bottom, up the right, back along the top and down the left), the dice
 // and the dice button in the middle of the ring, and the buttons of the exchange, the album and the shop below. Over
-// it lie the exchange, its confirmation, the album, the puzzle reward and the rules (the album and the rules built when first asked for), each hidden until it opens.
+// it lie the exchange, its confirmation, the album, the puzzle reward and the rules, each built the first time it opens.
 Item {
     id: root
 
@@ -317,13 +317,14 @@ Item {
     }
 
     // ---- Over the page ----
-    MonopolyExchangePanel {
-        objectName: "monopolyExchangePage"
-        visible: false
+    // The exchange and its confirmation, each built into its place from its part below the first time it opens.
+    Item {
+        objectName: "exchangeHolder"
+        anchors.fill: parent
     }
-    MonopolyConfirmPanel {
-        objectName: "monopolyConfirmPage"
-        visible: false
+    Item {
+        objectName: "confirmHolder"
+        anchors.fill: parent
     }
     // The album is built the first time it opens or a found piece shows.
     Item {
@@ -331,14 +332,39 @@ Item {
         visible: false
         anchors.fill: parent
     }
-    MonopolyRewardPanel {
-        objectName: "monopolyRewardPage"
-        visible: false
+    // The puzzle reward, built the first time a puzzle cell pays.
+    Item {
+        objectName: "rewardHolder"
+        anchors.fill: parent
     }
     // The rules are built the first time they open.
     Item {
         objectName: "monopolyRulesPage"
         visible: false
         anchors.fill: parent
+    }
+    Template {
+        objectName: "exchangePart"
+
+        MonopolyExchangePanel {
+            objectName: "monopolyExchangePage"
+            visible: false
+        }
+    }
+    Template {
+        objectName: "confirmPart"
+
+        MonopolyConfirmPanel {
+            objectName: "monopolyConfirmPage"
+            visible: false
+        }
+    }
+    Template {
+        objectName: "rewardPart"
+
+        MonopolyRewardPanel {
+            objectName: "monopolyRewardPage"
+            visible: false
+        }
     }
 }

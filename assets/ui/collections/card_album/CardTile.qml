@@ -31,7 +31,7 @@ Item {
         Picture {
             objectName: "frame"
             anchors.fill: parent
-            key: "CardFront/3"
+            // The frame and the picture are the tile's card's or group's, set as it is filled: none is drawn before.
         }
         Picture {
             objectName: "cardBack"
@@ -47,7 +47,6 @@ Item {
             y: 16
             width: 150
             height: 150
-            key: "Card/8"
         }
         Label {
             objectName: "title"

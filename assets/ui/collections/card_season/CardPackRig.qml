@@ -6,8 +6,9 @@ import engine
 Item {
     id: rig
 
-    property string pack: "CardBag/0"
-    property string strip: "CardSeason/pack_strip_0"
+    // Set by the skin of the pack's rarity, before the rig first shows: no other pack is drawn first.
+    property string pack
+    property string strip
 
     width: 320
     height: 420
@@ -18,6 +19,8 @@ Item {
         width: rig.width * 1.5
         height: rig.width * 1.5
         opacity: 0
+        // Drawn once the clips bring it in.
+        drawn: opacity > 0
         key: "CardSeason/glow"
     }
     Picture {
@@ -41,6 +44,7 @@ Item {
         width: 200
         height: 200
         opacity: 0
+        drawn: opacity > 0
         key: "CardSeason/sparkle"
     }
 }

@@ -21,7 +21,8 @@ Item {
         Picture {
             objectName: "img_cardFront"
             anchors.fill: parent
-            key: "CardBg/front_0"
+            // The frames, the motifs and the pictures are the cell's kind's, set as it is filled: none is drawn
+            // before.
         }
         // The group's motif, dim, on a card not owned yet.
         Picture {
@@ -31,7 +32,6 @@ Item {
             anchors.verticalCenterOffset: -10
             width: 110
             height: 110
-            key: "CardTip/group_1_0"
         }
         Picture {
             objectName: "img_cardIcon"
@@ -39,7 +39,6 @@ Item {
             anchors.verticalCenterOffset: -14
             width: 120
             height: 120
-            key: "CardIcon/10000"
         }
         Picture {
             objectName: "img_seasonTip"
@@ -58,26 +57,12 @@ Item {
             text: "海鸥"
             fontSize: Theme.fontSmall
         }
+        // A card's stars, built when the cell first shows a card: a group shows none.
         Row {
             objectName: "transform_stars"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 10
             spacing: 0
-
-            Repeater {
-                model: 5
-
-                Picture {
-                    width: 28
-                    height: 28
-                    key: "CardSeason/star_empty"
-
-                    Picture {
-                        anchors.fill: parent
-                        key: "CardSeason/star_full"
-                    }
-                }
-            }
         }
         // Copies beyond the first.
         Rectangle {
@@ -129,6 +114,20 @@ Item {
         height: 30
         tone: "orange"
         value: 0.4
+    }
+    Template {
+        objectName: "prefab_star"
+
+        Picture {
+            width: 28
+            height: 28
+            key: "CardSeason/star_empty"
+
+            Picture {
+                anchors.fill: parent
+                key: "CardSeason/star_full"
+            }
+        }
     }
     Caption {
         objectName: "tmp_collect"

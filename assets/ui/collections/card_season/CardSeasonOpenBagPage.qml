@@ -64,18 +64,12 @@ Item {
             text: "获得卡牌"
             fontSize: Theme.fontBig
         }
+        // The cards drawn, built a moment after the pack shows: they come out only once it is torn open.
         Grid {
             objectName: "layout_cards"
             anchors.centerIn: parent
             columns: 3
             spacing: 18
-
-            Repeater {
-                model: 6
-
-                CardSeasonItem {
-                }
-            }
         }
         Caption {
             objectName: "tmp_tip"
@@ -90,5 +84,11 @@ Item {
         objectName: "btn_mask"
         visible: false
         anchors.fill: parent
+    }
+    Template {
+        objectName: "prefab_card"
+
+        CardSeasonItem {
+        }
     }
 }

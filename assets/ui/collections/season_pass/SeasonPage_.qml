@@ -383,18 +383,6 @@ Item {
                             text: "x1"
                             fontSize: Theme.fontMin
                         }
-                        GlossButton {
-                            objectName: "receiveBtn"
-                            visible: false
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 4
-                            width: 130
-                            height: 64
-                            fontSize: Theme.fontSmall
-                            tone: "orange"
-                            text: "领取"
-                        }
                         Rectangle {
                             objectName: "mask"
                             anchors.fill: parent
@@ -424,6 +412,22 @@ Item {
                     }
                 }
             }
+        }
+    }
+    // A line's claim button, built into its line the first time the line can be claimed: most lines never show one.
+    Template {
+        objectName: "seasonReceive"
+
+        GlossButton {
+            objectName: "receiveBtn"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
+            width: 130
+            height: 64
+            fontSize: Theme.fontSmall
+            tone: "orange"
+            text: "领取"
         }
     }
     Template {

@@ -170,10 +170,12 @@ Item {
                         anchors.fill: parent
                         key: "Dig/sand"
 
-                        // Soil between the grains, so that nothing below shows before the cell is dug.
+                        // Soil between the grains, so that nothing below shows before the cell is dug. It reaches a
+                        // unit past the cell, so that neighbours overlap and a scaled window shows no line between.
                         Rectangle {
                             z: -1
                             anchors.fill: parent
+                            anchors.margins: -1
                             color: "#c9975a"
                         }
                     }
@@ -303,519 +305,536 @@ Item {
             opacity: 0.7
         }
     }
-    WindowFrame {
-        objectName: "go_extraPage"
-        visible: false
-        anchors.centerIn: parent
-        width: 660
-        height: 900
-        title: "挖宝补给"
-        closeName: "btn_close"
+    // The extra shop and the rules, each built into its place from its part below the first time it opens.
+    Item {
+        objectName: "extraPageHolder"
+        anchors.fill: parent
+    }
+    Item {
+        objectName: "rulesHolder"
+        anchors.fill: parent
+    }
+    Template {
+        objectName: "extraPagePart"
 
-        Picture {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 0
-            width: 600
-            height: 140
-            key: "Dig/shop_banner"
+        WindowFrame {
+            objectName: "go_extraPage"
+            visible: false
+            anchors.centerIn: parent
+            width: 660
+            height: 900
+            title: "挖宝补给"
+            closeName: "btn_close"
 
-            Caption {
-                anchors.centerIn: parent
-                text: "今日限购"
-                fontSize: Theme.fontHeading
-            }
-        }
-        CountdownChip {
-            objectName: "tmp_time"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 150
-            text: "2日5时"
-        }
-        Column {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 210
-            spacing: 12
-
-            Card {
-                objectName: "goods0"
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0
                 width: 600
-                height: 190
-                tone: "cream"
+                height: 140
+                key: "Dig/shop_banner"
 
-                Row {
-                    objectName: "goodsPanel"
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
-
-                    Item {
-                        objectName: "cell0"
-                        width: 112
-                        height: 160
-
-                        RewardSlot {
-                            anchors.centerIn: parent
-                            iconSize: 64
-                            amountSize: Theme.fontSmall
-                            picture: "Icon/pickaxe"
-                            amount: "x3"
-                        }
-                        TapArea {
-                            objectName: "info"
-                            visible: false
-                            anchors.right: parent.right
-                            y: 0
-                            width: 64
-                            height: 64
-
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 36
-                                height: 36
-                                radius: 18
-                                color: Theme.blue.face
-                                border.color: Theme.white
-                                border.width: 3
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "i"
-                                    fontSize: Theme.fontMin
-                                    color: Theme.white
-                                    bold: true
-                                }
-                            }
-                        }
-                    }
-                    Item {
-                        objectName: "cell1"
-                        width: 112
-                        height: 160
-
-                        RewardSlot {
-                            anchors.centerIn: parent
-                            iconSize: 64
-                            amountSize: Theme.fontSmall
-                            picture: "Icon/pickaxe"
-                            amount: "x3"
-                        }
-                        TapArea {
-                            objectName: "info"
-                            visible: false
-                            anchors.right: parent.right
-                            y: 0
-                            width: 64
-                            height: 64
-
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 36
-                                height: 36
-                                radius: 18
-                                color: Theme.blue.face
-                                border.color: Theme.white
-                                border.width: 3
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "i"
-                                    fontSize: Theme.fontMin
-                                    color: Theme.white
-                                    bold: true
-                                }
-                            }
-                        }
-                    }
-                    Item {
-                        objectName: "cell2"
-                        width: 112
-                        height: 160
-
-                        RewardSlot {
-                            anchors.centerIn: parent
-                            iconSize: 64
-                            amountSize: Theme.fontSmall
-                            picture: "Icon/pickaxe"
-                            amount: "x3"
-                        }
-                        TapArea {
-                            objectName: "info"
-                            visible: false
-                            anchors.right: parent.right
-                            y: 0
-                            width: 64
-                            height: 64
-
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 36
-                                height: 36
-                                radius: 18
-                                color: Theme.blue.face
-                                border.color: Theme.white
-                                border.width: 3
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "i"
-                                    fontSize: Theme.fontMin
-                                    color: Theme.white
-                                    bold: true
-                                }
-                            }
-                        }
-                    }
-                }
-                Column {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 18
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
-
-                    PriceTag {
-                        objectName: "price"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "￥6"
-                    }
-                    GlossButton {
-                        objectName: "payBtn"
-                        width: 180
-                        height: 80
-                        text: "购买"
-                    }
+                Caption {
+                    anchors.centerIn: parent
+                    text: "今日限购"
+                    fontSize: Theme.fontHeading
                 }
             }
-            Card {
-                objectName: "goods1"
-                width: 600
-                height: 190
-                tone: "cream"
-
-                Row {
-                    objectName: "goodsPanel"
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
-
-                    Item {
-                        objectName: "cell0"
-                        width: 112
-                        height: 160
-
-                        RewardSlot {
-                            anchors.centerIn: parent
-                            iconSize: 64
-                            amountSize: Theme.fontSmall
-                            picture: "Icon/pickaxe"
-                            amount: "x3"
-                        }
-                        TapArea {
-                            objectName: "info"
-                            visible: false
-                            anchors.right: parent.right
-                            y: 0
-                            width: 64
-                            height: 64
-
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 36
-                                height: 36
-                                radius: 18
-                                color: Theme.blue.face
-                                border.color: Theme.white
-                                border.width: 3
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "i"
-                                    fontSize: Theme.fontMin
-                                    color: Theme.white
-                                    bold: true
-                                }
-                            }
-                        }
-                    }
-                    Item {
-                        objectName: "cell1"
-                        width: 112
-                        height: 160
-
-                        RewardSlot {
-                            anchors.centerIn: parent
-                            iconSize: 64
-                            amountSize: Theme.fontSmall
-                            picture: "Icon/pickaxe"
-                            amount: "x3"
-                        }
-                        TapArea {
-                            objectName: "info"
-                            visible: false
-                            anchors.right: parent.right
-                            y: 0
-                            width: 64
-                            height: 64
-
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 36
-                                height: 36
-                                radius: 18
-                                color: Theme.blue.face
-                                border.color: Theme.white
-                                border.width: 3
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "i"
-                                    fontSize: Theme.fontMin
-                                    color: Theme.white
-                                    bold: true
-                                }
-                            }
-                        }
-                    }
-                    Item {
-                        objectName: "cell2"
-                        width: 112
-                        height: 160
-
-                        RewardSlot {
-                            anchors.centerIn: parent
-                            iconSize: 64
-                            amountSize: Theme.fontSmall
-                            picture: "Icon/pickaxe"
-                            amount: "x3"
-                        }
-                        TapArea {
-                            objectName: "info"
-                            visible: false
-                            anchors.right: parent.right
-                            y: 0
-                            width: 64
-                            height: 64
-
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 36
-                                height: 36
-                                radius: 18
-                                color: Theme.blue.face
-                                border.color: Theme.white
-                                border.width: 3
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "i"
-                                    fontSize: Theme.fontMin
-                                    color: Theme.white
-                                    bold: true
-                                }
-                            }
-                        }
-                    }
-                }
-                Column {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 18
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
-
-                    PriceTag {
-                        objectName: "price"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "￥6"
-                    }
-                    GlossButton {
-                        objectName: "payBtn"
-                        width: 180
-                        height: 80
-                        text: "购买"
-                    }
-                }
+            CountdownChip {
+                objectName: "tmp_time"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 150
+                text: "2日5时"
             }
-            Card {
-                objectName: "goods2"
-                width: 600
-                height: 190
-                tone: "blue"
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 210
+                spacing: 12
 
-                Row {
-                    objectName: "goodsPanel"
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 6
+                Card {
+                    objectName: "goods0"
+                    width: 600
+                    height: 190
+                    tone: "cream"
 
-                    Item {
-                        objectName: "cell0"
-                        width: 112
-                        height: 160
+                    Row {
+                        objectName: "goodsPanel"
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
 
-                        RewardSlot {
-                            anchors.centerIn: parent
-                            iconSize: 64
-                            amountSize: Theme.fontSmall
-                            picture: "Icon/pickaxe"
-                            amount: "x3"
-                        }
-                        TapArea {
-                            objectName: "info"
-                            visible: false
-                            anchors.right: parent.right
-                            y: 0
-                            width: 64
-                            height: 64
+                        Item {
+                            objectName: "cell0"
+                            width: 112
+                            height: 160
 
-                            Rectangle {
+                            RewardSlot {
                                 anchors.centerIn: parent
-                                width: 36
-                                height: 36
-                                radius: 18
-                                color: Theme.blue.face
-                                border.color: Theme.white
-                                border.width: 3
+                                iconSize: 64
+                                amountSize: Theme.fontSmall
+                                picture: "Icon/pickaxe"
+                                amount: "x3"
+                            }
+                            TapArea {
+                                objectName: "info"
+                                visible: false
+                                anchors.right: parent.right
+                                y: 0
+                                width: 64
+                                height: 64
 
-                                Label {
+                                Rectangle {
                                     anchors.centerIn: parent
-                                    text: "i"
-                                    fontSize: Theme.fontMin
-                                    color: Theme.white
-                                    bold: true
+                                    width: 36
+                                    height: 36
+                                    radius: 18
+                                    color: Theme.blue.face
+                                    border.color: Theme.white
+                                    border.width: 3
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "i"
+                                        fontSize: Theme.fontMin
+                                        color: Theme.white
+                                        bold: true
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            objectName: "cell1"
+                            width: 112
+                            height: 160
+
+                            RewardSlot {
+                                anchors.centerIn: parent
+                                iconSize: 64
+                                amountSize: Theme.fontSmall
+                                picture: "Icon/pickaxe"
+                                amount: "x3"
+                            }
+                            TapArea {
+                                objectName: "info"
+                                visible: false
+                                anchors.right: parent.right
+                                y: 0
+                                width: 64
+                                height: 64
+
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 36
+                                    height: 36
+                                    radius: 18
+                                    color: Theme.blue.face
+                                    border.color: Theme.white
+                                    border.width: 3
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "i"
+                                        fontSize: Theme.fontMin
+                                        color: Theme.white
+                                        bold: true
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            objectName: "cell2"
+                            width: 112
+                            height: 160
+
+                            RewardSlot {
+                                anchors.centerIn: parent
+                                iconSize: 64
+                                amountSize: Theme.fontSmall
+                                picture: "Icon/pickaxe"
+                                amount: "x3"
+                            }
+                            TapArea {
+                                objectName: "info"
+                                visible: false
+                                anchors.right: parent.right
+                                y: 0
+                                width: 64
+                                height: 64
+
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 36
+                                    height: 36
+                                    radius: 18
+                                    color: Theme.blue.face
+                                    border.color: Theme.white
+                                    border.width: 3
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "i"
+                                        fontSize: Theme.fontMin
+                                        color: Theme.white
+                                        bold: true
+                                    }
                                 }
                             }
                         }
                     }
-                    Item {
-                        objectName: "cell1"
-                        width: 112
-                        height: 160
+                    Column {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
 
-                        RewardSlot {
-                            anchors.centerIn: parent
-                            iconSize: 64
-                            amountSize: Theme.fontSmall
-                            picture: "Icon/pickaxe"
-                            amount: "x3"
+                        PriceTag {
+                            objectName: "price"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: "￥6"
                         }
-                        TapArea {
-                            objectName: "info"
-                            visible: false
-                            anchors.right: parent.right
-                            y: 0
-                            width: 64
-                            height: 64
-
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 36
-                                height: 36
-                                radius: 18
-                                color: Theme.blue.face
-                                border.color: Theme.white
-                                border.width: 3
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "i"
-                                    fontSize: Theme.fontMin
-                                    color: Theme.white
-                                    bold: true
-                                }
-                            }
-                        }
-                    }
-                    Item {
-                        objectName: "cell2"
-                        width: 112
-                        height: 160
-
-                        RewardSlot {
-                            anchors.centerIn: parent
-                            iconSize: 64
-                            amountSize: Theme.fontSmall
-                            picture: "Icon/pickaxe"
-                            amount: "x3"
-                        }
-                        TapArea {
-                            objectName: "info"
-                            visible: false
-                            anchors.right: parent.right
-                            y: 0
-                            width: 64
-                            height: 64
-
-                            Rectangle {
-                                anchors.centerIn: parent
-                                width: 36
-                                height: 36
-                                radius: 18
-                                color: Theme.blue.face
-                                border.color: Theme.white
-                                border.width: 3
-
-                                Label {
-                                    anchors.centerIn: parent
-                                    text: "i"
-                                    fontSize: Theme.fontMin
-                                    color: Theme.white
-                                    bold: true
-                                }
-                            }
+                        GlossButton {
+                            objectName: "payBtn"
+                            width: 180
+                            height: 80
+                            text: "购买"
                         }
                     }
                 }
-                Column {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 18
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8
+                Card {
+                    objectName: "goods1"
+                    width: 600
+                    height: 190
+                    tone: "cream"
 
-                    PriceTag {
-                        objectName: "price"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: "￥6"
+                    Row {
+                        objectName: "goodsPanel"
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+
+                        Item {
+                            objectName: "cell0"
+                            width: 112
+                            height: 160
+
+                            RewardSlot {
+                                anchors.centerIn: parent
+                                iconSize: 64
+                                amountSize: Theme.fontSmall
+                                picture: "Icon/pickaxe"
+                                amount: "x3"
+                            }
+                            TapArea {
+                                objectName: "info"
+                                visible: false
+                                anchors.right: parent.right
+                                y: 0
+                                width: 64
+                                height: 64
+
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 36
+                                    height: 36
+                                    radius: 18
+                                    color: Theme.blue.face
+                                    border.color: Theme.white
+                                    border.width: 3
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "i"
+                                        fontSize: Theme.fontMin
+                                        color: Theme.white
+                                        bold: true
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            objectName: "cell1"
+                            width: 112
+                            height: 160
+
+                            RewardSlot {
+                                anchors.centerIn: parent
+                                iconSize: 64
+                                amountSize: Theme.fontSmall
+                                picture: "Icon/pickaxe"
+                                amount: "x3"
+                            }
+                            TapArea {
+                                objectName: "info"
+                                visible: false
+                                anchors.right: parent.right
+                                y: 0
+                                width: 64
+                                height: 64
+
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 36
+                                    height: 36
+                                    radius: 18
+                                    color: Theme.blue.face
+                                    border.color: Theme.white
+                                    border.width: 3
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "i"
+                                        fontSize: Theme.fontMin
+                                        color: Theme.white
+                                        bold: true
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            objectName: "cell2"
+                            width: 112
+                            height: 160
+
+                            RewardSlot {
+                                anchors.centerIn: parent
+                                iconSize: 64
+                                amountSize: Theme.fontSmall
+                                picture: "Icon/pickaxe"
+                                amount: "x3"
+                            }
+                            TapArea {
+                                objectName: "info"
+                                visible: false
+                                anchors.right: parent.right
+                                y: 0
+                                width: 64
+                                height: 64
+
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 36
+                                    height: 36
+                                    radius: 18
+                                    color: Theme.blue.face
+                                    border.color: Theme.white
+                                    border.width: 3
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "i"
+                                        fontSize: Theme.fontMin
+                                        color: Theme.white
+                                        bold: true
+                                    }
+                                }
+                            }
+                        }
                     }
-                    GlossButton {
-                        objectName: "payBtn"
-                        width: 180
-                        height: 80
-                        text: "购买"
+                    Column {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+
+                        PriceTag {
+                            objectName: "price"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: "￥6"
+                        }
+                        GlossButton {
+                            objectName: "payBtn"
+                            width: 180
+                            height: 80
+                            text: "购买"
+                        }
+                    }
+                }
+                Card {
+                    objectName: "goods2"
+                    width: 600
+                    height: 190
+                    tone: "blue"
+
+                    Row {
+                        objectName: "goodsPanel"
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+
+                        Item {
+                            objectName: "cell0"
+                            width: 112
+                            height: 160
+
+                            RewardSlot {
+                                anchors.centerIn: parent
+                                iconSize: 64
+                                amountSize: Theme.fontSmall
+                                picture: "Icon/pickaxe"
+                                amount: "x3"
+                            }
+                            TapArea {
+                                objectName: "info"
+                                visible: false
+                                anchors.right: parent.right
+                                y: 0
+                                width: 64
+                                height: 64
+
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 36
+                                    height: 36
+                                    radius: 18
+                                    color: Theme.blue.face
+                                    border.color: Theme.white
+                                    border.width: 3
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "i"
+                                        fontSize: Theme.fontMin
+                                        color: Theme.white
+                                        bold: true
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            objectName: "cell1"
+                            width: 112
+                            height: 160
+
+                            RewardSlot {
+                                anchors.centerIn: parent
+                                iconSize: 64
+                                amountSize: Theme.fontSmall
+                                picture: "Icon/pickaxe"
+                                amount: "x3"
+                            }
+                            TapArea {
+                                objectName: "info"
+                                visible: false
+                                anchors.right: parent.right
+                                y: 0
+                                width: 64
+                                height: 64
+
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 36
+                                    height: 36
+                                    radius: 18
+                                    color: Theme.blue.face
+                                    border.color: Theme.white
+                                    border.width: 3
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "i"
+                                        fontSize: Theme.fontMin
+                                        color: Theme.white
+                                        bold: true
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            objectName: "cell2"
+                            width: 112
+                            height: 160
+
+                            RewardSlot {
+                                anchors.centerIn: parent
+                                iconSize: 64
+                                amountSize: Theme.fontSmall
+                                picture: "Icon/pickaxe"
+                                amount: "x3"
+                            }
+                            TapArea {
+                                objectName: "info"
+                                visible: false
+                                anchors.right: parent.right
+                                y: 0
+                                width: 64
+                                height: 64
+
+                                Rectangle {
+                                    anchors.centerIn: parent
+                                    width: 36
+                                    height: 36
+                                    radius: 18
+                                    color: Theme.blue.face
+                                    border.color: Theme.white
+                                    border.width: 3
+
+                                    Label {
+                                        anchors.centerIn: parent
+                                        text: "i"
+                                        fontSize: Theme.fontMin
+                                        color: Theme.white
+                                        bold: true
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    Column {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 18
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+
+                        PriceTag {
+                            objectName: "price"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: "￥6"
+                        }
+                        GlossButton {
+                            objectName: "payBtn"
+                            width: 180
+                            height: 80
+                            text: "购买"
+                        }
                     }
                 }
             }
         }
     }
-    RulesPanel {
-        objectName: "rulesPage"
-        visible: false
-        title: "挖宝规则"
-        closeName: "btn_ruleClose"
+    Template {
+        objectName: "rulesPart"
 
-        RulesStep {
-            objectName: "ruleDig"
-            row: 0
-            key: "Dig/rule_dig"
-            text: "点击沙子，用一把挖宝镐挖开一格"
-        }
-        RulesArrow {
-            objectName: "arrow1"
-            row: 0
-        }
-        RulesStep {
-            objectName: "ruleFind"
-            row: 1
-            key: "Dig/rule_find"
-            text: "挖开一件零食的每一格，就找到了它"
-        }
-        RulesArrow {
-            objectName: "arrow2"
-            row: 1
-        }
-        RulesStep {
-            objectName: "rulePrize"
-            row: 2
-            key: "Dig/rule_prize"
-            text: "找齐本关的零食，领取通关奖励"
+        RulesPanel {
+            objectName: "rulesPage"
+            visible: false
+            title: "挖宝规则"
+            closeName: "btn_ruleClose"
+
+            RulesStep {
+                objectName: "ruleDig"
+                row: 0
+                key: "Dig/rule_dig"
+                text: "点击沙子，用一把挖宝镐挖开一格"
+            }
+            RulesArrow {
+                objectName: "arrow1"
+                row: 0
+            }
+            RulesStep {
+                objectName: "ruleFind"
+                row: 1
+                key: "Dig/rule_find"
+                text: "挖开一件零食的每一格，就找到了它"
+            }
+            RulesArrow {
+                objectName: "arrow2"
+                row: 1
+            }
+            RulesStep {
+                objectName: "rulePrize"
+                row: 2
+                key: "Dig/rule_prize"
+                text: "找齐本关的零食，领取通关奖励"
+            }
         }
     }
 }

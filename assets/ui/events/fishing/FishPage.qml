@@ -5,7 +5,7 @@ import kit
 // The fishing page: the sea with the cat on its pier and the countdown, the catch log, the extra shop and the
 // passport, the four kinds with their collection slots, the bait held and the two casts. Over it lie the mask of the
 // catch, the mask behind the panels, the rules, the log, the shop, the reward detail and the flying fish, each hidden
-// until the game shows it.
+// until the game shows it; the rules, the log and the shop are built the first time each opens.
 Item {
     id: root
 
@@ -237,12 +237,16 @@ Item {
             height: root.height
             color: "#b3000000"
         }
+        // The rules, built the first time they open.
         Item {
             objectName: "go_rulePage"
             visible: false
             anchors.centerIn: parent
             width: 660
             height: 3 * Theme.rulesRow - Theme.rulesGap + Theme.ribbonHeight / 2 + 2 * Theme.padding + 2 * Theme.frameWidth + 8
+        }
+        Template {
+            objectName: "rulesTemplate"
 
             WindowFrame {
                 anchors.fill: parent

@@ -5,7 +5,7 @@ import kit
 // The key-and-treasure page: the banner with the countdown, the ladder of gates across the top, the grand prize of
 // the gate, its four chests (gold on a gold gate, silver otherwise), the keys held, and the buttons of the rules, the
 // final prize and the gift shop. Over it lie the page's mask, the rules, the final prize and the gift shop, each
-// hidden until the game shows it.
+// hidden until the game shows it; the last three are built the first time each opens.
 Item {
     id: root
 
@@ -244,7 +244,7 @@ Item {
             height: root.height
             color: "#b3000000"
         }
-        // The final prize: the last gate's grand prize; a tap anywhere closes it.
+        // The final prize: the last gate's grand prize; a tap anywhere closes it. Built the first time it opens.
         TapArea {
             objectName: "btn_finalReward"
             visible: false
@@ -252,46 +252,62 @@ Item {
             y: -140
             width: root.width
             height: root.height
-
-            Rectangle {
-                anchors.fill: parent
-                color: "#99000000"
-            }
-            Card {
-                anchors.centerIn: parent
-                width: 600
-                height: 330
-
-                Ribbon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: -30
-                    width: 400
-                    text: "最终大奖"
-                }
-                RewardRow {
-                    objectName: "tran_finalRewardParent"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 70
-                    spacing: 30
-                    samples: [["Piece/3601", "x200"], ["Piece/3602", "x200"], ["Piece/7204", "x1"]]
-                }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 20
-                    text: "打开最后一关的大奖宝箱即可获得"
-                    fontSize: Theme.fontSmall
-                    color: Theme.textSoft
-                }
-            }
         }
-        // The rules.
+        // The rules, built the first time they open.
         Item {
             objectName: "go_rulePage"
             visible: false
             anchors.centerIn: parent
             width: 660
             height: 3 * Theme.rulesRow - Theme.rulesGap + Theme.ribbonHeight / 2 + 2 * Theme.padding + 2 * Theme.frameWidth + 8
+        }
+        // The gift shop, built the first time it opens.
+        Item {
+            objectName: "go_giftPage"
+            visible: false
+            anchors.centerIn: parent
+        }
+        Template {
+            objectName: "finalPrizeTemplate"
+
+            Item {
+                anchors.fill: parent
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: "#99000000"
+                }
+                Card {
+                    anchors.centerIn: parent
+                    width: 600
+                    height: 330
+
+                    Ribbon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: -30
+                        width: 400
+                        text: "最终大奖"
+                    }
+                    RewardRow {
+                        objectName: "tran_finalRewardParent"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 70
+                        spacing: 30
+                        samples: [["Piece/3601", "x200"], ["Piece/3602", "x200"], ["Piece/7204", "x1"]]
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 20
+                        text: "打开最后一关的大奖宝箱即可获得"
+                        fontSize: Theme.fontSmall
+                        color: Theme.textSoft
+                    }
+                }
+            }
+        }
+        Template {
+            objectName: "rulesTemplate"
 
             WindowFrame {
                 anchors.fill: parent
@@ -315,12 +331,12 @@ Item {
                 }
             }
         }
-        SaltFishGiftShop {
-            objectName: "go_giftPage"
-            visible: false
-            anchors.centerIn: parent
-        }
+        Template {
+            objectName: "giftShopTemplate"
 
+            SaltFishGiftShop {
+            }
+        }
         // The gate markers' four backgrounds, in order: plain or passed, current, gold, last.
         Picture {
             objectName: "sprs_levelBg"

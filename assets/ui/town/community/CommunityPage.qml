@@ -77,70 +77,11 @@ Item {
         }
     }
 
-    // The gifts held, over everything; a tap anywhere closes it.
-    TapArea {
-        objectName: "communityBlockerBtn"
+    // The gifts held, over everything, built into this the first time they open; a tap anywhere closes them.
+    Item {
+        objectName: "communityGiftsPage"
         anchors.fill: parent
         visible: false
-
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.dim
-        }
-        Card {
-            anchors.centerIn: parent
-            width: 640
-            height: 420
-
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 24
-                text: "我的礼物"
-                fontSize: Theme.fontHeading
-                bold: true
-                color: Theme.text
-            }
-            Grid {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 90
-                columns: 3
-                columnSpacing: 40
-                rowSpacing: 14
-
-                Repeater {
-                    model: ["Piece/5200", "Piece/5201", "Piece/5202", "Piece/5203", "Piece/5204", "Piece/5205"]
-
-                    Column {
-                        id: heldGift
-
-                        required property string modelData
-
-                        Picture {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 100
-                            height: 100
-                            key: heldGift.modelData
-                        }
-                        Label {
-                            objectName: "giftNums"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: "x0"
-                            fontSize: Theme.fontBody
-                            bold: true
-                            color: Theme.text
-                        }
-                    }
-                }
-            }
-            Label {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 16
-                text: "点击任意处关闭"
-                fontSize: Theme.fontMin
-                color: Theme.textSoft
-            }
-        }
     }
 
     // A resident's room, built into its page when one first opens.
@@ -164,64 +105,11 @@ Item {
         visible: false
     }
 
-    // Who the resident is.
+    // Who the resident is, built into this the first time it opens.
     Item {
         objectName: "communityIntroductionPage"
         anchors.fill: parent
         visible: false
-
-        Backdrop {
-        }
-        WindowFrame {
-            anchors.centerIn: parent
-            width: 620
-            height: 640
-            title: "居民介绍"
-            closeName: "communityIntroductionCloseBtn"
-
-            Picture {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 10
-                width: 220
-                height: 220
-                key: "Community/headBox"
-            }
-            Picture {
-                objectName: "communityIntroductionAvatar"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 20
-                width: 200
-                height: 200
-            }
-            Label {
-                objectName: "communityIntroductionName"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 246
-                text: ""
-                fontSize: Theme.fontTitle
-                bold: true
-                color: Theme.text
-            }
-            Label {
-                objectName: "communityIntroduction"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 316
-                text: ""
-                fontSize: Theme.fontBody
-                bold: true
-                color: Theme.orange.ink
-            }
-            Label {
-                objectName: "communityIntroductionDetail"
-                y: 380
-                width: parent.width
-                text: ""
-                fontSize: Theme.fontBody
-                color: Theme.text
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-            }
-        }
     }
 
     // A resident's card.

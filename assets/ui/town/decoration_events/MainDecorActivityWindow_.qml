@@ -367,96 +367,110 @@ Item {
             }
         }
     }
-    // The final reward's detail over the window; a tap anywhere puts it away.
+    // The final reward's detail and the rules are built the first time each opens.
     Item {
         objectName: "mainDecorRewardLayer"
         anchors.fill: parent
         visible: false
+    }
+    Item {
+        objectName: "mainDecorRulesPage"
+        anchors.fill: parent
+        visible: false
+    }
+    Template {
+        objectName: "mainDecorRewardTemplate"
 
-        TapArea {
-            objectName: "mainDecorRewardBlock"
+        Item {
             anchors.fill: parent
 
-            Rectangle {
+            TapArea {
+                objectName: "mainDecorRewardBlock"
                 anchors.fill: parent
-                color: Theme.dim
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: 520
-                height: 380
-                radius: Theme.radiusLarge
-                color: Theme.cream
-                border.color: Theme.frame
-                border.width: 8
 
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 30
-                    text: "完成全部阶段的大奖"
-                    fontSize: Theme.fontHeading
-                    bold: true
-                    color: Theme.text
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.dim
                 }
-                Picture {
-                    objectName: "mainDecorRewardDetailIcon"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 96
-                    width: 150
-                    height: 150
-                    key: "Piece/3601"
-                }
-                Label {
-                    objectName: "mainDecorRewardDetailNum"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 252
-                    text: "x50"
-                    fontSize: Theme.fontHeading
-                    bold: true
-                    color: Theme.text
-                }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 22
-                    text: "点击任意处关闭"
-                    fontSize: Theme.fontMin
-                    color: Theme.textSoft
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 520
+                    height: 380
+                    radius: Theme.radiusLarge
+                    color: Theme.cream
+                    border.color: Theme.frame
+                    border.width: 8
+
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 30
+                        text: "完成全部阶段的大奖"
+                        fontSize: Theme.fontHeading
+                        bold: true
+                        color: Theme.text
+                    }
+                    Picture {
+                        objectName: "mainDecorRewardDetailIcon"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 96
+                        width: 150
+                        height: 150
+                        key: "Piece/3601"
+                    }
+                    Label {
+                        objectName: "mainDecorRewardDetailNum"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 252
+                        text: "x50"
+                        fontSize: Theme.fontHeading
+                        bold: true
+                        color: Theme.text
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 22
+                        text: "点击任意处关闭"
+                        fontSize: Theme.fontMin
+                        color: Theme.textSoft
+                    }
                 }
             }
         }
     }
-    RulesPanel {
-        objectName: "mainDecorRulesPage"
-        closeName: "mainDecorRulesCloseBtn"
-        title: "活动规则"
-        visible: false
+    Template {
+        objectName: "mainDecorRulesTemplate"
 
-        RulesStep {
-            objectName: "step1"
-            row: 0
-            key: "Icon/task"
-            text: "完成订单获得装扮积分。周四、周六、周日的第一小时积分翻倍！"
-        }
-        RulesArrow {
-            objectName: "arrow1"
-            row: 0
-        }
-        RulesStep {
-            objectName: "step2"
-            row: 1
-            key: "MonthEvent/3/0_3"
-            text: "用积分兑换这一阶段的装饰，全部兑换后进入下一阶段"
-        }
-        RulesArrow {
-            objectName: "arrow2"
-            row: 1
-        }
-        RulesStep {
-            objectName: "step3"
-            row: 2
-            key: "Piece/3601"
-            text: "每个阶段都有奖励，完成最后一个阶段还有大奖"
+        RulesPanel {
+            closeName: "mainDecorRulesCloseBtn"
+            title: "活动规则"
+
+            RulesStep {
+                objectName: "step1"
+                row: 0
+                key: "Icon/task"
+                text: "完成订单获得装扮积分。周四、周六、周日的第一小时积分翻倍！"
+            }
+            RulesArrow {
+                objectName: "arrow1"
+                row: 0
+            }
+            RulesStep {
+                objectName: "step2"
+                row: 1
+                key: "MonthEvent/3/0_3"
+                text: "用积分兑换这一阶段的装饰，全部兑换后进入下一阶段"
+            }
+            RulesArrow {
+                objectName: "arrow2"
+                row: 1
+            }
+            RulesStep {
+                objectName: "step3"
+                row: 2
+                key: "Piece/3601"
+                text: "每个阶段都有奖励，完成最后一个阶段还有大奖"
+            }
         }
     }
 }

@@ -259,73 +259,88 @@ Item {
             }
         }
     }
-    RulesPanel {
+    // The instructions and the shop are built the first time each opens.
+    Item {
         objectName: "eventInstructionPage"
-        closeName: "eventInstructionCloseBtn"
-        title: "活动说明"
+        anchors.fill: parent
         visible: false
-
-        RulesStep {
-            objectName: "step1"
-            row: 0
-            key: "Icon/task"
-            text: "完成订单，获得装扮积分。周六18点到20点积分翻倍！"
-        }
-        RulesArrow {
-            objectName: "arrow1"
-            row: 0
-        }
-        RulesStep {
-            objectName: "step2"
-            row: 1
-            key: "MonthEvent/1/0_1"
-            text: "用积分兑换装饰，把它们摆在小镇里"
-        }
-        RulesArrow {
-            objectName: "arrow2"
-            row: 1
-        }
-        RulesStep {
-            objectName: "step3"
-            row: 2
-            key: "Piece/3800"
-            text: "集齐3件、6件和全部装饰，还有额外奖励"
-        }
     }
     Item {
         objectName: "eventShopPage"
         anchors.fill: parent
         visible: false
+    }
+    Template {
+        objectName: "eventInstructionTemplate"
 
-        Backdrop {
+        RulesPanel {
+            closeName: "eventInstructionCloseBtn"
+            title: "活动说明"
+
+            RulesStep {
+                objectName: "step1"
+                row: 0
+                key: "Icon/task"
+                text: "完成订单，获得装扮积分。周六18点到20点积分翻倍！"
+            }
+            RulesArrow {
+                objectName: "arrow1"
+                row: 0
+            }
+            RulesStep {
+                objectName: "step2"
+                row: 1
+                key: "MonthEvent/1/0_1"
+                text: "用积分兑换装饰，把它们摆在小镇里"
+            }
+            RulesArrow {
+                objectName: "arrow2"
+                row: 1
+            }
+            RulesStep {
+                objectName: "step3"
+                row: 2
+                key: "Piece/3800"
+                text: "集齐3件、6件和全部装饰，还有额外奖励"
+            }
         }
-        WindowFrame {
-            objectName: "panel"
-            closeName: "eventShopCloseBtn"
-            anchors.centerIn: parent
-            width: 680
-            height: 1000
-            title: "装扮商店"
+    }
+    Template {
+        objectName: "eventShopTemplate"
 
-            Grid {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 16
-                columns: 3
-                spacing: 14
+        Item {
+            anchors.fill: parent
 
-                Repeater {
-                    model: 5
+            Backdrop {
+            }
+            WindowFrame {
+                objectName: "panel"
+                closeName: "eventShopCloseBtn"
+                anchors.centerIn: parent
+                width: 680
+                height: 1000
+                title: "装扮商店"
 
-                    DecorShopCard {
-                        id: offer
+                Grid {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 16
+                    columns: 3
+                    spacing: 14
 
-                        required property int index
+                    Repeater {
+                        model: 5
 
-                        objectName: "eventShopRow"
-                        picture: "Piece/3602"
-                        accent: offer.index < 3 ? Theme.disc : Theme.discBlue
-                        name: offer.index < 3 ? "体力补给" : "限时体力"
-                        amount: "x20"
+                        DecorShopCard {
+                            id: offer
+
+                            required property int index
+
+                            objectName: "eventShopRow"
+                            picture: "Piece/3602"
+                            accent: offer.index < 3 ? Theme.disc : Theme.discBlue
+                            name: offer.index < 3 ? "体力补给" : "限时体力"
+                            amount: "x20"
+                        }
                     }
                 }
             }

@@ -77,7 +77,9 @@ Item {
                             border.color: Theme.wellEdge
                             border.width: 4
                         }
+                        // Under a scene not reached yet; a scene's picture covers it.
                         Label {
+                            objectName: "lock"
                             anchors.centerIn: parent
                             text: "🔒"
                             fontSize: 48
@@ -152,46 +154,10 @@ Item {
             text: "▶"
         }
     }
+    // A scene's detail, built into this the first time one opens.
     Item {
         objectName: "memoirDetailPage"
         anchors.fill: parent
         visible: false
-
-        Backdrop {
-        }
-        WindowFrame {
-            anchors.centerIn: parent
-            width: 640
-            height: 760
-            title: "回忆"
-            closeName: "memoirDetailCloseBtn"
-
-            Picture {
-                objectName: "memoirDetailPicture"
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 10
-                width: 540
-                height: 360
-            }
-            Label {
-                objectName: "memoirDetailDesc"
-                y: 390
-                width: parent.width
-                text: ""
-                fontSize: 28
-                color: Theme.text
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-            }
-            GlossButton {
-                objectName: "memoirDetailStartBtn"
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                width: 300
-                height: 100
-                tone: "green"
-                text: "重温"
-            }
-        }
     }
 }

@@ -47,12 +47,11 @@ Item {
         width: 620
         height: 160
 
-        Rectangle {
+        // One picture, not a rounded rectangle: in a scaled window the renderer draws those in pieces, and a line of
+        // the mask showed through where the pieces met.
+        Picture {
             anchors.fill: parent
-            radius: 36
-            color: Theme.cream
-            border.color: Theme.frame
-            border.width: 6
+            key: "Story/guideBubble"
         }
         // Mira looks out of a round frame on the bubble's corner.
         Rectangle {
@@ -127,12 +126,11 @@ Item {
             key: "Story/hand"
         }
     }
+    // The game moves it to a corner that covers nothing the step points at.
     GlossButton {
         objectName: "btn_jump"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 40
-        anchors.topMargin: 200
+        x: 540
+        y: 200
         width: 170
         height: 80
         tone: "blue"
