@@ -115,7 +115,8 @@ int Monkey(int argc, char** argv) {
       actor.Trace(HasFlag(argc, argv, "--trace"));
       const autoplay::MonkeyResult result = autoplay::RunMonkey(actor, {.seed = played, .steps = left, .stage = stage});
       total += result.steps;
-      left = keepGoing && !result.fault.empty() ? left - result.steps : 0;
+      // A round that broke before its first step cannot start its save: the rounds after it would break alike.
+      left = keepGoing && !result.fault.empty() && result.steps > 0 ? left - result.steps : 0;
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       int calendarFaults = 0;
       for (const auto& [kind, count] : result.calendarFaults) calendarFaults += count;

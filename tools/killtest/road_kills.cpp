@@ -70,11 +70,15 @@ std::vector<std::string> Before(const Road& road, size_t stretches, size_t comma
   return lines;
 }
 
-/// The clock a minute after the road's first `stretches` stretches, when a player killed in the next one comes back;
-/// 0 before any.
-int64_t ComeBackAt(const Road& road, size_t stretches) {
-  if (stretches == 0 || stretches > road.stretchEnds.size() || road.stretchEnds[stretches - 1] == 0) return 0;
-  return road.stretchEnds[stretches - 1] + 60;
+/// When a player killed in stretch `stretch` comes back to collect what the road's feature keeps owed: a minute after
+/// the stretch's end, the same for the kill and for the two plays it is compared with; 0 (no such sitting) for a road
+/// with nothing owed, and for a stretch that moves the clock, where no one moment is a minute after both of its ends.
+int64_t ComeBackAt(const Road& road, size_t stretch) {
+  if (!kCollectOwed.contains(road.name) || stretch >= road.stretches.size() || road.stretchEnds[stretch] == 0) return 0;
+  for (const std::string& line : road.stretches[stretch]) {
+    if (line.starts_with("clock ")) return 0;
+  }
+  return road.stretchEnds[stretch] + 60;
 }
 
 /// A start that must reach the town or the board.
@@ -109,9 +113,9 @@ RoadKills::Restart RoadKills::StartAgain(const Road& road, const fs::path& home,
   for (const std::string& line : road.server) game.Must(line);
   const auto owed = kCollectOwed.find(road.name);
   if (owed != kCollectOwed.end() && comeBackAt > 0) {
-    // The player comes back a minute after the kill and collects at once, while what ran at that hour still runs: a
-    // collection left owed until the restart's clock, days on, is paid by the event's end when the one-day task that
-    // the same collection fed in play is over, and would miss its points.
+    // The player comes back a minute after the stretch that the kill cut and collects at once, while what ran at that
+    // hour still runs: a collection left owed until the restart's clock, days on, is paid by the event's end when the
+    // one-day task that the same collection fed in play is over, and would miss its points.
     game.Must(fmt::format("clock {}", comeBackAt));
     Enter(game);
     CollectOwed(game, owed->second);
@@ -125,20 +129,22 @@ RoadKills::Restart RoadKills::StartAgain(const Road& road, const fs::path& home,
   return restart;
 }
 
-const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretches) {
-  const auto key = std::make_pair(road.name, stretches);
+const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretches, int64_t comeBackAt) {
+  const auto key = std::make_tuple(road.name, stretches, comeBackAt);
   if (const auto found = restarts.find(key); found != restarts.end()) return found->second;
   // Kept on disk too, so that runs side by side on one cache share them.
-  const fs::path cached = cache / fmt::format("{}-after-{}.json", road.name, stretches);
+  const std::string name = comeBackAt > 0 ? fmt::format("{}-after-{}-back-{}", road.name, stretches, comeBackAt)
+                                          : fmt::format("{}-after-{}", road.name, stretches);
+  const fs::path cached = cache / (name + ".json");
   if (std::ifstream in(cached); in) {
     const Json stored = Json::TryParse(std::string(std::istreambuf_iterator<char>(in), {}));
     if (stored.IsObject()) {
       Leaves leaves;
-      for (const auto& [name, value] : stored.Members()) leaves[name] = value.String();
+      for (const auto& [leaf, value] : stored.Members()) leaves[leaf] = value.String();
       return restarts.emplace(key, std::move(leaves)).first->second;
     }
   }
-  const fs::path home = work / fmt::format("{}-after-{}", road.name, stretches);
+  const fs::path home = work / name;
   fs::remove_all(home);
   fs::create_directories(home);
   {
@@ -148,7 +154,7 @@ const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretc
     game.Try("stop");
     game.Quit();
   }
-  Leaves leaves = StartAgain(road, home, ComeBackAt(road, stretches)).started;
+  Leaves leaves = StartAgain(road, home, comeBackAt).started;
   fs::remove_all(home);
   Json stored = Json::Object();
   for (const auto& [name, value] : leaves) stored.Set(name, value);
@@ -164,7 +170,8 @@ size_t RoadKills::ChangingStretch(const Road& road, std::mt19937_64& rng) {
   for (size_t s = 0; s < order.size(); ++s) order[s] = s;
   std::shuffle(order.begin(), order.end(), rng);
   for (const size_t s : order) {
-    if (RestartAfter(road, s) != RestartAfter(road, s + 1)) return s;
+    const int64_t back = ComeBackAt(road, s);
+    if (RestartAfter(road, s, back) != RestartAfter(road, s + 1, back)) return s;
   }
   // A road whose play changes nothing that a restart keeps is still killed, anywhere.
   return order.front();
@@ -241,12 +248,13 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
   }
 
   try {
-    const Restart restart = StartAgain(road, home, ComeBackAt(road, stretch + 1));
+    const int64_t back = ComeBackAt(road, stretch);
+    const Restart restart = StartAgain(road, home, back);
     // A start runs over frames of its own that no other run can stop at; a kill inside it is held to the check that
     // nothing was paid twice or lost.
     if (cut != "start") CheckOneFrame(restart.stored, allowed);
-    const Leaves& was = RestartAfter(road, stretch);
-    const Leaves& is = RestartAfter(road, stretch + 1);
+    const Leaves& was = RestartAfter(road, stretch, back);
+    const Leaves& is = RestartAfter(road, stretch + 1, back);
     outcome.changedStretch = was != is;
     CheckPaidOnce(restart.started, was, is);
   } catch (const Fault& fault) {

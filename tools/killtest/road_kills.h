@@ -8,6 +8,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "killtest/documents.h"
@@ -28,8 +29,9 @@ class RoadKills {
  private:
   using Leaves = std::map<std::string, std::string>;
 
-  /// The next start, in a new process, of the save that a run of the road's first `stretches` stretches left.
-  const Leaves& RestartAfter(const Road& road, size_t stretches);
+  /// The next start, in a new process, of the save that a run of the road's first `stretches` stretches left, with
+  /// the sitting at `comeBackAt` before it.
+  const Leaves& RestartAfter(const Road& road, size_t stretches, int64_t comeBackAt);
   /// The save at `home` as it is stored, and its next start: the same services, the restart's clock, five seconds.
   /// A road whose feature keeps something owed across a kill has a sitting before that one, at `comeBackAt` (0: none),
   /// in which the player collects it.
@@ -46,7 +48,7 @@ class RoadKills {
   std::string program;
   std::filesystem::path work;
   std::filesystem::path cache;
-  std::map<std::pair<std::string, size_t>, Leaves> restarts;
+  std::map<std::tuple<std::string, size_t, int64_t>, Leaves> restarts;
 };
 
 }  // namespace killtest
