@@ -1,11 +1,14 @@
 // The order bar on a running board: a complete order's card, serving it by a real tap with its payouts and the next
 // customer, the bar after a restart, and the cases where a card must neither pay twice nor hang on the bar.
+#include "board/orders/order_bar.h"
+
 #include <gtest/gtest.h>
 
 #include "board/chess_board.h"
 #include "board/orders/order.h"
 #include "board/orders/order_bar_slots.h"
 #include "board/orders/order_controller.h"
+#include "board/orders/order_save.h"
 #include "board/orders/taking_goods.h"
 #include "board/slot.h"
 #include "core/save/game_data.h"
@@ -149,6 +152,37 @@ TEST_F(OrderBar, CompleteCardsComeFirstAndKeepTheirOrder) {
   EXPECT_FALSE(OrderController::CheckChessExistCompletedOrder(101));
   EXPECT_TRUE(OrderController::CheckChessExistOrderList(101));
   EXPECT_TRUE(ChessBoard::SlotAt(30)->isInOrder());
+}
+
+TEST_F(OrderBar, AnOrderIssuedAheadOfItsSlotWhileTheBarIsBuiltHasOneCard) {
+  // Slots 0 and 1 stand open and slot 1 was served first: building the bar, slot 0's refill goes to slot 1 before
+  // the bar reaches it. A second card there would serve the same order twice.
+  EnterBoard([](test::Harness& game) {
+    game.SetDocument("player", "/Level", 12);
+    const Json open = Json::Object({{"customer", ""}, {"goods", Json::Array()}, {"reward", Json::Array()}});
+    game.SetDocument("board", "/Order/0", open);
+    game.SetDocument("board", "/Order/1", open);
+    for (const int slot : {2, 3, 4}) {
+      game.SetDocument("board", "/Order/" + std::to_string(slot),
+                       Json::Object({{"customer", "Hai"},
+                                     {"goods", Json::Array({101 + slot})},
+                                     {"reward", Json::Array()},
+                                     {"poolIndex", slot},
+                                     {"cardBag", -1}}));
+    }
+    game.SetDocument("board", "/OrderFinishSort", Json::Array({1}));
+    game.SetDocument("board", "/OrderReserves", 5);
+  });
+  ASSERT_TRUE(GameData::OrderActive(1));
+  int open = 0;
+  for (int slot = 0; slot < OrderController::kSlotCount; ++slot) open += GameData::OrderActive(slot) ? 1 : 0;
+  int cards = 0;
+  for (const Order* card : orders::ActiveCards()) {
+    if (card->served) continue;
+    ++cards;
+    EXPECT_EQ(Card(card->index), card) << "a second card stands for slot " << card->index;
+  }
+  EXPECT_EQ(cards, open);
 }
 
 TEST_F(OrderBar, TheStarterSequenceUsedUpWithNoCardLeftShowsTheTip) {

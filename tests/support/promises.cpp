@@ -98,6 +98,12 @@ void CheckOrderCards(std::vector<std::string>& problems) {
       }
     }
   }
+  // A card still standing for a slot but not the slot's own would serve its order a second time.
+  for (const Order* shown : orders::ActiveCards()) {
+    if (!shown->served && OrderController::CardOf(shown->index) != shown) {
+      problems.push_back(fmt::format("order slot {}: a second card shows it and can serve it", shown->index));
+    }
+  }
 }
 
 }  // namespace

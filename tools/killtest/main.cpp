@@ -8,8 +8,7 @@
 //     the stretch or the one from after it (see road_kills.h).
 //
 //   killtest [--kills N] [--seed S] [--playtest PATH] [--roads DIR]... [--only NAME] [--work DIR] [--cache DIR]
-//   [--keep]
-//            [--verbose]
+//            [--keep] [--verbose] [--help]
 //
 // The kills go in turn to random play on the board with a gem purchase and to each road: the tests' recorded roads
 // and killtest's own, which play the claims, draws, settlements and purchases of the live features (--roads adds a
@@ -90,6 +89,15 @@ int main(int argc, char** argv) {
     }
   } catch (const std::exception& error) {
     return fmt::print(stderr, "killtest: {}\n", error.what()), 2;
+  }
+  if (Has(argc, argv, "--help")) {
+    fmt::print(
+        "Usage: killtest [--kills N] [--seed S] [--playtest PATH] [--roads DIR]... [--only NAME] [--work DIR] "
+        "[--cache DIR] [--keep] [--verbose]\nScenarios, taken in turn by the seed:");
+    for (const Road& road : roads) fmt::print(" {}", road.name);
+    fmt::print("{}\n", !only || *only == "board" ? " board" : "");
+    if (!Flag(argc, argv, "--work")) fs::remove_all(work);
+    return 0;
   }
   const bool boardPlay = !only || *only == "board";
   const size_t scenarios = roads.size() + (boardPlay ? 1 : 0);

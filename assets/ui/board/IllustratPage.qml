@@ -113,47 +113,61 @@ Item {
             width: 86
             height: 86
 
-            // The tile's state shows one of these, set when the tile is drawn.
-            Rectangle {
-                objectName: "unlock"
-                visible: false
+            // The tile's state shows one of its looks, each built into its place from its part below the first time
+            // the tile shows it.
+            Item {
+                objectName: "unlockHolder"
                 anchors.fill: parent
-                radius: Theme.radiusSmall
-                color: Theme.disc
-                border.color: Theme.creamEdge
-                border.width: 2
+            }
+            Item {
+                objectName: "lockedHolder"
+                anchors.fill: parent
+            }
+            Template {
+                objectName: "unlockPart"
 
-                Picture {
-                    objectName: "icon"
-                    anchors.centerIn: parent
-                    width: 74
-                    height: 74
-                    key: "Piece/101"
-                    // The level, over the piece's own badge, which is too small to read at this size.
+                Rectangle {
+                    objectName: "unlock"
+                    anchors.fill: parent
+                    radius: Theme.radiusSmall
+                    color: Theme.disc
+                    border.color: Theme.creamEdge
+                    border.width: 2
+
                     Picture {
-                        objectName: "levelBadge"
-                        visible: false
-                        x: -6
-                        y: -6
-                        width: 34
-                        height: 34
+                        objectName: "icon"
+                        anchors.centerIn: parent
+                        width: 74
+                        height: 74
+                        // The level, over the piece's own badge, which is too small to read at this size.
+                        Picture {
+                            objectName: "levelBadge"
+                            visible: false
+                            x: -6
+                            y: -6
+                            width: 34
+                            height: 34
+                        }
                     }
                 }
             }
-            Rectangle {
-                objectName: "locked"
-                visible: false
-                anchors.fill: parent
-                radius: Theme.radiusSmall
-                color: Theme.creamDeep
-                border.color: Theme.creamEdge
-                border.width: 2
+            Template {
+                objectName: "lockedPart"
 
-                Picture {
-                    anchors.centerIn: parent
-                    width: 44
-                    height: 44
-                    key: "Icon/lock"
+                Rectangle {
+                    objectName: "locked"
+                    anchors.fill: parent
+                    radius: Theme.radiusSmall
+                    color: Theme.creamDeep
+                    border.color: Theme.creamEdge
+                    border.width: 2
+
+                    Picture {
+                        anchors.centerIn: parent
+                        width: 44
+                        height: 44
+                        key: "Icon/lock"
+                    }
                 }
             }
             // The gem that a level reached for the first time waits with, built when the tile first shows one.

@@ -71,22 +71,37 @@ void IllustratItem::HideReward() const {
   if (reward) reward.SetActive(false);
 }
 
+void IllustratItem::Show(engine::Node& look, const engine::Template& part, const engine::Node& holder,
+                         bool shown) const {
+  if (!look && !shown) return;
+  if (!look) look = part.Spawn(holder);
+  look.SetActive(shown);
+}
+
+void IllustratItem::ShowUnlocked(int chain, int level) {
+  const bool built = static_cast<bool>(unlock);
+  Show(unlock, unlockPart, unlockHolder, true);
+  if (!built) icon = unlock.Find("icon");
+  icon.SetSprite(Catalogue().GetInfo(chain * 100 + level).sprite);
+  orders::ShowLevelBadge(icon, chain * 100 + level);
+}
+
 void IllustratItem::Refresh(int chain, int level) {
   const int reached = Reached(chain);
   if (level > reached) {
-    locked.SetActive(true);
-    unlock.SetActive(false);
+    Show(locked, lockedPart, lockedHolder, true);
+    Show(unlock, unlockPart, unlockHolder, false);
     HideReward();
     return;
   }
-  icon.SetSprite(Catalogue().GetInfo(chain * 100 + level).sprite);
-  orders::ShowLevelBadge(icon, chain * 100 + level);
-  const bool claimed = Claimed(chain, level);
-  unlock.SetActive(claimed);
-  locked.SetActive(false);
-  if (claimed) return HideReward();
+  Show(locked, lockedPart, lockedHolder, false);
+  if (Claimed(chain, level)) {
+    ShowUnlocked(chain, level);
+    return HideReward();
+  }
+  Show(unlock, unlockPart, unlockHolder, false);
   EnsureReward();
-  rewardIcon.SetSprite(icon.GetSprite());
+  rewardIcon.SetSprite(Catalogue().GetInfo(chain * 100 + level).sprite);
   orders::ShowLevelBadge(rewardIcon, chain * 100 + level);
   reward.SetActive(true);
   reward.SetOnClick([this, chain, level] { Claim(chain, level); });
@@ -97,8 +112,8 @@ void IllustratItem::Claim(int chain, int level) {
     GuidePage::CheckIllustratGuide(2);
     MyExtensionMethod::ResetCanvasSort(reward);
   }
-  unlock.SetActive(true);
-  locked.SetActive(false);
+  ShowUnlocked(chain, level);
+  Show(locked, lockedPart, lockedHolder, false);
   HideReward();
   GameData::ClaimIllustratReward(chain, level, gemFrom.WorldPosition());
   UIManager::RefreshWindow("IllustratPage");

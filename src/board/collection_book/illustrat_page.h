@@ -23,10 +23,17 @@ class IllustratItem final : public engine::Component {
   /// Builds the waiting gem's part the first time the tile shows one.
   void EnsureReward();
   void HideReward() const;
+  /// The open look, with the level's piece, and the padlock, each built the first time the tile shows it.
+  void ShowUnlocked(int chain, int level);
+  void Show(engine::Node& look, const engine::Template& part, const engine::Node& holder, bool shown) const;
 
-  engine::Node unlock = Find("unlock");
-  engine::Image icon = Find("icon");
-  engine::Node locked = Find("locked");
+  engine::Node unlockHolder = Find("unlockHolder");
+  engine::Template unlockPart = Find("unlockPart");
+  engine::Node unlock;
+  engine::Image icon;
+  engine::Node lockedHolder = Find("lockedHolder");
+  engine::Template lockedPart = Find("lockedPart");
+  engine::Node locked;
   engine::Template rewardPart = Find("rewardPart");
   engine::Button reward;
   engine::Image rewardIcon;

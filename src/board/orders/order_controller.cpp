@@ -54,6 +54,8 @@ void OrderController::Init() {
   const Json player = GameData::PlayerData();
   const int level = player["Level"].Int();
   for (int slot = 0; slot < kSlotCount; ++slot) {
+    // A refill earlier in this pass may have issued into a slot it had not reached yet: that order came with its card.
+    if (bar.orders[slot]) continue;
     if (GameData::OrderActive(slot)) {
       bar.emptyTip.SetActive(false);
       Order& card = ObjectPool::GetFromPool(bar.orderPre, bar.content).Ensure<Order>();

@@ -44,19 +44,28 @@ void CardItem::Refresh(int seasonOf, int groupOf, int indexOf, bool isGroup, boo
   }
 }
 
+void CardItem::ShowPart(engine::Node& node, const char* part, const char* holder, bool shown) const {
+  if (!node && !shown) return;
+  if (!node) node = engine::Template(Find(part)).Spawn(Find(holder));
+  node.SetActive(shown);
+}
+
 void CardItem::RefreshGroup(bool isNewSeason) {
   const Json record = GroupRecord(season, group);
-  seasonTip.SetActive(isNewSeason);
+  ShowPart(seasonTip, "seasonTipPart", "seasonTipHolder", isNewSeason);
   title.SetText(GroupTitle(season, group));
   engine::Start(this, GameUtil::LoadPicture(icon, CardPicture(CardId(season, group, kLegendPlace))));
   title.SetActive(true);
   icon.SetActive(true);
-  progress.SetActive(true);
+  engine::Node bar = progress;
+  ShowPart(bar, "progressPart", "progressHolder", true);
+  progress = bar;
+  progressTxt = progress.Find("progressTxt");
   cardBack.SetActive(false);
   cardFrontRepeat.SetActive(false);
-  num.SetActive(false);
+  ShowPart(num, "numPart", "numHolder", false);
   newTip.SetActive(false);
-  reward.SetActive(false);
+  ShowPart(reward, "rewardPart", "rewardHolder", false);
 
   const int cards = record["count"].Size();
   const int owned = Owned(record);
@@ -86,10 +95,10 @@ void CardItem::RefreshGroup(bool isNewSeason) {
 void CardItem::RefreshCard() {
   const Json record = GroupRecord(season, group);
   const int copies = Count(record, index);
-  seasonTip.SetActive(false);
+  ShowPart(seasonTip, "seasonTipPart", "seasonTipHolder", false);
   totalReward.SetActive(false);
   totalRewardCheck.SetActive(false);
-  progress.SetActive(false);
+  if (progress) progress.SetActive(false);
   title.SetText(CardName(season, group, index));
   engine::Start(this, GameUtil::LoadPicture(icon, CardPicture(CardId(season, group, index))));
 
@@ -104,7 +113,8 @@ void CardItem::RefreshCard() {
     frame.SetSprite(FrontFrame(index));
   }
   const bool waiting = owned && !RewardClaimed(record, index);
-  reward.SetActive(waiting);
+  ShowPart(reward, "rewardPart", "rewardHolder", waiting);
+  if (reward && !rewardTxt) rewardTxt = reward.Find("rewardTxt");
   newTip.SetActive(waiting);
   if (waiting) {
     rewardTxt.SetText(fmt::format("x{}", FirstCopyReward(index)));
@@ -113,9 +123,10 @@ void CardItem::RefreshCard() {
   } else {
     cardFront.SetOnClick([this, owned] { OpenDetail(owned); });
   }
-  num.SetActive(copies > 1);
+  ShowPart(num, "numPart", "numHolder", copies > 1);
   cardFrontRepeat.SetActive(copies > 1);
-  numTxt.SetText(copies);
+  if (num && !numTxt) numTxt = num.Find("numTxt");
+  if (numTxt) numTxt.SetText(copies);
 }
 
 void CardItem::Claim() {
@@ -124,7 +135,7 @@ void CardItem::Claim() {
   if (!record.IsObject() || Count(record, index) < 1 || RewardClaimed(record, index))
     return OpenDetail(Count(record, index) >= 1);
   record.Set("reward", static_cast<int>(record["reward"].Long() | (int64_t{1} << index)));
-  reward.SetActive(false);
+  if (reward) reward.SetActive(false);
   engine::KillTweens(newTip);
   newTip.SetActive(false);
   GameData::AddReward(Json::Array({Json::Object({{"id", RewardId::kEnergy}, {"count", FirstCopyReward(index)}})}),

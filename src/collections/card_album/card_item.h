@@ -27,17 +27,20 @@ class CardItem final : public engine::Component {
   engine::Button cardFront = Find("cardFront");
   engine::Image frame = Find("frame");
   engine::Image cardBack = Find("cardBack");
-  engine::Slider progress = Find("progress");
-  engine::Label progressTxt = Find("progressTxt");
-  engine::Node seasonTip = Find("seasonTip");
+  /// Built into its holder from its part the first time the tile shows it; shown or hidden. A part never built
+  /// stays unbuilt while it is hidden.
+  void ShowPart(engine::Node& node, const char* part, const char* holder, bool shown) const;
+  engine::Slider progress;
+  engine::Label progressTxt;
+  engine::Node seasonTip;
   engine::Node totalReward = Find("totalReward");
   engine::Node totalRewardCheck = Find("totalRewardCheck");
   engine::Label title = Find("title");
   engine::Node cardFrontRepeat = Find("cardFrontRepeat");
-  engine::Node num = Find("num");
-  engine::Label numTxt = Find("numTxt");
-  engine::Node reward = Find("reward");
-  engine::Label rewardTxt = Find("rewardTxt");
+  engine::Node num;
+  engine::Label numTxt;
+  engine::Node reward;
+  engine::Label rewardTxt;
   engine::Node newTip = Find("newTip");
 
   int season = 0;

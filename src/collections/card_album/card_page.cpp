@@ -40,7 +40,6 @@ CardPage::CardPage(engine::Node root) : BaseWindow(std::move(root)) {
   cardRecordToggles = Root().FindAll<engine::Toggle>("cardRecordToggles");
 
   cardRulesBtn.OnClick([this] { OpenRules(); });
-  cardRulesCloseBtn.OnClick([this] { UIManager::ChangePage(cardRulesPage, false); });
   for (size_t i = 0; i < cardToggles.size() && i < cardScorllContents.size(); ++i) {
     const engine::Node content = cardScorllContents[i];
     cardToggles[i].OnChange([content](bool on) { content.SetActive(on); });
@@ -86,6 +85,12 @@ void CardPage::BuildSeason(const engine::Node& panel, int season, bool isNewSeas
 
 void CardPage::OpenRules() {
   MyExtensionMethod::ResetCanvasSort(cardRulesBtn);
+  if (!cardRulesPage) {
+    cardRulesPage = cardRulesPart.Spawn(cardRulesHolder);
+    engine::Button(cardRulesPage.Find("cardRulesCloseBtn")).OnClick([this] {
+      UIManager::ChangePage(cardRulesPage, false);
+    });
+  }
   UIManager::ChangePage(cardRulesPage, true);
   if (!guide::FeatureGuideRuns(kGuide)) return;
   GuidePage::CheckFeatureGuide(kGuide, 2, {});

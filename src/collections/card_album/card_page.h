@@ -46,8 +46,10 @@ class CardPage final : public ui::BaseWindow {
   engine::Label cardCountDown = Find("cardCountDown");
   engine::Image picture = Find("picture");
   engine::Button cardRulesBtn = Find("cardRulesBtn");
-  engine::Node cardRulesPage = Find("cardRulesPage");
-  engine::Button cardRulesCloseBtn = Find("cardRulesCloseBtn");
+  /// The rules, built the first time they open: most openings of the album never show them.
+  engine::Node cardRulesHolder = Find("cardRulesHolder");
+  engine::Template cardRulesPart = Find("cardRulesPart");
+  engine::Node cardRulesPage;
 
   // ---- The gift records ----
   engine::Button cardRecordBtn = Find("cardRecordBtn");

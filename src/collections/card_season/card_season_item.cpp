@@ -15,10 +15,9 @@ void CardSeasonItem::Reset() {
   transform_stars.SetActive(false);
   img_cardIcon.SetActive(false);
   img_seasonTip.SetActive(false);
-  tmp_count.Parent().SetActive(false);
+  if (tmp_count) tmp_count.Parent().SetActive(false);
   img_newTip.SetActive(false);
-  slider_group.SetActive(false);
-  tmp_collect.SetActive(false);
+  if (groupProgress) groupProgress.SetActive(false);
   transform_check.SetActive(false);
   img_cardTip.SetActive(false);
   isNewTip = false;
@@ -67,8 +66,13 @@ void CardSeasonItem::Refresh(int cellIndex, const CardSingItemData* card, bool o
     img_newTip.SetActive(card->check && card->count == 1);
     return;
   }
-  tmp_count.Parent().SetActive(card->count > 1);
-  tmp_count.SetText(fmt::format("+{}", card->count - 1));
+  if (card->count > 1 && !tmp_count) {
+    tmp_count = prefab_count.Spawn(countHolder).Find("tmp_count");
+  }
+  if (tmp_count) {
+    tmp_count.Parent().SetActive(card->count > 1);
+    tmp_count.SetText(fmt::format("+{}", card->count - 1));
+  }
   img_newTip.SetActive(card->check);
   isNewTip = card->check;
 }
@@ -86,9 +90,13 @@ void CardSeasonItem::Refresh(int cellIndex, const CardGroupItemData* group) {
   CardSeasonController::UpdateCardSprite("CardBg/group", img_cardFront);
   CardSeasonController::UpdateCardSprite("CardIcon/" + group->groupConfig->icon, img_cardIcon);
   const int cards = static_cast<int>(group->CardSingItemList.size());
-  slider_group.SetActive(true);
+  if (!groupProgress) {
+    groupProgress = prefab_groupProgress.Spawn(Root());
+    slider_group = groupProgress.Find("slider_group");
+    tmp_collect = groupProgress.Find("tmp_collect");
+  }
+  groupProgress.SetActive(true);
   slider_group.SetValue(cards > 0 ? static_cast<float>(group->collectCount) / static_cast<float>(cards) : 0.f);
-  tmp_collect.SetActive(true);
   tmp_collect.SetText(fmt::format("{}/{}", group->collectCount, cards));
   transform_check.SetActive(group->gain);
   bool fresh = false;

@@ -33,14 +33,20 @@ class CardSeasonItem final : public engine::Component {
   engine::Image img_cardFront = Find("img_cardFront");
   engine::Image img_cardTip = Find("img_cardTip");
   engine::Label tmp_name = Find("tmp_name");
-  engine::Label tmp_count = Find("tmp_count");
+  /// A card's copies beyond the first, built the first time the cell shows one.
+  engine::Label tmp_count;
+  engine::Node countHolder = Find("countHolder");
+  engine::Template prefab_count = Find("prefab_count");
   engine::Node transform_stars = Find("transform_stars");
   /// One star of a card's rarity, its filled look over the empty one.
   engine::Template prefab_star = Find("prefab_star");
   static constexpr int kStars = 5;
   engine::Node transform_check = Find("transform_check");
-  engine::Label tmp_collect = Find("tmp_collect");
-  engine::Slider slider_group = Find("slider_group");
+  /// A group's bar and count, built the first time the cell shows a group.
+  engine::Label tmp_collect;
+  engine::Slider slider_group;
+  engine::Template prefab_groupProgress = Find("prefab_groupProgress");
+  engine::Node groupProgress;
   bool isGroup = false;
   int index = 0;
   const CardGroupItemData* groupData = nullptr;

@@ -76,8 +76,8 @@ SeasonPassPage* LoadedPage() { return dynamic_cast<SeasonPassPage*>(UIManager::F
 SeasonItem::SeasonItem(engine::Node root) : Component(std::move(root)) {
   const std::vector<engine::Node> lines = Root().FindAll("line");
   for (size_t i = 0; i < lines.size() && i < SeasonRules::kLines; ++i) {
-    Item item{.line = lines[i],
-              .detailBtn = lines[i].Find("detailBtn"),
+    Item item{.detailBtn = lines[i].Find("detailBtn"),
+              .receiveSlot = lines[i].Find("receiveSlot"),
               .num = lines[i].Find("num"),
               .mask = lines[i].Find("mask"),
               .check = lines[i].Find("check"),
@@ -91,17 +91,17 @@ void SeasonItem::ShowClaim(size_t line, bool shown) {
   if (line >= items.size()) return;
   Item& item = items[line];
   if (!item.receiveBtn) {
-    if (!shown || !claimTemplate) return;
-    item.receiveBtn = claimTemplate.Spawn(item.line);
+    if (!shown) return;
+    item.receiveSlot.SetFlag("active", true);
+    item.receiveBtn = item.receiveSlot.Find("receiveBtn");
     const int claimed = static_cast<int>(line);
     item.receiveBtn.OnClick([this, claimed] { Claim(claimed); });
   }
   item.receiveBtn.SetActive(shown);
 }
 
-void SeasonItem::Init(int k, const engine::Template& claim) {
+void SeasonItem::Init(int k) {
   index = k;
-  claimTemplate = claim;
   const Json node = SeasonRules::Node();
   rankTxt.SetText(k + 1);
   const Json rewards = Steps()[k]["reward"];
@@ -252,7 +252,7 @@ void SeasonPassPage::BuildStep(int i) {
   if (i < 0 || i >= static_cast<int>(seasonItems.size()) || seasonItems[static_cast<size_t>(i)]) return;
   SeasonItem& item = seasonItem.Spawn(stepSlots[static_cast<size_t>(i)]).Add<SeasonItem>();
   // A row built after the opening is drawn from the save as it stands now: its locks, and its step reached or not.
-  item.Init(i, seasonReceive);
+  item.Init(i);
   seasonItems[static_cast<size_t>(i)] = &item;
 }
 
@@ -436,6 +436,10 @@ void SeasonPassPage::BuySeasonPack(int index) {
 }
 
 void SeasonPassPage::ShowDetailBubble(const Json& reward, Vec2 pos) {
+  if (passportDetailBubble.Children().empty()) {
+    engine::Template(Find("passportDetailTemplate")).Spawn(passportDetailBubble);
+    passportDetailIcons = passportDetailBubble.FindAll<engine::Button>("passportDetailIcons");
+  }
   const std::vector<engine::Node> children = passportDetailBubble.Children();
   if (!children.empty()) children[0].SetWorldPosition({pos.x, pos.y + kBubbleLift});
   UIManager::ChangePage(passportDetailBubble, true);

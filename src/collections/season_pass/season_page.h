@@ -17,8 +17,7 @@ class SeasonItem final : public engine::Component {
  public:
   explicit SeasonItem(engine::Node root);
 
-  /// Step `index`; `claim` is the template of a line's claim button, built into the line when first shown.
-  void Init(int index, const engine::Template& claim);
+  void Init(int index);
   /// The bought line `u` + 1 loses its lock.
   void Unlock(int u);
   /// The step is reached: its lines uncover, and each open one offers its claim or shows it taken.
@@ -27,9 +26,9 @@ class SeasonItem final : public engine::Component {
 
  private:
   struct Item {
-    engine::Node line;
     engine::Button detailBtn;
-    /// Null until the line first offers its claim.
+    /// Where the line's claim button is made, the first time the line can be claimed; null until then.
+    engine::Node receiveSlot;
     engine::Button receiveBtn;
     engine::Label num;
     std::vector<engine::Image> icon;
@@ -39,13 +38,12 @@ class SeasonItem final : public engine::Component {
   };
 
   void Claim(int line);
-  /// Shows or hides line `line`'s claim button, building it the first time it shows.
+  /// Shows or hides line `line`'s claim button, making it the first time it shows.
   void ShowClaim(size_t line, bool shown);
 
   std::vector<Item> items;
   engine::Image rank = Find("rank");
   engine::Label rankTxt = Find("rankTxt");
-  engine::Template claimTemplate;
   int index = 0;
 };
 
@@ -100,7 +98,6 @@ class SeasonPassPage final : public ui::BaseWindow {
   engine::Slider passportRewardProgress = Find("passportRewardProgress");
   engine::Template seasonItem = Find("seasonItem");
   engine::Template seasonSlot = Find("seasonSlot");
-  engine::Template seasonReceive = Find("seasonReceive");
   engine::ScrollView passportScroll = Find("passportScroll");
   engine::Node seasonItemPanel = passportScroll.Content();
   engine::Template seasonTask = Find("seasonTask");
@@ -114,7 +111,8 @@ class SeasonPassPage final : public ui::BaseWindow {
   engine::Node seasonFinalPrice = Find("seasonFinalPrice");
   engine::Button seasonFinalBtn = Find("seasonFinalBtn");
   engine::Button passportDetailBubble = Find("passportDetailBubble");
-  std::vector<engine::Button> passportDetailIcons = Root().FindAll<engine::Button>("passportDetailIcons");
+  /// Empty until the bubble first shows.
+  std::vector<engine::Button> passportDetailIcons;
   /// By step; a row not built yet is null, and its slot holds the place.
   std::vector<SeasonItem*> seasonItems;
   std::vector<engine::Node> stepSlots;

@@ -28,18 +28,29 @@ CommunityItem::CommunityItem(engine::Node card)
     : detailBtn(card),
       lockedLook(card.Find("_lock")),
       unlockedLook(card.Find("unlcok")),
+      lockPart(card.Find("lockPart")),
+      unlockPart(card.Find("unlockPart")),
       arrow(card.Find("arrow")),
       gift(card.Find("gift")),
-      level(card.Find("level")),
-      introduction(card.Find("introduction")),
-      habby(card.Find("habby")),
       headBox(card.Find("headBox")),
-      head(card.Find("head")),
-      nameBox(card.Find("nameBox")),
-      nameText(card.Find("nameText")),
-      favourBar(card.Find("favourBar")),
-      favourText(card.Find("favourText")) {
-  for (const engine::Node& row : card.FindAll("conditions")) {
+      head(card.Find("head")) {}
+
+void CommunityItem::EnsureUnlocked() {
+  if (level) return;
+  const engine::Node look = unlockPart.Spawn(unlockedLook);
+  level = look.Find("level");
+  introduction = look.Find("introduction");
+  habby = look.Find("habby");
+  nameBox = look.Find("nameBox");
+  nameText = look.Find("nameText");
+  favourBar = look.Find("favourBar");
+  favourText = look.Find("favourText");
+}
+
+void CommunityItem::EnsureLocked() {
+  if (!conditions.empty()) return;
+  const engine::Node look = lockPart.Spawn(lockedLook);
+  for (const engine::Node& row : look.FindAll("conditions")) {
     conditions.push_back({row, row.Find("lockMark"), row.Find("unlockMark"), row.Find("conditionText")});
   }
 }
@@ -48,6 +59,7 @@ void CommunityItem::Refresh(int residentIndex) {
   index = residentIndex;
   const Json resident = community::Table()[index];
   if (!community::IsUnlocked(index)) return Lock();
+  EnsureUnlocked();
   const PlotManager::StoryChar* person = PlotManager::FindChar(resident["character"].String());
   head.SetSprite(person ? person->sprite : std::string());
   if (person) {
@@ -78,7 +90,8 @@ void CommunityItem::Lock() {
   const Json resident = community::Table()[index];
   const Json unlock = resident["UnlockConditions"];
   const PlotManager::StoryChar* person = PlotManager::FindChar(resident["character"].String());
-  nameText.SetText("？？？");
+  EnsureLocked();
+  if (nameText) nameText.SetText("？？？");
   detailBtn.SetInteractable(false);
   lockedLook.SetActive(true);
   unlockedLook.SetActive(false);

@@ -17,6 +17,9 @@
 class CommunityItem {
  public:
   explicit CommunityItem(engine::Node card);
+  /// The open look and the locked one are built the first time the card shows each.
+  void EnsureUnlocked();
+  void EnsureLocked();
 
   /// Draws resident `index`: open when it has joined, else the conditions that it waits for.
   void Refresh(int index);
@@ -33,6 +36,8 @@ class CommunityItem {
   engine::Button detailBtn;
   engine::Node lockedLook;
   engine::Node unlockedLook;
+  engine::Template lockPart;
+  engine::Template unlockPart;
   engine::Node arrow;
   engine::Image gift;
   engine::Label level;

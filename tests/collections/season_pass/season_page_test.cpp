@@ -141,4 +141,22 @@ TEST_F(SeasonPageTest, TheDaysTasksThatShowComeFirstAndTheRestEachWithItsOwnTarg
   for (const engine::Node& row : progress) EXPECT_FALSE(row.GetString("text").ends_with("/0")) << row.GetString("text");
 }
 
+TEST_F(SeasonPageTest, ALineOfSeveralRewardsShowsThemAllInItsBubbleBuiltOnFirstUse) {
+  SeasonPassPage* page = OpenAt(2);
+  ASSERT_TRUE(page);
+  const engine::Node bubble = page->Root().Find("passportDetailBubble");
+  EXPECT_TRUE(bubble.Children().empty()) << "nothing built before it shows";
+  for (const int count : {3, 1}) {
+    SCOPED_TRACE(count);
+    Json rewards = Json::Array();
+    for (int k = 0; k < count; ++k) rewards.Push(Json::Object({{"id", 3600 + k}, {"count", 5}}));
+    page->ShowDetailBubble(rewards, {300, 700});
+    harness.Wait(0.5);
+    EXPECT_TRUE(bubble.Active());
+    int shown = 0;
+    for (const engine::Node& icon : bubble.FindAll("passportDetailIcons")) shown += icon.Active() ? 1 : 0;
+    EXPECT_EQ(shown, count);
+  }
+}
+
 }  // namespace

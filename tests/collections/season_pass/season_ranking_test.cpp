@@ -121,7 +121,9 @@ TEST_F(SeasonRankingTest, ALineBoughtWhileThePageIsOpenOpensItsRewardsAtOnce) {
   EXPECT_TRUE(lines[0].Find("receiveBtn").Active());
   EXPECT_TRUE(lines[1].Find("receiveBtn").Active());
   EXPECT_FALSE(lines[1].Find("lockIcon").Active());
-  EXPECT_FALSE(lines[2].Find("receiveBtn").Active());
+  // A line that cannot be claimed has no claim button made yet.
+  const engine::Node locked = lines[2].TryFind("receiveBtn");
+  EXPECT_FALSE(locked && locked.Active());
   EXPECT_TRUE(lines[2].Find("lockIcon").Active());
 }
 

@@ -234,6 +234,37 @@ TEST_F(TownBuildTest, TheStillPartsAreDrawnFromTheirPictureOnlyWhileTheCameraRes
   EXPECT_TRUE(still.GetFlag("cached")) << "back in the town";
 }
 
+// A drag passes by the pieces that it leaves far off the screen, where they stood, and the rest after it puts every
+// one of them in its place.
+TEST_F(TownBuildTest, ADragLeavesFarPiecesWhereTheyStoodAndTheRestPutsThemInPlace) {
+  const engine::World world(engine::SceneRoot().Find("mapPanel"));
+  const auto misplaced = [&] {
+    int count = 0, placed = 0;
+    for (const engine::Node& piece : world.Find("stillParts/sceneryPanel").Children()) {
+      const Vec3 at = world.PlaceOf(piece);
+      ++placed;
+      const Vec2 off = piece.WorldPosition() - world.ToScreen(at);
+      count += std::abs(off.x) > 0.01f || std::abs(off.y) > 0.01f;
+    }
+    EXPECT_GT(placed, 20);
+    return count;
+  };
+  harness.Wait(1);
+  EXPECT_EQ(misplaced(), 0) << "at rest";
+  engine::probe::PointerDown({600, 1000});
+  harness.Frames(1);
+  for (int step = 1; step <= 10; ++step) {
+    engine::probe::PointerMove({600.f - 40 * step, 1000.f - 30 * step});
+    harness.Frames(1);
+  }
+  engine::probe::PointerUp({200, 700});
+  harness.Frames(1);
+  EXPECT_GT(misplaced(), 0) << "the drag passed by the pieces far off the screen";
+  harness.Wait(3);
+  EXPECT_TRUE(engine::SceneRoot().Find("mapPanel/stillParts").GetFlag("cached"));
+  EXPECT_EQ(misplaced(), 0) << "at rest again";
+}
+
 // A path cut to the stretch that the screen shows leaves out the round ends of its cuts, and only those: every end
 // that could show on the screen is the path's own, and rounded.
 TEST_F(TownBuildTest, APathsCutEndsLieOffTheScreenAndItsOwnEndsStayRound) {

@@ -226,38 +226,10 @@ Item {
             }
         }
     }
-    RulesPanel {
-        objectName: "cardRulesPage"
-        closeName: "cardRulesCloseBtn"
-        title: "收藏规则"
-        visible: false
-
-        RulesStep {
-            objectName: "rule1"
-            row: 0
-            key: "Piece/6103"
-            text: "点开棋盘上的卡牌礼盒，每次得到一张卡牌"
-        }
-        RulesArrow {
-            objectName: "ruleArrow1"
-            row: 0
-        }
-        RulesStep {
-            objectName: "rule2"
-            row: 1
-            key: "Icon/energy"
-            text: "每张新卡牌都能领取一次体力奖励"
-        }
-        RulesArrow {
-            objectName: "ruleArrow2"
-            row: 1
-        }
-        RulesStep {
-            objectName: "rule3"
-            row: 2
-            key: "Icon/gift"
-            text: "集齐一组九张卡牌，领取卡组大奖"
-        }
+    // The rules, built into this from their part below the first time they open.
+    Item {
+        objectName: "cardRulesHolder"
+        anchors.fill: parent
     }
     // The gift records: cards given to friends and cards received from them.
     Item {
@@ -311,6 +283,43 @@ Item {
         objectName: "cardRecordItem"
 
         CardRecordRow {
+        }
+    }
+    Template {
+        objectName: "cardRulesPart"
+
+        RulesPanel {
+            objectName: "cardRulesPage"
+            closeName: "cardRulesCloseBtn"
+            title: "收藏规则"
+            visible: false
+
+            RulesStep {
+                objectName: "rule1"
+                row: 0
+                key: "Piece/6103"
+                text: "点开棋盘上的卡牌礼盒，每次得到一张卡牌"
+            }
+            RulesArrow {
+                objectName: "ruleArrow1"
+                row: 0
+            }
+            RulesStep {
+                objectName: "rule2"
+                row: 1
+                key: "Icon/energy"
+                text: "每张新卡牌都能领取一次体力奖励"
+            }
+            RulesArrow {
+                objectName: "ruleArrow2"
+                row: 1
+            }
+            RulesStep {
+                objectName: "rule3"
+                row: 2
+                key: "Icon/gift"
+                text: "集齐一组九张卡牌，领取卡组大奖"
+            }
         }
     }
 }

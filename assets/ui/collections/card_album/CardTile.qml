@@ -60,25 +60,10 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
         }
-        KitBar {
-            objectName: "progress"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 12
-            width: parent.width - 28
-            height: 34
-            value: 0.33
-            tone: "orange"
-
-            Label {
-                objectName: "progressTxt"
-                anchors.centerIn: parent
-                text: "3/9"
-                fontSize: Theme.fontMin
-                bold: true
-                color: Theme.white
-                outline: Theme.orange.ink
-            }
+        // A group's bar, built when the tile first shows a group.
+        Item {
+            objectName: "progressHolder"
+            anchors.fill: parent
         }
     }
     // The group's own reward, until it is taken.
@@ -102,82 +87,21 @@ Item {
         height: 54
         key: "Icon/check"
     }
-    Rectangle {
-        objectName: "seasonTip"
-        visible: false
-        x: -6
-        y: -6
-        width: 74
-        height: 36
-        radius: 14
-        color: Theme.blue.face
-        border.color: Theme.white
-        border.width: 2
-
-        Label {
-            anchors.centerIn: parent
-            text: "本期"
-            fontSize: Theme.fontMin
-            bold: true
-            color: Theme.white
-            outline: Theme.blue.ink
-        }
+    // The badge of the season's own groups, built when the tile first shows one.
+    Item {
+        objectName: "seasonTipHolder"
+        anchors.fill: parent
     }
-    // The copies held, on the tile's top left, clear of the waiting reward.
-    Rectangle {
-        objectName: "num"
-        visible: false
-        x: -6
-        y: -6
-        width: 56
-        height: 40
-        radius: 20
-        color: Theme.red.face
-        border.color: Theme.white
-        border.width: 3
-
-        Label {
-            objectName: "numTxt"
-            anchors.centerIn: parent
-            text: "2"
-            fontSize: Theme.fontSmall
-            bold: true
-            color: Theme.white
-            outline: Theme.red.ink
-        }
+    // The copies held, on the tile's top left, clear of the waiting reward: built when the tile first shows a card
+    // held more than once.
+    Item {
+        objectName: "numHolder"
+        anchors.fill: parent
     }
-    // The first copy's reward, waiting for a tap.
-    Rectangle {
-        objectName: "reward"
-        visible: false
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -8
-        width: 110
-        height: 42
-        radius: 21
-        color: Theme.green.face
-        border.color: Theme.white
-        border.width: 3
-
-        Row {
-            anchors.centerIn: parent
-            spacing: 2
-
-            Picture {
-                width: 32
-                height: 32
-                key: "Icon/energy"
-            }
-            Label {
-                objectName: "rewardTxt"
-                text: "x5"
-                fontSize: Theme.fontSmall
-                bold: true
-                color: Theme.white
-                outline: Theme.green.ink
-            }
-        }
+    // The first copy's reward, waiting for a tap: built when the tile first shows one.
+    Item {
+        objectName: "rewardHolder"
+        anchors.fill: parent
     }
     Picture {
         objectName: "newTip"
@@ -187,5 +111,113 @@ Item {
         width: 60
         height: 60
         key: "Icon/new"
+    }
+    Template {
+        objectName: "progressPart"
+
+        KitBar {
+            objectName: "progress"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            width: parent.width - 28
+            height: 34
+            value: 0.33
+            tone: "orange"
+
+            Label {
+                objectName: "progressTxt"
+                anchors.centerIn: parent
+                text: "3/9"
+                fontSize: Theme.fontMin
+                bold: true
+                color: Theme.white
+                outline: Theme.orange.ink
+            }
+        }
+    }
+    Template {
+        objectName: "seasonTipPart"
+
+        Rectangle {
+            objectName: "seasonTip"
+            x: -6
+            y: -6
+            width: 74
+            height: 36
+            radius: 14
+            color: Theme.blue.face
+            border.color: Theme.white
+            border.width: 2
+
+            Label {
+                anchors.centerIn: parent
+                text: "本期"
+                fontSize: Theme.fontMin
+                bold: true
+                color: Theme.white
+                outline: Theme.blue.ink
+            }
+        }
+    }
+    Template {
+        objectName: "numPart"
+
+        Rectangle {
+            objectName: "num"
+            x: -6
+            y: -6
+            width: 56
+            height: 40
+            radius: 20
+            color: Theme.red.face
+            border.color: Theme.white
+            border.width: 3
+
+            Label {
+                objectName: "numTxt"
+                anchors.centerIn: parent
+                text: "2"
+                fontSize: Theme.fontSmall
+                bold: true
+                color: Theme.white
+                outline: Theme.red.ink
+            }
+        }
+    }
+    Template {
+        objectName: "rewardPart"
+
+        Rectangle {
+            objectName: "reward"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: -8
+            width: 110
+            height: 42
+            radius: 21
+            color: Theme.green.face
+            border.color: Theme.white
+            border.width: 3
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 2
+
+                Picture {
+                    width: 32
+                    height: 32
+                    key: "Icon/energy"
+                }
+                Label {
+                    objectName: "rewardTxt"
+                    text: "x5"
+                    fontSize: Theme.fontSmall
+                    bold: true
+                    color: Theme.white
+                    outline: Theme.green.ink
+                }
+            }
+        }
     }
 }

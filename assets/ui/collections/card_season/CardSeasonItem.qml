@@ -64,25 +64,10 @@ Item {
             y: 10
             spacing: 0
         }
-        // Copies beyond the first.
-        Rectangle {
-            visible: false
-            anchors.right: parent.right
-            anchors.rightMargin: -8
-            y: 40
-            width: 60
-            height: 40
-            radius: 20
-            color: Theme.tones["blue"].face
-            border.color: Theme.white
-            border.width: 3
-
-            Caption {
-                objectName: "tmp_count"
-                anchors.centerIn: parent
-                text: "+1"
-                fontSize: Theme.fontMin
-            }
+        // Copies beyond the first, built when the cell first shows a card held more than once.
+        Item {
+            objectName: "countHolder"
+            anchors.fill: parent
         }
         Picture {
             objectName: "img_newTip"
@@ -105,16 +90,6 @@ Item {
             key: "CardSeason/check"
         }
     }
-    KitBar {
-        objectName: "slider_group"
-        visible: false
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        width: 160
-        height: 30
-        tone: "orange"
-        value: 0.4
-    }
     Template {
         objectName: "prefab_star"
 
@@ -129,13 +104,52 @@ Item {
             }
         }
     }
-    Caption {
-        objectName: "tmp_collect"
-        visible: false
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -1
-        text: "4/9"
-        fontSize: Theme.fontMin
+    Template {
+        objectName: "prefab_count"
+
+        Rectangle {
+            anchors.right: parent.right
+            anchors.rightMargin: -8
+            y: 40
+            width: 60
+            height: 40
+            radius: 20
+            color: Theme.tones["blue"].face
+            border.color: Theme.white
+            border.width: 3
+
+            Caption {
+                objectName: "tmp_count"
+                anchors.centerIn: parent
+                text: "+1"
+                fontSize: Theme.fontMin
+            }
+        }
+    }
+    // A group's bar and count, built when the cell first shows a group.
+    Template {
+        objectName: "prefab_groupProgress"
+
+        Item {
+            anchors.fill: parent
+
+            KitBar {
+                objectName: "slider_group"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: 160
+                height: 30
+                tone: "orange"
+                value: 0.4
+            }
+            Caption {
+                objectName: "tmp_collect"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: -1
+                text: "4/9"
+                fontSize: Theme.fontMin
+            }
+        }
     }
 }

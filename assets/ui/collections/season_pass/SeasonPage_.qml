@@ -261,10 +261,14 @@ Item {
             }
         }
     }
+    // A line's rewards in a bubble, built the first time it shows.
     TapArea {
         objectName: "passportDetailBubble"
         visible: false
         anchors.fill: parent
+    }
+    Template {
+        objectName: "passportDetailTemplate"
 
         Rectangle {
             x: 200
@@ -383,6 +387,24 @@ Item {
                             text: "x1"
                             fontSize: Theme.fontMin
                         }
+                        // The claim button is made the first time the line can be claimed: most lines never
+                        // show it.
+                        Loader {
+                            objectName: "receiveSlot"
+                            active: false
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4
+                            width: 130
+                            height: 64
+
+                            sourceComponent: GlossButton {
+                                objectName: "receiveBtn"
+                                fontSize: Theme.fontSmall
+                                tone: "orange"
+                                text: "领取"
+                            }
+                        }
                         Rectangle {
                             objectName: "mask"
                             anchors.fill: parent
@@ -412,22 +434,6 @@ Item {
                     }
                 }
             }
-        }
-    }
-    // A line's claim button, built into its line the first time the line can be claimed: most lines never show one.
-    Template {
-        objectName: "seasonReceive"
-
-        GlossButton {
-            objectName: "receiveBtn"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 4
-            width: 130
-            height: 64
-            fontSize: Theme.fontSmall
-            tone: "orange"
-            text: "领取"
         }
     }
     Template {

@@ -123,29 +123,11 @@ Item {
             width: 304
             height: 318
 
-            Card {
-                anchors.fill: parent
+            Template {
+                objectName: "unlockPart"
 
-                Picture {
-                    objectName: "headBox"
-                    x: 12
-                    y: 12
-                    width: 140
-                    height: 140
-                    key: "Community/headBox"
-                }
-                Picture {
-                    objectName: "head"
-                    x: 17
-                    y: 14
-                    width: 130
-                    height: 130
-                }
-                // The open look or the locked one, as the resident's state sets it.
                 Item {
-                    objectName: "unlcok"
                     anchors.fill: parent
-                    visible: false
 
                     Picture {
                         objectName: "nameBox"
@@ -227,10 +209,12 @@ Item {
                         fontSize: Theme.fontSmall
                     }
                 }
+            }
+            Template {
+                objectName: "lockPart"
+
                 Item {
-                    objectName: "_lock"
                     anchors.fill: parent
-                    visible: false
 
                     Caption {
                         x: 152
@@ -280,6 +264,37 @@ Item {
                             }
                         }
                     }
+                }
+            }
+            Card {
+                anchors.fill: parent
+
+                Picture {
+                    objectName: "headBox"
+                    x: 12
+                    y: 12
+                    width: 140
+                    height: 140
+                    key: "Community/headBox"
+                }
+                Picture {
+                    objectName: "head"
+                    x: 17
+                    y: 14
+                    width: 130
+                    height: 130
+                }
+                // The open look or the locked one, as the resident's state sets it: each built into its place from
+                // its part at the card's top the first time the card shows it.
+                Item {
+                    objectName: "unlcok"
+                    anchors.fill: parent
+                    visible: false
+                }
+                Item {
+                    objectName: "_lock"
+                    anchors.fill: parent
+                    visible: false
                 }
                 Picture {
                     objectName: "arrow"
