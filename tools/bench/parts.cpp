@@ -20,6 +20,7 @@
 #include "engine/motion/clock.h"
 #include "engine/platform/host.h"
 #include "gallery/samples.h"
+#include "local_services/local_services.h"
 #include "measure.h"
 #include "play.h"
 #include "support/game_probe.h"
@@ -122,6 +123,9 @@ int Start(const std::string& home, bool sitting) {
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   app::GameSession session(
       {.home = home, .display = engine::Display::kWindow, .clockShift = OptionsFor(home).at - now});
+  // The same week's calendar as the other parts: under the local rules alone the start would end the bake, the
+  // fishing and the key-and-treasure event that the late save plays, and the parts after it would begin them anew.
+  if (local_services::Services* local = session.Backend().Local()) local->Steer(LateCalendar());
   QQuickWindow* window = nullptr;
   for (QWindow* shown : QGuiApplication::topLevelWindows()) {
     if (auto* quick = qobject_cast<QQuickWindow*>(shown)) window = quick;

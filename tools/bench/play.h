@@ -17,6 +17,8 @@ void WriteLateSave(test::Harness& harness, bool fullBoard);
 /// A new player's save with two first producers on the board and room around them.
 void WriteNewSave(test::Harness& harness);
 
+/// The steering that hands a run the calendar of the late save's week, as every part and start meets it.
+engine::Json LateCalendar();
 /// Starts the run and closes what the start shows; false when the game did not enter.
 bool StartAndSettle(test::Harness& harness);
 /// Closes every open window as its close button would, the topmost first, and lets each go.
