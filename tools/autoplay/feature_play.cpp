@@ -370,6 +370,8 @@ void FeatureWatch::TakeOwn(const std::string& feature, const Json& rewards, Step
     if (taken <= 0) continue;
     found->second -= taken;
     entry.earned[id] += taken;
+    // It paid in play: into the edition that runs, if one does.
+    if (!entry.editions.empty() && !entry.editions.back().settled) entry.editions.back().earned[id] += taken;
   }
 }
 
