@@ -610,6 +610,7 @@ class Player {
     } else if (page.Shows("暂未开放")) {
       // The last task of the last day is the story's end: the page shows it and never lets it start.
       storyEnded = true;
+      if (!result.storyEndLevel) result.storyEndLevel = lastLevel;
     }
   }
 

@@ -42,6 +42,8 @@ struct PlayResult {
   std::vector<std::string> blocks;
   /// The level reached when the player first left the game.
   int firstSitting = 0;
+  /// The level at which the story's last task came up, or 0 while the story still runs.
+  int storyEndLevel = 0;
 };
 
 PlayResult Play(Actor& actor, const PlayOptions& options);
@@ -49,7 +51,7 @@ void PrintTable(const PlayResult& result);
 /// The features met: when, what they paid and whether each edition that ended settled once.
 void PrintFeatures(const PlayResult& result);
 /// The breaches of the curve's rule, a line each: level 5 not reached in the first sitting, a level that took more
-/// than three times the energy of the one before.
+/// than three times the energy of the one before, the story's end reached before level 50.
 std::vector<std::string> CurveFaults(const PlayResult& result);
 
 }  // namespace autoplay

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kFirstSittingLevel = 5;
 constexpr int kMostTimesBefore = 3;
+constexpr int kLevelBeforeStoryEnd = 50;
 
 /// What a feature paid, in a few words: the currencies by name, pieces and everything else by count.
 std::string Earned(const std::map<int, int64_t>& earned) {
@@ -89,6 +90,11 @@ std::vector<std::string> CurveFaults(const PlayResult& result) {
           row.level, row.energy, static_cast<double>(row.energy) / before.energy, before.energy, before.level,
           kMostTimesBefore));
     }
+  }
+  // A play that stopped before the story's end says nothing of this rule.
+  if (result.storyEndLevel > 0 && result.storyEndLevel < kLevelBeforeStoryEnd) {
+    faults.push_back(fmt::format("the curve: the story's last task came at level {}, {} wanted before it",
+                                 result.storyEndLevel, kLevelBeforeStoryEnd));
   }
   return faults;
 }
