@@ -102,6 +102,8 @@ TEST(Promises, EveryFeaturesSaveHoldsNoCountBelowZeroAndKeepsItsWindow) {
       {"a window that ends before it starts", event({{"endT", 50}}), "ends at 50, before its start 100"},
       {"a phase it does not have", event({{"state", 3}}), "state 3"},
       {"times stand outside", event({{"rechargeTime", -5}}), ""},
+      {"a plain save's window that ends before it starts",
+       Json::Object({{"startT", 300}, {"endT", 250}, {"taskId", 2}}), "ends at 250, before its start 300"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -83,13 +83,17 @@ void Walk(const Json& node, const std::string& pointer, const std::string& patte
   problems.push_back(fmt::format("{} {} is {}", where, pointer, node.Dump()));
 }
 
-/// A class save keeps its window in order and its phase among the four it has.
-void CheckClassSave(const std::string& key, const Json& node, std::string_view where,
-                    std::vector<std::string>& problems) {
+/// A feature's save with a window keeps it in order, whether or not it is a class save.
+void CheckWindow(const std::string& key, const Json& node, std::string_view where, std::vector<std::string>& problems) {
   const int64_t start = node["startT"].Long();
   const int64_t end = node["endT"].Long();
   if (start > 0 && end > 0 && end < start)
     problems.push_back(fmt::format("{} /{} ends at {}, before its start {}", where, key, end, start));
+}
+
+/// A class save keeps its phase among the four it has.
+void CheckClassSave(const std::string& key, const Json& node, std::string_view where,
+                    std::vector<std::string>& problems) {
   if (node.Has("state") && node["state"].IsInt() && node["startT"].IsInt()) {
     const int state = node["state"].Int();
     if (state < -1 || state > 2) problems.push_back(fmt::format("{} /{} is in no phase: state {}", where, key, state));
@@ -104,7 +108,9 @@ std::vector<std::string> FeatureSaveProblems(const Json& player, std::string_vie
   for (const auto& [key, node] : player.Members()) {
     if (!node.IsObject() && !node.IsArray()) continue;
     Walk(node, "/" + key, "/" + key, key, where, problems);
-    if (node.IsObject() && node["className"].IsString()) CheckClassSave(key, node, where, problems);
+    if (!node.IsObject()) continue;
+    CheckWindow(key, node, where, problems);
+    if (node["className"].IsString()) CheckClassSave(key, node, where, problems);
   }
   return problems;
 }
