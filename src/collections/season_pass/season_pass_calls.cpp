@@ -45,6 +45,7 @@ void CreateNode(int64_t now) {
   Json node = Json::Object();
   node.Set("step", 1);
   node.Set("code", fmt::format("season_{}", season.code));
+  node.Set("id", season.id);
   node.Set("state", 0);
   node.Set("point", 0);
   node.Set("notice", true);
@@ -122,8 +123,9 @@ void CheckSeasonActive() {
   Json node = SeasonRules::Node();
   if (season.startT <= now && now < season.endT) {
     if (node["state"].Int() == 0) {
+      // Another season's node, or an earlier edition of this code, ends here as any ended season does.
       const std::optional<int> old = SeasonRules::CodeOf(node);
-      if (old && *old != season.code) {
+      if (old && !SeasonRules::OfEntry(node, season)) {
         GameData::ReceiveAllSeasonReward();
         PopManager::PopWindow(fmt::format("SeasonNoticePage_{}", *old), {false});
       }

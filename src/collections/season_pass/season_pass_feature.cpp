@@ -78,9 +78,11 @@ void SetSeason(const features::CalendarEntry& entry, int64_t now) {
   }
   GameConfig::Season() = {.id = entry.id, .code = *code, .startT = entry.startT, .endT = entry.endT};
   GameConfig::Table().seasonTable = table;
-  // Only the node of this very season takes its times: another season's node keeps its own end and day of grace.
+  // Only the node of this very entry takes its times: another season's node, or an earlier edition of this code, keeps
+  // its own end and day of grace, to be settled as an ended season.
   const Json season = GameData::PlayerData().Ensure("Season");
-  if (season["code"].String() != fmt::format("season_{}", *code)) return;
+  if (!SeasonRules::OfEntry(season, GameConfig::Season())) return;
+  season.Set("id", entry.id);
   const int64_t startDay = engine::LocalMidnight(entry.startT);
   season.Set("startT", startDay);
   season.Set("endT", entry.endT);

@@ -57,6 +57,12 @@ std::optional<int> CodeOf(const Json& node) {
   return static_cast<int>(*number);
 }
 
+bool OfEntry(const Json& node, const GameConfig::SeasonWindow& entry) {
+  if (CodeOf(node) != entry.code) return false;
+  if (node.Has("id")) return node["id"].Int() == entry.id;
+  return node["startT"].Long() < entry.endT && entry.startT < node["endT"].Long();
+}
+
 bool SeasonOpen() {
   const GameConfig::SeasonWindow& season = GameConfig::Season();
   const int64_t now = TimerManager::NowT();
@@ -66,7 +72,7 @@ bool SeasonOpen() {
 bool NodeRuns() {
   const Json node = Node();
   return GameData::PlayerData()["Level"].Int() >= GameConfig::Get().specialUnlockLevel && SeasonOpen() &&
-         node["state"].Int() == 0 && CodeOf(node) == GameConfig::Season().code;
+         node["state"].Int() == 0 && OfEntry(node, GameConfig::Season());
 }
 
 Json TableOf(const Json& node) {

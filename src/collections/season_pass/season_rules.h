@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/config/game_config.h"
 #include "engine/json/json.h"
 
 namespace SeasonRules {
@@ -32,6 +33,9 @@ Json Node();
 std::optional<int> CodeOf(const Json& node);
 /// An even code is a task season, an odd one a ranking season.
 inline bool IsTaskSeason(int code) { return code % 2 == 0; }
+/// The node is of this very calendar entry: its code, and its entry's id, or (for a node saved without one) a window
+/// that overlaps the entry's. A code comes back in later editions, each of which is a season of its own.
+bool OfEntry(const Json& node, const GameConfig::SeasonWindow& entry);
 /// The calendar's season is open now.
 bool SeasonOpen();
 /// The node is the running season's and is not settled, and the player is at the season's level: only then do
