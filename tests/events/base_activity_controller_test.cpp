@@ -110,14 +110,26 @@ TEST_F(EventLife, ThePhaseFollowsTheWindowTheClockAndTheSave) {
   }
 }
 
-TEST_F(EventLife, AnOlderWindowsSaveStartsAfreshUnsettled) {
-  Prepare(kNow - 3600, kNow + kDay, Save(kNow - 9 * kDay, kNow - 2 * kDay, 0, 4));
-  ASSERT_TRUE(StartWithCalendar());
-  const Json stored = Player()["TestEventSaveData"];
-  EXPECT_EQ(stored["startT"].Long(), kNow - 3600);
-  EXPECT_EQ(stored["points"].Int(), 4) << "the event's own fields are its own reset's";
-  EXPECT_EQ(stored["state"].Int(), 0);
-  EXPECT_EQ(Paid(Player(), "settled"), 0);
+TEST_F(EventLife, AnOlderWindowsSaveIsSettledOnceAndThenStartsAfresh) {
+  struct Older {
+    const char* name;
+    int state;
+    int settled;
+  };
+  for (const Older& older : {Older{"left running", 0, 4}, Older{"settled at its end", 2, 0}}) {
+    SCOPED_TRACE(older.name);
+    Prepare(kNow - 3600, kNow + kDay, Save(kNow - 9 * kDay, kNow - 2 * kDay, older.state, 4));
+    ASSERT_TRUE(StartWithCalendar());
+    const Json stored = Player()["TestEventSaveData"];
+    EXPECT_EQ(stored["startT"].Long(), kNow - 3600);
+    EXPECT_EQ(stored["points"].Int(), 4) << "the event's own fields are its own reset's";
+    EXPECT_EQ(stored["state"].Int(), 0);
+    EXPECT_EQ(Paid(Player(), "settled"), older.settled);
+    harness.Stop();
+    ASSERT_TRUE(StartWithCalendar());
+    EXPECT_EQ(Paid(Player(), "settled"), older.settled) << "a restart pays nothing more";
+    harness.Stop();
+  }
 }
 
 TEST_F(EventLife, TheCountdownRunsToTheSavesEndAndSettlesOnceWithTheEntriesHidden) {

@@ -240,9 +240,19 @@ class BaseActivityController : public engine::Owner {
   void CheckActive() {
     if (!GameConfig::Get().isPay || Level() < unLockLevel || !isLoadModule) return;
     const int64_t now = TimerManager::NowT();
+    // A save of another, already ended edition is settled first, as its own end would have: its leftovers are paid
+    // once (the settled state is stored before anything is paid) and only then does the configured window get its
+    // fresh save.
+    if (saveData && OtherWindow() && saveData->endT < now && saveData->state <= 1) {
+      CheckEndBuyPass();
+      ShowTimeEnd();
+    }
     if (startT - now > engine::kDay) return;
-    if (now <= startT) return ShowNoticePage();
-    if (saveData->endT <= startT || saveData->startT >= endT) InitSaveData(true);
+    if (now <= startT) {
+      if (!saveData) InitSaveData(true);
+      return ShowNoticePage();
+    }
+    if (!saveData || OtherWindow()) InitSaveData(true);
     if (endT - now < 0) {
       CheckEndBuyPass();
       return ShowTimeEnd();
@@ -256,6 +266,9 @@ class BaseActivityController : public engine::Owner {
     }
     if (saveData->state < 0) PlayGuide();
   }
+
+  /// The loaded save belongs to a window that does not overlap the configured one.
+  bool OtherWindow() const { return saveData->endT <= startT || saveData->startT >= endT; }
 
   void RefreshTime(int64_t nowT) {
     if (!isActivityOpen || !saveData) return;

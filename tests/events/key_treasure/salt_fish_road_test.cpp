@@ -232,5 +232,41 @@ TEST_F(KeyTreasureRoadTest, AChestStillOpeningWhenTheEventEndsShowsNothingOnTheG
   EXPECT_TRUE(StoredNode().IsNull());
 }
 
+// A player away over the gap between two editions: the ended one is settled when the game next sees the event, even
+// though the calendar already hands over the next one, and the next one starts with a save of its own.
+TEST(KeyTreasureEditions, AComebackDuringTheNextEditionPaysTheEndedOnesLeftoversOnce) {
+  test::Harness harness;
+  test::FeatureRun run(harness);
+  const int64_t first = test::kDefaultStart - kDay;
+  const int64_t second = first + 14 * kDay;
+  run.Calendar({{.id = 1, .code = key_treasure::kCalendarCode, .startT = first, .endT = first + 7 * kDay}});
+  ASSERT_TRUE(run.EnterMain(8, first + 2 * kDay));
+  ASSERT_FALSE(harness.Get("player")["SaltFishSaveData"].IsNull()) << "the first edition runs";
+  harness.Stop();
+  harness.SetDocument("player", "/SaltFishSaveData/key", Json(2));
+  harness.SetDocument("player", "/SaltFishSaveData/level", Json(1));
+  harness.SetDocument("player", "/SaltFishSaveData/point", Json(7));
+  // By the time the player is back, the calendar lists only the next edition.
+  run.Calendar({{.id = 2, .code = key_treasure::kCalendarCode, .startT = second, .endT = second + 7 * kDay}});
+
+  const test::SaveMark before = run.Mark();
+  ASSERT_TRUE(run.ComeBackAt(second + 2 * kDay));
+  EXPECT_EQ(run.Gained(before, RewardId::kEnergy), 25) << "the two keys left in the ended edition";
+  const Json fresh = harness.Get("player")["SaltFishSaveData"];
+  ASSERT_FALSE(fresh.IsNull());
+  EXPECT_EQ(fresh["startT"].Long(), second);
+  EXPECT_EQ(fresh["key"].Int(), key_treasure::kStartKeys);
+  EXPECT_EQ(fresh["level"].Int(), 0) << "nothing of the ended edition is carried over";
+  EXPECT_EQ(fresh["point"].Int(), 0);
+  EXPECT_LE(fresh["state"].Int(), 0);
+
+  // Killed right after the settlement, and again later in the same edition: nothing is paid twice.
+  const test::SaveMark settled = run.Mark();
+  ASSERT_TRUE(run.ComeBackAt(second + 2 * kDay + 60));
+  ASSERT_TRUE(run.ComeBackAt(second + 3 * kDay));
+  EXPECT_EQ(run.Gained(settled, RewardId::kEnergy), 0);
+  EXPECT_EQ(harness.Get("player")["SaltFishSaveData"]["startT"].Long(), second);
+}
+
 }  // namespace
 }  // namespace key_treasure_test
