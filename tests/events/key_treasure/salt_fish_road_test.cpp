@@ -135,6 +135,15 @@ TEST_F(KeyTreasureRoadTest, TheMaskHoldsThePageWhileAChestOpensOrAPanelShows) {
   OpenChest(2, 2.5);
   EXPECT_EQ(Save().key, 0);
   EXPECT_EQ(Save().gainStates, (std::vector<bool>{true, true, true, false}));
+  // The final prize's shade lies over the whole page, its frame's close button too; a tap anywhere takes it away.
+  harness.Tap("SaltFishPage/btn_finalDetail");
+  harness.Wait(0.5);
+  EXPECT_ANY_THROW(harness.Tap("SaltFishPage/closeBtn"));
+  harness.Tap("10,10");
+  harness.Wait(0.5);
+  harness.Tap("SaltFishPage/closeBtn");
+  harness.Wait(1);
+  EXPECT_FALSE(UIManager::IsWindowOpen("SaltFishPage"));
 }
 
 TEST_F(KeyTreasureRoadTest, ThePrizePageShowsAsManyRewardsAsItHoldsAndKeysAsTheKeyPicture) {
