@@ -21,6 +21,8 @@ struct Outcome {
   std::optional<Aim> aim;        ///< What the kill was aimed inside, if it was.
   Side side = Side::kUnchanged;  ///< The save the restart held: from before the stretch or from after it.
   std::vector<std::string> commands;
+  /// The road's commands before the cut that the game refused (a control that is not shown, say).
+  std::vector<std::string> refused;
 };
 
 }  // namespace killtest

@@ -79,10 +79,10 @@ int main(int argc, char** argv) {
   const bool keep = Has(argc, argv, "--keep");
   const bool verbose = Has(argc, argv, "--verbose");
   const std::optional<std::string> only = Flag(argc, argv, "--only");
-  // The tests' recorded roads are played in the time zone that their test plays them in; killtest's own, and those of
-  // --roads, in UTC.
-  std::vector<RoadFolder> folders = {{SHELLBAY_ROADS_DIR, "Asia/Shanghai"}, {SHELLBAY_KILL_ROADS_DIR, "UTC"}};
-  for (const std::string& folder : Flags(argc, argv, "--roads")) folders.push_back({folder, "UTC"});
+  // The tests' recorded roads are played as their test plays them, in its time zone and with the game's seed 1, so
+  // that they go the way they were recorded; killtest's own, and those of --roads, in UTC with seed 7.
+  std::vector<RoadFolder> folders = {{SHELLBAY_ROADS_DIR, "Asia/Shanghai", 1}, {SHELLBAY_KILL_ROADS_DIR, "UTC", 7}};
+  for (const std::string& folder : Flags(argc, argv, "--roads")) folders.push_back({folder, "UTC", 7});
   fs::path work;
   if (auto given = Flag(argc, argv, "--work")) {
     work = *given;

@@ -20,6 +20,7 @@ void Report::Add(const std::string& scenario, const Outcome& outcome) {
   inPurchase += outcome.inPurchase ? 1 : 0;
   paid += outcome.paid ? 1 : 0;
   changing += outcome.changedStretch ? 1 : 0;
+  for (const std::string& line : outcome.refused) refused[scenario].insert(line);
 }
 
 void Report::Fault(const std::string& scenario, std::optional<Aim> aim) {
@@ -35,7 +36,8 @@ void Report::Print(int kills, uint64_t seed, double seconds,
   for (const Aim aim : kAims) keys.emplace_back(AimName(aim));
   keys.emplace_back(kAnywhere);
 
-  fmt::print("Kills by aim (the restart holds the save from before the cut stretch or from after it, on every leaf):\n");
+  fmt::print(
+      "Kills by aim (the restart holds the save from before the cut stretch or from after it, on every leaf):\n");
   fmt::print("  {:<11} {:>5} {:>6} {:>10} {:>9} {:>6}\n", "aim", "kills", "roads", "as before", "as after", "faults");
   for (const std::string& key : keys) {
     Count total;
@@ -79,6 +81,11 @@ void Report::Print(int kills, uint64_t seed, double seconds,
     fmt::print("Every aim that a scenario marks was hit.\n");
   } else {
     fmt::print("Aims marked but never hit (more kills reach them): {}\n", missed);
+  }
+  for (const auto& [scenario, lines] : refused) {
+    std::string text;
+    for (const std::string& line : lines) text += fmt::format("{}'{}'", text.empty() ? "" : ", ", line);
+    fmt::print("{}: the game refused {} (the road has gone stale there)\n", scenario, text);
   }
   fmt::print(
       "{} kills from seed {}: {} inside a purchase of the board play, {} with the order paid, {} inside a stretch that "

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class Report {
   };
   /// By scenario, then by aim's name ("anywhere" for a kill with none).
   std::map<std::string, std::map<std::string, Count>> counts;
+  /// By scenario, the commands that the game refused in its play.
+  std::map<std::string, std::set<std::string>> refused;
   int faults = 0;
   int inPurchase = 0;
   int paid = 0;

@@ -143,11 +143,11 @@ Road ReadRoad(const fs::path& file, std::vector<OutsideMark>* outside) {
 }
 
 std::vector<Road> ReadRoads(const std::vector<RoadFolder>& folders) {
-  std::vector<std::pair<fs::path, std::string>> files;
+  std::vector<std::pair<fs::path, const RoadFolder*>> files;
   for (const RoadFolder& folder : folders) {
     if (!fs::is_directory(folder.path)) continue;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.path)) {
-      if (entry.path().extension() == ".road") files.emplace_back(entry.path(), folder.zone);
+      if (entry.path().extension() == ".road") files.emplace_back(entry.path(), &folder);
     }
   }
   std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first.stem() < b.first.stem(); });
@@ -185,11 +185,12 @@ std::vector<Road> ReadRoads(const std::vector<RoadFolder>& folders) {
     }
   }
   std::vector<Road> roads;
-  for (const auto& [file, zone] : files) {
+  for (const auto& [file, folder] : files) {
     std::vector<OutsideMark>* marks = nullptr;
     if (const auto found = outside.find(file.stem().string()); found != outside.end()) marks = &found->second;
     roads.push_back(ReadRoad(file, marks));
-    roads.back().zone = zone;
+    roads.back().zone = folder->zone;
+    roads.back().seed = folder->seed;
     if (!marks) continue;
     for (const OutsideMark& given : *marks) {
       if (!given.used) {

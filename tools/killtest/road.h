@@ -34,6 +34,8 @@ struct Road {
   std::string name;
   /// The time zone that the road's clocks and calendar were written for.
   std::string zone = "UTC";
+  /// The game's own seed for every run of the road, so that the runs of one road repeat each other and the play.
+  uint64_t seed = 7;
   /// Up to and including the first start: the save, the clock and the services.
   std::vector<std::string> setUp;
   /// The setup's steering of the services, which a restart in a new process must repeat.
@@ -68,6 +70,7 @@ Road ReadRoad(const std::filesystem::path& file, std::vector<OutsideMark>* outsi
 struct RoadFolder {
   std::filesystem::path path;
   std::string zone = "UTC";
+  uint64_t seed = 7;
 };
 
 /// The roads in these folders, by name. A folder's "*.aims" files mark roads of any folder, a line each:

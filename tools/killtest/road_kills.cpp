@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The game's own seed for every run of a road, so that the runs of one road repeat each other.
-constexpr uint64_t kPlaySeed = 7;
 /// The seed of every restart.
 constexpr uint64_t kRestartSeed = 11;
 constexpr const char* kFrame = "wait 0.016667";
@@ -151,7 +149,7 @@ const RoadKills::After& RoadKills::AfterStretches(const Road& road, size_t stret
   fs::remove_all(home);
   fs::create_directories(home);
   {
-    Game game(program, home, kPlaySeed, road.zone);
+    Game game(program, home, road.seed, road.zone);
     SetUp(game, road);
     for (const std::string& line : Before(road, stretches, 0)) game.Try(line);
     game.Try("stop");
@@ -248,9 +246,12 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed, std::optional<Aim> aim,
   fs::remove_all(home);
   fs::create_directories(home);
   {
-    Game game(program, home, kPlaySeed, road.zone);
+    Game game(program, home, road.seed, road.zone);
     SetUp(game, road);
-    for (const std::string& line : before) game.Try(line);
+    // A command that the game refuses means that the road no longer plays what it says: the report names it.
+    for (const std::string& line : before) {
+      if (!game.Try(line)) outcome.refused.push_back(line);
+    }
     if (frame > 0) game.Try(Frames(frame));
     game.Send(frames > 0 ? kFrame : cut);
     std::this_thread::sleep_for(delay);
@@ -270,7 +271,7 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed, std::optional<Aim> aim,
     const fs::path twin = home.string() + "-twin";
     fs::remove_all(twin);
     fs::create_directories(twin);
-    Game game(program, twin, kPlaySeed, road.zone);
+    Game game(program, twin, road.seed, road.zone);
     SetUp(game, road);
     for (const std::string& line : before) game.Try(line);
     if (from > 0) game.Try(Frames(from));
