@@ -10,6 +10,7 @@
 #include "activities/chest_ladder/chest_ladder_game.h"
 #include "activities/chest_ladder/chest_ladder_schedule.h"
 #include "board/event_bar.h"
+#include "core/databases/piece_ids.h"
 #include "engine/base/calendar.h"
 #include "engine/platform/probe.h"
 #include "events/fishing/fish_rules.h"
@@ -40,26 +41,34 @@ Json Piece(int id) {
 }
 
 /// What a player further on holds: a level, the story's tasks before a day and task built in their first look, some
-/// coins and energy, and a board of producers in its corners and middle, pairs of products above and room below.
+/// coins and energy, and a board of producers in its corners and middle, pairs of products above and room below, with a
+/// full card box among the room (a level's reward, whose tap reveals a card of the album).
 struct Stage {
   int level;
   int day;
   int task;
   int coin;
   int energy;
-  std::vector<std::pair<int, int>> producers;  ///< Cell and piece.
+  std::vector<std::pair<int, int>> producers;  ///< Cell and piece: the producers, and the card box.
   std::vector<int> pairs;
 };
 
 const Stage& StageOf(SaveStage stage) {
-  static const Stage middle{15, 7, 2, 800, 100, {{0, 9}, {6, 308}, {38, 607}}, {103, 105, 202, 203, 402, 404, 702}};
-  static const Stage late{40,
-                          17,
-                          3,
-                          5000,
-                          300,
-                          {{0, 9}, {6, 308}, {24, 607}, {31, 1107}, {38, 1803}, {56, 1403}, {62, 1607}},
-                          {103, 105, 107, 202, 203, 402, 404, 406, 502, 702, 704, 802, 1002, 1202, 1302, 1502}};
+  static const Stage middle{15,
+                            7,
+                            2,
+                            800,
+                            100,
+                            {{0, 9}, {6, 308}, {38, 607}, {50, PieceId::kTopCardBox}},
+                            {103, 105, 202, 203, 402, 404, 702}};
+  static const Stage late{
+      40,
+      17,
+      3,
+      5000,
+      300,
+      {{0, 9}, {6, 308}, {24, 607}, {31, 1107}, {38, 1803}, {56, 1403}, {58, PieceId::kTopCardBox}, {62, 1607}},
+      {103, 105, 107, 202, 203, 402, 404, 406, 502, 702, 704, 802, 1002, 1202, 1302, 1502}};
   return stage == SaveStage::kLate ? late : middle;
 }
 
