@@ -366,7 +366,16 @@ class Monkey {
     } else if (roll >= 460 && roll < 470 && OpenDeepPage()) {
       // The page that opened is this step's act.
     } else if (roll < 470 && !view.controls.empty()) {
-      actor.Tap(PickControl(view));
+      const std::string control = PickControl(view);
+      actor.Tap(control);
+      // A selected piece is used by a second tap (a producer makes, a box opens): a third of the cells tapped get one,
+      // when the cell still shows after the first.
+      if (control.find("/cell") != std::string::npos && Pick(3) == 0) {
+        actor.Wait(0.2);
+        const ScreenView after = ReadScreen();
+        if (std::find(after.controls.begin(), after.controls.end(), control) != after.controls.end())
+          actor.Tap(control);
+      }
     } else if (roll < 650 && view.cells.size() >= 2) {
       std::vector<int> cells;
       for (const auto& entry : view.cells) cells.push_back(entry.first);
