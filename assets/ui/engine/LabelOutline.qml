@@ -1,8 +1,9 @@
 import QtQuick
 
 // A label's outline: its text drawn eight times around it in the outline's colour. Loaded by `Label` into itself.
-// The eight copies are kept as one picture, drawn again only when the text, its font or its size changes, so that a
-// shown label costs one text and one picture a frame, not nine texts.
+// The text is laid out once, hidden, and each of the eight copies is a picture of it, drawn again only when the text,
+// its font or its size changes: a label's first showing lays out two texts and not nine, and a frame draws one text
+// and eight small pictures.
 Item {
     id: copies
 
@@ -18,26 +19,27 @@ Item {
     readonly property int elide: label ? label.body.elide : Text.ElideNone
     readonly property real lineHeight: label ? label.body.lineHeight : 1
     readonly property int maximumLineCount: label ? label.body.maximumLineCount : 1000000
-    // Room around the label for the shifted copies and for text that runs past the label's edges.
-    readonly property real padX: shift + Math.max(0, first.contentWidth - width)
-    readonly property real padY: shift + Math.max(0, first.contentHeight - height)
+    // How far the text runs past the label's edges, and the room around the label for that and the shifted copies.
+    readonly property real overX: Math.max(0, first.contentWidth - width)
+    readonly property real overY: Math.max(0, first.contentHeight - height)
+    readonly property real padX: shift + overX
+    readonly property real padY: shift + overY
+    // The part of the one text that each copy shows: the label's box, what runs past it, and the letters' overhang.
+    readonly property rect shown: Qt.rect(-overX - shift, -overY - shift, width + 2 * (overX + shift), height + 2 * (overY + shift))
 
     Item {
         x: -copies.padX
         y: -copies.padY
         width: copies.width + 2 * copies.padX
         height: copies.height + 2 * copies.padY
-        layer.enabled: copies.text !== ""
-        layer.smooth: true
-        // At the screen's own pixels, so that the picture stays as sharp as the text it stands for.
-        layer.textureSize.width: Math.ceil(width * Native.pixelScale)
-        layer.textureSize.height: Math.ceil(height * Native.pixelScale)
+        clip: true
 
+        // Laid out once; only its copies show.
         Text {
             id: first
 
-            x: copies.padX + -1 * copies.shift
-            y: copies.padY + -1 * copies.shift
+            x: copies.padX
+            y: copies.padY
             width: copies.width
             height: copies.height
             text: copies.text
@@ -52,123 +54,108 @@ Item {
             maximumLineCount: copies.maximumLineCount
         }
 
-        Text {
-            x: copies.padX + 0 * copies.shift
-            y: copies.padY + -1 * copies.shift
-            width: copies.width
-            height: copies.height
-            text: copies.text
-            textFormat: copies.format
-            color: copies.color
-            font: copies.font
-            horizontalAlignment: copies.horizontalAlignment
-            verticalAlignment: copies.verticalAlignment
-            wrapMode: copies.wrapMode
-            elide: copies.elide
-            lineHeight: copies.lineHeight
-            maximumLineCount: copies.maximumLineCount
+        ShaderEffectSource {
+            x: -1 * copies.shift
+            y: -1 * copies.shift
+            width: copies.shown.width
+            height: copies.shown.height
+            sourceItem: first
+            sourceRect: copies.shown
+            hideSource: true
+            smooth: false
+            textureSize.width: Math.ceil(width * Native.pixelScale)
+            textureSize.height: Math.ceil(height * Native.pixelScale)
         }
 
-        Text {
-            x: copies.padX + 1 * copies.shift
-            y: copies.padY + -1 * copies.shift
-            width: copies.width
-            height: copies.height
-            text: copies.text
-            textFormat: copies.format
-            color: copies.color
-            font: copies.font
-            horizontalAlignment: copies.horizontalAlignment
-            verticalAlignment: copies.verticalAlignment
-            wrapMode: copies.wrapMode
-            elide: copies.elide
-            lineHeight: copies.lineHeight
-            maximumLineCount: copies.maximumLineCount
+        ShaderEffectSource {
+            x: 0 * copies.shift
+            y: -1 * copies.shift
+            width: copies.shown.width
+            height: copies.shown.height
+            sourceItem: first
+            sourceRect: copies.shown
+            hideSource: true
+            smooth: false
+            textureSize.width: Math.ceil(width * Native.pixelScale)
+            textureSize.height: Math.ceil(height * Native.pixelScale)
         }
 
-        Text {
-            x: copies.padX + -1 * copies.shift
-            y: copies.padY + 0 * copies.shift
-            width: copies.width
-            height: copies.height
-            text: copies.text
-            textFormat: copies.format
-            color: copies.color
-            font: copies.font
-            horizontalAlignment: copies.horizontalAlignment
-            verticalAlignment: copies.verticalAlignment
-            wrapMode: copies.wrapMode
-            elide: copies.elide
-            lineHeight: copies.lineHeight
-            maximumLineCount: copies.maximumLineCount
+        ShaderEffectSource {
+            x: 1 * copies.shift
+            y: -1 * copies.shift
+            width: copies.shown.width
+            height: copies.shown.height
+            sourceItem: first
+            sourceRect: copies.shown
+            hideSource: true
+            smooth: false
+            textureSize.width: Math.ceil(width * Native.pixelScale)
+            textureSize.height: Math.ceil(height * Native.pixelScale)
         }
 
-        Text {
-            x: copies.padX + 1 * copies.shift
-            y: copies.padY + 0 * copies.shift
-            width: copies.width
-            height: copies.height
-            text: copies.text
-            textFormat: copies.format
-            color: copies.color
-            font: copies.font
-            horizontalAlignment: copies.horizontalAlignment
-            verticalAlignment: copies.verticalAlignment
-            wrapMode: copies.wrapMode
-            elide: copies.elide
-            lineHeight: copies.lineHeight
-            maximumLineCount: copies.maximumLineCount
+        ShaderEffectSource {
+            x: -1 * copies.shift
+            y: 0 * copies.shift
+            width: copies.shown.width
+            height: copies.shown.height
+            sourceItem: first
+            sourceRect: copies.shown
+            hideSource: true
+            smooth: false
+            textureSize.width: Math.ceil(width * Native.pixelScale)
+            textureSize.height: Math.ceil(height * Native.pixelScale)
         }
 
-        Text {
-            x: copies.padX + -1 * copies.shift
-            y: copies.padY + 1 * copies.shift
-            width: copies.width
-            height: copies.height
-            text: copies.text
-            textFormat: copies.format
-            color: copies.color
-            font: copies.font
-            horizontalAlignment: copies.horizontalAlignment
-            verticalAlignment: copies.verticalAlignment
-            wrapMode: copies.wrapMode
-            elide: copies.elide
-            lineHeight: copies.lineHeight
-            maximumLineCount: copies.maximumLineCount
+        ShaderEffectSource {
+            x: 1 * copies.shift
+            y: 0 * copies.shift
+            width: copies.shown.width
+            height: copies.shown.height
+            sourceItem: first
+            sourceRect: copies.shown
+            hideSource: true
+            smooth: false
+            textureSize.width: Math.ceil(width * Native.pixelScale)
+            textureSize.height: Math.ceil(height * Native.pixelScale)
         }
 
-        Text {
-            x: copies.padX + 0 * copies.shift
-            y: copies.padY + 1 * copies.shift
-            width: copies.width
-            height: copies.height
-            text: copies.text
-            textFormat: copies.format
-            color: copies.color
-            font: copies.font
-            horizontalAlignment: copies.horizontalAlignment
-            verticalAlignment: copies.verticalAlignment
-            wrapMode: copies.wrapMode
-            elide: copies.elide
-            lineHeight: copies.lineHeight
-            maximumLineCount: copies.maximumLineCount
+        ShaderEffectSource {
+            x: -1 * copies.shift
+            y: 1 * copies.shift
+            width: copies.shown.width
+            height: copies.shown.height
+            sourceItem: first
+            sourceRect: copies.shown
+            hideSource: true
+            smooth: false
+            textureSize.width: Math.ceil(width * Native.pixelScale)
+            textureSize.height: Math.ceil(height * Native.pixelScale)
         }
 
-        Text {
-            x: copies.padX + 1 * copies.shift
-            y: copies.padY + 1 * copies.shift
-            width: copies.width
-            height: copies.height
-            text: copies.text
-            textFormat: copies.format
-            color: copies.color
-            font: copies.font
-            horizontalAlignment: copies.horizontalAlignment
-            verticalAlignment: copies.verticalAlignment
-            wrapMode: copies.wrapMode
-            elide: copies.elide
-            lineHeight: copies.lineHeight
-            maximumLineCount: copies.maximumLineCount
+        ShaderEffectSource {
+            x: 0 * copies.shift
+            y: 1 * copies.shift
+            width: copies.shown.width
+            height: copies.shown.height
+            sourceItem: first
+            sourceRect: copies.shown
+            hideSource: true
+            smooth: false
+            textureSize.width: Math.ceil(width * Native.pixelScale)
+            textureSize.height: Math.ceil(height * Native.pixelScale)
+        }
+
+        ShaderEffectSource {
+            x: 1 * copies.shift
+            y: 1 * copies.shift
+            width: copies.shown.width
+            height: copies.shown.height
+            sourceItem: first
+            sourceRect: copies.shown
+            hideSource: true
+            smooth: false
+            textureSize.width: Math.ceil(width * Native.pixelScale)
+            textureSize.height: Math.ceil(height * Native.pixelScale)
         }
     }
 }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 namespace engine::art {
 namespace {
@@ -124,6 +126,91 @@ void AddOutline(QImage& image, QColor colour, float width) {
   painter.drawImage(0, 0, image);
   painter.end();
   image = out;
+}
+
+namespace {
+
+/// One line of the squared distance transform (the lower envelope of parabolas): `f` holds each point's squared
+/// distance so far; on return `d` holds, for each point, the least `f[q] + (p - q)^2` and `nearest` its q.
+void DistanceLine(const std::vector<float>& f, std::vector<float>& d, std::vector<int>& nearest, std::vector<int>& v,
+                  std::vector<float>& z) {
+  const int n = static_cast<int>(f.size());
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  int k = -1;
+  for (int q = 0; q < n; ++q) {
+    if (f[q] == kFar) continue;
+    float s = -kFar;
+    while (k >= 0) {
+      const int p = v[k];
+      s = ((f[q] + static_cast<float>(q) * q) - (f[p] + static_cast<float>(p) * p)) / (2.f * (q - p));
+      if (s > z[k]) break;
+      --k;
+    }
+    ++k;
+    v[k] = q;
+    z[k] = k == 0 ? -kFar : s;
+    z[k + 1] = kFar;
+  }
+  if (k < 0) {
+    std::fill(d.begin(), d.end(), kFar);
+    std::fill(nearest.begin(), nearest.end(), -1);
+    return;
+  }
+  int j = 0;
+  for (int q = 0; q < n; ++q) {
+    while (z[j + 1] < q) ++j;
+    const int p = v[j];
+    d[q] = f[p] + static_cast<float>(q - p) * (q - p);
+    nearest[q] = p;
+  }
+}
+
+}  // namespace
+
+QImage GrownShape(const QImage& coverage, QColor colour, float radius) {
+  const int w = coverage.width();
+  const int h = coverage.height();
+  QImage out(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  if (w == 0 || h == 0) return out;
+  constexpr float kFar = std::numeric_limits<float>::infinity();
+  // Down each column: the squared distance to the nearest covered pixel of that column, and its row.
+  std::vector<float> columnDistance(static_cast<size_t>(w) * h);
+  std::vector<int> columnRow(static_cast<size_t>(w) * h);
+  {
+    std::vector<float> f(h), d(h), z(h + 1);
+    std::vector<int> nearest(h), v(h);
+    for (int x = 0; x < w; ++x) {
+      for (int y = 0; y < h; ++y) f[y] = coverage.constScanLine(y)[x] ? 0.f : kFar;
+      DistanceLine(f, d, nearest, v, z);
+      for (int y = 0; y < h; ++y) {
+        columnDistance[static_cast<size_t>(y) * w + x] = d[y];
+        columnRow[static_cast<size_t>(y) * w + x] = nearest[y];
+      }
+    }
+  }
+  // Along each row: the nearest covered pixel of all. Its coverage says how far inside it the shape's edge lies, so
+  // the rim's edge is placed to a fraction of a pixel and comes out as smooth as a stroked one.
+  std::vector<float> f(w), d(w), z(w + 1);
+  std::vector<int> nearest(w), v(w);
+  const QRgb solid = colour.rgba();
+  for (int y = 0; y < h; ++y) {
+    std::copy_n(columnDistance.begin() + static_cast<ptrdiff_t>(y) * w, w, f.begin());
+    DistanceLine(f, d, nearest, v, z);
+    auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      if (d[x] == kFar) continue;
+      const int nx = nearest[x];
+      const int ny = columnRow[static_cast<size_t>(y) * w + nx];
+      const float covered = coverage.constScanLine(ny)[nx] / 255.f;
+      const float edge = std::sqrt(d[x]) - (covered - 0.5f);
+      const float alpha = std::clamp(radius + 0.5f - edge, 0.f, 1.f);
+      if (alpha <= 0) continue;
+      line[x] =
+          qPremultiply(qRgba(qRed(solid), qGreen(solid), qBlue(solid), static_cast<int>(qAlpha(solid) * alpha + 0.5f)));
+    }
+  }
+  return out;
 }
 
 void Multiply(QImage& image, QColor colour) {

@@ -16,6 +16,10 @@ void RepaintInShades(QImage& image, QColor colour);
 void Silhouette(QImage& image, QColor colour);
 /// A rim of `width` pixels round everything drawn, under it.
 void AddOutline(QImage& image, QColor colour, float width);
+/// The shape that `coverage` (an Alpha8 image of antialiased coverage) covers, grown by `radius` pixels on every side,
+/// in `colour`: what a round-joined pen of twice the radius traces round the shape, together with the shape. Meant for
+/// radii of a pixel and more.
+QImage GrownShape(const QImage& coverage, QColor colour, float radius);
 /// Multiplies every channel, alpha included.
 void Multiply(QImage& image, QColor colour);
 

@@ -87,6 +87,10 @@ class Canvas {
   float PixelsPerUnit() const;
 
  private:
+  /// Letters' rims, stroked twice as wide under their fill, are the letters grown by the rim's width, which costs a
+  /// fraction of stroking their outlines; false where the painter's placement does not allow it.
+  bool GrowRim(const QPainterPath& path, const QColor& colour, float width);
+
   Renderer& renderer;
 };
 

@@ -6,7 +6,9 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <algorithm>
+#include <cmath>
 
+#include "engine/art/effects.h"
 #include "engine/art/layer.h"
 #include "engine/art/recipes.h"
 
@@ -168,6 +170,38 @@ const LayerKind* LayerKind::Find(std::string_view name) {
 
 std::vector<const LayerKind*> LayerKind::All() { return Kinds(); }
 
+bool Canvas::GrowRim(const QPainterPath& path, const QColor& colour, float width) {
+  // Only where the painter merely moves and evenly scales, so that the rim is as wide all round.
+  const QTransform transform = painter.worldTransform();
+  if (transform.type() > QTransform::TxScale || std::abs(transform.m11() - transform.m22()) > 1e-4 ||
+      transform.m11() <= 0 || !painter.device()) {
+    return false;
+  }
+  const float radius = width * static_cast<float>(transform.m11());
+  // A thin rim is cheap to stroke, and a distance in whole pixels would show.
+  if (radius < 1.5f) return false;
+  const int spare = static_cast<int>(std::ceil(radius)) + 2;
+  const QRect box = transform.mapRect(path.boundingRect())
+                        .toAlignedRect()
+                        .adjusted(-spare, -spare, spare, spare)
+                        .intersected(QRect(0, 0, painter.device()->width(), painter.device()->height()));
+  if (box.isEmpty()) return true;
+  QImage coverage(box.size(), QImage::Format_Alpha8);
+  coverage.fill(0);
+  {
+    QPainter letters(&coverage);
+    letters.setRenderHint(QPainter::Antialiasing);
+    letters.setTransform(transform * QTransform::fromTranslate(-box.x(), -box.y()));
+    letters.fillPath(path, Qt::white);
+  }
+  const QImage rim = GrownShape(coverage, colour, radius);
+  painter.save();
+  painter.resetTransform();
+  painter.drawImage(box.topLeft(), rim);
+  painter.restore();
+  return true;
+}
+
 void Canvas::FillAndStroke(const QPainterPath& path, const Layer& layer, bool strokeBelow) {
   const QRectF box = path.boundingRect();
   const bool hasFill = layer.Has("fill") || strokeBelow;
@@ -176,6 +210,7 @@ void Canvas::FillAndStroke(const QPainterPath& path, const Layer& layer, bool st
   auto stroke = [&] {
     if (!layer.Has("stroke") || width <= 0) return;
     // Letters keep their full rim outside, under the fill.
+    if (strokeBelow && GrowRim(path, ParseColour(layer.Text("stroke")), width)) return;
     QPen pen(ParseColour(layer.Text("stroke")), strokeBelow ? width * 2 : width, Qt::SolidLine, Qt::RoundCap,
              Qt::RoundJoin);
     painter.strokePath(path, pen);

@@ -120,6 +120,10 @@ QSizeF LayoutBridge::pictureSize(const QString& key) const {
   return {size.x, size.y};
 }
 
+void LayoutBridge::preparePicture(const QString& key, const QSizeF& size) const {
+  PreparePictures({key.toStdString()}, {static_cast<float>(size.width()), static_cast<float>(size.height())});
+}
+
 QRectF LayoutBridge::pictureContent(const QString& key, const QSize& pixels) const {
   Contents& contents = PictureContents();
   const QMutexLocker lock(&contents.mutex);
@@ -139,6 +143,11 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
   }
   const Vec2 design = PictureSize(key);
   QSize pixels = requestedSize;
+  // Rich text asks for its inline pictures without a size: they say in their address the size that they show at.
+  if (pixels.width() <= 0 && pixels.height() <= 0 && query.hasQueryItem("w") && query.hasQueryItem("h")) {
+    pixels = QSize(static_cast<int>(std::ceil(query.queryItemValue("w").toDouble() * DevicePixelsPerUnit())),
+                   static_cast<int>(std::ceil(query.queryItemValue("h").toDouble() * DevicePixelsPerUnit())));
+  }
   if (pixels.width() <= 0 && pixels.height() <= 0) {
     pixels = QSize(static_cast<int>(std::ceil(design.x * DevicePixelsPerUnit())),
                    static_cast<int>(std::ceil(design.y * DevicePixelsPerUnit())));

@@ -24,6 +24,8 @@ class LayoutBridge : public QObject {
   Q_INVOKABLE bool isPlain(const QString& text) const;
   /// The size that a picture was designed at.
   Q_INVOKABLE QSizeF pictureSize(const QString& key) const;
+  /// Has a picture drawn ahead at `size` (design units) on the pictures' threads, for a layout still being built.
+  Q_INVOKABLE void preparePicture(const QString& key, const QSizeF& size) const;
   /// The part of a picture drawn at `pixels` that holds anything not transparent, as shares of its size (0 to 1),
   /// with a pixel to spare on every side; the whole picture until it has been drawn at that size.
   Q_INVOKABLE QRectF pictureContent(const QString& key, const QSize& pixels) const;
@@ -43,8 +45,9 @@ class OutlineProvider : public QQuickImageProvider {
   QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 };
 
-/// "image://picture/KEY?tint=rrggbb&grey=1&radial=DEGREES". The software renderer has no shaders, so the tint, the
-/// grey and a radial fill are drawn into the pixels.
+/// "image://picture/KEY?tint=rrggbb&grey=1&radial=DEGREES&w=UNITS&h=UNITS". The software renderer has no shaders, so
+/// the tint, the grey and a radial fill are drawn into the pixels. `w` and `h` give the size that it shows at, in
+/// design units, where the asker cannot say it in pixels (a picture inside rich text).
 class PictureProvider : public QQuickImageProvider {
  public:
   PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}

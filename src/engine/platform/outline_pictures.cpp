@@ -81,14 +81,25 @@ QImage DrawOutline(const QString& spec) {
   const double top = vertical & Qt::AlignVCenter  ? (height - line.height()) / 2
                      : vertical & Qt::AlignBottom ? height - line.height()
                                                   : 0;
+  // The text is drawn once, in the outline's colour, and that one copy is laid down at the eight points round its
+  // place: the same pixels as eight drawings of the text where the shift is whole pixels, and a fraction of a pixel
+  // off where it is not.
+  const QSizeF pixelsPerUnit(image.width() / whole.width(), image.height() / whole.height());
+  QImage copy(image.size(), QImage::Format_ARGB32_Premultiplied);
+  copy.fill(Qt::transparent);
+  {
+    QPainter letters(&copy);
+    letters.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    letters.scale(pixelsPerUnit.width(), pixelsPerUnit.height());
+    letters.setPen(QColor::fromRgba(get("c").toUInt(nullptr, 16)));
+    layout.draw(&letters, QPointF(pad.x(), pad.y() + top));
+  }
   QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  painter.scale(image.width() / whole.width(), image.height() / whole.height());
-  painter.setPen(QColor::fromRgba(get("c").toUInt(nullptr, 16)));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
       if (dx == 0 && dy == 0) continue;
-      layout.draw(&painter, QPointF(pad.x() + dx * shift, pad.y() + top + dy * shift));
+      painter.drawImage(QPointF(dx * shift * pixelsPerUnit.width(), dy * shift * pixelsPerUnit.height()), copy);
     }
   }
   painter.end();

@@ -196,8 +196,14 @@ std::string TagsToRichText(std::string_view tagged, float fontSize, std::string_
       const float width = design.y > 0 ? height * design.x / design.y : height;
       const QByteArray src =
           outlineColor.empty() ? QByteArray::fromStdString(key).toPercentEncoding("/") : QByteArray("engine.blank");
-      out += fmt::format(R"(<img src="image://picture/{}" width="{}" height="{}" align="middle">)", src.toStdString(),
-                         std::lround(width), std::lround(height));
+      // The picture is drawn at the size it shows at, not at its own (often many times larger).
+      const long shownWidth = std::lround(width);
+      const long shownHeight = std::lround(height);
+      out += outlineColor.empty()
+                 ? fmt::format(R"(<img src="image://picture/{}?w={}&amp;h={}" width="{}" height="{}" align="middle">)",
+                               src.toStdString(), shownWidth, shownHeight, shownWidth, shownHeight)
+                 : fmt::format(R"(<img src="image://picture/{}" width="{}" height="{}" align="middle">)",
+                               src.toStdString(), shownWidth, shownHeight);
       lineStart = false;
       lastSpace = false;
       continue;

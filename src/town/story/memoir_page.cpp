@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/config/game_config.h"
 #include "core/currency/currency.h"
 #include "core/feedback/game_util.h"
@@ -102,6 +105,7 @@ void MemoirPage::Refresh() {
   sceneCount = std::min<int>(scenes.Size(), static_cast<int>(items.size()));
   claimed = 0;
   const int64_t mask = saved["reward"].Long();
+  std::vector<std::pair<engine::Image, engine::Sprite>> pictures;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     const engine::Node item = items[i];
     item.SetActive(i < sceneCount);
@@ -123,9 +127,16 @@ void MemoirPage::Refresh() {
     sceneMask.SetActive(true);
     const std::string key = fmt::format("story_{}_{}", day, task);
     const bool pictured = engine::HasPicture(key);
-    engine::Image(item.Find("picture")).SetSprite(pictured ? key : "");
+    pictures.emplace_back(engine::Image(item.Find("picture")), pictured ? key : "");
     lock.SetActive(!pictured);
   }
+  // The scenes' pictures are drawn side by side on the pictures' threads while the page draws the first of them.
+  std::vector<engine::Sprite> keys;
+  for (const auto& [picture, key] : pictures) {
+    if (!key.empty()) keys.push_back(key);
+  }
+  if (!keys.empty()) engine::PreparePictures(keys, pictures.front().first.Size());
+  for (auto& [picture, key] : pictures) picture.SetSprite(key);
   // An empty page owes nothing: neither the bar nor the page's reward shows.
   progress.SetActive(sceneCount > 0);
   progress.SetValue(sceneCount > 0 ? static_cast<float>(claimed) / sceneCount : 0);

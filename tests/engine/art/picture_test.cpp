@@ -391,6 +391,54 @@ TEST_F(PictureTest, EmojiAndLettersDraw) {
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(PictureTest, ALettersGrownRimCoversWhatARoundPenOfTwiceItsWidthStrokes) {
+  // Letters and a thin bar, at rims from thin to thick and at positions off the pixel grid.
+  struct Case {
+    float radius;
+    QPointF at;
+    int pixelSize;
+  };
+  for (const Case c : {Case{1.5f, {20.3, 90.6}, 40}, Case{4.f, {24, 100}, 66}, Case{10.f, {30.5, 110.25}, 73},
+                       Case{14.f, {36, 120}, 90}}) {
+    QFont font("Noto Sans CJK SC");
+    font.setBold(true);
+    font.setPixelSize(c.pixelSize);
+    QPainterPath path;
+    path.addText(c.at, font, "装扮季");
+    path.addRect(QRectF(c.at.x(), 150.4, 200, 0.6));
+    const QSize size(340, 190);
+    QImage coverage(size, QImage::Format_Alpha8);
+    coverage.fill(0);
+    QImage stroked(size, QImage::Format_ARGB32_Premultiplied);
+    stroked.fill(Qt::transparent);
+    {
+      QPainter painter(&coverage);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.fillPath(path, Qt::white);
+      QPainter pen(&stroked);
+      pen.setRenderHint(QPainter::Antialiasing);
+      pen.strokePath(path, QPen(Qt::black, 2 * c.radius, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      pen.fillPath(path, Qt::black);
+    }
+    const QImage grown = art::GrownShape(coverage, QColor(107, 66, 35), c.radius);
+    ASSERT_EQ(grown.size(), size);
+    int far = 0;
+    double total = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        const int difference = std::abs(qAlpha(grown.pixel(x, y)) - qAlpha(stroked.pixel(x, y)));
+        far += difference > 160;
+        total += difference;
+      }
+    }
+    // Only the antialiased edge may differ, by less than two thirds of a pixel but at a few corners: a rim a pixel
+    // too wide or too narrow differs all round.
+    EXPECT_LE(far, 80) << c.radius;
+    EXPECT_LT(total / (size.width() * size.height()), 1.5) << c.radius;
+  }
+  EXPECT_TRUE(art::GrownShape(QImage(), Qt::black, 3).isNull());
+}
+
 TEST_F(PictureTest, AnEmojiOfOneCharacterIsTheLetterThatLayingItOutFinds) {
   // The same shell, taken from the font straight and laid out with a variation selector after it, at sizes above and
   // below the letter's own.

@@ -52,6 +52,11 @@ TEST_F(SceneTest, PicturesAreRasterisedForTheScreensDensity) {
     EXPECT_EQ(image.size(), size);
     EXPECT_EQ(size.width(), static_cast<int>(std::ceil(design.x * density))) << density;
     EXPECT_EQ(size.height(), static_cast<int>(std::ceil(design.y * density))) << density;
+    // A picture inside rich text, asked for without a size, comes at the size that its address says it shows at.
+    provider.requestImage("Icon/coin?w=35&h=35", &size, QSize());
+    EXPECT_EQ(size, QSize(static_cast<int>(std::ceil(35 * density)), static_cast<int>(std::ceil(35 * density))));
+    provider.requestImage("Icon/coin?w=35&h=35", &size, QSize(64, 64));
+    EXPECT_EQ(size, QSize(64, 64));
   }
   engine::SetDevicePixelsPerUnit(before);
 }

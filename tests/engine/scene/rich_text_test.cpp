@@ -43,8 +43,9 @@ TEST(RichText, SpritesAreSizedByTheLettersAroundThem) {
   EXPECT_EQ(engine::SpriteKey("2"), "Icon/energy");
   EXPECT_EQ(engine::SpriteKey("Icon/star"), "Icon/star");
   const std::string rich = engine::TagsToRichText("<size=40><sprite=Icon/star></size>", 20);
-  EXPECT_NE(rich.find(R"(src="image://picture/Icon/star")"), std::string::npos) << rich;
-  EXPECT_NE(rich.find(R"(height="46")"), std::string::npos) << rich;
+  // Its address carries the size it shows at, so that it is drawn at that size and not at its own.
+  EXPECT_NE(rich.find(R"(src="image://picture/Icon/star?w=46&amp;h=46" width="46" height="46")"), std::string::npos)
+      << rich;
   EXPECT_EQ(engine::TagsToPlainText("<sprite=0>100"), "100");
 }
 

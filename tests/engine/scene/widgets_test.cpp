@@ -17,7 +17,7 @@ TEST_F(SceneTest, LabelsTurnTagsIntoRichTextAndShowOutsideTextAsItStands) {
   price.SetText("<sprite=0>x<size=50>y</size>");
   EXPECT_EQ(
       price.GetString("richText"),
-      R"(<img src="image://picture/Icon/gem" width="35" height="35" align="middle">x<span style="font-size:50px">y</span>)");
+      R"(<img src="image://picture/Icon/gem?w=35&amp;h=35" width="35" height="35" align="middle">x<span style="font-size:50px">y</span>)");
   price.SetPlainText("<b>&</b>");
   EXPECT_EQ(price.GetString("richText"), "&lt;b&gt;&amp;&lt;/b&gt;");
   price.SetColor(engine::Color::Hex(0x2c7ac3));
