@@ -59,8 +59,10 @@ struct Json::Data {
 
   bool IsContainer() const { return type == Type::kArray || type == Type::kObject; }
 
-  int Find(std::string_view key) {
-    if (members.size() >= json_node::kIndexedSize) {
+  // Reads build the index; a write looks through the members unless a read has built it already, so that an object
+  // made member by member (a class save, on every save) makes no index that nothing reads.
+  int Find(std::string_view key, bool indexed = true) {
+    if (members.size() >= json_node::kIndexedSize && (indexed || index)) {
       if (!index) {
         index = std::make_unique<std::unordered_map<std::string, size_t>>();
         for (size_t i = 0; i < members.size(); ++i) index->emplace(members[i].first, i);
@@ -98,7 +100,7 @@ struct Json::Data {
   // Stores an adopted child under `key`, in place if the key exists.
   Json PutMember(std::string_view key, Json child) {
     Changed();
-    if (const int at = Find(key); at >= 0) {
+    if (const int at = Find(key, false); at >= 0) {
       Release(members[at].second);
       members[at].second = child;
       return child;

@@ -272,8 +272,9 @@ class JsonWriter {
   };
 
   // With `kKeep`, a clean container's kept text is written in its place, and every container written is clean after,
-  // keeping its text if it is this long at least.
-  static constexpr size_t kShortestKept = 64;
+  // keeping its text if it is this long at least. Short enough for a board's cell (about 60 characters), so that a
+  // tap that changes one cell writes the other 62 from their texts.
+  static constexpr size_t kShortestKept = 16;
 
   template <bool kKeep>
   static void WriteCompact(Text& out, const Json& json) {

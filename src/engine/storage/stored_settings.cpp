@@ -43,9 +43,10 @@ struct Store {
   // Prepared once: a commit of a producer's tap waits for them, and parsing them anew every frame costs a third of it.
   Statement begin;
   Statement commit;
-  // Every key and value, so reads never touch the disk; and the writes since the last commit, none for a deletion.
+  // Every key and value, so reads never touch the disk; and the keys written since the last commit, false for a
+  // deletion. A written key's text is the one in `values`, so that a large value is not held twice.
   std::map<std::string, std::string, std::less<>> values;
-  std::map<std::string, std::optional<std::string>, std::less<>> pending;
+  std::map<std::string, bool, std::less<>> pending;
   // Writes whose text is made when it is first needed.
   std::map<std::string, std::function<std::string()>, std::less<>> later;
   std::string movedAside;
@@ -221,7 +222,9 @@ bool Done(sqlite3_stmt* statement) {
 
 bool WritePending(Store& store) {
   if (!Done(store.begin.get())) return false;
-  for (const auto& [key, value] : store.pending) {
+  for (const auto& [key, written] : store.pending) {
+    const auto found = written ? store.values.find(key) : store.values.end();
+    const std::string* value = found != store.values.end() ? &found->second : nullptr;
     sqlite3_stmt* statement = value ? store.put.get() : store.erase.get();
     sqlite3_reset(statement);
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -245,16 +248,16 @@ void RequireOpen(std::string_view what) {
   if (!TheStore().db) throw StorageError(fmt::format("cannot {}: no save is open", what));
 }
 
-void Put(Store& store, std::string_view key, std::string_view value) {
+void Put(Store& store, std::string_view key, std::string&& value) {
   const auto found = store.values.find(key);
   if (found != store.values.end()) {
     // The same text is stored already, or waits to be: the commit has nothing to write for it.
     if (found->second == value) return;
-    found->second.assign(value);
+    found->second = std::move(value);
   } else {
-    store.values.emplace(std::string(key), std::string(value));
+    store.values.emplace(std::string(key), std::move(value));
   }
-  store.pending.insert_or_assign(std::string(key), std::string(value));
+  store.pending.insert_or_assign(std::string(key), true);
 }
 
 void Forget(Store& store, std::string_view key) {
@@ -314,7 +317,7 @@ void Open(const std::string& path) {
     Unlock(store);
     throw StorageError(fmt::format("cannot begin a new save {}: {}", path, problem.what()));
   }
-  for (auto& [key, value] : rescued) store.pending.emplace(key, value);
+  for (const auto& entry : rescued) store.pending.emplace(entry.first, true);
   store.values = std::move(rescued);
   if (!store.pending.empty()) {
     LogWarning("{} settings were read from the old save and carried over", store.pending.size());
@@ -365,7 +368,7 @@ void Set(std::string_view key, std::string_view value) {
   RequireOpen("store a setting");
   Store& store = TheStore();
   Forget(store, key);
-  Put(store, key, value);
+  Put(store, key, std::string(value));
 }
 
 void SetLater(std::string_view key, std::function<std::string()> make) {
@@ -385,7 +388,7 @@ void Delete(std::string_view key) {
   const auto found = store.values.find(key);
   if (found == store.values.end()) return;
   store.values.erase(found);
-  store.pending.insert_or_assign(std::string(key), std::nullopt);
+  store.pending.insert_or_assign(std::string(key), false);
 }
 
 std::vector<std::string> Keys(std::string_view prefix) {

@@ -223,6 +223,27 @@ TEST(Json, KeptTextFollowsEveryChange) {
   }
 }
 
+// A large object is looked up through an index that reads build; writes made before and after it must find the same
+// members, never adding a second one under a key that is there.
+TEST(Json, ALargeObjectKeepsOneMemberAKeyWhetherWrittenBeforeOrAfterItIsRead) {
+  const Json object = Json::Object();
+  for (int i = 0; i < 20; ++i) object.Set("key" + std::to_string(i), i);
+  object.Set("key3", 30);
+  EXPECT_EQ(object["key19"].Int(), 19);
+  object.Set("key15", 150);
+  object.Set("key20", 20);
+  object.Set("key3", 300);
+  EXPECT_EQ(object.Size(), 21);
+  EXPECT_EQ(object["key3"].Int(), 300);
+  EXPECT_EQ(object["key15"].Int(), 150);
+  EXPECT_EQ(object["key20"].Int(), 20);
+  EXPECT_TRUE(object.Remove("key4"));
+  object.Set("key4", 4);
+  EXPECT_EQ(object.Members().back().first, "key4");
+  EXPECT_EQ(object.Members()[3].second.Int(), 300);
+  EXPECT_EQ(Json::Parse(object.Dump()), object);
+}
+
 TEST(Json, HeldNodeStaysValidWhileItsParentGrows) {
   Json save = Json::Object();
   Json slots = save.Set("Slot", Json::Array());
