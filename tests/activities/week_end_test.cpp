@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "activities/entry_views.h"
 #include "activities/week_slot.h"
@@ -101,6 +103,31 @@ INSTANTIATE_TEST_SUITE_P(FiveWeekEvents, WeekEndTest, ::testing::ValuesIn(kEnds)
                            std::string name = info.param.code;
                            return name.substr(0, name.find('_'));
                          });
+
+TEST(WeekEndNextEdition, ABingoLeftWeeksAgoIsToldEndedBeforeTheNextOnesStart) {
+  // The bingo comes back every fifth week under a new code; one notice window says both its end and its start, and
+  // the start once took the end's place in the queue.
+  test::Harness harness;
+  test::FeatureRun run{harness};
+  run.Calendar({{.code = "Bingo_2", .startT = kNoon - test::kDay, .endT = kNoon + 4 * test::kDay}});
+  ASSERT_TRUE(run.EnterMain(10, kNoon));
+  ASSERT_EQ(harness.Get("player", "/WeekActivity/code").String(), "Bingo_2");
+  const int64_t later = kNoon + 35 * test::kDay;
+  run.Calendar({{.code = "Bingo_7", .startT = later - test::kDay, .endT = later + 4 * test::kDay}});
+  harness.Stop();
+  harness.SetClock(later);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(3);
+  std::vector<std::string> seen;
+  test::CloseStartWindows(harness, &seen);
+  std::vector<std::string> notices;
+  for (const std::string& shown : seen) {
+    if (!shown.starts_with("BingoNoticePage|")) continue;
+    notices.push_back(shown.find("活动已结束") != std::string::npos ? "end" : "start");
+  }
+  EXPECT_EQ(notices, (std::vector<std::string>{"end", "start"}));
+  EXPECT_EQ(harness.Get("player", "/WeekActivity/code").String(), "Bingo_7");
+}
 
 TEST(WeekEndDue, OnlyTheCalendarsOwnWindowOfTheSavedEventEndsIt) {
   test::Harness harness;

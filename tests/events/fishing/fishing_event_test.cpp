@@ -251,6 +251,8 @@ TEST_F(FishingTest, TheNoticeStartsTheTutorialAndThePageCastsAndPaysACollection)
   harness.Wait(1);
   harness.Tap("FishPage/btn_rule");
   harness.Wait(1);
+  // The rules' shade lies over the page's own close too: the rules' close is the one to tap.
+  EXPECT_ANY_THROW(harness.Tap("FishPage/closeBtn"));
   harness.Tap("FishPage/btn_ruleClose");
   harness.Wait(1);
   // Eleven catches of four kinds: whatever the draw, some kind completes a collection.

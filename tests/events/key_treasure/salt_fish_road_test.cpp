@@ -130,6 +130,7 @@ TEST_F(KeyTreasureRoadTest, TheMaskHoldsThePageWhileAChestOpensOrAPanelShows) {
   harness.Tap("SaltFishPage/btn_rule");
   harness.Wait(0.5);
   EXPECT_ANY_THROW(harness.Tap("SaltFishPage/btn_open#2")) << "the rules hold the chests";
+  EXPECT_ANY_THROW(harness.Tap("SaltFishPage/closeBtn")) << "and the page's close: the rules' own is the one to tap";
   harness.Tap("SaltFishPage/btn_ruleClose");
   harness.Wait(0.5);
   OpenChest(2, 2.5);

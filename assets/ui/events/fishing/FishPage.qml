@@ -228,23 +228,6 @@ Item {
             width: root.width
             height: root.height
         }
-        TouchBlocker {
-            objectName: "img_pageMask"
-            visible: false
-            x: -40
-            y: -140
-            width: root.width
-            height: root.height
-            color: "#b3000000"
-        }
-        // The rules, built the first time they open.
-        Item {
-            objectName: "go_rulePage"
-            visible: false
-            anchors.centerIn: parent
-            width: 660
-            height: 3 * Theme.rulesRow - Theme.rulesGap + Theme.ribbonHeight / 2 + 2 * Theme.padding + 2 * Theme.frameWidth + 8
-        }
         Template {
             objectName: "rulesTemplate"
 
@@ -269,18 +252,6 @@ Item {
                     text: "同一种鱼钓到3条即可领取收集奖励，剩余鱼饵在活动结束时转为体力"
                 }
             }
-        }
-        // The catch log (FishRecords) and the bait packs (FishExtraShop) are built into these the first time they
-        // open: most openings of the page show neither.
-        Item {
-            objectName: "go_record"
-            visible: false
-            anchors.centerIn: parent
-        }
-        Item {
-            objectName: "go_extraPage"
-            visible: false
-            anchors.centerIn: parent
         }
         // The reward detail: a tap anywhere closes it.
         TapArea {
@@ -364,5 +335,38 @@ Item {
                 }
             }
         }
+    }
+    // ---- Over the frame ----
+    // The shade behind a panel and the panels lie over the whole page, its frame's title and close button too, so
+    // that the shade dims all of it and a panel's own close is the one to tap. The panels keep the middle of the cream
+    // area, a little below the frame's.
+    TouchBlocker {
+        objectName: "img_pageMask"
+        visible: false
+        anchors.fill: parent
+        color: "#b3000000"
+    }
+    // The rules, built the first time they open.
+    Item {
+        objectName: "go_rulePage"
+        visible: false
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: Theme.ribbonHeight / 4
+        width: 660
+        height: 3 * Theme.rulesRow - Theme.rulesGap + Theme.ribbonHeight / 2 + 2 * Theme.padding + 2 * Theme.frameWidth + 8
+    }
+    // The catch log (FishRecords) and the bait packs (FishExtraShop) are built into these the first time they open:
+    // most openings of the page show neither.
+    Item {
+        objectName: "go_record"
+        visible: false
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: Theme.ribbonHeight / 4
+    }
+    Item {
+        objectName: "go_extraPage"
+        visible: false
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: Theme.ribbonHeight / 4
     }
 }

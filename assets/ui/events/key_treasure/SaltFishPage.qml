@@ -5,7 +5,7 @@ import kit
 // The key-and-treasure page: the banner with the countdown, the ladder of gates across the top, the grand prize of
 // the gate, its four chests (gold on a gold gate, silver otherwise), the keys held, and the buttons of the rules, the
 // final prize and the gift shop. Over it lie the page's mask, the rules, the final prize and the gift shop, each
-// hidden until the game shows it; the last three are built the first time each opens, the final prize over the frame.
+// hidden until the game shows it; the last three are built the first time each opens.
 Item {
     id: root
 
@@ -233,31 +233,6 @@ Item {
             }
         }
 
-        // ---- Over the page ----
-        // The mask that holds the page still while a chest opens or a panel shows.
-        TouchBlocker {
-            objectName: "img_pageMask"
-            visible: false
-            x: -40
-            y: -140
-            width: root.width
-            height: root.height
-            color: "#b3000000"
-        }
-        // The rules, built the first time they open.
-        Item {
-            objectName: "go_rulePage"
-            visible: false
-            anchors.centerIn: parent
-            width: 660
-            height: 3 * Theme.rulesRow - Theme.rulesGap + Theme.ribbonHeight / 2 + 2 * Theme.padding + 2 * Theme.frameWidth + 8
-        }
-        // The gift shop, built the first time it opens.
-        Item {
-            objectName: "go_giftPage"
-            visible: false
-            anchors.centerIn: parent
-        }
         Template {
             objectName: "finalPrizeTemplate"
 
@@ -350,8 +325,33 @@ Item {
             key: "SaltFish/gate_last"
         }
     }
-    // The final prize: the last gate's grand prize; a tap anywhere closes it. Built the first time it opens. It lies
-    // over the whole page, frame, title and close button too, so that its shade dims all of it.
+    // ---- Over the page ----
+    // These lie over the whole page, its frame's title and close button too, so that the shade dims all of it and a
+    // panel's own close is the one to tap. The panels keep the middle of the cream area, a little below the frame's.
+    // The mask that holds the page still while a chest opens or a panel shows.
+    TouchBlocker {
+        objectName: "img_pageMask"
+        visible: false
+        anchors.fill: parent
+        color: "#b3000000"
+    }
+    // The rules, built the first time they open.
+    Item {
+        objectName: "go_rulePage"
+        visible: false
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: Theme.ribbonHeight / 4
+        width: 660
+        height: 3 * Theme.rulesRow - Theme.rulesGap + Theme.ribbonHeight / 2 + 2 * Theme.padding + 2 * Theme.frameWidth + 8
+    }
+    // The gift shop, built the first time it opens.
+    Item {
+        objectName: "go_giftPage"
+        visible: false
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: Theme.ribbonHeight / 4
+    }
+    // The final prize: the last gate's grand prize; a tap anywhere closes it. Built the first time it opens.
     TapArea {
         objectName: "btn_finalReward"
         visible: false
