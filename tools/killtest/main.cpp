@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
       }
       if (!keep) fs::remove_all(home);
     } catch (const std::exception& error) {
-      report.Fault(name, target.aim);
+      report.AddFault(name, target.aim);
       fmt::print("seed {}: {}{}: FAULT: {} (folder {})\n", runSeed, name,
                  target.aim ? fmt::format(" ({})", AimName(*target.aim)) : "", error.what(), work.string());
     }

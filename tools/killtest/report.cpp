@@ -23,7 +23,7 @@ void Report::Add(const std::string& scenario, const Outcome& outcome) {
   for (const std::string& line : outcome.refused) refused[scenario].insert(line);
 }
 
-void Report::Fault(const std::string& scenario, std::optional<Aim> aim) {
+void Report::AddFault(const std::string& scenario, std::optional<Aim> aim) {
   Count& count = counts[scenario][KeyOf(aim)];
   ++count.kills;
   ++count.faults;

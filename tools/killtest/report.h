@@ -17,7 +17,7 @@ namespace killtest {
 class Report {
  public:
   void Add(const std::string& scenario, const Outcome& outcome);
-  void Fault(const std::string& scenario, std::optional<Aim> aim);
+  void AddFault(const std::string& scenario, std::optional<Aim> aim);
   int Faults() const { return faults; }
   /// `marked`: every scenario's aims, so that those never hit are named.
   void Print(int kills, uint64_t seed, double seconds, const std::map<std::string, std::vector<Aim>>& marked) const;
