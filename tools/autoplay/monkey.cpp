@@ -497,7 +497,17 @@ MonkeyResult RunMonkey(Actor& actor, const MonkeyOptions& options) { return Monk
 std::vector<std::string> WindowsNeverMet(const std::set<std::string>& met) {
   const std::vector<std::string> registered = ui::RegisteredWindowClasses();
   std::set<std::string> classes;
+  const auto isRegistered = [&registered](const std::string& name) {
+    return std::binary_search(registered.begin(), registered.end(), name);
+  };
   for (const std::string& name : met) {
+    // A window that opens in several copies at once stands open as "DetailPage_0", "DetailPage_1": its class's.
+    const size_t cut = name.find_last_of('_');
+    if (cut != std::string::npos && cut + 1 < name.size() &&
+        name.find_first_not_of("0123456789", cut + 1) == std::string::npos && isRegistered(name.substr(0, cut))) {
+      classes.insert(name.substr(0, cut));
+      continue;
+    }
     std::string owner;
     for (const std::string& window : registered) {
       if (window == name) {
