@@ -368,14 +368,8 @@ class Monkey {
     } else if (roll < 470 && !view.controls.empty()) {
       const std::string control = PickControl(view);
       actor.Tap(control);
-      // A selected piece is used by a second tap (a producer makes, a box opens): a third of the cells tapped get one,
-      // when the cell still shows after the first.
-      if (control.find("/cell") != std::string::npos && Pick(3) == 0) {
-        actor.Wait(0.2);
-        const ScreenView after = ReadScreen();
-        if (std::find(after.controls.begin(), after.controls.end(), control) != after.controls.end())
-          actor.Tap(control);
-      }
+      // A third of the cells tapped get a second tap, as a selected piece is used.
+      if (control.find("/cell") != std::string::npos && Pick(3) == 0) TapAgain(control);
     } else if (roll < 650 && view.cells.size() >= 2) {
       std::vector<int> cells;
       for (const auto& entry : view.cells) cells.push_back(entry.first);
@@ -388,7 +382,19 @@ class Monkey {
       }
       const int to = !equal.empty() && Pick(3) ? equal[static_cast<size_t>(Pick(equal.size()))]
                                                : cells[static_cast<size_t>(Pick(cells.size()))];
-      actor.Drag(fmt::format("cell:{}", from), fmt::format("cell:{}", to));
+      if (Pick(4) == 0) {
+        // A quarter of these steps use a piece instead of moving one: a tap selects it, and a second uses it. Half of
+        // them take a producer, a box or a coin, which a second tap does something with.
+        std::vector<int> usable;
+        for (const auto& [cell, seen] : view.cells) {
+          if (seen && KindOf(seen->id) != PieceKind::kProduct) usable.push_back(cell);
+        }
+        const int used = !usable.empty() && Pick(2) ? usable[static_cast<size_t>(Pick(usable.size()))] : from;
+        actor.Tap(fmt::format("cell:{}", used));
+        TapAgain(fmt::format("cell:{}", used));
+      } else {
+        actor.Drag(fmt::format("cell:{}", from), fmt::format("cell:{}", to));
+      }
     } else if (roll < 710) {
       actor.Tap(fmt::format("{},{}", Pick(750), Pick(1500)));
     } else if (roll < 860) {
@@ -418,6 +424,17 @@ class Monkey {
         Enter();
       }
     }
+  }
+
+  /// The second tap on a cell, which uses the piece that the first selected (a producer makes, a box opens), when the
+  /// cell can still be tapped: the first may have opened a window over the board.
+  void TapAgain(const std::string& target) {
+    actor.Wait(0.2);
+    const ScreenView after = ReadScreen();
+    const bool shown = target.starts_with("cell:")
+                           ? after.cells.contains(std::stoi(target.substr(5)))
+                           : std::find(after.controls.begin(), after.controls.end(), target) != after.controls.end();
+    if (shown) actor.Tap(target);
   }
 
   /// Starts the game. With the backend sound it must enter; while a fault lasts a start may stay at the login.
@@ -480,7 +497,17 @@ MonkeyResult RunMonkey(Actor& actor, const MonkeyOptions& options) { return Monk
 std::vector<std::string> WindowsNeverMet(const std::set<std::string>& met) {
   const std::vector<std::string> registered = ui::RegisteredWindowClasses();
   std::set<std::string> classes;
+  const auto isRegistered = [&registered](const std::string& name) {
+    return std::binary_search(registered.begin(), registered.end(), name);
+  };
   for (const std::string& name : met) {
+    // A window that opens in several copies at once stands open as "DetailPage_0", "DetailPage_1": its class's.
+    const size_t cut = name.find_last_of('_');
+    if (cut != std::string::npos && cut + 1 < name.size() &&
+        name.find_first_not_of("0123456789", cut + 1) == std::string::npos && isRegistered(name.substr(0, cut))) {
+      classes.insert(name.substr(0, cut));
+      continue;
+    }
     std::string owner;
     for (const std::string& window : registered) {
       if (window == name) {
