@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "collections/season_pass/season_pass_calls.h"
 #include "collections/season_pass/season_rules.h"
@@ -19,6 +20,7 @@
 #include "core/rewards/add_reward.h"
 #include "core/rewards/reward_ids.h"
 #include "core/save/game_data.h"
+#include "engine/art/picture.h"
 #include "engine/motion/routine.h"
 #include "engine/motion/tween.h"
 #include "online/backend/qv_interface.h"
@@ -98,6 +100,15 @@ void SeasonItem::ShowClaim(size_t line, bool shown) {
     item.receiveBtn.OnClick([this, claimed] { Claim(claimed); });
   }
   item.receiveBtn.SetActive(shown);
+}
+
+void SeasonItem::PrepareStepPictures(int step) const {
+  if (items.empty() || items[0].icon.empty()) return;
+  std::vector<engine::Sprite> keys;
+  for (const Json& line : Steps()[step]["reward"].Items()) {
+    for (const Json& reward : line.Items()) keys.push_back(ui::RewardRow::CataloguePicture(reward["id"].Int()));
+  }
+  engine::PreparePictures(keys, items[0].icon[0].Size());
 }
 
 void SeasonItem::Init(int k) {
@@ -236,7 +247,13 @@ void SeasonPassPage::BuildSteps() {
   const int inView = pitch > 0 ? static_cast<int>(std::ceil(passportScroll.Size().y / pitch)) : n;
   const std::vector<int> order = RowsOutwardFrom(centre, n);
   const size_t atOnce = std::min(order.size(), static_cast<size_t>(std::max(1, inView)));
-  for (size_t k = 0; k < atOnce; ++k) BuildStep(order[k]);
+  // The rows in view are built at once; their rewards' pictures are drawn side by side on the pictures' threads
+  // while the first row draws its own, rather than each in turn.
+  BuildStep(order[0]);
+  if (const SeasonItem* first = seasonItems[static_cast<size_t>(order[0])]) {
+    for (size_t k = 1; k < atOnce; ++k) first->PrepareStepPictures(order[k]);
+  }
+  for (size_t k = 1; k < atOnce; ++k) BuildStep(order[k]);
   for (size_t k = atOnce; k < order.size(); ++k) laterRows.push_back([this, i = order[k]] { BuildStep(i); });
 }
 

@@ -18,6 +18,8 @@ class SeasonItem final : public engine::Component {
   explicit SeasonItem(engine::Node root);
 
   void Init(int index);
+  /// Has the pictures of step `step`'s rewards drawn ahead on the pictures' threads, at the size this row shows them.
+  void PrepareStepPictures(int step) const;
   /// The bought line `u` + 1 loses its lock.
   void Unlock(int u);
   /// The step is reached: its lines uncover, and each open one offers its claim or shows it taken.
