@@ -18,6 +18,7 @@
 #include "ui/pop_manager.h"
 #include "ui/shared_pages/received_page.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -134,6 +135,36 @@ void GewlController::AchieveLevel(engine::Action endEvent) {
   }
   // The layout stores the next level with its treats; a level that cannot be laid out keeps the cleared one.
   RandomGrid(next);
+}
+
+bool GewlController::LevelFoundUnpaid() const {
+  return HasLevel() && !saveData->gewlBricks->empty() && CheckLevelAchieve();
+}
+
+bool GewlController::SettleFoundLevel(engine::Action endEvent) {
+  if (!LevelFoundUnpaid()) return false;
+  AchieveLevel(std::move(endEvent));
+  return true;
+}
+
+void GewlController::SettleStoredLevel() {
+  // A loaded dig settles its own save at its load.
+  if (IsLoadModule() || saveData) return;
+  std::optional<GewlSaveData> stored = GameData::LoadClassData<GewlSaveData>();
+  if (!stored) return;
+  if (levelItems.empty()) LoadTable();
+  saveData = std::move(stored);
+  if (LevelFoundUnpaid()) {
+    engine::LogInfo("the dig's level {} was found but not paid; it is paid now", saveData->level + 1);
+    SettleFoundLevel({});
+  }
+  saveData.reset();
+}
+
+void GewlController::ShowTimeEnd() {
+  // An open page pays its own level at the end of its level-end animation.
+  if (UIManager::IsWindowOpen(dig::kPage)) return;
+  SettleFoundLevel({});
 }
 
 void GewlController::SetLevelEndState(bool) {
@@ -300,6 +331,9 @@ void GewlController::InitSave(events::EventEntryHandlers handlers) {
     SetLevelEndState(false);
   } else if (saveData->grid) {
     LoadGrid();
+    // A kill during the page's level-end left the level found and unpaid: it is paid here, with the next level in
+    // the same save, so that it never hangs on the page being opened again.
+    SettleFoundLevel({});
   } else {
     RandomGrid(saveData->level);
   }
