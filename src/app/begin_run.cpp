@@ -37,6 +37,7 @@ engine::Routine NoteTheStart(std::string home) {
   // What was parsed or drawn ahead and not used stays no longer.
   engine::ForgetJsonAhead();
   engine::ForgetOutlinesAhead();
+  engine::ForgetLayoutsAhead();
   const auto note = [](const std::string& path, const std::string& noted, std::string_view what) {
     if (noted.empty()) return;
     try {
@@ -47,11 +48,14 @@ engine::Routine NoteTheStart(std::string home) {
   };
   note(NotedPicturesPath(home), engine::EndNotingPictures(), "pictures");
   note(NotedTablesPath(home), engine::EndNotingJsonReads(), "tables");
+  note(NotedLayoutsPath(home), engine::EndNotingLayouts(), "layouts");
 }
 
 }  // namespace
 
 std::string NotedTablesPath(const std::string& home) { return home + "/start-tables.json"; }
+
+std::string NotedLayoutsPath(const std::string& home) { return home + "/start-layouts.json"; }
 
 void BeginGameRun(const std::string& home) {
   engine::StartMark("begin run");

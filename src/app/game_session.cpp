@@ -11,6 +11,7 @@
 #include "engine/base/start_marks.h"
 #include "engine/motion/clock.h"
 #include "engine/platform/letter_faces.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/private_files.h"
 #include "engine/storage/stored_settings.h"
 
@@ -58,6 +59,14 @@ GameSession::GameSession(SessionOptions options) : options(std::move(options)) {
       .begin = [home = this->options.home] { BeginGameRun(home); },
   });
   engine::StartMark("host made");
+  // The layouts that the last start built are compiled on the layouts' thread while the backend starts, the letters
+  // load and the login screen is built.
+  if (this->options.display == engine::Display::kWindow) {
+    engine::BeginNotingLayouts();
+    if (const std::optional<std::string> noted = engine::ReadFileText(NotedLayoutsPath(this->options.home))) {
+      engine::LoadLayoutsAhead(*noted);
+    }
+  }
   backend = std::make_unique<BackendLink>(this->options.backendData.empty() ? this->options.home + "/backend"
                                                                             : this->options.backendData);
   engine::StartMark("backend up");

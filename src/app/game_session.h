@@ -57,5 +57,7 @@ class GameSession {
 void BeginGameRun(const std::string& home);
 /// Where a start notes the packaged tables that it read, for the next start to have them parsed ahead.
 std::string NotedTablesPath(const std::string& home);
+/// The layouts that the last start compiled before the main screen's first frame, noted beside the save.
+std::string NotedLayoutsPath(const std::string& home);
 
 }  // namespace app

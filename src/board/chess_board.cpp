@@ -19,6 +19,7 @@
 #include "board/slot.h"
 #include "board/storage/inventory.h"
 #include "board/story/board_story.h"
+#include "collections/season_pass/season_rules.h"
 #include "core/audio/audio_manager.h"
 #include "core/clock/timer_manager.h"
 #include "core/config/game_config.h"
@@ -306,13 +307,9 @@ void OnRewardButton() {
 }
 
 bool SeasonPointsRun() {
-  const GameConfig::SeasonWindow& season = GameConfig::Season();
-  const int64_t now = TimerManager::NowT();
-  // The marks pay into the running season's own node only: not into a settled one, nor into an older season's.
-  const Json node = GameData::PlayerData()["Season"];
-  return GameData::PlayerData()["Level"].Int() >= GameConfig::Get().specialUnlockLevel && season.startT <= now &&
-         now < season.endT && season.code % 2 == 1 && node["state"].Int() == 0 &&
-         node["code"].String() == "season_" + std::to_string(season.code);
+  // The marks pay into the running ranking season's own node only: not into a settled one, nor into another
+  // edition's of the same code; the season pass itself counts points on the same rule.
+  return !SeasonRules::IsTaskSeason(GameConfig::Season().code) && SeasonRules::NodeRuns();
 }
 
 }  // namespace ChessBoard

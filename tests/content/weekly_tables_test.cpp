@@ -3,10 +3,14 @@
 // board can make and that pay coins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/databases/database_load.h"
 #include "core/databases/databases.h"
+#include "core/experience/level_up.h"
+#include "core/rewards/reward_ids.h"
 #include "engine/art/picture.h"
 #include "engine/assets/assets.h"
 #include "engine/json/json.h"
@@ -21,6 +25,31 @@ constexpr int kFewestCells = 15;
 constexpr int kCardPlaces = 16;
 constexpr int kJackpotRewards = 3;
 constexpr int kPackItems = 3;
+
+/// What the story asks for each level from 20 to 49, as the task page charges it (the backend's multiplier included).
+std::vector<int> LateLevelPrices() {
+  constexpr int kTaskExperience = 15;
+  constexpr int kFirstLate = 20;
+  constexpr int kLast = 50;
+  const Json tasks = engine::ReadJsonAsset("tables/Task.json");
+  const Json levels = engine::ReadJsonAsset("tables/Level.json");
+  const float multiplier = engine::ReadJsonAsset("config/local_backend.json")["switches"]["taskMultiplier"].Float();
+  std::vector<int> asked(kLast, 0);
+  int level = 1;
+  int experience = 0;
+  for (int d = 0; d < tasks.Size() && level < kLast; ++d) {
+    for (int t = 0; t < tasks[d].Size() && level < kLast; ++t) {
+      const int coin = tasks[d][t]["coin"].Int();
+      asked[level] += level < GameData::kTaskMultiplierLevel ? coin : static_cast<int>(multiplier * coin);
+      experience += kTaskExperience;
+      if (experience >= levels[level - 1]["exp"].Int()) {
+        experience = 0;
+        ++level;
+      }
+    }
+  }
+  return {asked.begin() + kFirstLate, asked.end()};
+}
 
 TEST(LotteryTable, EveryLayoutHasOneThreeRewardJackpotAndSinglePrizes) {
   const Json layouts = Read("LotteryActivity")["slot"];
@@ -47,6 +76,25 @@ TEST(LotteryTable, EveryLayoutHasOneThreeRewardJackpotAndSinglePrizes) {
       }
     }
     EXPECT_EQ(jackpots, 1) << "layout " << l;
+  }
+}
+
+TEST(LotteryTable, ACardsCoinsAreASmallShareOfALateLevel) {
+  // A busy week scratches fifteen cards or more. When a card paid two fifths of a late level, the week's levels took
+  // a third of the energy of the first ones after it; a card pays mostly in gems, energy and pieces.
+  constexpr int kShareOfALevel = 5;
+  const std::vector<int> prices = LateLevelPrices();
+  ASSERT_FALSE(prices.empty());
+  const int cheapest = *std::min_element(prices.begin(), prices.end());
+  ASSERT_GT(cheapest, 0);
+  const Json layouts = Read("LotteryActivity")["slot"];
+  for (int l = 0; l < layouts.Size(); ++l) {
+    int coins = 0;
+    for (const Json& prize : layouts[l].Items()) {
+      for (const Json& reward : prize.Items())
+        coins += reward["id"].Int() == RewardId::kCoin ? reward["count"].Int() : 0;
+    }
+    EXPECT_LE(coins * kShareOfALevel, cheapest) << "layout " << l << " pays " << coins << " coins a card";
   }
 }
 

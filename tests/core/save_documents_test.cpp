@@ -109,6 +109,49 @@ TEST_F(SaveDocuments, ALoadTakesAUsableSaveAndReplacesAnyOther) {
   }
 }
 
+// The login asks for the stored save's time and then loads it; the load plays what is stored at that moment, under
+// the account's keys at that moment, and never documents that the game has changed since.
+TEST_F(SaveDocuments, ALoadAfterTheTimePlaysTheTextsStoredThenUnderTheKeysOfThen) {
+  const auto coins = [](int coin) { return Player([coin](const Json& player) { player.Set("Coin", coin); }); };
+  const auto login = [] {
+    GameData::ClearDocuments();
+    return GameData::GetSaveT();
+  };
+
+  StoreSave(coins(5), Board(), "1700000000");
+  EXPECT_EQ(login(), 1700000000);
+  GameData::GetSaveData();
+  EXPECT_EQ(GameData::PlayerData()["Coin"].Int(), 5);
+
+  // The game changes its documents without storing them: the next login plays the stored texts.
+  GameData::PlayerData().Set("Coin", 99);
+  EXPECT_EQ(login(), 1700000000);
+  GameData::GetSaveData();
+  EXPECT_EQ(GameData::PlayerData()["Coin"].Int(), 5);
+
+  // A text stored between the time and the load.
+  EXPECT_EQ(login(), 1700000000);
+  StoreSave(coins(6), std::nullopt, "1700000001");
+  GameData::GetSaveData();
+  EXPECT_EQ(GameData::PlayerData()["Coin"].Int(), 6);
+
+  // A text broken between the time and the load is reported, and the load starts a new save.
+  EXPECT_EQ(login(), 1700000001);
+  StoreSave(R"({"Coin": 5)", std::nullopt, "1700000002");
+  GameData::GetSaveData();
+  EXPECT_EQ(GameData::PlayerData()["Coin"].Int(), 0);
+  EXPECT_EQ(Stored("BrokenPlayerData"), R"({"Coin": 5)");
+  EXPECT_FALSE(TakeLog().empty());
+
+  // Another account between the time and the load.
+  StoreSave(coins(6), Board(), "1700000003");
+  EXPECT_EQ(login(), 1700000003);
+  GameData::Run().uId = "another";
+  StoreSave(coins(7), Board(), "1700000004");
+  GameData::GetSaveData();
+  EXPECT_EQ(GameData::PlayerData()["Coin"].Int(), 7);
+}
+
 // A save that lost a figure of the player's progress, some of its cells or its town builds is older than any cloud
 // copy; without one it is played on, with only what it lost taken from the templates.
 TEST_F(SaveDocuments, ASaveShortOfProgressYieldsToTheCloudOrIsPlayedOnRepaired) {

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/json/json.h"
 #include "engine/platform/probe.h"
@@ -12,7 +14,7 @@
 
 namespace test {
 
-void CloseStartWindows(Harness& harness) {
+void CloseStartWindows(Harness& harness, std::vector<std::string>* seen) {
   // More than a start ever queues; a window that comes back each time it closes ends the loop.
   constexpr int kMostWindows = 10;
   for (int i = 0; i < kMostWindows; ++i) {
@@ -26,6 +28,11 @@ void CloseStartWindows(Harness& harness) {
     const std::string close = windows[windows.Size() - 1].String() + "/closeBtn";
     const std::optional<engine::probe::ShownControl> button = engine::probe::FindControl(close, 0);
     if (!button || button->covered || !button->interactable) break;
+    if (seen) {
+      std::string shown = windows[windows.Size() - 1].String();
+      for (const Json& text : harness.Screen()["texts"].Items()) shown += "|" + text.String();
+      seen->push_back(std::move(shown));
+    }
     harness.Tap(close);
     harness.Wait(1);
   }

@@ -2,13 +2,17 @@
 // that an event's notice starts as it closes.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace test {
 
 class Harness;
 
 /// Closes the windows that a start has queued, the top one first, as a player would, and ends any tutorial step that
-/// they lead to, until the town is free. Stops early at a window that has no close button to tap.
-void CloseStartWindows(Harness& harness);
+/// they lead to, until the town is free. Stops early at a window that has no close button to tap. With `seen`, each
+/// window that it closes is added there as its name, then what the screen read, each text after a "|".
+void CloseStartWindows(Harness& harness, std::vector<std::string>* seen = nullptr);
 
 /// Closes every open window at once, from the game's side, a few rounds over, for what their closing queues.
 void CloseOpenWindows(Harness& harness);

@@ -153,6 +153,8 @@ int Monkey(int argc, char** argv) {
   fmt::print("{} steps over {} seeds, {} restarts, {} backend faults, {} failed\n", total, count, restarts, faults,
              failures);
   fmt::print("areas met: {}\n{} windows met: {}\n", fmt::join(areas, ", "), windows.size(), fmt::join(windows, ", "));
+  const std::vector<std::string> never = autoplay::WindowsNeverMet(windows);
+  fmt::print("{} registered windows never met: {}\n", never.size(), fmt::join(never, ", "));
   fmt::print("{} feature entries and widgets tapped: {}\n", entries.size(), fmt::join(entries, ", "));
   fmt::print("calendar faults: {}\n", fmt::join(calendarKinds, ", "));
   fmt::print("{} kinds of warning met (they fail nothing; the backend's faults bring most):\n", warnings.size());

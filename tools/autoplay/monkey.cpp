@@ -7,8 +7,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "activities/chest_ladder/chest_ladder_game.h"
+#include "activities/chest_ladder/chest_ladder_schedule.h"
 #include "board/event_bar.h"
+#include "core/databases/piece_ids.h"
+#include "engine/base/calendar.h"
 #include "engine/platform/probe.h"
+#include "events/fishing/fish_rules.h"
 #include "monkey_calendar.h"
 #include "monkey_crash.h"
 #include "screen_view.h"
@@ -36,26 +41,34 @@ Json Piece(int id) {
 }
 
 /// What a player further on holds: a level, the story's tasks before a day and task built in their first look, some
-/// coins and energy, and a board of producers in its corners and middle, pairs of products above and room below.
+/// coins and energy, and a board of producers in its corners and middle, pairs of products above and room below, with a
+/// full card box among the room (a level's reward, whose tap reveals a card of the album).
 struct Stage {
   int level;
   int day;
   int task;
   int coin;
   int energy;
-  std::vector<std::pair<int, int>> producers;  ///< Cell and piece.
+  std::vector<std::pair<int, int>> producers;  ///< Cell and piece: the producers, and the card box.
   std::vector<int> pairs;
 };
 
 const Stage& StageOf(SaveStage stage) {
-  static const Stage middle{15, 7, 2, 800, 100, {{0, 9}, {6, 308}, {38, 607}}, {103, 105, 202, 203, 402, 404, 702}};
-  static const Stage late{40,
-                          17,
-                          3,
-                          5000,
-                          300,
-                          {{0, 9}, {6, 308}, {24, 607}, {31, 1107}, {38, 1803}, {56, 1403}, {62, 1607}},
-                          {103, 105, 107, 202, 203, 402, 404, 406, 502, 702, 704, 802, 1002, 1202, 1302, 1502}};
+  static const Stage middle{15,
+                            7,
+                            2,
+                            800,
+                            100,
+                            {{0, 9}, {6, 308}, {38, 607}, {50, PieceId::kTopCardBox}},
+                            {103, 105, 202, 203, 402, 404, 702}};
+  static const Stage late{
+      40,
+      17,
+      3,
+      5000,
+      300,
+      {{0, 9}, {6, 308}, {24, 607}, {31, 1107}, {38, 1803}, {56, 1403}, {58, PieceId::kTopCardBox}, {62, 1607}},
+      {103, 105, 107, 202, 203, 402, 404, 406, 502, 702, 704, 802, 1002, 1202, 1302, 1502}};
   return stage == SaveStage::kLate ? late : middle;
 }
 
@@ -76,6 +89,64 @@ Json Board(const Stage& stage) {
   return slots;
 }
 
+/// The running entry of `code` that the monkey's calendar answers at `now`; null when none runs.
+Json RunningEntry(const std::string& code, int64_t now) {
+  const Json entries = CalendarAnswer(now);
+  for (int i = 0; i < entries.Size(); ++i) {
+    const Json entry = entries[i];
+    const auto start = engine::ParseDateTime(entry["startTime"].String());
+    const auto end = engine::ParseDateTime(entry["endTime"].String());
+    if (entry["code"].String() == code && start && end && *start <= now && now < *end) return entry;
+  }
+  return Json(nullptr);
+}
+
+/// What a player further on may hold of the features that no tap reaches from a fresh start: a fishing passport for the
+/// running fishing event (granted from outside the event, as a bought pass would be), a chest ladder left with its cat
+/// out and keys to go on, and, late, a bought monthly card and membership. The stage's player document takes them.
+std::vector<std::pair<std::string, Json>> FeatureHoldings(SaveStage kind, int64_t now) {
+  std::vector<std::pair<std::string, Json>> held;
+  if (const Json fishing = RunningEntry(fishing::kCalendarCode, now); fishing.IsObject()) {
+    const auto none = [] { return Json::Object({{"achieve", 0}, {"num", 0}}); };
+    const int64_t start = engine::ParseDateTime(fishing["startTime"].String()).value_or(now);
+    const int64_t end = engine::ParseDateTime(fishing["endTime"].String()).value_or(now);
+    held.emplace_back("/FishSaveData", Json::Object({{"className", "FishSaveData"},
+                                                     {"startT", start},
+                                                     {"endT", end},
+                                                     {"state", 0},
+                                                     {"noUse", false},
+                                                     {"bait", 12},
+                                                     {"fishDrawItems", Json::Array({none(), none(), none(), none()})},
+                                                     {"pass", Json::Object({{"point", 40},
+                                                                            {"step", 2},
+                                                                            {"receive", Json::Array({1, 0, 0})},
+                                                                            {"unlock", false},
+                                                                            {"unLocks", Json::Array({false, false})},
+                                                                            {"finalGain", false}})}}));
+  }
+  if (ChestLadder::InWindow(now)) {
+    held.emplace_back(
+        "/ChestActivity",
+        Json::Object(
+            {{"endT", ChestLadder::EndOfWindow(now)},
+             {"round", 0},
+             {"level", 1},
+             {"point", 10 * ChestLadder::kPointsPerKey},
+             {"cat", 2},
+             {"revive", false},
+             {"payCount", 0},
+             {"reward", Json::Array()},
+             {"pass",
+              Json::Object({{"point", 0}, {"step", 0}, {"receive", Json::Array({0, 0})}, {"unlock", false}})}}));
+  }
+  if (kind == SaveStage::kLate) {
+    constexpr int64_t kDay = 86400;
+    held.emplace_back("/Weekly", Json::Object({{"start", now - kDay}, {"end", now + 6 * kDay}, {"receive", 0}}));
+    held.emplace_back("/VipPack", now + 20 * kDay);
+  }
+  return held;
+}
+
 /// A save of the given stage, written as the playtest lines that write it again.
 void PrepareSave(Actor& actor, SaveStage kind) {
   if (kind == SaveStage::kNew) return;
@@ -93,6 +164,7 @@ void PrepareSave(Actor& actor, SaveStage kind) {
   set("player", "/Coin", stage.coin);
   set("player", "/Energy", stage.energy);
   set("board", "/Slot", Board(stage));
+  for (const auto& [pointer, value] : FeatureHoldings(kind, actor.Now())) set("player", pointer.c_str(), value);
   // The first orders ask for goods that the board holds, so that serving, paying out and the next orders come soon.
   const std::pair<const char*, std::vector<int>> orders[] = {{"Dario", {103}}, {"SuQing", {202, 105}}, {"Hai", {402}}};
   for (size_t slot = 0; slot < std::size(orders); ++slot) {
@@ -144,6 +216,7 @@ class Monkey {
   MonkeyResult Run() {
     CrashWatch watch(options.seed, StageWord(options.stage), actor.Now(), actor.Lines());
     try {
+      actor.Server(MonkeyDeployment());
       PrepareSave(actor, options.stage);
       Enter();
     } catch (const std::exception& error) {
@@ -235,18 +308,21 @@ class Monkey {
   }
 
   /// Now and then a page is opened by its registered name, as a link in a mail or a notice would open it: pages that
-  /// no entry leads to today (the card album's and the dice board's, dormant in this calendar) or that lie a few taps
-  /// deep inside another (the pass's purchase and end, the shops, the race's and the ladder's pages). Taps go on from
-  /// there as from any window. Only pages the game queues itself and that need nothing from their opener are listed.
+  /// no entry leads to today (the card album's and the dice board's, whose checks nothing calls, with their notices,
+  /// countdown and end; the daily offers) or that lie a few taps deep inside another (the pass's purchase and end, the
+  /// shops, the race's and the ladder's pages). Taps go on from there as from any window. Only pages the game queues
+  /// itself and that need nothing from their opener are listed (a notice without its argument is the start's).
   /// Not from a new save, whose first tutorials come before any of these pages unlocks; false when the game is not at
   /// its main screen, or while a tutorial holds the screen, where no link reaches.
   bool OpenDeepPage() {
     static const std::vector<std::string> pages = [] {
       const std::vector<std::string> registered = ui::RegisteredWindowClasses();
       std::vector<std::string> found;
-      for (const char* page : {"CardPage", "MonopolyPage", "MonopolyShopPage", "ButterFlyPage", "PuggsyPage",
-                               "ActivityEndPassBuyPage", "SeasonFinalChoicePage", "SeasonRewardPage", "SeasonPointPage",
-                               "CardSeasonPage", "TreasureHousePackPage", "ChestActivityPage", "OneDayTaskPage"}) {
+      for (const char* page :
+           {"CardPage", "MonopolyPage", "MonopolyShopPage", "ButterFlyPage", "PuggsyPage", "ActivityEndPassBuyPage",
+            "SeasonFinalChoicePage", "SeasonRewardPage", "SeasonPointPage", "CardSeasonPage", "TreasureHousePackPage",
+            "ChestActivityPage", "OneDayTaskPage", "MonopolyNoticePage", "CardNoticePage", "CardCountDownWindow",
+            "CardEndWindow", "DailyPage"}) {
         if (std::binary_search(registered.begin(), registered.end(), page)) found.emplace_back(page);
       }
       return found;
@@ -290,7 +366,16 @@ class Monkey {
     } else if (roll >= 460 && roll < 470 && OpenDeepPage()) {
       // The page that opened is this step's act.
     } else if (roll < 470 && !view.controls.empty()) {
-      actor.Tap(PickControl(view));
+      const std::string control = PickControl(view);
+      actor.Tap(control);
+      // A selected piece is used by a second tap (a producer makes, a box opens): a third of the cells tapped get one,
+      // when the cell still shows after the first.
+      if (control.find("/cell") != std::string::npos && Pick(3) == 0) {
+        actor.Wait(0.2);
+        const ScreenView after = ReadScreen();
+        if (std::find(after.controls.begin(), after.controls.end(), control) != after.controls.end())
+          actor.Tap(control);
+      }
     } else if (roll < 650 && view.cells.size() >= 2) {
       std::vector<int> cells;
       for (const auto& entry : view.cells) cells.push_back(entry.first);
@@ -391,5 +476,27 @@ class Monkey {
 }  // namespace
 
 MonkeyResult RunMonkey(Actor& actor, const MonkeyOptions& options) { return Monkey(actor, options).Run(); }
+
+std::vector<std::string> WindowsNeverMet(const std::set<std::string>& met) {
+  const std::vector<std::string> registered = ui::RegisteredWindowClasses();
+  std::set<std::string> classes;
+  for (const std::string& name : met) {
+    std::string owner;
+    for (const std::string& window : registered) {
+      if (window == name) {
+        owner = window;
+        break;
+      }
+      // A variant belongs to the longest family that it starts with.
+      if (window.ends_with('_') && name.starts_with(window) && window.size() > owner.size()) owner = window;
+    }
+    if (!owner.empty()) classes.insert(owner);
+  }
+  std::vector<std::string> never;
+  for (const std::string& window : registered) {
+    if (!classes.contains(window)) never.push_back(window);
+  }
+  return never;
+}
 
 }  // namespace autoplay

@@ -48,4 +48,8 @@ struct MonkeyResult {
 
 MonkeyResult RunMonkey(Actor& actor, const MonkeyOptions& options);
 
+/// The registered windows that none of `met` (the names the windows stood open under) belongs to: a class by its own
+/// name, a family of variants ("SeasonPage_") by any of its variants.
+std::vector<std::string> WindowsNeverMet(const std::set<std::string>& met);
+
 }  // namespace autoplay

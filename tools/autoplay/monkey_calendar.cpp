@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -62,9 +63,21 @@ const char* FaultName(CalendarFault kind) {
   return "";
 }
 
+const std::vector<std::string>& MonkeyBuilt() {
+  static const std::vector<std::string> built = [] {
+    std::vector<std::string> features = BackendConfig().built;
+    if (std::find(features.begin(), features.end(), "card") == features.end()) features.emplace_back("card");
+    return features;
+  }();
+  return built;
+}
+
+Json MonkeyDeployment() {
+  return Json::Object({{"calendar", Json::Object({{"built", Json::ArrayOf(MonkeyBuilt())}})}});
+}
+
 Json CalendarAnswer(int64_t now) {
-  const local_services::Config& config = BackendConfig();
-  return local_services::CalendarEntries(config.calendar, config.built, now);
+  return local_services::CalendarEntries(BackendConfig().calendar, MonkeyBuilt(), now);
 }
 
 CalendarFaultCommand SpoilCalendar(std::mt19937_64& random, int64_t now) {

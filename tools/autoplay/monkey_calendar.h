@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/json/json.h"
 
@@ -19,7 +20,14 @@ struct CalendarFaultCommand {
   engine::Json commands;  ///< The steering that answers so: {"calendar": {"entries": [...]}}.
 };
 
-/// The entries that the local backend's rules answer at `now`, as the game would receive them.
+/// The features whose rules the monkey's backend answers: the deployment's, and the card album, which the deployment
+/// leaves dormant, so that its pages are met too.
+const std::vector<std::string>& MonkeyBuilt();
+
+/// The steering that makes the backend answer the monkey's rules.
+engine::Json MonkeyDeployment();
+
+/// The entries that the monkey's backend answers at `now` by its rules, as the game would receive them.
 engine::Json CalendarAnswer(int64_t now);
 
 /// One fault over the answer at `now`; none (a null `commands`) when the calendar lists nothing to spoil.

@@ -99,20 +99,24 @@ std::vector<std::string> FrameByFrame(const std::string& command) {
 
 class KillRun {
  public:
-  KillRun(std::string program, fs::path home, uint64_t seed)
-      : program(std::move(program)), home(std::move(home)), seed(seed), rng(seed) {}
+  KillRun(std::string program, fs::path home, uint64_t seed, bool aimed)
+      : program(std::move(program)), home(std::move(home)), seed(seed), aimed(aimed), rng(seed) {}
 
   Outcome Run() {
     fs::remove_all(home);
     fs::create_directories(home);
     const int steps = std::uniform_int_distribution<int>(0, kMaxSteps)(rng);
     const int purchaseAt = std::uniform_int_distribution<int>(0, steps)(rng);
-    const size_t killAt = std::uniform_int_distribution<size_t>(0, steps + kPurchase.size())(rng);
+    // The purchase's commands come after `purchaseAt` play commands.
+    const size_t killAt =
+        aimed ? static_cast<size_t>(purchaseAt) + std::uniform_int_distribution<size_t>(0, kPurchase.size() - 1)(rng)
+              : std::uniform_int_distribution<size_t>(0, steps + kPurchase.size())(rng);
     const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(rng));
 
     // The run that is killed: its commands are kept for the run that is not.
     std::vector<std::string> commands;
     Outcome outcome{.scenario = "board play"};
+    if (aimed) outcome.aim = Aim::kPurchase;
     {
       Game game(program, home, seed);
       for (const std::string& line : kSetUp) game.Must(line);
@@ -159,6 +163,7 @@ class KillRun {
     const Json after = game.Must("get player");
     game.Quit();
     CheckGoods(before, after, paidOrder);
+    outcome.side = paidOrder ? Side::kAfter : Side::kBefore;
     return outcome;
   }
 
@@ -203,13 +208,14 @@ class KillRun {
   std::string program;
   fs::path home;
   uint64_t seed;
+  bool aimed;
   std::mt19937_64 rng;
 };
 
 }  // namespace
 
-Outcome KillBoardPlay(const std::string& program, const fs::path& home, uint64_t seed) {
-  return KillRun(program, home, seed).Run();
+Outcome KillBoardPlay(const std::string& program, const fs::path& home, uint64_t seed, bool inPurchase) {
+  return KillRun(program, home, seed, inPurchase).Run();
 }
 
 }  // namespace killtest

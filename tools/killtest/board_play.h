@@ -11,7 +11,9 @@
 
 namespace killtest {
 
-/// One kill, placed by `seed`, of a run on a fresh folder at `home`.
-Outcome KillBoardPlay(const std::string& program, const std::filesystem::path& home, uint64_t seed);
+/// One kill, placed by `seed`, of a run on a fresh folder at `home`; inside the purchase's commands when
+/// `inPurchase`, else anywhere in the run.
+Outcome KillBoardPlay(const std::string& program, const std::filesystem::path& home, uint64_t seed,
+                      bool inPurchase = false);
 
 }  // namespace killtest

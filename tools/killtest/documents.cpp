@@ -98,7 +98,7 @@ std::map<std::string, std::string> Leaves(const Pair& pair, bool times) {
   return leaves;
 }
 
-void CheckPaidOnce(const std::map<std::string, std::string>& killed, const std::map<std::string, std::string>& before,
+Side CheckPaidOnce(const std::map<std::string, std::string>& killed, const std::map<std::string, std::string>& before,
                    const std::map<std::string, std::string>& after) {
   std::set<std::string> keys;
   for (const auto* leaves : {&killed, &before, &after}) {
@@ -133,7 +133,10 @@ void CheckPaidOnce(const std::map<std::string, std::string>& killed, const std::
       neither.push_back(fmt::format("{} is {}: neither {} before nor {} after", key, got, was, is));
     }
   }
-  if (neither.empty() && (likeBefore.empty() || likeAfter.empty())) return;
+  if (neither.empty() && (likeBefore.empty() || likeAfter.empty())) {
+    if (!likeAfter.empty()) return Side::kAfter;
+    return likeBefore.empty() ? Side::kUnchanged : Side::kBefore;
+  }
   std::string text = "the restart after the kill holds part of what the stretch paid or spent:";
   constexpr size_t kShown = 6;
   auto list = [&text](const std::vector<std::string>& lines) {
@@ -146,6 +149,28 @@ void CheckPaidOnce(const std::map<std::string, std::string>& killed, const std::
     list(likeAfter);
   }
   throw Fault(text);
+}
+
+Side SideOf(const std::map<std::string, std::string>& killed, const std::map<std::string, std::string>& before,
+            const std::map<std::string, std::string>& after) {
+  std::set<std::string> keys;
+  for (const auto* leaves : {&before, &after}) {
+    for (const auto& leaf : *leaves) keys.insert(leaf.first);
+  }
+  bool likeBefore = true;
+  bool likeAfter = true;
+  bool differ = false;
+  for (const std::string& key : keys) {
+    const std::string was = Value(before, key);
+    const std::string is = Value(after, key);
+    if (was == is) continue;
+    differ = true;
+    likeBefore = likeBefore && Value(killed, key) == was;
+    likeAfter = likeAfter && Value(killed, key) == is;
+  }
+  if (!differ) return Side::kUnchanged;
+  if (likeAfter) return Side::kAfter;
+  return likeBefore ? Side::kBefore : Side::kUnchanged;
 }
 
 }  // namespace killtest

@@ -8,6 +8,7 @@
 
 #include "engine/json/json.h"
 #include "killtest/game_process.h"
+#include "killtest/kill_outcome.h"
 
 namespace killtest {
 
@@ -31,8 +32,16 @@ std::map<std::string, std::string> Leaves(const Pair& pair, bool times = false);
 
 /// What a stretch of play changed, between the restart of the save before it and the restart of the save after it:
 /// the restart of a killed save must agree with one of the two on every leaf that the stretch changed, and on the rest
-/// with both. Throws a fault that names the leaves otherwise.
-void CheckPaidOnce(const std::map<std::string, std::string>& killed, const std::map<std::string, std::string>& before,
+/// with both. Throws a fault that names the leaves otherwise; says which of the two it agrees with.
+Side CheckPaidOnce(const std::map<std::string, std::string>& killed, const std::map<std::string, std::string>& before,
                    const std::map<std::string, std::string>& after);
+
+}  // namespace killtest
+
+namespace killtest {
+
+/// Which of two saves `killed` agrees with on every leaf in which they differ; unchanged when with neither wholly.
+Side SideOf(const std::map<std::string, std::string>& killed, const std::map<std::string, std::string>& before,
+            const std::map<std::string, std::string>& after);
 
 }  // namespace killtest

@@ -9,7 +9,7 @@
 
 namespace killtest {
 
-Game::Game(const std::string& program, const std::filesystem::path& home, uint64_t seed) {
+Game::Game(const std::string& program, const std::filesystem::path& home, uint64_t seed, const std::string& zone) {
   int in[2];
   int out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("cannot make pipes");
@@ -23,6 +23,7 @@ Game::Game(const std::string& program, const std::filesystem::path& home, uint64
     for (const int end : {in[0], in[1], out[0], out[1]}) close(end);
     const std::string homeText = home.string();
     const std::string seedText = std::to_string(seed);
+    setenv("TZ", zone.c_str(), 1);
     execl(program.c_str(), program.c_str(), "--home", homeText.c_str(), "--seed", seedText.c_str(), nullptr);
     _exit(127);
   }

@@ -19,7 +19,8 @@ struct Fault : std::runtime_error {
 
 class Game {
  public:
-  Game(const std::string& program, const std::filesystem::path& home, uint64_t seed);
+  /// `zone`: the time zone that the game's local clock runs in.
+  Game(const std::string& program, const std::filesystem::path& home, uint64_t seed, const std::string& zone = "UTC");
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;

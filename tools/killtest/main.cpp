@@ -7,12 +7,16 @@
 //     road's play the next start holds, on every leaf of the save that the cut stretch changed, the save from before
 //     the stretch or the one from after it (see road_kills.h).
 //
-//   killtest [--kills N] [--seed S] [--playtest PATH] [--roads DIR]... [--only NAME] [--work DIR] [--cache DIR]
-//            [--keep] [--verbose] [--help]
+//   killtest [--kills N] [--seed S] [--playtest PATH] [--roads DIR]... [--only NAME] [--aim AIM] [--work DIR]
+//            [--cache DIR] [--keep] [--verbose] [--help]
 //
 // The kills go in turn to random play on the board with a gem purchase and to each road: the tests' recorded roads
 // and killtest's own, which play the claims, draws, settlements and purchases of the live features (--roads adds a
-// folder; --only keeps one scenario, "board" or a road's name). Each kill runs on a fresh folder under --work (a
+// folder; --only keeps one scenario, "board" or a road's name). A road marks its settlements, claims, draws and
+// purchases ("#aim claim" before the command; see road.h), and each marked aim of each road takes its turn, its marks
+// in turn, so that a run of as many kills as there are aims hits every one (--aim keeps one: settlement, claim, draw
+// or purchase); a road that marks none is killed anywhere its play changes the save. The run ends with a table of the
+// kills by aim and by road, and names each aim that no kill hit. Each kill runs on a fresh folder under --work (a
 // temporary one by default); the restarts that a road's checks compare with are kept in --cache (under --work by
 // default), which runs side by side on the same game may share. It exits 1 when any kill found a fault.
 #include <fmt/core.h>
@@ -28,6 +32,7 @@
 
 #include "killtest/board_play.h"
 #include "killtest/game_process.h"
+#include "killtest/report.h"
 #include "killtest/road.h"
 #include "killtest/road_kills.h"
 
@@ -50,6 +55,12 @@ std::vector<std::string> Flags(int argc, char** argv, std::string_view name) {
   return values;
 }
 
+/// A road, or the board play (the index past the roads), and what its kill is aimed inside.
+struct Target {
+  size_t road = 0;
+  std::optional<killtest::Aim> aim;
+};
+
 bool Has(int argc, char** argv, std::string_view name) {
   for (int i = 1; i < argc; ++i) {
     if (argv[i] == name) return true;
@@ -68,8 +79,10 @@ int main(int argc, char** argv) {
   const bool keep = Has(argc, argv, "--keep");
   const bool verbose = Has(argc, argv, "--verbose");
   const std::optional<std::string> only = Flag(argc, argv, "--only");
-  std::vector<fs::path> folders = {SHELLBAY_ROADS_DIR, SHELLBAY_KILL_ROADS_DIR};
-  for (const std::string& folder : Flags(argc, argv, "--roads")) folders.emplace_back(folder);
+  // The tests' recorded roads are played as their test plays them, in its time zone and with the game's seed 1, so
+  // that they go the way they were recorded; killtest's own, and those of --roads, in UTC with seed 7.
+  std::vector<RoadFolder> folders = {{SHELLBAY_ROADS_DIR, "Asia/Shanghai", 1}, {SHELLBAY_KILL_ROADS_DIR, "UTC", 7}};
+  for (const std::string& folder : Flags(argc, argv, "--roads")) folders.push_back({folder, "UTC", 7});
   fs::path work;
   if (auto given = Flag(argc, argv, "--work")) {
     work = *given;
@@ -92,55 +105,91 @@ int main(int argc, char** argv) {
   }
   if (Has(argc, argv, "--help")) {
     fmt::print(
-        "Usage: killtest [--kills N] [--seed S] [--playtest PATH] [--roads DIR]... [--only NAME] [--work DIR] "
-        "[--cache DIR] [--keep] [--verbose]\nScenarios, taken in turn by the seed:");
-    for (const Road& road : roads) fmt::print(" {}", road.name);
-    fmt::print("{}\n", !only || *only == "board" ? " board" : "");
+        "Usage: killtest [--kills N] [--seed S] [--playtest PATH] [--roads DIR]... [--only NAME] [--aim AIM] "
+        "[--work DIR] [--cache DIR] [--keep] [--verbose]\nAims: settlement claim draw purchase\nScenarios, taken in "
+        "turn by the seed, with the aims they mark:");
+    for (const Road& road : roads) {
+      std::string aims;
+      for (const Aim aim : kAims) {
+        int marks = 0;
+        for (const AimMark& mark : road.aims) marks += mark.aim == aim ? 1 : 0;
+        if (marks > 0) aims += fmt::format("{}{} {}", aims.empty() ? "" : ", ", AimName(aim), marks);
+      }
+      fmt::print("\n  {} ({})", road.name, aims.empty() ? "none: killed anywhere" : aims);
+    }
+    fmt::print("{}\n", !only || *only == "board" ? "\n  board (purchase 1)" : "");
     if (!Flag(argc, argv, "--work")) fs::remove_all(work);
     return 0;
   }
   const bool boardPlay = !only || *only == "board";
-  const size_t scenarios = roads.size() + (boardPlay ? 1 : 0);
-  if (scenarios == 0) return fmt::print(stderr, "killtest: no scenario named {}\n", only.value_or("")), 2;
+  std::optional<Aim> aimOnly;
+  if (const auto given = Flag(argc, argv, "--aim")) {
+    aimOnly = AimNamed(*given);
+    if (!aimOnly) return fmt::print(stderr, "killtest: no aim named {}\n", *given), 2;
+  }
+  // What the kills go to, in turn: every aim that a road marks, a road that marks none anywhere its play changes the
+  // save, and the board play both anywhere and inside its purchase.
+  std::vector<Target> targets;
+  for (size_t r = 0; r < roads.size(); ++r) {
+    std::vector<Aim> aims;
+    for (const Aim aim : kAims) {
+      for (const AimMark& mark : roads[r].aims) {
+        if (mark.aim == aim) {
+          aims.push_back(aim);
+          break;
+        }
+      }
+    }
+    if (aims.empty() && !aimOnly) targets.push_back({.road = r});
+    for (const Aim aim : aims) {
+      if (!aimOnly || aim == *aimOnly) targets.push_back({.road = r, .aim = aim});
+    }
+  }
+  if (boardPlay) {
+    if (!aimOnly) targets.push_back({.road = roads.size()});
+    if (!aimOnly || *aimOnly == Aim::kPurchase) targets.push_back({.road = roads.size(), .aim = Aim::kPurchase});
+  }
+  if (targets.empty()) {
+    return fmt::print(stderr, "killtest: no scenario named {} with that aim\n", only.value_or("")), 2;
+  }
 
   RoadKills roadKills(program, work, Flag(argc, argv, "--cache").value_or((work / "restarts").string()));
-  int faults = 0;
-  int inPurchase = 0;
-  int paid = 0;
-  int changing = 0;
-  std::map<std::string, int> where;
+  Report report;
   const auto began = std::chrono::steady_clock::now();
   for (int i = 0; i < kills; ++i) {
     const uint64_t runSeed = seed + static_cast<uint64_t>(i);
-    const size_t pick = static_cast<size_t>(runSeed) % scenarios;
-    const bool onBoard = boardPlay && pick == roads.size();
-    const std::string name = onBoard ? "board play" : roads[pick].name;
+    const Target& target = targets[runSeed % targets.size()];
+    const size_t turn = static_cast<size_t>(runSeed / targets.size());
+    const bool onBoard = target.road == roads.size();
+    const std::string name = onBoard ? "board play" : roads[target.road].name;
     const fs::path home = work / fmt::format("kill-{}", runSeed);
     try {
-      const Outcome outcome = onBoard ? KillBoardPlay(program, home, runSeed) : roadKills.Kill(roads[pick], runSeed);
-      ++where[name];
-      inPurchase += outcome.inPurchase;
-      paid += outcome.paid;
-      changing += outcome.changedStretch;
+      const Outcome outcome = onBoard ? KillBoardPlay(program, home, runSeed, target.aim.has_value())
+                                      : roadKills.Kill(roads[target.road], runSeed, target.aim, turn);
+      report.Add(name, outcome);
       if (verbose) {
-        fmt::print("seed {}: {}: ok after {} commands, cut '{}'{}{}{}\n", runSeed, name, outcome.commands.size(),
-                   outcome.cut, outcome.inPurchase ? " in the purchase" : "", outcome.paid ? ", paid" : "",
-                   outcome.changedStretch ? ", in a stretch that changed the save" : "");
+        fmt::print("seed {}: {}{}: ok after {} commands, cut '{}'{}{}{}{}\n", runSeed, name,
+                   target.aim ? fmt::format(" ({})", AimName(*target.aim)) : "", outcome.commands.size(), outcome.cut,
+                   outcome.inPurchase ? " in the purchase" : "", outcome.paid ? ", paid" : "",
+                   outcome.changedStretch ? ", in a stretch that changed the save" : "",
+                   outcome.side == Side::kBefore  ? ", left as before it"
+                   : outcome.side == Side::kAfter ? ", left as after it"
+                                                  : "");
       }
       if (!keep) fs::remove_all(home);
     } catch (const std::exception& error) {
-      ++faults;
-      ++where[name];
-      fmt::print("seed {}: {}: FAULT: {} (folder {})\n", runSeed, name, error.what(), work.string());
+      report.Fault(name, target.aim);
+      fmt::print("seed {}: {}{}: FAULT: {} (folder {})\n", runSeed, name,
+                 target.aim ? fmt::format(" ({})", AimName(*target.aim)) : "", error.what(), work.string());
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::string places;
-  for (const auto& [name, count] : where) places += fmt::format("{}{} {}", places.empty() ? "" : ", ", name, count);
-  fmt::print(
-      "{} kills from seed {} ({}): {} inside a purchase of the board play, {} with the order paid, {} inside a "
-      "stretch that changed the save; {} fault(s); {:.1f} s\n",
-      kills, seed, places, inPurchase, paid, changing, faults, seconds);
+  std::map<std::string, std::vector<Aim>> marked;
+  for (const Target& target : targets) {
+    if (target.aim) marked[target.road == roads.size() ? "board play" : roads[target.road].name].push_back(*target.aim);
+  }
+  report.Print(kills, seed, seconds, marked);
+  const int faults = report.Faults();
   if (!Has(argc, argv, "--work") && !keep && faults == 0) fs::remove_all(work);
   return faults == 0 ? 0 : 1;
 }

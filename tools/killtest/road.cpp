@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <sstream>
 
 #include "killtest/game_process.h"
 
@@ -30,7 +32,30 @@ bool ChangesNothing(const std::string& line) {
 /// The first word's seconds of a wait, or 0 for another command.
 double WaitSeconds(const std::string& line) { return line.starts_with("wait ") ? std::stod(line.substr(5)) : 0; }
 
+constexpr std::string_view kMark = "#aim ";
+
 }  // namespace
+
+std::string_view AimName(Aim aim) {
+  switch (aim) {
+    case Aim::kSettlement:
+      return "settlement";
+    case Aim::kClaim:
+      return "claim";
+    case Aim::kDraw:
+      return "draw";
+    case Aim::kPurchase:
+      return "purchase";
+  }
+  return "?";
+}
+
+std::optional<Aim> AimNamed(std::string_view name) {
+  for (const Aim aim : kAims) {
+    if (AimName(aim) == name) return aim;
+  }
+  return std::nullopt;
+}
 
 size_t Road::Commands() const {
   size_t count = 0;
@@ -38,7 +63,7 @@ size_t Road::Commands() const {
   return count;
 }
 
-Road ReadRoad(const fs::path& file) {
+Road ReadRoad(const fs::path& file, std::vector<OutsideMark>* outside) {
   std::ifstream in(file);
   if (!in) throw Fault(fmt::format("cannot read {}", file.string()));
   Road road;
@@ -47,10 +72,45 @@ Road ReadRoad(const fs::path& file) {
   int64_t clock = 0;
   double played = 0;
   std::vector<std::string> stretch;
+  std::optional<AimMark> open;
+  std::map<std::string, int> seen;
+  int lineNumber = 0;
+  auto close = [&] {
+    if (!open) return;
+    open->endStretch = road.stretches.size() + (stretch.empty() ? 0 : 1);
+    if (open->endStretch <= open->stretch) {
+      throw Fault(
+          fmt::format("{}:{}: the {} mark stands before no play", file.string(), open->line, AimName(open->aim)));
+    }
+    road.aims.push_back(*open);
+    open.reset();
+  };
+  auto mark = [&](Aim aim) {
+    close();
+    if (!started) throw Fault(fmt::format("{}:{}: a mark before the first start", file.string(), lineNumber));
+    open = AimMark{.aim = aim, .stretch = road.stretches.size(), .command = stretch.size(), .line = lineNumber};
+  };
   std::string text;
   while (std::getline(in, text)) {
+    ++lineNumber;
     const std::string line = Trim(text);
+    if (line.empty()) close();
+    if (line.starts_with(kMark)) {
+      const std::optional<Aim> aim = AimNamed(Trim(line.substr(kMark.size())));
+      if (!aim) throw Fault(fmt::format("{}:{}: no such aim: {}", file.string(), lineNumber, line));
+      mark(*aim);
+      continue;
+    }
     if (line.empty() || line.starts_with('#') || ChangesNothing(line)) continue;
+    if (started && outside) {
+      const int occurrence = ++seen[line];
+      for (OutsideMark& given : *outside) {
+        if (given.command == line && given.occurrence == occurrence) {
+          mark(given.aim);
+          given.used = true;
+        }
+      }
+    }
     if (!started) {
       road.setUp.push_back(line);
       if (line.starts_with("server ")) road.server.push_back(line);
@@ -72,6 +132,7 @@ Road ReadRoad(const fs::path& file) {
       road.stretchEnds.push_back(clock > 0 ? clock + static_cast<int64_t>(std::ceil(played)) : 0);
     }
   }
+  close();
   if (!stretch.empty()) {
     road.stretches.push_back(stretch);
     road.stretchEnds.push_back(clock > 0 ? clock + static_cast<int64_t>(std::ceil(played)) : 0);
@@ -81,17 +142,63 @@ Road ReadRoad(const fs::path& file) {
   return road;
 }
 
-std::vector<Road> ReadRoads(const std::vector<fs::path>& folders) {
-  std::vector<fs::path> files;
-  for (const fs::path& folder : folders) {
-    if (!fs::is_directory(folder)) continue;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-      if (entry.path().extension() == ".road") files.push_back(entry.path());
+std::vector<Road> ReadRoads(const std::vector<RoadFolder>& folders) {
+  std::vector<std::pair<fs::path, const RoadFolder*>> files;
+  for (const RoadFolder& folder : folders) {
+    if (!fs::is_directory(folder.path)) continue;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path)) {
+      if (entry.path().extension() == ".road") files.emplace_back(entry.path(), &folder);
     }
   }
-  std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) { return a.stem() < b.stem(); });
+  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first.stem() < b.first.stem(); });
+  std::map<std::string, std::vector<OutsideMark>> outside;
+  for (const RoadFolder& folder : folders) {
+    if (!fs::is_directory(folder.path)) continue;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path)) {
+      if (entry.path().extension() != ".aims") continue;
+      std::ifstream in(entry.path());
+      std::string text;
+      int number = 0;
+      while (std::getline(in, text)) {
+        ++number;
+        const std::string line = Trim(text);
+        if (line.empty() || line.starts_with('#')) continue;
+        std::istringstream words(line);
+        std::string road;
+        std::string aimName;
+        words >> road >> aimName;
+        std::string rest;
+        std::getline(words, rest);
+        rest = Trim(rest);
+        int occurrence = 1;
+        if (rest.starts_with('@')) {
+          const size_t space = rest.find(' ');
+          occurrence = std::stoi(rest.substr(1, space - 1));
+          rest = space == std::string::npos ? "" : Trim(rest.substr(space));
+        }
+        const std::optional<Aim> aim = AimNamed(aimName);
+        if (!aim || rest.empty()) {
+          throw Fault(fmt::format("{}:{}: not ROAD AIM [@N] COMMAND", entry.path().string(), number));
+        }
+        outside[road].push_back({.aim = *aim, .command = rest, .occurrence = occurrence});
+      }
+    }
+  }
   std::vector<Road> roads;
-  for (const fs::path& file : files) roads.push_back(ReadRoad(file));
+  for (const auto& [file, folder] : files) {
+    std::vector<OutsideMark>* marks = nullptr;
+    if (const auto found = outside.find(file.stem().string()); found != outside.end()) marks = &found->second;
+    roads.push_back(ReadRoad(file, marks));
+    roads.back().zone = folder->zone;
+    roads.back().seed = folder->seed;
+    if (!marks) continue;
+    for (const OutsideMark& given : *marks) {
+      if (!given.used) {
+        throw Fault(fmt::format("the {} mark of {} finds no line '{}' (@{})", AimName(given.aim), file.stem().string(),
+                                given.command, given.occurrence));
+      }
+    }
+  }
   return roads;
 }
 

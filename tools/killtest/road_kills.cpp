@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The game's own seed for every run of a road, so that the runs of one road repeat each other.
-constexpr uint64_t kPlaySeed = 7;
 /// The seed of every restart.
 constexpr uint64_t kRestartSeed = 11;
 constexpr const char* kFrame = "wait 0.016667";
@@ -108,7 +106,7 @@ void CollectOwed(Game& game, const std::vector<std::string>& owed) {
 }  // namespace
 
 RoadKills::Restart RoadKills::StartAgain(const Road& road, const fs::path& home, int64_t comeBackAt) {
-  Game game(program, home, kRestartSeed);
+  Game game(program, home, kRestartSeed, road.zone);
   Restart restart{.stored = Documents(game)};
   for (const std::string& line : road.server) game.Must(line);
   const auto owed = kCollectOwed.find(road.name);
@@ -129,40 +127,54 @@ RoadKills::Restart RoadKills::StartAgain(const Road& road, const fs::path& home,
   return restart;
 }
 
-const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretches, int64_t comeBackAt) {
+const RoadKills::After& RoadKills::AfterStretches(const Road& road, size_t stretches, int64_t comeBackAt) {
   const auto key = std::make_tuple(road.name, stretches, comeBackAt);
   if (const auto found = restarts.find(key); found != restarts.end()) return found->second;
   // Kept on disk too, so that runs side by side on one cache share them.
   const std::string name = comeBackAt > 0 ? fmt::format("{}-after-{}-back-{}", road.name, stretches, comeBackAt)
                                           : fmt::format("{}-after-{}", road.name, stretches);
   const fs::path cached = cache / (name + ".json");
+  auto read = [](const Json& node) {
+    Leaves leaves;
+    for (const auto& [leaf, value] : node.Members()) leaves[leaf] = value.String();
+    return leaves;
+  };
   if (std::ifstream in(cached); in) {
     const Json stored = Json::TryParse(std::string(std::istreambuf_iterator<char>(in), {}));
-    if (stored.IsObject()) {
-      Leaves leaves;
-      for (const auto& [leaf, value] : stored.Members()) leaves[leaf] = value.String();
-      return restarts.emplace(key, std::move(leaves)).first->second;
+    if (stored["started"].IsObject() && stored["stored"].IsObject()) {
+      return restarts.emplace(key, After{read(stored["started"]), read(stored["stored"])}).first->second;
     }
   }
   const fs::path home = work / name;
   fs::remove_all(home);
   fs::create_directories(home);
   {
-    Game game(program, home, kPlaySeed);
+    Game game(program, home, road.seed, road.zone);
     SetUp(game, road);
     for (const std::string& line : Before(road, stretches, 0)) game.Try(line);
     game.Try("stop");
     game.Quit();
   }
-  Leaves leaves = StartAgain(road, home, comeBackAt).started;
+  const Restart restart = StartAgain(road, home, comeBackAt);
+  After after{restart.started, killtest::Leaves(restart.stored)};
   fs::remove_all(home);
+  auto write = [](const Leaves& leaves) {
+    Json node = Json::Object();
+    for (const auto& [leaf, value] : leaves) node.Set(leaf, value);
+    return node;
+  };
   Json stored = Json::Object();
-  for (const auto& [name, value] : leaves) stored.Set(name, value);
+  stored.Set("started", write(after.started));
+  stored.Set("stored", write(after.stored));
   fs::create_directories(cache);
   const fs::path partial = cached.string() + fmt::format(".{}", getpid());
   std::ofstream(partial) << stored.Dump();
   fs::rename(partial, cached);
-  return restarts.emplace(key, std::move(leaves)).first->second;
+  return restarts.emplace(key, std::move(after)).first->second;
+}
+
+const RoadKills::Leaves& RoadKills::RestartAfter(const Road& road, size_t stretches, int64_t comeBackAt) {
+  return AfterStretches(road, stretches, comeBackAt).started;
 }
 
 size_t RoadKills::ChangingStretch(const Road& road, std::mt19937_64& rng) {
@@ -177,11 +189,47 @@ size_t RoadKills::ChangingStretch(const Road& road, std::mt19937_64& rng) {
   return order.front();
 }
 
-Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
+std::optional<size_t> RoadKills::AimedStretch(const Road& road, const AimMark& mark) {
+  const size_t end = std::min(mark.endStretch, road.stretches.size());
+  for (size_t s = mark.stretch; s < end; ++s) {
+    const int64_t back = ComeBackAt(road, s);
+    if (RestartAfter(road, s, back) != RestartAfter(road, s + 1, back)) return s;
+  }
+  // An end that comes with the clock is settled by the next start as well when play did not reach it, so that the
+  // restarts on either side of it agree: its stretch is the one in which the stored save changes. The kill there must
+  // leave a restart that agrees with both.
+  for (size_t s = mark.stretch; s < end; ++s) {
+    const int64_t back = ComeBackAt(road, s);
+    if (AfterStretches(road, s, back).stored != AfterStretches(road, s + 1, back).stored) return s;
+  }
+  return std::nullopt;
+}
+
+Outcome RoadKills::Kill(const Road& road, uint64_t seed, std::optional<Aim> aim, size_t turn) {
   std::mt19937_64 rng(seed);
-  const size_t stretch = ChangingStretch(road, rng);
+  size_t stretch = 0;
+  // The first command that the kill may fall on: an aimed stretch is cut from its mark on.
+  size_t first = 0;
+  if (aim) {
+    std::vector<const AimMark*> marks;
+    for (const AimMark& mark : road.aims) {
+      if (mark.aim == *aim) marks.push_back(&mark);
+    }
+    if (marks.empty()) throw Fault(fmt::format("{} marks no {}", road.name, AimName(*aim)));
+    const AimMark& mark = *marks[turn % marks.size()];
+    const std::optional<size_t> aimed = AimedStretch(road, mark);
+    if (!aimed) {
+      throw Fault(
+          fmt::format("the {} marked at line {} changes nothing that a restart keeps", AimName(*aim), mark.line));
+    }
+    stretch = *aimed;
+    if (stretch == mark.stretch) first = mark.command;
+  } else {
+    stretch = ChangingStretch(road, rng);
+  }
   const std::vector<std::string>& lines = road.stretches[stretch];
-  const size_t command = std::uniform_int_distribution<size_t>(0, lines.size() - 1)(rng);
+  first = std::min(first, lines.size() - 1);
+  const size_t command = std::uniform_int_distribution<size_t>(first, lines.size() - 1)(rng);
   const std::string& cut = lines[command];
   const int frames = Frames(cut);
   // A wait is cut on one of its frames; any other command somewhere in its course.
@@ -189,7 +237,8 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
   const auto delay = std::chrono::microseconds(std::uniform_int_distribution<int>(0, frames > 0 ? 4000 : 40000)(rng));
   const std::vector<std::string> before = Before(road, stretch, command);
 
-  Outcome outcome{.scenario = road.name, .cut = frames > 0 ? fmt::format("{} at frame {}", cut, frame) : cut};
+  Outcome outcome{
+      .scenario = road.name, .cut = frames > 0 ? fmt::format("{} at frame {}", cut, frame) : cut, .aim = aim};
   outcome.commands = before;
   outcome.commands.push_back(cut);
 
@@ -197,9 +246,12 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
   fs::remove_all(home);
   fs::create_directories(home);
   {
-    Game game(program, home, kPlaySeed);
+    Game game(program, home, road.seed, road.zone);
     SetUp(game, road);
-    for (const std::string& line : before) game.Try(line);
+    // A command that the game refuses means that the road no longer plays what it says: the report names it.
+    for (const std::string& line : before) {
+      if (!game.Try(line)) outcome.refused.push_back(line);
+    }
     if (frame > 0) game.Try(Frames(frame));
     game.Send(frames > 0 ? kFrame : cut);
     std::this_thread::sleep_for(delay);
@@ -219,7 +271,7 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
     const fs::path twin = home.string() + "-twin";
     fs::remove_all(twin);
     fs::create_directories(twin);
-    Game game(program, twin, kPlaySeed);
+    Game game(program, twin, road.seed, road.zone);
     SetUp(game, road);
     for (const std::string& line : before) game.Try(line);
     if (from > 0) game.Try(Frames(from));
@@ -256,7 +308,12 @@ Outcome RoadKills::Kill(const Road& road, uint64_t seed) {
     const Leaves& was = RestartAfter(road, stretch, back);
     const Leaves& is = RestartAfter(road, stretch + 1, back);
     outcome.changedStretch = was != is;
-    CheckPaidOnce(restart.started, was, is);
+    outcome.side = CheckPaidOnce(restart.started, was, is);
+    // Where the restarts agree (an end that the next start settles too), the stored save tells the side.
+    if (outcome.side == Side::kUnchanged) {
+      outcome.side = SideOf(killtest::Leaves(restart.stored), AfterStretches(road, stretch, back).stored,
+                            AfterStretches(road, stretch + 1, back).stored);
+    }
   } catch (const Fault& fault) {
     throw Fault(fmt::format("killed in stretch {} at '{}': {}", stretch + 1, outcome.cut, fault.what()));
   }

@@ -106,13 +106,10 @@ void RepairProgress(const Json& player, const Json& board) {
 
 /// A save is there when both documents are; it is usable when both are JSON objects, the player's holds a game and
 /// its progress is all there.
-StoredSave Inspect() {
+StoredSave Parse(std::string playerText, std::string boardText) {
   StoredSave save;
-  const std::optional<std::string> player = Store::Find(Key(kPlayerKey));
-  const std::optional<std::string> board = Store::Find(Key(kBoardKey));
-  if (!player || !board) return save;
-  save.playerText = *player;
-  save.boardText = *board;
+  save.playerText = std::move(playerText);
+  save.boardText = std::move(boardText);
   save.player = Json::TryParse(save.playerText);
   save.board = Json::TryParse(save.boardText);
   const bool usable = save.player.IsObject() && !save.player.Empty() && save.board.IsObject();
@@ -121,6 +118,51 @@ StoredSave Inspect() {
   } else {
     save.state = ProgressIntact(save.player, save.board) ? StoredSave::State::kUsable : StoredSave::State::kDamaged;
   }
+  return save;
+}
+
+/// The login reads the stored save twice, for its time and then to load it: the save read while no documents are
+/// loaded is kept, parsed, for the load that follows, as long as the stored texts under the same keys are those read.
+struct ReadAhead {
+  std::string playerKey;
+  std::string boardKey;
+  std::optional<StoredSave> save;
+};
+
+ReadAhead& Ahead() { return engine::RunState<ReadAhead>(); }
+
+void DropReadAhead() { Ahead().save.reset(); }
+
+/// What the stored settings hold of the save. A read kept ahead is handed out as it is: its documents are those that
+/// the load will play, so only `TakeStored` may give them away.
+StoredSave Inspect() {
+  const std::string playerKey = Key(kPlayerKey);
+  const std::string boardKey = Key(kBoardKey);
+  std::optional<std::string> player = Store::Find(playerKey);
+  std::optional<std::string> board = Store::Find(boardKey);
+  if (!player || !board) {
+    DropReadAhead();
+    return {};
+  }
+  ReadAhead& ahead = Ahead();
+  if (ahead.save && ahead.playerKey == playerKey && ahead.boardKey == boardKey && ahead.save->playerText == *player &&
+      ahead.save->boardText == *board) {
+    return *ahead.save;
+  }
+  DropReadAhead();
+  StoredSave save = Parse(std::move(*player), std::move(*board));
+  if (!HasSave()) {
+    ahead.playerKey = playerKey;
+    ahead.boardKey = boardKey;
+    ahead.save = save;
+  }
+  return save;
+}
+
+/// The stored save to load, parsed once: the read kept ahead, if it still stands, is used up.
+StoredSave TakeStored() {
+  StoredSave save = Inspect();
+  DropReadAhead();
   return save;
 }
 
@@ -153,12 +195,15 @@ std::string SaveKeySuffix() {
 int64_t GetSaveT() { return Inspect().state == StoredSave::State::kUsable ? StoredSaveTime() : 0; }
 
 void ClearDocuments() {
+  DropReadAhead();
   Run().playerData = Json::Object();
   Run().chessBoard = Json::Object();
 }
 
-bool ReportBrokenSave() {
-  const StoredSave save = Inspect();
+namespace {
+
+/// Keeps and reports a damaged save's texts, once a run; true when it was damaged.
+bool ReportBroken(const StoredSave& save) {
   if (save.state != StoredSave::State::kBroken && save.state != StoredSave::State::kDamaged) return false;
   LoadState& state = engine::RunState<LoadState>();
   if (state.brokenReported) return true;
@@ -176,31 +221,37 @@ bool ReportBrokenSave() {
   return true;
 }
 
+}  // namespace
+
+bool ReportBrokenSave() { return ReportBroken(Inspect()); }
+
 void GetSaveData() {
-  const StoredSave save = Inspect();
+  const StoredSave save = TakeStored();
   if (save.state == StoredSave::State::kUsable) {
     Run().playerData = save.player;
     Run().chessBoard = save.board;
   } else if (save.state == StoredSave::State::kDamaged) {
     // No cloud copy was newer: the save is played on, with what it lost put back.
-    ReportBrokenSave();
+    ReportBroken(save);
     RepairProgress(save.player, save.board);
     Run().playerData = save.player;
     Run().chessBoard = save.board;
   } else if (save.state == StoredSave::State::kBroken) {
-    ReportBrokenSave();
+    ReportBroken(save);
   }
   if (!HasSave()) GetNewSaveData();
 }
 
 bool TakeCloudCopy(const Json& playerData, const Json& chessBoard) {
   if (!playerData.IsObject() || playerData.Empty() || !chessBoard.IsObject()) return false;
+  DropReadAhead();
   Run().playerData = playerData.Clone();
   Run().chessBoard = chessBoard.Clone();
   return true;
 }
 
 void GetNewSaveData() {
+  DropReadAhead();
   Run().playerData = GameConfig::ReadTable("PlayerData");
   Run().chessBoard = GameConfig::ReadTable("ChessBoard");
   Run().chessBoard.Set("OrderReserves", 100);

@@ -79,6 +79,11 @@ bool HasAsset(std::string_view path) {
   return fs::exists(AssetPath(path), error);
 }
 
+bool AssetOverridden(std::string_view path) {
+  CheckKey(path);
+  return FindOverride(path).has_value();
+}
+
 std::string ReadAsset(std::string_view path) {
   CheckKey(path);
   if (const auto text = FindOverride(path)) {

@@ -28,6 +28,8 @@ Json ReadJsonAsset(std::string_view path);
 /// The paths of all files below `folder` that end in `suffix`, sorted.
 std::vector<std::string> ListAssets(std::string_view folder, std::string_view suffix);
 
+/// True when reads of `path` are overridden, so that its file on disk is not what they give.
+bool AssetOverridden(std::string_view path);
 /// For tests: reads of `path` give `text`, or fail when there is none, until `ClearAssetOverrides`.
 void OverrideAsset(const std::string& path, std::optional<std::string> text);
 void ClearAssetOverrides();

@@ -2,12 +2,14 @@
 #include "engine/scene/scene.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <map>
 #include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -17,6 +19,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/run_state.h"
+#include "engine/json/json.h"
 #include "engine/motion/clock.h"
 #include "engine/motion/motion_steps.h"
 #include "engine/platform/font_pages.h"
@@ -35,6 +38,11 @@ struct LayoutIndex {
   std::map<std::string, QQmlComponent*, std::less<>> components;
   /// How many items of each component stand, so that one that builds nothing any more can be let go of.
   std::map<const QQmlComponent*, int> standing;
+  /// The layouts compiled while noting, in their order.
+  bool noting = false;
+  std::vector<std::string> noted;
+  /// Layouts being compiled ahead on the layouts' loading thread; a build of the same file waits for what is left.
+  std::vector<QPointer<QQmlComponent>> ahead;
 };
 
 LayoutIndex& Index() {
@@ -77,16 +85,25 @@ QQmlComponent* ComponentFor(std::string_view key) {
   if (auto found = index.components.find(key); found != index.components.end()) return found->second;
   const std::string* path = LayoutPath(key);
   if (!path) return nullptr;
-  std::string text;
-  try {
-    text = ReadAsset(*path);
-  } catch (const AssetError& error) {
-    LogError("layout {}: {}", key, error.what());
-    return nullptr;
-  }
-  auto* component = new QQmlComponent(LayoutEngine(), LayoutEngine());
   // The file's own address lets it use the layouts beside it.
-  component->setData(QByteArray::fromStdString(text), QUrl::fromLocalFile(QString::fromStdString(AssetPath(*path))));
+  const QUrl address = QUrl::fromLocalFile(QString::fromStdString(AssetPath(*path)));
+  auto* component = new QQmlComponent(LayoutEngine(), LayoutEngine());
+  if (AssetOverridden(*path)) {
+    std::string text;
+    try {
+      text = ReadAsset(*path);
+    } catch (const AssetError& error) {
+      LogError("layout {}: {}", key, error.what());
+      delete component;
+      return nullptr;
+    }
+    component->setData(QByteArray::fromStdString(text), address);
+  } else {
+    // Loaded from its file, a layout's compiled form is kept on disk for the next start, which then need not
+    // compile its bindings again.
+    component->loadUrl(address, QQmlComponent::PreferSynchronous);
+    if (index.noting) index.noted.emplace_back(key);
+  }
   index.components.emplace(std::string(key), component);
   return component;
 }
@@ -248,6 +265,44 @@ Node Instantiate(std::string_view key, const Node& parent, bool hidden) {
 void InstantiateLater(Scope owner, std::string key, Node parent, std::function<void(Node)> done, bool hidden) {
   RunState<LaterQueue>().waiting.push_back(
       {std::move(owner), std::move(key), std::move(parent), std::move(done), FrameCount(), hidden});
+}
+
+void BeginNotingLayouts() {
+  LayoutIndex& index = Index();
+  index.noting = true;
+  index.noted.clear();
+}
+
+std::string EndNotingLayouts() {
+  LayoutIndex& index = Index();
+  if (!std::exchange(index.noting, false)) return "";
+  Json list = Json::Array();
+  for (const std::string& key : index.noted) list.Push(Json(key));
+  index.noted.clear();
+  return list.Dump();
+}
+
+void LoadLayoutsAhead(std::string_view noted) {
+  if (!LayoutEngine()) return;
+  const Json keys = Json::TryParse(noted);
+  if (!keys.IsArray()) return;
+  LayoutIndex& index = Index();
+  for (const Json& key : keys.Items()) {
+    if (!key.IsString() || index.components.contains(key.String())) continue;
+    const std::string* path = LayoutPath(key.String());
+    if (!path || AssetOverridden(*path)) continue;
+    auto* component = new QQmlComponent(LayoutEngine(), LayoutEngine());
+    component->loadUrl(QUrl::fromLocalFile(QString::fromStdString(AssetPath(*path))), QQmlComponent::Asynchronous);
+    index.ahead.emplace_back(component);
+  }
+}
+
+void ForgetLayoutsAhead() {
+  LayoutIndex& index = Index();
+  for (const QPointer<QQmlComponent>& component : index.ahead) {
+    if (component) component->deleteLater();
+  }
+  index.ahead.clear();
 }
 
 namespace {

@@ -45,7 +45,6 @@ class CloseOnlyWindow : public ui::BaseWindow {
     }
   }
 
- private:
   engine::Button button;
 };
 
@@ -199,13 +198,26 @@ class EndWindow : public CloseOnlyWindow {
     decoration_events::BoardButton().SetActive(false);
     OrderController::ShowHideEventPoint(false);
   }
+  /// The points left and their gems; an event that ends with no points left owes nothing, so the window only says
+  /// that it has ended and its button, which closes it as ever, offers no claim.
   void Show(int points, int gems) {
     eventEndPoint.SetText(points);
     eventEndGem.SetText(gems);
+    const bool owed = gems > 0;
+    Find("eventEndExchange").SetActive(owed);
+    Find("panel").SetNumber("height", owed ? kPanelHeight : kPanelHeight - kExchangeHeight);
+    engine::Label(Find("eventEndNote")).SetText(owed ? kThanks : kNothingLeft);
+    button.SetText(owed ? "领取" : "知道了");
+    button.SetString("tone", owed ? "orange" : "blue");
   }
   engine::Label eventEndGem = Find("eventEndGem");
 
  private:
+  /// The panel's height in the layout, and what the row of points and gems takes of it.
+  static constexpr double kPanelHeight = 780;
+  static constexpr double kExchangeHeight = 90;
+  static constexpr const char* kThanks = "感谢你把小镇装扮得这么漂亮！";
+  static constexpr const char* kNothingLeft = "这次没有剩下的积分，感谢你把小镇装扮得这么漂亮！";
   engine::Label eventEndPoint = Find("eventEndPoint");
 };
 

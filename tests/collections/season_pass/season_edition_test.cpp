@@ -4,10 +4,14 @@
 // id are told apart by their window.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/save/game_data.h"
 #include "engine/base/calendar.h"
 #include "support/feature_run.h"
 #include "support/harness.h"
+#include "support/start_windows.h"
 
 namespace {
 
@@ -48,7 +52,19 @@ TEST_F(SeasonEditionTest, TheNextEditionOfTheCodeSettlesTheOldSeasonOnceAndStart
     PlayJanuary(keepId);
     run.Calendar({april});
     const test::SaveMark before = run.Mark();
-    ASSERT_TRUE(run.ComeBackAt(april.startT + 2 * kDay));
+    harness.Stop();
+    harness.SetClock(april.startT + 2 * kDay);
+    ASSERT_TRUE(harness.Start());
+    harness.Wait(3);
+    std::vector<std::string> seen;
+    test::CloseStartWindows(harness, &seen);
+    // One notice window tells both: January's end first, then April's start, neither lost to the other.
+    std::vector<std::string> notices;
+    for (const std::string& shown : seen) {
+      if (!shown.starts_with("SeasonNoticePage_1|")) continue;
+      notices.push_back(shown.find("赛季已结束") != std::string::npos ? "end" : "start");
+    }
+    EXPECT_EQ(notices, (std::vector<std::string>{"end", "start"}));
     // Steps 0 to 2 of the free line and of the bought one: the free line's chest, the bought line's gems and chest.
     EXPECT_EQ(run.Gained(before, 2500), 1);
     EXPECT_EQ(run.Gained(before, 3601), 10);

@@ -79,6 +79,17 @@ TEST_F(SeasonRankingTest, MarkedPiecesPayOnlyIntoTheRunningSeasonsOwnNode) {
   EXPECT_FALSE(ChessBoard::SeasonPointsRun()) << "an older season's node";
   GameData::GetSeasonPoint(3, true);
   EXPECT_EQ(node["total"].Int(), 0);
+  // The same code under another calendar entry is another edition: an ended one's node, or one kept without its
+  // entry's id from a window that does not overlap the running one's.
+  node.Set("code", "season_3");
+  node.Set("id", 54);
+  EXPECT_FALSE(ChessBoard::SeasonPointsRun()) << "another edition's node";
+  node.Remove("id");
+  node.Set("startT", start - 112 * kDay);
+  node.Set("endT", start - 84 * kDay);
+  EXPECT_FALSE(ChessBoard::SeasonPointsRun()) << "an earlier edition's node saved without its id";
+  node.Set("id", 55);
+  EXPECT_TRUE(ChessBoard::SeasonPointsRun()) << "the running edition's own node";
 }
 
 TEST_F(SeasonRankingTest, TheRankingsShowTheListAndGiveTheControlsBackOnAFailure) {

@@ -135,6 +135,15 @@ TEST_F(KeyTreasureRoadTest, TheMaskHoldsThePageWhileAChestOpensOrAPanelShows) {
   OpenChest(2, 2.5);
   EXPECT_EQ(Save().key, 0);
   EXPECT_EQ(Save().gainStates, (std::vector<bool>{true, true, true, false}));
+  // The final prize's shade lies over the whole page, its frame's close button too; a tap anywhere takes it away.
+  harness.Tap("SaltFishPage/btn_finalDetail");
+  harness.Wait(0.5);
+  EXPECT_ANY_THROW(harness.Tap("SaltFishPage/closeBtn"));
+  harness.Tap("10,10");
+  harness.Wait(0.5);
+  harness.Tap("SaltFishPage/closeBtn");
+  harness.Wait(1);
+  EXPECT_FALSE(UIManager::IsWindowOpen("SaltFishPage"));
 }
 
 TEST_F(KeyTreasureRoadTest, ThePrizePageShowsAsManyRewardsAsItHoldsAndKeysAsTheKeyPicture) {
@@ -250,8 +259,20 @@ TEST(KeyTreasureEditions, AComebackDuringTheNextEditionPaysTheEndedOnesLeftovers
   run.Calendar({{.id = 2, .code = key_treasure::kCalendarCode, .startT = second, .endT = second + 7 * kDay}});
 
   const test::SaveMark before = run.Mark();
-  ASSERT_TRUE(run.ComeBackAt(second + 2 * kDay));
+  harness.SetClock(second + 2 * kDay);
+  ASSERT_TRUE(harness.Start());
+  harness.Wait(3);
+  std::vector<std::string> seen;
+  test::CloseStartWindows(harness, &seen);
   EXPECT_EQ(run.Gained(before, RewardId::kEnergy), 25) << "the two keys left in the ended edition";
+  // Both editions share the notice window: the ended one's end is told first, and the next one's start is not lost
+  // to it (nor it to the start), one tap each.
+  std::vector<std::string> notices;
+  for (const std::string& shown : seen) {
+    if (!shown.starts_with("SaltFishNoticePage|")) continue;
+    notices.push_back(shown.find("活动已结束") != std::string::npos ? "end" : "start");
+  }
+  EXPECT_EQ(notices, (std::vector<std::string>{"end", "start"}));
   const Json fresh = harness.Get("player")["SaltFishSaveData"];
   ASSERT_FALSE(fresh.IsNull());
   EXPECT_EQ(fresh["startT"].Long(), second);

@@ -21,6 +21,7 @@
 #include "ui/base_window.h"
 #include "ui/main_screen/main_scene.h"
 #include "ui/main_screen/side_entries.h"
+#include "ui/pop_manager.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -247,6 +248,40 @@ TEST_F(DecorationPagesTest, TheCalendarEndWindowShowsWhatItIsGivenAfterTheNodeIs
   ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityEndWindow_3"));
   EXPECT_TRUE(Shows("39"));
   EXPECT_TRUE(Shows("2"));
+}
+
+TEST_F(DecorationPagesTest, AnEndWithNoPointsLeftOffersNoClaim) {
+  // "领取" over "0 → 0" offered a claim of nothing; the same loaded window later shows a real claim again.
+  StartCalendarEvent(0);
+  ASSERT_TRUE(main_decor::Settle());
+  harness.Wait(2);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MainDecorActivityEndWindow_3"));
+  EXPECT_FALSE(Shows("领取"));
+  EXPECT_FALSE(Shows("→"));
+  EXPECT_TRUE(Shows("知道了"));
+  harness.Tap("eventEndStartBtn");
+  harness.Wait(1);
+  EXPECT_FALSE(UIManager::IsWindowOpen("MainDecorActivityEndWindow_3")) << "one tap dismisses it";
+  PopManager::PopWindowImmediate("MainDecorActivityEndWindow_3", ui::WindowArgs{3, 39, 2});
+  harness.Wait(1);
+  EXPECT_TRUE(Shows("领取"));
+  EXPECT_TRUE(Shows("39"));
+  EXPECT_FALSE(Shows("知道了"));
+  CloseAll();
+  harness.Stop();
+
+  // The monthly cycle's end page settles as it opens: with no points it pays nothing and claims nothing.
+  StartCycle();
+  Event().Set("point", 0);
+  Event().Set("endT", TimerManager::NowT() - 1);
+  const int gems = GameData::PlayerData()["Gem"].Int();
+  UIManager::OpenWindow("MonthEventEndPage_1");
+  harness.Wait(2);
+  ASSERT_TRUE(UIManager::IsWindowOpen("MonthEventEndPage_1"));
+  EXPECT_FALSE(Shows("领取"));
+  EXPECT_TRUE(Shows("知道了"));
+  EXPECT_EQ(Event()["startT"].Long(), 0) << "settled all the same";
+  EXPECT_EQ(GameData::PlayerData()["Gem"].Int(), gems);
 }
 
 TEST_F(DecorationPagesTest, TheNextEventKeepsItsButtonWhenTheEndedOnesWindowOpens) {

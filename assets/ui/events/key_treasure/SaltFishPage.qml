@@ -5,7 +5,7 @@ import kit
 // The key-and-treasure page: the banner with the countdown, the ladder of gates across the top, the grand prize of
 // the gate, its four chests (gold on a gold gate, silver otherwise), the keys held, and the buttons of the rules, the
 // final prize and the gift shop. Over it lie the page's mask, the rules, the final prize and the gift shop, each
-// hidden until the game shows it; the last three are built the first time each opens.
+// hidden until the game shows it; the last three are built the first time each opens, the final prize over the frame.
 Item {
     id: root
 
@@ -244,15 +244,6 @@ Item {
             height: root.height
             color: "#b3000000"
         }
-        // The final prize: the last gate's grand prize; a tap anywhere closes it. Built the first time it opens.
-        TapArea {
-            objectName: "btn_finalReward"
-            visible: false
-            x: -40
-            y: -140
-            width: root.width
-            height: root.height
-        }
         // The rules, built the first time they open.
         Item {
             objectName: "go_rulePage"
@@ -358,6 +349,13 @@ Item {
             visible: false
             key: "SaltFish/gate_last"
         }
+    }
+    // The final prize: the last gate's grand prize; a tap anywhere closes it. Built the first time it opens. It lies
+    // over the whole page, frame, title and close button too, so that its shade dims all of it.
+    TapArea {
+        objectName: "btn_finalReward"
+        visible: false
+        anchors.fill: parent
     }
     // One gate on the ladder: its marker, its number and the check mark of a passed gate.
     Template {

@@ -36,12 +36,15 @@ Item {
                 key: root.picture
             }
             Label {
+                objectName: "eventEndNote"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: root.content
             }
+            // Shown only when points were left over: an event that ends with none has nothing to change into gems.
             Row {
+                objectName: "eventEndExchange"
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 30
 
