@@ -66,9 +66,20 @@ TEST_F(DigKillTest, AKillDuringTheLevelEndOnThePageLeavesTheLevelToBePaidAtTheNe
   // Inside the level-end: every treat found and stored, nothing paid yet.
   ASSERT_TRUE(StoredLevelFound());
   ASSERT_EQ(run.Gained(before, RewardId::kCoin), 0);
+  const Json atKill = harness.Get("player");
+  // Where the page lives to pay it, this is the level that follows.
+  harness.Wait(9);
+  const Json uninterrupted = Stored();
+  ASSERT_EQ(uninterrupted["level"].Int(), 1);
+  harness.Stop();
+  for (const char* key : {"/GewlSaveData", "/Coin", "/Energy"}) {
+    harness.SetDocument("player", key, atKill[std::string_view(key + 1)]);
+  }
   ASSERT_TRUE(run.ComeBackAt(kNow + 60));
   EXPECT_EQ(run.Gained(before, RewardId::kCoin), kLevelOneCoins);
   EXPECT_EQ(Stored()["level"].Int(), 1) << "the next level is stored with the payment";
+  EXPECT_EQ(Stored()["gewlBricks"], uninterrupted["gewlBricks"]) << "the same next level as without the kill";
+  EXPECT_EQ(Stored()["shapeId"], uninterrupted["shapeId"]);
   EXPECT_FALSE(StoredLevelFound());
   harness.Open(dig::kPage);
   harness.Wait(6);
@@ -87,6 +98,7 @@ TEST_F(DigKillTest, AStoredFoundLevelIsPaidOnceWhereverThePlayerComesBack) {
       {"in the window", [](int64_t) { return kNow + 60; }},
       {"after the window's end, where the dig no longer loads", [](int64_t end) { return end + 60; }},
   };
+  Json nextLevel;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StoreFoundUnpaid();
@@ -96,6 +108,9 @@ TEST_F(DigKillTest, AStoredFoundLevelIsPaidOnceWhereverThePlayerComesBack) {
     EXPECT_EQ(run.Gained(before, RewardId::kCoin), kLevelOneCoins);
     EXPECT_EQ(Stored()["level"].Int(), 1);
     EXPECT_FALSE(StoredLevelFound());
+    // The next level follows from the found one, wherever it was paid.
+    if (nextLevel.IsNull()) nextLevel = Stored()["gewlBricks"];
+    EXPECT_EQ(Stored()["gewlBricks"], nextLevel);
     ASSERT_TRUE(run.ComeBackAt(at + 60));
     ASSERT_TRUE(run.ComeBackAt(endT + test::kDay));
     EXPECT_EQ(run.Gained(before, RewardId::kCoin), kLevelOneCoins) << "never twice";
