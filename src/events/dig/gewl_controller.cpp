@@ -1,6 +1,7 @@
 #include "events/dig/gewl_controller.h"
 
 #include <algorithm>
+#include <random>
 
 #include "core/audio/audio_manager.h"
 #include "core/rewards/add_reward.h"
@@ -18,6 +19,7 @@
 #include "ui/pop_manager.h"
 #include "ui/shared_pages/received_page.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/window_registry.h"
 
 namespace {
 
@@ -40,6 +42,43 @@ std::optional<dig::GewlAsset> FindAsset(const std::string& path) {
   if (!engine::HasLayout(asset.layout) || !engine::HasPicture(asset.picture)) return std::nullopt;
   return asset;
 }
+
+/// The draws that lay out the level after a found one. They come from the found level itself (its window, number,
+/// treats and the cells the player dug), so that the same next level follows whether the page's level-end paid the
+/// found one or a later load did, after a kill in between.
+class FoundLevelDraw {
+ public:
+  explicit FoundLevelDraw(const GewlSaveData& save) : source(Seed(save)) {}
+  int operator()(int min, int max) {
+    return max <= min ? min : min + static_cast<int>(source() % static_cast<uint64_t>(max - min));
+  }
+
+ private:
+  static uint64_t Seed(const GewlSaveData& save) {
+    uint64_t seed = 14695981039346656037ull;
+    const auto mix = [&seed](int64_t value) {
+      seed ^= static_cast<uint64_t>(value);
+      seed *= 1099511628211ull;
+    };
+    mix(save.startT);
+    mix(save.level);
+    mix(save.shapeId);
+    if (save.gewlBricks) {
+      for (const GewlBrickData& treat : *save.gewlBricks) {
+        mix(treat.id);
+        mix(treat.pos);
+      }
+    }
+    if (save.grid) {
+      for (const std::vector<int>& column : *save.grid) {
+        for (const int cell : column) mix(cell);
+      }
+    }
+    return seed;
+  }
+
+  std::mt19937_64 source;
+};
 
 engine::Routine FinishLoad(std::string path) {
   co_await engine::NextFrame();
@@ -133,7 +172,38 @@ void GewlController::AchieveLevel(engine::Action endEvent) {
     return;
   }
   // The layout stores the next level with its treats; a level that cannot be laid out keeps the cleared one.
-  RandomGrid(next);
+  FoundLevelDraw draw(*saveData);
+  RandomGrid(next, std::ref(draw));
+}
+
+bool GewlController::LevelFoundUnpaid() const {
+  return HasLevel() && !saveData->gewlBricks->empty() && CheckLevelAchieve();
+}
+
+bool GewlController::SettleFoundLevel(engine::Action endEvent) {
+  if (!LevelFoundUnpaid()) return false;
+  AchieveLevel(std::move(endEvent));
+  return true;
+}
+
+void GewlController::SettleStoredLevel() {
+  // A loaded dig settles its own save at its load.
+  if (IsLoadModule() || saveData) return;
+  std::optional<GewlSaveData> stored = GameData::LoadClassData<GewlSaveData>();
+  if (!stored) return;
+  if (levelItems.empty()) LoadTable();
+  saveData = std::move(stored);
+  if (LevelFoundUnpaid()) {
+    engine::LogInfo("the dig's level {} was found but not paid; it is paid now", saveData->level + 1);
+    SettleFoundLevel({});
+  }
+  saveData.reset();
+}
+
+void GewlController::ShowTimeEnd() {
+  // An open page pays its own level at the end of its level-end animation.
+  if (UIManager::IsWindowOpen(dig::kPage)) return;
+  SettleFoundLevel({});
 }
 
 void GewlController::SetLevelEndState(bool) {
@@ -150,7 +220,9 @@ bool GewlController::HasLevel() const {
   return saveData && saveData->state != 1 && GetLevelConfig(saveData->level) && saveData->grid && saveData->gewlBricks;
 }
 
-void GewlController::RandomGrid(int level) {
+void GewlController::RandomGrid(int level) { RandomGrid(level, engine::RandomInt); }
+
+void GewlController::RandomGrid(int level, const std::function<int(int, int)>& draw) {
   const Level* row = GetLevelConfig(level);
   if (!saveData || !row) return;
   const int side = row->width;
@@ -159,7 +231,7 @@ void GewlController::RandomGrid(int level) {
     engine::LogError("no crown layout holds {} treats; level {} is not laid out", row->brickNum, level);
     return;
   }
-  const int shapeId = shapes->second[engine::RandomInt(0, static_cast<int>(shapes->second.size()))];
+  const int shapeId = shapes->second[draw(0, static_cast<int>(shapes->second.size()))];
   const BorderShapeItem* shape = GetCurGewlShape(shapeId);
   if (!shape) return;
   std::vector<BrickItem> bricks;
@@ -170,7 +242,7 @@ void GewlController::RandomGrid(int level) {
       engine::LogError("不存在该种类型的砖块{}", kind);
       return;
     }
-    const BrickItem& brick = group->second[engine::RandomInt(0, static_cast<int>(group->second.size()))];
+    const BrickItem& brick = group->second[draw(0, static_cast<int>(group->second.size()))];
     bricks.push_back(brick);
     treats.push_back({.id = brick.id});
   }
@@ -180,7 +252,7 @@ void GewlController::RandomGrid(int level) {
     engine::LogError("the treats of level {} do not fit its field; it is not laid out", level);
     return;
   }
-  const dig::Field& chosen = layouts[engine::RandomInt(0, static_cast<int>(layouts.size()))];
+  const dig::Field& chosen = layouts[draw(0, static_cast<int>(layouts.size()))];
   const std::vector<dig::VectorInt> anchors = dig::Anchors(chosen, static_cast<int>(bricks.size()));
   for (size_t k = 0; k < treats.size(); ++k) {
     treats[k].pos = anchors[k].x + anchors[k].y * side;
@@ -300,6 +372,9 @@ void GewlController::InitSave(events::EventEntryHandlers handlers) {
     SetLevelEndState(false);
   } else if (saveData->grid) {
     LoadGrid();
+    // A kill during the page's level-end left the level found and unpaid: it is paid here, with the next level in
+    // the same save, so that it never hangs on the page being opened again.
+    SettleFoundLevel({});
   } else {
     RandomGrid(saveData->level);
   }

@@ -1,8 +1,10 @@
 // The treasure dig: pickaxes come from paid productions on the board, from rewards and from the extra shop; each one
 // digs a sand cell of the level's square field, under which a few treats lie at random. A treat is found once all
 // its cells are dug; a level whose treats are all found pays its reward and the next one is laid out, until the last
-// one ends the dig for the player. Its end by the clock does nothing at all: what was held can still be dug for the
-// rest of that run, and the next window begins anew.
+// one ends the dig for the player. Its end by the clock does nothing else: what was held can still be dug for the
+// rest of that run, and the next window begins anew. A level whose last treat was found but whose reward the page
+// did not live to pay (a kill during its level-end) is paid at the dig's next load, at its end, or in a later run
+// without the dig, once: the payment and the next level go into the same save.
 #pragma once
 
 #include <functional>
@@ -86,6 +88,14 @@ class GewlController final : public BaseActivityController<GewlController, GewlS
   void LoadGrid();
   /// A level is there to dig: loaded, and not past the last one.
   bool HasLevel() const;
+  /// Every treat of the level dug now is found, and the level is not paid yet.
+  bool LevelFoundUnpaid() const;
+  /// Pays a found, unpaid level and steps to the next, as the page's level-end does; false, and nothing paid, when
+  /// there is none.
+  bool SettleFoundLevel(engine::Action endEvent);
+  /// In a run where the dig does not load (its window gone, or no calendar), the stored save's found, unpaid level
+  /// is still paid, once.
+  void SettleStoredLevel();
 
   // ---- The extra shop ----
 
@@ -120,8 +130,8 @@ class GewlController final : public BaseActivityController<GewlController, GewlS
  protected:
   void ShowNoticePage() override;
   void PlayGuide() override;
-  /// The dig's end by the clock does nothing.
-  void ShowTimeEnd() override {}
+  /// The dig's end by the clock only pays a found level that its page is not there to pay.
+  void ShowTimeEnd() override;
   void LoadTable() override;
   void SuccessBuyExtraShop(int index) override;
   void GrantLatePack(int index) override;
@@ -130,6 +140,8 @@ class GewlController final : public BaseActivityController<GewlController, GewlS
  private:
   /// The day's purchases go at the first load of a new local day.
   bool InitRechareLevel(int64_t dueAt);
+  /// Lays out `level` with the draws of `draw` (from min up to but not including max).
+  void RandomGrid(int level, const std::function<int(int, int)>& draw);
 
   std::vector<BrickItem> brickItems;
   std::vector<Level> levelItems;

@@ -1,6 +1,6 @@
 // The treasure dig takes its window from the calendar while it is announced or running, and loads only while it is
-// open: its end settles nothing. Pickaxes granted as a reward go to its save; the board reaches it through its hook
-// (dig_drops.cpp).
+// open: its end settles nothing but a level whose reward a kill left unpaid. Pickaxes granted as a reward go to its
+// save; the board reaches it through its hook (dig_drops.cpp).
 #include "core/config/game_config.h"
 #include "core/features/feature_registry.h"
 #include "core/rewards/reward_ids.h"
@@ -33,5 +33,8 @@ SHELLBAY_TIMED_EVENT(Dig, GewlController,
                                feature.rewards = {{RewardId::kPickaxe, RewardId::kPickaxe, [](int, int count, int) {
                                                      GewlController::Instance().AddPickaxeCount(count);
                                                    }}};
+                               // A level found but left unpaid by a kill is paid even in a run where the dig no
+                               // longer loads.
+                               feature.afterModules = [] { GewlController::Instance().SettleStoredLevel(); };
                              },
                      });

@@ -274,9 +274,12 @@ engine::Routine GewlPage::PlayLevelEndAnim() {
   co_await engine::Seconds(kLevelEndWait);
   ClearLevel();
   const engine::Node root = Root();
-  Dig().AchieveLevel([this, root] {
-    if (root) engine::Start(root, PlayGewlShowAnim());
-  });
+  // Paid once: a level already settled elsewhere is only shown as it now stands.
+  if (!Dig().SettleFoundLevel([this, root] {
+        if (root) engine::Start(root, PlayGewlShowAnim());
+      })) {
+    engine::Start(root, PlayGewlShowAnim());
+  }
 }
 
 engine::Routine GewlPage::PlayGewlShowAnim() {

@@ -1,6 +1,7 @@
 // The treasure dig's class save, stored in the player document under "GewlSaveData": the level dug now, its sand
 // (which cells are dug, and what each dug cell uncovered), the treats buried in it and the pickaxes held. The event's
-// end leaves it as it stands; the next window begins it anew.
+// end leaves it as it stands, but for a level whose treats are all found: that one is paid once, the payment and the
+// next level stored together; the next window begins it anew.
 #pragma once
 
 #include <optional>
