@@ -204,6 +204,20 @@ void MoveAside(Store& store, const std::string& reason) {
   LogWarning("the save {} cannot be used ({}); it was moved to {}", store.path, reason, aside);
 }
 
+// A journal that was folded whole begins again at the next write, which first writes the journal's header and waits
+// for the disk to hold it. That write is made here, by the frame that folded, so that a producer's tap does not wait:
+// the file's own version number, stored again as it stands, changes nothing that is read.
+void BeginJournalAgain(Store& store) {
+  sqlite3_stmt* read = nullptr;
+  if (sqlite3_prepare_v2(store.db, "PRAGMA user_version", -1, &read, nullptr) != SQLITE_OK) return;
+  const bool known = sqlite3_step(read) == SQLITE_ROW;
+  const int version = known ? sqlite3_column_int(read, 0) : 0;
+  sqlite3_finalize(read);
+  if (!known) return;
+  const std::string again = fmt::format("PRAGMA user_version = {}", version);
+  sqlite3_exec(store.db, again.c_str(), nullptr, nullptr, nullptr);
+}
+
 void FoldJournal(Store& store) {
   if (store.journalPages < kFoldPages) return;
   int logged = 0;
@@ -211,6 +225,7 @@ void FoldJournal(Store& store) {
   if (sqlite3_wal_checkpoint_v2(store.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded) == SQLITE_OK &&
       folded == logged) {
     store.journalPages = 0;
+    BeginJournalAgain(store);
   }
 }
 
