@@ -391,11 +391,15 @@ class Player {
       }
     }
     // The reward queue takes a free cell; a cell under sand is no room for it, and a tap that placed nothing says so.
-    // While chests on the board still wait to give their pieces, the queue keeps its rewards unless the board has
-    // room to spare: a board filled from the queue leaves the chests no cell to open into.
+    // While a chest on the board can still give a piece now, the queue keeps its rewards unless the board has room
+    // to spare: a board filled from the queue leaves the chest no cell to open into. A chest that rests (it opens on
+    // a clock, or is out of pieces) needs no cell until it comes back, so the queue is taken as room allows meanwhile;
+    // held for it, the rewards can pile up over a whole level and come out at once.
     const std::optional<std::string> queued = view.Find("MainScene/rewardBtn");
-    const bool chestsWait =
-        std::any_of(byPiece.begin(), byPiece.end(), [](const auto& piece) { return IsChest(piece.first); });
+    const bool chestsWait = std::any_of(byPiece.begin(), byPiece.end(), [&](const auto& piece) {
+      return IsChest(piece.first) &&
+             std::any_of(piece.second.begin(), piece.second.end(), [&](int cell) { return !resting.contains(cell); });
+    });
     if (empty > 0 && queued && !futile.contains(*queued) && (!chestsWait || empty > kRoomForChests)) {
       actor.Tap(*queued);
       actor.Wait(0.5);
