@@ -12,6 +12,7 @@ StageLadderLayout {
     countdownName: "balloonCountdown"
     progressName: "balloonProgress"
     progressTextName: "balloonProgressText"
+    rewardPanelName: "balloonRewardPanel"
     ladderName: "balloonScroll"
     pooledLadder: false
     scrolledItems: 11
