@@ -52,6 +52,7 @@ struct CoveredStep {
   /// The step is about a button: the table's kind of step is "button".
   bool aboutButton = false;
   bool waiting = false;
+  bool hidOverlay = false;
   /// The overlay's count of steps when this one showed.
   int shownAs = -1;
 
@@ -72,17 +73,23 @@ void CoveredStep::Watch() {
     step.setAside = false;
     step.aboutButton = false;
     step.waiting = false;
+    step.hidOverlay = false;
     return;
   }
   if (step.aboutButton && (!step.control || !step.control.Shown())) {
-    if (GuidePage::OverlayShown()) GuidePage::RefreshGuidePage(false);
+    if (GuidePage::OverlayShown()) {
+      GuidePage::RefreshGuidePage(false);
+      step.hidOverlay = true;
+    }
     step.waiting = true;
     if (PopManager::CurrentWindow().empty() && !PopManager::ParkedWindows().empty()) PopManager::Resume();
     return;
   }
   if (step.waiting) {
     step.waiting = false;
-    GuidePage::RefreshGuidePage(true);
+    // Only a mask that the wait took down comes back: some steps leave theirs down on purpose.
+    if (step.hidOverlay) GuidePage::RefreshGuidePage(true);
+    step.hidOverlay = false;
   }
   if (!step.control) return;
   const engine::Node panel = UIManager::PagePanel();
@@ -104,6 +111,7 @@ void WatchStep(const std::string& group, int step, const engine::Node& control) 
   watched.control = control;
   watched.setAside = false;
   watched.waiting = false;
+  watched.hidOverlay = false;
   watched.shownAs = guide::State().stepsShown;
   watched.aboutButton = GameConfig::Table().guideTable[group][step]["type"].String() == "button";
 }
