@@ -248,13 +248,13 @@ TEST_F(BoardActivityTest, TheEndTakesEverythingTheActivityLeftAndPaysNothing) {
 }
 
 TEST_F(BoardActivityTest, AnEndedLadderShownAtTheNextStartShowsTheRewardsOfTheStageItStoppedAt) {
-  // The balloon's stage card said "本阶段奖励" over an empty space.
+  // The balloon's page has no reward pictures: its ladder shows the stages, and its stage card their progress alone.
   struct Case {
     const char* type;
     const char* panel;
   };
-  for (const Case c : {Case{"Balloon", "balloonRewardPanel"}, Case{"Lollipop", "lollipopRewardPanel"},
-                       Case{"CashDash", "cashRewardPanel"}, Case{"Bottle", "bottleRewardPanel"}}) {
+  for (const Case c : {Case{"Lollipop", "lollipopRewardPanel"}, Case{"CashDash", "cashRewardPanel"},
+                       Case{"Bottle", "bottleRewardPanel"}}) {
     SCOPED_TRACE(c.type);
     const int64_t at = test::InWindowOf(c.type);
     NewPlayer(at, 12);

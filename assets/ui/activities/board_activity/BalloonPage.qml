@@ -12,7 +12,6 @@ StageLadderLayout {
     countdownName: "balloonCountdown"
     progressName: "balloonProgress"
     progressTextName: "balloonProgressText"
-    rewardPanelName: "balloonRewardPanel"
     ladderName: "balloonScroll"
     pooledLadder: false
     scrolledItems: 11
