@@ -37,6 +37,8 @@ struct Queue {
   std::vector<PopWrapper> popList;
   std::optional<PopWrapper> curPop;
   bool inCloseAction = false;
+  /// A tutorial ended while the current window was open: what it parked comes out when that window closes.
+  bool resumeAfterCurrent = false;
 
   Queue() {
     engine::On(engine::Phase::kLate).Add(engine::RunScope(), [] { WatchCurrent(); });
@@ -160,6 +162,11 @@ void OnPopWindowClose(const std::string& windowName) {
     });
     for (auto entry = held.rbegin(); entry != held.rend(); ++entry) queue.waitList.push_back(std::move(*entry));
   }
+  if (queue.resumeAfterCurrent && !GuidePage::isGuiding()) {
+    queue.curPop.reset();
+    Resume();
+    return;
+  }
   ShowNext();
 }
 
@@ -179,6 +186,7 @@ void OnSceneSwitch() {
 
 void Resume() {
   Queue& queue = State();
+  queue.resumeAfterCurrent = false;
   for (auto entry = queue.waitList.rbegin(); entry != queue.waitList.rend(); ++entry) {
     queue.popList.push_back(std::move(*entry));
   }
@@ -186,6 +194,16 @@ void Resume() {
   SortReliable(queue.popList);
   // A window that the queue has open stays the current one: its close, with its close action, moves the queue on.
   if (!queue.curPop) ShowNext();
+}
+
+void ResumeAfterCurrent() {
+  Queue& queue = State();
+  if (queue.waitList.empty()) return;
+  if (queue.curPop) {
+    queue.resumeAfterCurrent = true;
+  } else {
+    Resume();
+  }
 }
 
 void RemovePopWindow(const std::string& windowName) {

@@ -21,6 +21,8 @@ void OnWindowLoadFailed(const std::string& windowName);
 void OnSceneSwitch();
 /// Unparks them and opens the next.
 void Resume();
+/// Unparks them now when the queue has no window open, else as soon as that window closes with no tutorial running.
+void ResumeAfterCurrent();
 /// Drops every entry of that name, pending or parked.
 void RemovePopWindow(const std::string& windowName);
 

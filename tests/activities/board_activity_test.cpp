@@ -247,4 +247,36 @@ TEST_F(BoardActivityTest, TheEndTakesEverythingTheActivityLeftAndPaysNothing) {
   EXPECT_EQ(harness.Get("player", "/Coin").Int(), coins);
 }
 
+TEST_F(BoardActivityTest, AnEndedLadderShownAtTheNextStartShowsTheRewardsOfTheStageItStoppedAt) {
+  // The balloon's page has no reward pictures: its ladder shows the stages, and its stage card their progress alone.
+  struct Case {
+    const char* type;
+    const char* panel;
+  };
+  for (const Case c : {Case{"Lollipop", "lollipopRewardPanel"}, Case{"CashDash", "cashRewardPanel"},
+                       Case{"Bottle", "bottleRewardPanel"}}) {
+    SCOPED_TRACE(c.type);
+    const int64_t at = test::InWindowOf(c.type);
+    NewPlayer(at, 12);
+    Running(c.type, 1, 0, at);
+    harness.SetClock(BoardActivity::WindowAt(at).endT + 30 * 60);
+    const std::string window = std::string(c.type) + "Page";
+    Start(window);
+    ASSERT_TRUE(Shows(window)) << "a player back after the end sees the end view";
+    EXPECT_TRUE(ShowsEnded(harness));
+    const Json rewards = GameConfig::Table().activityTable[c.type][1]["reward"];
+    const engine::Node panel = UIManager::FindWindow(window)->Root().Find(c.panel);
+    ASSERT_TRUE(panel.Shown());
+    const std::vector<engine::Node> icons = panel.Children();
+    ASSERT_GE(icons.size(), static_cast<size_t>(rewards.Size()));
+    for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
+      EXPECT_EQ(icons[i].Active(), i < rewards.Size()) << i;
+      if (i < rewards.Size()) {
+        EXPECT_FALSE(engine::Image(icons[i]).GetSprite().empty());
+      }
+    }
+    harness.Stop();
+  }
+}
+
 }  // namespace

@@ -172,6 +172,22 @@ TEST_F(WindowQueue, WindowsHeldBackByATutorialComeOutWhenItEnds) {
   EXPECT_TRUE(PopManager::ParkedWindows().empty());
 }
 
+TEST_F(WindowQueue, ATutorialThatEndsOnAPageOfTheQueueLetsWhatItParkedOutWhenThePageCloses) {
+  // A feature's page opened through the queue; its tutorial parks a notice that comes meanwhile and ends on the page.
+  PopManager::PopWindow("NoticePage");
+  harness.Wait(0.5);
+  PopManager::PopWindow("UserWindow");
+  GuidePage::ExcuteStep("event", 2, {});
+  PopManager::OnSceneSwitch();
+  GuidePage::StopStep();
+  harness.Wait(0.5);
+  EXPECT_EQ(Open(), Names{"NoticePage"}) << "the page on screen stays the only one";
+  CloseTop();
+  harness.Wait(0.5);
+  EXPECT_EQ(Open(), Names{"UserWindow"}) << "the notice stayed parked after the tutorial had ended";
+  EXPECT_TRUE(PopManager::ParkedWindows().empty());
+}
+
 TEST_F(WindowQueue, AWindowAskedForDuringATutorialLeavesWhatItParkedParked) {
   PopManager::PopWindow("NoticePage");
   PopManager::PopWindow("UserWindow");

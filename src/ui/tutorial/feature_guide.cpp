@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/config/game_config.h"
 #include "core/save/game_data.h"
 #include "core/settings/player_settings.h"
 #include "engine/base/log.h"
@@ -15,6 +16,7 @@
 #include "ui/main_screen/side_entries.h"
 #include "ui/pop_manager.h"
 #include "ui/tutorial/guide_page.h"
+#include "ui/tutorial/guide_state.h"
 #include "ui/ui_manager.h"
 #include "ui/window_registry.h"
 
@@ -39,9 +41,20 @@ bool Within(engine::Node node, const engine::Node& root) {
 /// one that came back by itself during a long wait, a purchase answered late, a page that was open when the step
 /// began. Under the step's mask neither the window nor the control could be tapped, so the step stands aside while a
 /// window is open over the main screen and comes back when the last one closes.
+///
+/// A step that points at a button of a page that is not on the screen (its page was never opened, or closed without
+/// the step's tap) waits for the player, who may not open that page for days. It stands aside too, and while it waits
+/// it holds back nothing: the windows that the tutorial parked come out, and a tutorial held for a quiet town may begin
+/// in its place. It comes back when its button shows again.
 struct CoveredStep {
   engine::Node control;
   bool setAside = false;
+  /// The step is about a button: the table's kind of step is "button".
+  bool aboutButton = false;
+  bool waiting = false;
+  bool hidOverlay = false;
+  /// The overlay's count of steps when this one showed.
+  int shownAs = -1;
 
   CoveredStep() {
     engine::On(engine::Phase::kLate).Add(engine::RunScope(), [] { Watch(); });
@@ -54,11 +67,31 @@ CoveredStep& Covered() { return engine::RunState<CoveredStep>(); }
 
 void CoveredStep::Watch() {
   CoveredStep& step = Covered();
-  if (!GuidePage::isGuiding() || !step.control) {
+  // Another tutorial's step has come since (a driver of its own shows its steps itself): it is not this watch's.
+  if (!GuidePage::isGuiding() || step.shownAs != guide::State().stepsShown) {
     step.control = {};
     step.setAside = false;
+    step.aboutButton = false;
+    step.waiting = false;
+    step.hidOverlay = false;
     return;
   }
+  if (step.aboutButton && (!step.control || !step.control.Shown())) {
+    if (GuidePage::OverlayShown()) {
+      GuidePage::RefreshGuidePage(false);
+      step.hidOverlay = true;
+    }
+    step.waiting = true;
+    if (PopManager::CurrentWindow().empty() && !PopManager::ParkedWindows().empty()) PopManager::Resume();
+    return;
+  }
+  if (step.waiting) {
+    step.waiting = false;
+    // Only a mask that the wait took down comes back: some steps leave theirs down on purpose.
+    if (step.hidOverlay) GuidePage::RefreshGuidePage(true);
+    step.hidOverlay = false;
+  }
+  if (!step.control) return;
   const engine::Node panel = UIManager::PagePanel();
   if (!panel || Within(step.control, panel)) return;
   const bool covered = !UIManager::OpenWindowNames().empty();
@@ -71,11 +104,16 @@ void CoveredStep::Watch() {
   }
 }
 
-/// The step on show is about `control`; a step of a page's control or of no control is left to its page.
-void WatchStep(const engine::Node& control) {
-  CoveredStep& step = Covered();
-  step.control = control;
-  step.setAside = false;
+/// The step on show is about `control`; a step of a page's control or of no control is left to its page, unless it is
+/// about a button that is not on the screen.
+void WatchStep(const std::string& group, int step, const engine::Node& control) {
+  CoveredStep& watched = Covered();
+  watched.control = control;
+  watched.setAside = false;
+  watched.waiting = false;
+  watched.hidOverlay = false;
+  watched.shownAs = guide::State().stepsShown;
+  watched.aboutButton = GameConfig::Table().guideTable[group][step]["type"].String() == "button";
 }
 
 /// The walk over a tutorial's table.
@@ -97,7 +135,7 @@ void Walk(const FeatureGuide& guide, int step, const engine::Node& given) {
   GuidePage::ExcuteStep(std::string(GroupOf(guide)), step, control);
   if (control) GuidePage::RefreshClickPointer(control);
   GuidePage::RefreshGuidePage(true);
-  WatchStep(control);
+  WatchStep(std::string(GroupOf(guide)), step, control);
   if (guide.offersSkip && step == 0) AddJumpClock();
   if (shown.hand) GuidePage::RefreshClickPointer(shown.hand(given));
   if (guide.afterStep) guide.afterStep(step, given);
@@ -189,7 +227,7 @@ void ShowStep(const std::string& group, int step, const engine::Node& control) {
   GuidePage::ExcuteStep(group, step, control);
   if (control) GuidePage::RefreshClickPointer(control);
   GuidePage::RefreshGuidePage(true);
-  WatchStep(control);
+  WatchStep(group, step, control);
 }
 
 void ToTown() {
@@ -256,6 +294,8 @@ void Begin(const FeatureGuide& guide, int step, const engine::Node& area) {
 
 }  // namespace
 
+bool StepWaitsOutOfSight() { return GuidePage::isGuiding() && Covered().waiting; }
+
 bool FeatureGuideRuns(std::string_view name) {
   const LastFeatureGuide& last = engine::RunState<LastFeatureGuide>();
   const FeatureGuide* guide = FindFeatureGuide(name);
@@ -292,10 +332,10 @@ void HeldGuides::WatchTown() {
   const bool curtainDown = ui::SceneBuilt() && !ui::Scene().curtain.Active();
   // The map takes no input while a story step plays or a choice of looks waits: a tutorial's mask over those left
   // nothing that could be tapped.
-  const bool quiet = !UIManager::InCookArea() && curtainDown && !GuidePage::isGuiding() && MapManager::MouseEnable() &&
-                     PopManager::CurrentWindow().empty() && PopManager::PendingWindows().empty() &&
-                     UIManager::OpenWindowNames().empty() && !LoadingPage::IsLoadingShown() &&
-                     !LoadingPage::IsBlockShown();
+  const bool quiet = !UIManager::InCookArea() && curtainDown && (!GuidePage::isGuiding() || StepWaitsOutOfSight()) &&
+                     MapManager::MouseEnable() && PopManager::CurrentWindow().empty() &&
+                     PopManager::PendingWindows().empty() && UIManager::OpenWindowNames().empty() &&
+                     !LoadingPage::IsLoadingShown() && !LoadingPage::IsBlockShown();
   pacing.quietFrames = quiet ? pacing.quietFrames + 1 : 0;
   if (pacing.quietFrames < kQuietFrames) return;
   pacing.armed = false;

@@ -75,6 +75,9 @@ bool FeatureGuideStarted(std::string_view name);
 /// Whether this tutorial is the one that runs now, at one of its steps (not ended, and not another feature's).
 bool FeatureGuideRuns(std::string_view name);
 void StartFeatureGuide(std::string_view name);
+/// A feature's step about a button that is not on the screen: it stands aside and holds no window back until the
+/// button shows again.
+bool StepWaitsOutOfSight();
 /// The first tutorial that a notice's close asked for while another had already begun in this sitting begins soon
 /// after this call, once the town is quiet, when its first control still shows; one for each call. The town calls it
 /// when the player comes back from the board.

@@ -399,6 +399,7 @@ void GuidePage::ExcuteStep(const std::string& group, int step, const engine::Nod
   if (!o.root) return;
   RefreshGuidePage(!ui::Scene().buildArea.Active());
   o.isGuiding = true;
+  ++o.stepsShown;
   if (const guide::FeatureGuide* recorder = guide::FindStepRecorder(group)) {
     recorder->recordStep(step);
   } else {
@@ -423,8 +424,9 @@ void GuidePage::StopStep() {
   guide::ClearJumpClock();
   // A step that ends early, by the skip button or a missing piece, must not leave its control drawn above everything.
   LowerLifted();
-  // The windows that the tutorial held back come out now; a window that the queue has open resumes them as it closes.
-  if (PopManager::CurrentWindow().empty() && !PopManager::ParkedWindows().empty()) PopManager::Resume();
+  // The windows that the tutorial held back come out now; a window that the queue has open lets them out as it closes
+  // (the chest ladder's tutorial ends on its page, and what it parked had stayed parked when that page closed).
+  PopManager::ResumeAfterCurrent();
 }
 
 void GuidePage::Lower(const engine::Node& control) {

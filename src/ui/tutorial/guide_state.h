@@ -33,6 +33,8 @@ struct Overlay {
   bool jumpListen = false;
   float jumpTimer = 0;
   bool isGuiding = false;
+  /// Counts the steps shown, of every tutorial: a watch over one step can tell when another has replaced it.
+  int stepsShown = 0;
   bool sideGuiding = false;
   int communityGuideStep = 0;
   int allowClickSlot = -1;

@@ -260,6 +260,48 @@ TEST_F(FeatureGuide, AStepAboutAControlOfAnOpenPageStaysShown) {
   GuidePage::StopStep();
 }
 
+TEST_F(FeatureGuide, AStepWaitingForAButtonOffTheScreenHoldsNoWindowBackAndComesBackWithIt) {
+  // A notice is on the screen and another waits behind it when a step begins that points at a button of a page the
+  // player has not opened (the chest ladder's free redemption, say): the step parks the waiting one.
+  ASSERT_NO_FATAL_FAILURE(HoldASecondTutorial());
+  PopManager::PopWindow("NoticePage");
+  harness.Wait(0.5);
+  PopManager::PopWindow("UserWindow");
+  GuidePage::CheckFeatureGuide("chestActivity", 2, {});
+  ASSERT_EQ(PopManager::ParkedWindows(), std::vector<std::string>{"UserWindow"});
+  UIManager::FindWindow("NoticePage")->CloseWindow();
+  harness.Wait(0.5);
+  EXPECT_TRUE(UIManager::IsWindowOpen("UserWindow")) << "the parked notice stayed hidden behind a step nobody sees";
+  EXPECT_TRUE(GuidePage::isGuiding());
+  EXPECT_FALSE(GuidePage::OverlayShown()) << "a mask with nothing to tap";
+  UIManager::FindWindow("UserWindow")->CloseWindow();
+  // The tutorial held for a quiet town may begin in its place.
+  guide::StartHeldFeatureGuide();
+  harness.Wait(4);
+  EXPECT_TRUE(guide::FeatureGuideRuns("puggsy"));
+  GuidePage::StopStep();
+
+  // A step whose button is on a page that closes stands aside, and shows again when the page comes back.
+  UIManager::OpenWindow("UserWindow");
+  harness.Wait(0.5);
+  const engine::Node panel = UIManager::FindWindow("UserWindow")->Root().Find("panel");
+  GuidePage::CheckFeatureGuide("saltFish", 0, panel);
+  harness.Wait(0.2);
+  ASSERT_TRUE(GuidePage::OverlayShown());
+  UIManager::FindWindow("UserWindow")->CloseWindow();
+  harness.Wait(0.5);
+  EXPECT_FALSE(GuidePage::OverlayShown());
+  PopManager::PopWindow("NoticePage");
+  harness.Wait(0.5);
+  EXPECT_TRUE(UIManager::IsWindowOpen("NoticePage"));
+  UIManager::FindWindow("NoticePage")->CloseWindow();
+  UIManager::OpenWindow("UserWindow");
+  harness.Wait(0.5);
+  EXPECT_TRUE(GuidePage::OverlayShown()) << "the step did not come back with its button";
+  EXPECT_TRUE(guide::FeatureGuideRuns("saltFish"));
+  GuidePage::StopStep();
+}
+
 TEST_F(FeatureGuide, ABubbleLeavesTheControlOfItsStepAndItsHandInSight) {
   // The key hunt's first step places its bubble 200 under the screen's middle, whatever it points at; a control at
   // that height, a side entry or a page's button, was hidden under it with the hand on it.

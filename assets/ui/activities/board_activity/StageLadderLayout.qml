@@ -161,7 +161,8 @@ Item {
             Label {
                 x: 22
                 y: 14
-                text: "本阶段奖励"
+                // A page without the stage's reward pictures shows its progress alone.
+                text: root.rewardPanelName === "" ? "本阶段进度" : "本阶段奖励"
                 fontSize: Theme.fontBody
                 bold: true
                 color: Theme.text
