@@ -120,12 +120,7 @@ TEST(WeekEndNextEdition, ABingoLeftWeeksAgoIsToldEndedBeforeTheNextOnesStart) {
   harness.Wait(3);
   std::vector<std::string> seen;
   test::CloseStartWindows(harness, &seen);
-  std::vector<std::string> notices;
-  for (const std::string& shown : seen) {
-    if (!shown.starts_with("BingoNoticePage|")) continue;
-    notices.push_back(shown.find("活动已结束") != std::string::npos ? "end" : "start");
-  }
-  EXPECT_EQ(notices, (std::vector<std::string>{"end", "start"}));
+  EXPECT_EQ(test::NoticesSeen(seen, "BingoNoticePage", "活动已结束"), (std::vector<std::string>{"end", "start"}));
   EXPECT_EQ(harness.Get("player", "/WeekActivity/code").String(), "Bingo_7");
 }
 

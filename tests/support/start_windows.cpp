@@ -39,6 +39,17 @@ void CloseStartWindows(Harness& harness, std::vector<std::string>* seen) {
   if (GuidePage::isGuiding()) GuidePage::StopStep();
 }
 
+std::vector<std::string> NoticesSeen(const std::vector<std::string>& seen, std::string_view window,
+                                     std::string_view endText) {
+  std::vector<std::string> notices;
+  const std::string prefix = std::string(window) + "|";
+  for (const std::string& shown : seen) {
+    if (!shown.starts_with(prefix)) continue;
+    notices.emplace_back(shown.find(endText) != std::string::npos ? "end" : "start");
+  }
+  return notices;
+}
+
 void CloseOpenWindows(Harness& harness) {
   for (int i = 0; i < 6 && !UIManager::OpenWindowNames().empty(); ++i) {
     for (const std::string& name : UIManager::OpenWindowNames()) UIManager::FindWindow(name)->CloseWindow();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace test {
@@ -13,6 +14,11 @@ class Harness;
 /// they lead to, until the town is free. Stops early at a window that has no close button to tap. With `seen`, each
 /// window that it closes is added there as its name, then what the screen read, each text after a "|".
 void CloseStartWindows(Harness& harness, std::vector<std::string>* seen = nullptr);
+
+/// Of the windows that `CloseStartWindows` saw, those named `window`, in order, each read as "end" when it showed
+/// `endText` and as "start" otherwise: how a notice shared by an ended edition and the next one told both.
+std::vector<std::string> NoticesSeen(const std::vector<std::string>& seen, std::string_view window,
+                                     std::string_view endText);
 
 /// Closes every open window at once, from the game's side, a few rounds over, for what their closing queues.
 void CloseOpenWindows(Harness& harness);

@@ -59,12 +59,7 @@ TEST_F(SeasonEditionTest, TheNextEditionOfTheCodeSettlesTheOldSeasonOnceAndStart
     std::vector<std::string> seen;
     test::CloseStartWindows(harness, &seen);
     // One notice window tells both: January's end first, then April's start, neither lost to the other.
-    std::vector<std::string> notices;
-    for (const std::string& shown : seen) {
-      if (!shown.starts_with("SeasonNoticePage_1|")) continue;
-      notices.push_back(shown.find("赛季已结束") != std::string::npos ? "end" : "start");
-    }
-    EXPECT_EQ(notices, (std::vector<std::string>{"end", "start"}));
+    EXPECT_EQ(test::NoticesSeen(seen, "SeasonNoticePage_1", "赛季已结束"), (std::vector<std::string>{"end", "start"}));
     // Steps 0 to 2 of the free line and of the bought one: the free line's chest, the bought line's gems and chest.
     EXPECT_EQ(run.Gained(before, 2500), 1);
     EXPECT_EQ(run.Gained(before, 3601), 10);

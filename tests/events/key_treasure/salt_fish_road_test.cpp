@@ -268,12 +268,7 @@ TEST(KeyTreasureEditions, AComebackDuringTheNextEditionPaysTheEndedOnesLeftovers
   EXPECT_EQ(run.Gained(before, RewardId::kEnergy), 25) << "the two keys left in the ended edition";
   // Both editions share the notice window: the ended one's end is told first, and the next one's start is not lost
   // to it (nor it to the start), one tap each.
-  std::vector<std::string> notices;
-  for (const std::string& shown : seen) {
-    if (!shown.starts_with("SaltFishNoticePage|")) continue;
-    notices.push_back(shown.find("活动已结束") != std::string::npos ? "end" : "start");
-  }
-  EXPECT_EQ(notices, (std::vector<std::string>{"end", "start"}));
+  EXPECT_EQ(test::NoticesSeen(seen, "SaltFishNoticePage", "活动已结束"), (std::vector<std::string>{"end", "start"}));
   const Json fresh = harness.Get("player")["SaltFishSaveData"];
   ASSERT_FALSE(fresh.IsNull());
   EXPECT_EQ(fresh["startT"].Long(), second);
