@@ -171,9 +171,13 @@ void GewlController::AchieveLevel(engine::Action endEvent) {
     Save();
     return;
   }
-  // The layout stores the next level with its treats; a level that cannot be laid out keeps the cleared one.
+  // The layout stores the next level with its treats. A level that cannot be laid out ends the dig in the same save
+  // as the payment, as the last level does, so that the cleared level is not found unpaid and paid again at a load.
   FoundLevelDraw draw(*saveData);
-  RandomGrid(next, std::ref(draw));
+  if (!RandomGrid(next, std::ref(draw))) {
+    saveData->state = 1;
+    Save();
+  }
 }
 
 bool GewlController::LevelFoundUnpaid() const {
@@ -190,7 +194,9 @@ void GewlController::SettleStoredLevel() {
   // A loaded dig settles its own save at its load.
   if (IsLoadModule() || saveData) return;
   std::optional<GewlSaveData> stored = GameData::LoadClassData<GewlSaveData>();
-  if (!stored) return;
+  // While its window runs, the dig's own load pays the level, pickaxes and all (a pickaxe added while the dig is not
+  // loaded would be lost); after the window the pickaxes are worth nothing, and the rest is paid here.
+  if (!stored || stored->endT > TimerManager::NowT()) return;
   if (levelItems.empty()) LoadTable();
   saveData = std::move(stored);
   if (LevelFoundUnpaid()) {
@@ -222,25 +228,25 @@ bool GewlController::HasLevel() const {
 
 void GewlController::RandomGrid(int level) { RandomGrid(level, engine::RandomInt); }
 
-void GewlController::RandomGrid(int level, const std::function<int(int, int)>& draw) {
+bool GewlController::RandomGrid(int level, const std::function<int(int, int)>& draw) {
   const Level* row = GetLevelConfig(level);
-  if (!saveData || !row) return;
+  if (!saveData || !row) return false;
   const int side = row->width;
   const auto shapes = brickNum2Config.find(row->brickNum);
   if (shapes == brickNum2Config.end() || shapes->second.empty()) {
     engine::LogError("no crown layout holds {} treats; level {} is not laid out", row->brickNum, level);
-    return;
+    return false;
   }
   const int shapeId = shapes->second[draw(0, static_cast<int>(shapes->second.size()))];
   const BorderShapeItem* shape = GetCurGewlShape(shapeId);
-  if (!shape) return;
+  if (!shape) return false;
   std::vector<BrickItem> bricks;
   std::vector<GewlBrickData> treats;
   for (const int kind : shape->brickTypes) {
     const auto group = brickDict.find(kind);
     if (group == brickDict.end() || group->second.empty()) {
       engine::LogError("不存在该种类型的砖块{}", kind);
-      return;
+      return false;
     }
     const BrickItem& brick = group->second[draw(0, static_cast<int>(group->second.size()))];
     bricks.push_back(brick);
@@ -250,7 +256,7 @@ void GewlController::RandomGrid(int level, const std::function<int(int, int)>& d
   dig::PlaceBrick(dig::Field(side), layouts, bricks, 0);
   if (layouts.empty()) {
     engine::LogError("the treats of level {} do not fit its field; it is not laid out", level);
-    return;
+    return false;
   }
   const dig::Field& chosen = layouts[draw(0, static_cast<int>(layouts.size()))];
   const std::vector<dig::VectorInt> anchors = dig::Anchors(chosen, static_cast<int>(bricks.size()));
@@ -264,6 +270,7 @@ void GewlController::RandomGrid(int level, const std::function<int(int, int)>& d
   saveData->level = level;
   saveData->grid = std::vector<std::vector<int>>(side, std::vector<int>(side, 0));
   Save();
+  return true;
 }
 
 void GewlController::LoadGrid() {

@@ -140,8 +140,9 @@ class GewlController final : public BaseActivityController<GewlController, GewlS
  private:
   /// The day's purchases go at the first load of a new local day.
   bool InitRechareLevel(int64_t dueAt);
-  /// Lays out `level` with the draws of `draw` (from min up to but not including max).
-  void RandomGrid(int level, const std::function<int(int, int)>& draw);
+  /// Lays out `level` with the draws of `draw` (from min up to but not including max) and stores it; false, with the
+  /// save as it was, when the tables cannot lay it out.
+  bool RandomGrid(int level, const std::function<int(int, int)>& draw);
 
   std::vector<BrickItem> brickItems;
   std::vector<Level> levelItems;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rewards/reward_ids.h"
+#include "engine/assets/assets.h"
 #include "events/dig/dig_fixture.h"
 #include "events/dig/gewl_page.h"
 
@@ -15,6 +16,14 @@ namespace dig_test {
 namespace {
 
 constexpr int kLevelOneCoins = 200;
+
+/// A packaged table read as `text` for as long as it stands.
+struct TableOverride {
+  TableOverride(const std::string& path, const Json& text) { engine::OverrideAsset(path, text.Dump()); }
+  ~TableOverride() { engine::ClearAssetOverrides(); }
+  TableOverride(const TableOverride&) = delete;
+  TableOverride& operator=(const TableOverride&) = delete;
+};
 
 class DigKillTest : public DigTest {
  protected:
@@ -150,6 +159,40 @@ TEST_F(DigKillTest, TheClocksEndPaysAFoundLevelThatNoPageIsThereToPay) {
   EXPECT_EQ(Stored()["state"].Int(), 0) << "the end settles nothing else";
   ASSERT_TRUE(run.ComeBackAt(endT + 60));
   EXPECT_EQ(run.Gained(before, RewardId::kCoin), kLevelOneCoins);
+}
+
+TEST_F(DigKillTest, AFoundLevelWhoseNextCannotBeLaidOutIsPaidOnceAndEndsTheDig) {
+  // Level 2 asks for more treats than any crown layout holds.
+  Json levels = engine::ReadJsonAsset("config/tables/gewllevel.json");
+  levels[1].Set("brickNum", 9);
+  const TableOverride table("config/tables/gewllevel.json", levels);
+  StoreFoundUnpaid();
+  const test::SaveMark before = run.Mark();
+  // The first load pays the level and logs that the next cannot be laid out; the later ones find nothing to pay.
+  EXPECT_THROW(run.ComeBackAt(kNow + 60), std::exception);
+  harness.TakeErrors();
+  for (int k = 2; k <= 3; ++k) ASSERT_TRUE(run.ComeBackAt(kNow + 60 * k));
+  EXPECT_EQ(run.Gained(before, RewardId::kCoin), kLevelOneCoins) << "paid at the first load only";
+  EXPECT_EQ(Stored()["state"].Int(), 1) << "nothing is left to dig";
+}
+
+TEST_F(DigKillTest, AFoundLevelWaitsForTheDigsOwnLoadWhileItsWindowRunsSoThatItsPickaxesAreKept) {
+  Json levels = engine::ReadJsonAsset("config/tables/gewllevel.json");
+  levels[0].Set("rewardlist", Json::Array({Json::Object({{"id", RewardId::kPickaxe}, {"count", 2}}),
+                                           Json::Object({{"id", RewardId::kCoin}, {"count", kLevelOneCoins}})}));
+  const TableOverride table("config/tables/gewllevel.json", levels);
+  StoreFoundUnpaid();
+  const test::SaveMark before = run.Mark();
+  // A start in the window whose calendar lists no dig: the dig does not load, and its level waits.
+  run.Calendar({});
+  ASSERT_TRUE(run.ComeBackAt(kNow + 60));
+  EXPECT_EQ(run.Gained(before, RewardId::kCoin), 0);
+  EXPECT_TRUE(StoredLevelFound());
+  run.Calendar({{.id = 64001, .code = dig::kCalendarCode, .startT = startT, .endT = endT}});
+  ASSERT_TRUE(run.ComeBackAt(kNow + 120));
+  EXPECT_EQ(run.Gained(before, RewardId::kCoin), kLevelOneCoins);
+  EXPECT_EQ(Stored()["level"].Int(), 1);
+  EXPECT_EQ(Stored()["pickaxeCount"].Int(), 5) << "the three left and the level's two";
 }
 
 }  // namespace
