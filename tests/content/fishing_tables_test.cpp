@@ -2,10 +2,14 @@
 // every pack, and the three fishing pieces that give 1, 1 to 4 and 3 to 8 bait.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "core/rewards/reward_ids.h"
 #include "engine/assets/assets.h"
 #include "engine/json/json.h"
+#include "level_prices.h"
 
 namespace {
 
@@ -28,6 +32,25 @@ TEST(FishingTables, FourKindsWithTheRareOneFirstAndTheirNames) {
     if (i > 0) {
       EXPECT_LT(rareWeight, kind["weight"].Int()) << "kind 0 is the rare one";
     }
+  }
+}
+
+TEST(FishingTables, ACollectionsCoinsAreASmallShareOfALevel) {
+  // Every third catch of a kind pays its collection. When the clownfish's and the sardine's paid 300 and 200 coins,
+  // ten catches paid about 600 coins on average, a whole level's price in the first days, and the level after a
+  // sitting of catches took many times its energy.
+  constexpr int kFirstLevel = 10;
+  constexpr int kShareOfALevel = 5;
+  const std::vector<int> prices = content::LevelPrices(kFirstLevel);
+  ASSERT_FALSE(prices.empty());
+  const int cheapest = *std::min_element(prices.begin(), prices.end());
+  ASSERT_GT(cheapest, 0);
+  const Json kinds = Read("config/tables/fishcollectaward.json");
+  for (int i = 0; i < kinds.Size(); ++i) {
+    int coins = 0;
+    for (const Json& reward : kinds[i]["rewardlist"].Items())
+      coins += reward["id"].Int() == RewardId::kCoin ? reward["count"].Int() : 0;
+    EXPECT_LE(coins * kShareOfALevel, cheapest) << "kind " << i << " pays " << coins << " coins a collection";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/art/picture.h"
 #include "engine/assets/assets.h"
 #include "engine/json/json.h"
+#include "level_prices.h"
 
 namespace {
 
@@ -26,30 +27,8 @@ constexpr int kCardPlaces = 16;
 constexpr int kJackpotRewards = 3;
 constexpr int kPackItems = 3;
 
-/// What the story asks for each level from 20 to 49, as the task page charges it (the backend's multiplier included).
-std::vector<int> LateLevelPrices() {
-  constexpr int kTaskExperience = 15;
-  constexpr int kFirstLate = 20;
-  constexpr int kLast = 50;
-  const Json tasks = engine::ReadJsonAsset("tables/Task.json");
-  const Json levels = engine::ReadJsonAsset("tables/Level.json");
-  const float multiplier = engine::ReadJsonAsset("config/local_backend.json")["switches"]["taskMultiplier"].Float();
-  std::vector<int> asked(kLast, 0);
-  int level = 1;
-  int experience = 0;
-  for (int d = 0; d < tasks.Size() && level < kLast; ++d) {
-    for (int t = 0; t < tasks[d].Size() && level < kLast; ++t) {
-      const int coin = tasks[d][t]["coin"].Int();
-      asked[level] += level < GameData::kTaskMultiplierLevel ? coin : static_cast<int>(multiplier * coin);
-      experience += kTaskExperience;
-      if (experience >= levels[level - 1]["exp"].Int()) {
-        experience = 0;
-        ++level;
-      }
-    }
-  }
-  return {asked.begin() + kFirstLate, asked.end()};
-}
+/// What the story asks for each level from 20 to 49.
+std::vector<int> LateLevelPrices() { return content::LevelPrices(20); }
 
 TEST(LotteryTable, EveryLayoutHasOneThreeRewardJackpotAndSinglePrizes) {
   const Json layouts = Read("LotteryActivity")["slot"];
